@@ -1,7 +1,8 @@
 // The measurement data list of a 24-hour recording at one sample a second (86,400 samples, 720
-// pages) printed to a PDF file, with the process's peak memory before and after. Printing spools
-// its pages to a temporary file; for comparison, the same list laid out with every page held (as
-// a preview holds it) and then written as PDF. The held run comes second: the peak only grows.
+// pages) printed to a PDF file, with the process's peak memory before and after. Printing lays
+// the list out once to count its pages and again to paint each page as it is laid out; for
+// comparison, the same list laid out with every page held (as a preview holds it) and then
+// written as PDF. The held run comes second: the peak only grows.
 #include <sys/resource.h>
 
 #include <QFileInfo>

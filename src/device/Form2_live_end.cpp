@@ -256,6 +256,9 @@ void LivePanel::Live_Screen_Reset(bool borgStripToo) {
         Forms::Form11().Timer6->setEnabled(true);
     }
     Live_End_Running = 0;
+    // The test is over: the main window's activations carry out what other windows ask for
+    // again, as before the test.
+    g_Live_Running = 0;
     f.SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
 }
 

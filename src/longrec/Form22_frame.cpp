@@ -112,8 +112,8 @@ void Form22::Form_Load() {
 // Runs whenever the window comes to the front, also on the close of every modal window it
 // opened; it answers the requests that other windows left for it.
 void Form22::Form_Activate() {
-    // The flag stays up after a live test has ended; only a live test on the shown main window
-    // holds the window's requests back, so a list asked for after that test is built.
+    // Only a live test on the shown main window whose end has begun holds the window's requests
+    // back.
     if (g_Live_Running == 1 && Forms::Form2_Loaded() && Forms::Form2().isVisible()) {
         return;
     }

@@ -36,7 +36,6 @@ void hourlyGrid(platform::VSDraw& strip, int height, int step) {
     strip.setPenColor(kHourlyGrid);
     strip.setPenStyle(kHourlyDotted);
     for (int y = step;; y += step) {
-        platform::YieldEvents();
         strip.drawLine(0, y, 3600, y);
         if (y + 5 >= height) {
             break;
@@ -49,7 +48,6 @@ void hourlyTenMinuteLines(platform::VSDraw& strip, int height) {
     strip.setPenStyle(kHourlySolid);
     int x = 0;
     do {
-        platform::YieldEvents();
         x = static_cast<int>(strip.scaleWidth() / 6 + x);
         strip.drawLine(x, height, x, 0);
     } while (strip.scaleWidth() > x);
@@ -61,7 +59,6 @@ void hourlyTenMinuteLines(platform::VSDraw& strip, int height) {
 // get their scales, then one pass draws each sample into the panel of its clock hour, and the
 // panels that received samples are shown together at the end.
 void Form22::Time_3600_GF() {
-    platform::YieldEvents();
     Module1::Graph_Colour_Set();
     for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
         shell::skipOnFailure([&] {
@@ -71,9 +68,6 @@ void Form22::Time_3600_GF() {
             VSDraw11[i].clear();
             VSDraw12[i].clear();
         });
-    }
-    for (int step = 0; step < 4; ++step) {
-        platform::YieldEvents();
     }
     longrec::HourBounds bounds = longrec::hourFallbackBounds(g_Hour_Spo2_Max, g_Hour_Spo2_Min,
                                                              g_Hour_Pulse_Max, g_Hour_Pulse_Min);
@@ -175,6 +169,8 @@ void Form22::Time_3600_GF() {
             });
         }
     });
+    // The window's pending events run once the column is in place, so that it paints once.
+    platform::YieldEvents();
 }
 
 // One panel's scales: the event strip, the SpO2 strip with its grid, base and limit lines, the

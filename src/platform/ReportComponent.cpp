@@ -14,7 +14,7 @@
 #include "platform/EventPumps.h"
 #include "platform/PrintQueue.h"
 #include "platform/ReportLayouter.h"
-#include "platform/ReportSpool.h"
+#include "platform/ReportPagePainter.h"
 
 namespace platform {
 
@@ -117,10 +117,9 @@ bool reportIsNumberField(const ReportControl& control) {
     return label && label->summary() != ReportLabel::NoSummary;
 }
 
-// Draws the bands' backs and controls; the page-number fields with the numbers given, or not at
-// all when `numbers` is false.
-void reportPaintBands(QPainter& painter, const std::vector<ReportPage::Band>& bands, bool numbers,
-                      int pageNumber, int pageCount) {
+// Draws the bands' backs and controls; the page-number fields with the numbers given.
+void reportPaintBands(QPainter& painter, const std::vector<ReportPage::Band>& bands, int pageNumber,
+                      int pageCount) {
     for (const ReportPage::Band& band : bands) {
         painter.save();
         painter.translate(band.left, band.top);
@@ -130,7 +129,7 @@ void reportPaintBands(QPainter& painter, const std::vector<ReportPage::Band>& ba
         for (const auto& control : band.controls) {
             if (!reportIsNumberField(*control)) {
                 control->paint(painter);
-            } else if (numbers) {
+            } else {
                 const auto& label = static_cast<const ReportLabel&>(*control);
                 label.paintText(painter, QString::number(label.summary() == ReportLabel::PageNumber
                                                              ? pageNumber
@@ -144,29 +143,7 @@ void reportPaintBands(QPainter& painter, const std::vector<ReportPage::Band>& ba
 }  // namespace
 
 void ReportPage::paint(QPainter& painter, int pageNumber, int pageCount) const {
-    reportPaintBands(painter, m_bands, true, pageNumber, pageCount);
-}
-
-void ReportPage::paintWithoutNumbers(QPainter& painter) const {
-    reportPaintBands(painter, m_bands, false, 0, 0);
-}
-
-ReportPage ReportPage::numberFields() const {
-    ReportPage fields;
-    for (const Band& band : m_bands) {
-        Band kept = band;
-        kept.back = 0xFFFFFF;
-        kept.controls.clear();
-        for (const auto& control : band.controls) {
-            if (reportIsNumberField(*control)) {
-                kept.controls.push_back(control);
-            }
-        }
-        if (!kept.controls.empty()) {
-            fields.m_bands.push_back(std::move(kept));
-        }
-    }
-    return fields;
+    reportPaintBands(painter, m_bands, pageNumber, pageCount);
 }
 
 QStringList ReportPage::texts() const {
@@ -320,25 +297,43 @@ QueueAnswer printThroughQueue(QueueJob job, const std::function<bool(QPrinter&)>
 
 }  // namespace
 
-bool ReportComponent::printReport() {
-    ReportSpool spool;
-    const bool spooled = spool.open();
-    if (spooled) {
-        runInto([&spool](const ReportPage& page) { spool.add(page); });
-    } else {
-        run();
+bool ReportComponent::printsPageCount() const {
+    for (const auto& section : m_sections) {
+        for (const auto& control : section->m_controls) {
+            const auto* label = dynamic_cast<const ReportLabel*>(control.get());
+            if (label && label->summary() == ReportLabel::PageCount) {
+                return true;
+            }
+        }
     }
+    return false;
+}
+
+bool ReportComponent::printLaidOut(QPagedPaintDevice& device, int copies) {
+    // The count is known only once the last page is laid out: a layout that prints it is laid
+    // out once to count and again to print, with no page kept in between.
+    const bool counted = printsPageCount();
+    int count = 0;
+    if (counted) {
+        runInto([&count](const ReportPage&) { ++count; });
+    }
+    ReportPagePainter painter(device, m_pageSettings);
+    bool sameCount = true;
+    for (int copy = 0; copy < copies; ++copy) {
+        int number = 0;
+        runInto([&](const ReportPage& page) { painter.paint(page, ++number, count); });
+        // A layout that read its sources differently the second time would print wrong numbers.
+        sameCount = sameCount && (!counted || number == count);
+    }
+    return painter.end() && sameCount;
+}
+
+bool ReportComponent::printReport() {
     const auto paint = [&](QPrinter& printer, int copies) {
         printer.setFullPage(true);
         printer.setPageOrientation(m_printer.orientation() == 2 ? QPageLayout::Landscape
                                                                 : QPageLayout::Portrait);
-        if (!spooled) {
-            return renderTo(printer, copies);
-        }
-        const bool painted =
-            paintPages(printer, copies, spool.pageCount(),
-                       [&spool](QPainter& painter, int index) { spool.paint(painter, index); });
-        return painted && spool.intact();
+        return printLaidOut(printer, copies);
     };
     QString output = m_printer.outputFileName();
     if (output.isEmpty() && !reportDefaultOutput().isEmpty()) {
@@ -386,33 +381,10 @@ QueueAnswer ReportComponent::printPreviewChoice() {
 }
 
 bool ReportComponent::renderTo(QPagedPaintDevice& device, int copies) const {
-    return paintPages(device, copies, pageCount(), [this](QPainter& painter, int index) {
-        m_pages[index].paint(painter, index + 1, pageCount());
-    });
-}
-
-bool ReportComponent::paintPages(QPagedPaintDevice& device, int copies, int pages,
-                                 const std::function<void(QPainter&, int)>& paintPage) const {
-    const QSizeF paper(m_pageSettings.paperWidth / 20.0, m_pageSettings.paperHeight / 20.0);
-    device.setPageSize(QPageSize(paper, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    device.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&device)) {
-        return false;
-    }
-    const double scaleX = device.logicalDpiX() / 1440.0;
-    const double scaleY = device.logicalDpiY() / 1440.0;
-    bool first = true;
+    ReportPagePainter painter(device, m_pageSettings);
     for (int copy = 0; copy < copies; ++copy) {
-        for (int index = 0; index < pages; ++index) {
-            if (!first) {
-                device.newPage();
-            }
-            first = false;
-            painter.save();
-            painter.scale(scaleX, scaleY);
-            paintPage(painter, index);
-            painter.restore();
+        for (int index = 0; index < pageCount(); ++index) {
+            painter.paint(m_pages[index], index + 1, pageCount());
         }
     }
     return painter.end();

@@ -422,11 +422,6 @@ public:
     };
     const std::vector<Band>& bands() const { return m_bands; }
 
-    // The page split for printing before the page count is known: everything but the
-    // page-number fields, and those fields alone (as a page of their own).
-    void paintWithoutNumbers(QPainter& painter) const;
-    ReportPage numberFields() const;
-
 private:
     friend class ReportLayouter;
     std::vector<Band> m_bands;
@@ -494,8 +489,9 @@ public:
     // system's default queue (or into the output file set); false, with printRefused, when the
     // job could not be written or the queue did not take it.
     bool printReport();
-    // The pages of the last run() or preview. A print keeps none: it hands its pages to the
-    // printer through a spool as they are laid out, so that a long report fits in memory.
+    // The pages of the last run() or preview. A print keeps none: it paints each page as it is
+    // laid out, so that a long report fits in memory; a layout with a page-count field is laid
+    // out once more before, to count its pages.
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     const ReportPage& page(int index) const { return m_pages.at(index); }
     // Draws page `index` of the last run onto a paged device (a printer, a PDF writer), `copies`
@@ -531,10 +527,11 @@ private:
     // Raises the start, the layout's events and the end; the pages go to the sink when one is
     // given, else they are kept.
     void runInto(const std::function<void(const ReportPage&)>& sink);
-    // Opens a painter on the device for the report's paper and paints `pages` pages `copies`
-    // times over in twips.
-    bool paintPages(QPagedPaintDevice& device, int copies, int pages,
-                    const std::function<void(QPainter&, int)>& paintPage) const;
+    // Runs the report `copies` times over onto the device, painting each page as it is laid
+    // out; false when the device could not be written or the count changed between the runs.
+    bool printLaidOut(QPagedPaintDevice& device, int copies);
+    // Whether the layout, as it stands before a run, holds a page-count field.
+    bool printsPageCount() const;
     ReportControl* findControl(const QString& name);
     void controlAdded(ReportControl* control);
     void rebuildToolbar();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QSet>
 #include <QTest>
 
 #include "EventWait.h"
@@ -407,4 +408,27 @@ TEST_F(LiveWalkEndToEnd, TheWalkColumnFillsLiveAndTheSavedTestGivesTheSame) {
     EXPECT_EQ(shownWalk(), walkCells) << "the analysis of the saved test";
     EXPECT_EQ(form.Label17[0].caption(), QString::number(rest.spo2Max));
     EXPECT_EQ(form.Label17[2].caption(), phaseTime(61 - rest.spo2MaxAt));
+}
+
+// A test the operator ended and saved, then the main window closed by its frame and made anew
+// for the next test: its activation spreads the Borg scale row out, each value at a place of
+// its own where the clinician presses it.
+TEST_F(LiveWalkEndToEnd, AMainWindowMadeAnewAfterAnEndedTestSpreadsItsBorgScale) {
+    startMeasuring();
+    runUntil([] { return g_Live_Sample_No >= 30; }, 100);
+    dialogs.endAnswers = {1, 1};
+    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return dialogs.count(QStringLiteral("MS_Form3")) == 1; }, 5000));
+    player.setEnabled(false);
+    form.close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Forms::Form2_Loaded(); }, 5000));
+
+    Form2& again = serialtest::mainWindow();
+    livetest::showLiveScreen(again);
+    QSet<int> places;
+    for (int i = 12; i <= 23; ++i) {
+        places.insert(again.Label70[i].x());
+    }
+    EXPECT_EQ(places.size(), 12);
 }

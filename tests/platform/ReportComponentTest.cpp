@@ -21,11 +21,12 @@ using platform::ReportSection;
 
 namespace {
 
-// A list report: a title in the page header, one line a detail, a page-number footer. The
-// detail prints `lines` lines and asks for a new page after every `breakEvery`-th (0: never).
+// A list report: a title in the page header, one line a detail, a footer of the page number
+// and, unless left out, the page count. The detail prints `lines` lines and asks for a new page
+// after every `breakEvery`-th (0: never).
 class reportListFixture : public ReportComponent {
 public:
-    reportListFixture(int lines, int breakEvery, int detailHeight = 270)
+    reportListFixture(int lines, int breakEvery, int detailHeight = 270, bool pageCount = true)
         : m_lines(lines), m_breakEvery(breakEvery) {
         auto& header = addSection(ReportSection::PageHeader, "PageHeader", 500);
         header.add<ReportLabel>("Title", 567, 100, 5000, 283).setCaption("見出し");
@@ -37,20 +38,25 @@ public:
             .setSummary(ReportLabel::PageNumber)
             .setCaption("1");
         footer.add<ReportLabel>("Dash", 5528, 100, 283, 283).setCaption("-");
-        footer.add<ReportLabel>("Field2", 5811, 100, 700, 283)
-            .setSummary(ReportLabel::PageCount)
-            .setCaption("1000");
+        if (pageCount) {
+            footer.add<ReportLabel>("Field2", 5811, 100, 700, 283)
+                .setSummary(ReportLabel::PageCount)
+                .setCaption("1000");
+        }
     }
 
     std::vector<std::int16_t> clicked;
     int starts = 0;
     int ends = 0;
     int pageStarts = 0;
+    // Lines the detail prints more at every start, as a source that changes between runs.
+    int linesAddedEachStart = 0;
 
 protected:
     void ActiveReport_ReportStart() override {
         ++starts;
         m_next = 0;
+        m_lines += linesAddedEachStart;
         Toolbar().tool(Toolbar().add("★ 閉じる")).id = 992;
     }
     void ActiveReport_PageStart() override { ++pageStarts; }
@@ -291,18 +297,43 @@ TEST(ReportOutput, PdfToAFolderThatIsMissingFails) {
     EXPECT_FALSE(QFile::exists(pdf.fileName()));
 }
 
-TEST(ReportOutput, PrintWithoutADialogGivesEveryCopyToThePrinter) {
+// Printed pages are not kept, yet every copy's footer holds its page number and the count.
+TEST(ReportOutput, PrintWithoutADialogGivesEveryCopyToThePrinterWithItsNumbers) {
     const QString path = testsupport::pathInProgramFolder("printed%1.pdf");
     platform::setDefaultPrinterOutput(path);
     reportListFixture report(10, 4);
     report.Printer().setCopies(3);
     ASSERT_TRUE(report.printReport());
-    reportListFixture single(1, 0);
+    reportListFixture single(1, 0, 270, false);
     ASSERT_TRUE(single.printReport());
     platform::setDefaultPrinterOutput(QString());
-    EXPECT_EQ(testsupport::pdfPageCount(path.arg(1)), 9);
+    ASSERT_EQ(testsupport::pdfPageCount(path.arg(1)), 9);
+    for (int page = 1; page <= 9; ++page) {
+        const QString text = testsupport::pdfText(path.arg(1), page);
+        const int number = (page - 1) % 3 + 1;
+        EXPECT_TRUE(text.simplified().contains(QStringLiteral("%1 - 3").arg(number)))
+            << page << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("行%1").arg((number - 1) * 4)));
+    }
+    EXPECT_EQ(report.pageCount(), 0) << "a print keeps no page";
     EXPECT_EQ(testsupport::pdfPageCount(path.arg(2)), 1);
-    EXPECT_EQ(report.starts, 1) << "printing runs the report once";
+    EXPECT_EQ(single.starts, 1) << "a layout that prints no page count is run once";
+}
+
+// A layout whose sources change between its counting run and its printing run would print
+// wrong page counts: the print is refused instead of passing for done.
+TEST(ReportOutput, PrintWhoseLayoutChangedWhileCountedIsRefused) {
+    const QString path = testsupport::pathInProgramFolder("changed.pdf");
+    reportListFixture report(50, 0);
+    report.linesAddedEachStart = 50;
+    report.Printer().setOutputFileName(path);
+    int refused = 0;
+    QObject::connect(&report, &ReportComponent::printRefused, [&refused] { ++refused; });
+    EXPECT_FALSE(report.printReport());
+    EXPECT_EQ(refused, 1);
+    report.linesAddedEachStart = 0;
+    EXPECT_TRUE(report.printReport());
+    EXPECT_EQ(refused, 1);
 }
 
 TEST(ReportPreview, ModalShowReturnsWhenAToolUnloadsTheReport) {

@@ -345,7 +345,7 @@ TEST_F(LongRecReports, HourReportBandsTakeTheirPanelsOverlayColour) {
     reports::runReport(reports::Report::ActiveReport22, {true, 1});
     platform::setDefaultPrinterOutput(QString());
 
-    // A print spools its pages away; a run keeps them to be looked at.
+    // A print keeps no page; a run keeps them to be looked at.
     ActiveReport22& report = Forms::ActiveReport22();
     report.run();
     ASSERT_EQ(report.pageCount(), 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -196,6 +197,17 @@ platform::Label* borgValue(const QString& caption) {
     return nullptr;
 }
 
+// The Borg value as the clinician sees it to press: enabled, and the one the screen shows at its
+// centre (an activation of the window spreads the scale row out anew meanwhile).
+bool borgValueShown(const QString& caption) {
+    platform::Label* value = borgValue(caption);
+    if (value == nullptr || !value->isEnabled() || !value->isVisible()) {
+        return false;
+    }
+    const QWidget* found = QApplication::widgetAt(value->mapToGlobal(value->rect().center()));
+    return found == value || value->isAncestorOf(found);
+}
+
 // The stored samples of the one test saved for the patient since `before`.
 store::SampleRecords savedSamples(const QStringList& before) {
     for (const QString& name : QDir("data").entryList({QStringLiteral("*.KDF")})) {
@@ -371,19 +383,17 @@ protected:
             road.then(
                 "chest Borg " + chest,
                 [chest] {
-                    platform::Label* value = borgValue(chest);
                     // The prompt of the minute is due.
-                    return walking() && Forms::Form2().Timer12->enabled() && value != nullptr &&
-                           value->isEnabled() &&
+                    return walking() && Forms::Form2().Timer12->enabled() &&
+                           borgValueShown(chest) &&
                            Forms::Form2().Label50[9].caption() != device::kBorgLegsPrompt;
                 },
                 [chest] { road::press(*borgValue(chest)); });
             road.then(
                 "legs Borg " + legs,
                 [legs] {
-                    platform::Label* value = borgValue(legs);
                     return Forms::Form2().Label50[9].caption() == device::kBorgLegsPrompt &&
-                           value != nullptr && value->isEnabled();
+                           borgValueShown(legs);
                 },
                 [legs] { road::press(*borgValue(legs)); });
         }
