@@ -183,6 +183,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int mode) override;
     void Form_Resize() override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -310,6 +311,7 @@ private:
     void Saved_Row_Mark();
     bool Test_Data_Changed(QString& label);
     bool Test_Data_Change_Check();
+    bool Page_Leave_Check(int page);
     void Check_Set();
     bool Test_Data_Put_Back();
     void Command4_MouseMove(int Index);

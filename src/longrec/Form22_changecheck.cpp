@@ -48,8 +48,7 @@ void Form22::SSTab1_Click(int PreviousTab) {
         SSPanel2[4].setEnabled(true);
     }
     Frame9[0].setEnabled(true);
-    if ((PreviousTab == 0 || PreviousTab == 1) && g_Test_File_Loaded == 1 &&
-        !Test_Data_Change_Check()) {
+    if (!Page_Leave_Check(PreviousTab)) {
         setMousePointer(DefaultPointer);
         return;
     }
@@ -111,6 +110,19 @@ bool Form22::Test_Data_Changed(QString& label) {
     scan.number(QStringLiteral("有無"), g_O2_Use, g_Check_O2_Use);
     label = scan.label();
     return scan.changed();
+}
+
+// Leaving the data or the graph page with a recording open runs the unsaved-change check; false
+// when the operator is to stay. The data and the evaluation views share a page, so leaving the
+// window asks too: by "メインメニュー" and by the window's frame.
+bool Form22::Page_Leave_Check(int page) {
+    return (page != 0 && page != 1) || g_Test_File_Loaded != 1 || Test_Data_Change_Check();
+}
+
+void Form22::Form_QueryUnload(int& cancel, int mode) {
+    if (mode == FromControlMenu && !Page_Leave_Check(SSTab1->tab())) {
+        cancel = 1;
+    }
 }
 
 // False when the putting back failed: the page change ends there.

@@ -67,7 +67,9 @@ void Form22::SSPanel2_Click(int Index) {
     shell::skipOnFailure([this, Index] {
         switch (mainwindow::menuItem(Index).action) {
             case mainwindow::MenuAction::MainMenu:
-                Menu_Main_Return();
+                if (Page_Leave_Check(SSTab1->tab())) {
+                    Menu_Main_Return();
+                }
                 break;
             case mainwindow::MenuAction::Parameters:
                 Menu_Parameters();
