@@ -82,9 +82,11 @@ void applyPairingSlots() {
     f20.Label1[31].setCaption(slot0.address);
     // A keyring may keep its caller waiting on an unlock prompt, up to a minute: it is asked
     // only while the pairing window, the one user of the PIN, is on screen, never at the start.
+    // The file's PIN is taken before the wait: a load run by the events the wait lets through
+    // (the pairing window's activation loads too) may move it out of the record meanwhile.
+    const QString filePin = Param_Record.BT_Pin[0];
     const bool askStore = f20.isVisible();
-    g_BT_Pin[0] = settings::slot0Pin(askStore ? store::readPairingPin() : std::nullopt,
-                                     Param_Record.BT_Pin[0]);
+    g_BT_Pin[0] = settings::slot0Pin(askStore ? store::readPairingPin() : std::nullopt, filePin);
     movePinOutOfFile(askStore);
     f20.Label1[17].setCaption(settings::kPinMask);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QApplication>
+
 #include "RoadDriver.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
@@ -14,9 +16,15 @@ inline void chooseFirstLivePatient(Driver& road) {
         "live screen",
         [] { return Forms::Form2().isVisible() && Forms::Form2().SSPanel16[1].isEnabled(); },
         [] { press(Forms::Form2().SSPanel16[kPatientList]); });
+    // The list is chosen from once the window has come to the front: its activation starts
+    // each opening afresh, a choice made before it included.
     road.then(
         "patient list",
-        [] { return Forms::Form9().isVisible() && Forms::Form9().vsFlexGrid3->rows() > 1; },
+        [] {
+            Form9& list = Forms::Form9();
+            return list.isVisible() && QApplication::activeWindow() == &list &&
+                   list.vsFlexGrid3->rows() > 1;
+        },
         [] { doubleClickCell(*Forms::Form9().vsFlexGrid3, 1, 2); });
 }
 

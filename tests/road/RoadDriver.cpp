@@ -40,12 +40,17 @@ struct HeldPress {
     QPoint at;
 };
 HeldPress held;
+// Set by a release: the loop turns once before the next act, so that the window the click
+// opened has its activation and its exposure from the window system first, as a clinician
+// looks at a window before using it.
+bool settling = false;
 
 // The press is let go before its release is made: the click the release makes may run a window's
 // modal show, inside which the road goes on and holds presses of its own.
 void releaseHeld() {
     const HeldPress press = std::exchange(held, {});
     if (press.widget) {
+        settling = true;
         QTest::mouseRelease(press.widget, Qt::LeftButton, Qt::NoModifier, press.at);
     }
 }
@@ -163,7 +168,7 @@ void Driver::tick() {
         releaseHeld();
         return;
     }
-    if (m_answering) {
+    if (std::exchange(settling, false) || m_answering) {
         return;
     }
     m_answering = true;

@@ -3,6 +3,10 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSemaphore>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -688,6 +692,47 @@ TEST_F(ParamLoadI_II, APinInTheFileMovesIntoTheCredentialStoreAndLeavesBlanks) {
               QStringList{QStringLiteral("PIN の 保存先 （キーリング） が 使えません。\r"
                                          "PIN は パラメータ ファイル （System_data.FIL） に "
                                          "保存します。")});
+}
+
+// A keyring that answers the first read only once a later read has been answered, with what it
+// held when asked: the caller's events go on meanwhile, as on a keyring slow to answer.
+class SlowFirstAnswerStore : public platform::MemoryCredentialStore {
+public:
+    std::optional<QString> read(const QString& key) override {
+        const bool first = m_reads++ == 0;
+        const std::optional<QString> held = MemoryCredentialStore::read(key);
+        if (first) {
+            // Let go after 10 s should no later read come, so that the test ends, and fails.
+            m_laterAnswered.tryAcquire(1, 10000);
+        } else {
+            m_laterAnswered.release();
+        }
+        return held;
+    }
+
+private:
+    std::atomic<int> m_reads{0};
+    QSemaphore m_laterAnswered;
+};
+
+// A load run by the events let through while the store is asked (the pairing window's activation
+// loads as well) moves the file's PIN into the store; the load that asked first still shows it.
+TEST_F(ParamLoadI_II, ALoadRunWhileTheStoreIsAskedLeavesThePinShown) {
+    Forms::Form20().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Forms::Form20()));
+    platform::CredentialStore::install(std::make_unique<SlowFirstAnswerStore>());
+    store::Param_Record r = fullRecordI_II();
+    r.BT_Pin[0] = QStringLiteral("4321");
+    writeFile(store::encodeParamRecord(r));
+    bool nested = false;
+    QTimer::singleShot(0, [&nested] {
+        Module1::Settings_File_Get();
+        nested = true;
+    });
+    Module1::Settings_File_Get();
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(store::readPairingPin(), QStringLiteral("4321"));
+    EXPECT_EQ(g_BT_Pin[0], QStringLiteral("4321"));
 }
 
 TEST_F(ParamLoadI_II, SwitchedHistoryListKeepsItsFolder) {
