@@ -14,7 +14,9 @@
 #include "PtyPair.h"
 #include "RoadDriver.h"
 #include "ScreenPress.h"
+#include "TabPress.h"
 #include "common/WindowRequests.h"
+#include "device/BorgPickMode.h"
 #include "device/Form12.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
@@ -168,11 +170,49 @@ inline void chooseLivePatient(Driver& road, const QString& name) {
         [rowOf] { doubleClickCell(*Forms::Form9().vsFlexGrid3, rowOf(), 2); });
 }
 
+// A Borg rating as the clinician picks it at a minute's prompt: the chest's value, then the
+// legs'.
+struct BorgRating {
+    QString chest;
+    QString legs;
+};
+
 struct Walk {
     QList<int> lapsAt;
     int endAt = 0;
     QString remainder;
+    QList<BorgRating> borg;
 };
+
+// The value label of the live panel's Borg row that reads `caption`.
+inline platform::Label* borgValue(const QString& caption) {
+    for (const auto& [index, label] : Forms::Form2().Label70) {
+        if (index != 10 && index != 11 && label->caption().trimmed() == caption) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+// At the next minute's prompt, the chest's value and then the legs' pressed on the Borg row.
+inline void rateBorg(Driver& road, const BorgRating& rating) {
+    road.then(
+        "chest Borg " + rating.chest,
+        [rating] {
+            platform::Label* value = borgValue(rating.chest);
+            return Forms::Form2().Timer12->enabled() && value != nullptr && value->isEnabled() &&
+                   Forms::Form2().Label50[9].caption() != device::kBorgLegsPrompt;
+        },
+        [rating] { press(*borgValue(rating.chest)); });
+    road.then(
+        "legs Borg " + rating.legs,
+        [rating] {
+            platform::Label* value = borgValue(rating.legs);
+            return Forms::Form2().Label50[9].caption() == device::kBorgLegsPrompt &&
+                   value != nullptr && value->isEnabled();
+        },
+        [rating] { press(*borgValue(rating.legs)); });
+}
 
 inline void liveWalk(Driver& road, platform::VirtualClock& clock, const QString& name,
                      const Walk& w) {
@@ -204,6 +244,9 @@ inline void liveWalk(Driver& road, platform::VirtualClock& clock, const QString&
         road.then(
             "lap", [at] { return g_Live_Sample_No >= at; },
             [] { press(Forms::Form2().SSCommand30[kLapButton]); });
+    }
+    for (const BorgRating& rating : w.borg) {
+        rateBorg(road, rating);
     }
     road.then(
         "walk end", [w] { return g_Live_Sample_No >= w.endAt; },
@@ -353,9 +396,33 @@ inline void openFromHistory(Driver& road, std::function<int()> row) {
         },
         [] {});
     road.pause(2000);
-    road.then("open the test", [row] {
-        EXPECT_TRUE(testsupport::openGridRow(*Forms::Form2().vsFlexGrid2, row(), kGraphDateColumn));
-    });
+    road.then("open the test",
+              [row] { doubleClickCell(*Forms::Form2().vsFlexGrid2, row(), kGraphDateColumn); });
+    road.pause(1000);
+}
+
+constexpr int kTabEvaluation = 0;
+constexpr int kComparisonPage = 2;
+constexpr std::uint32_t kPastListTick = 0xC0E0FF;
+
+// On the shown walk-test graph: the evaluation screen's comparison page, and there the first
+// test of the shown patient's past tests chosen for the comparison.
+inline void compareWithFirstPastTest(Driver& road) {
+    road.then("データ評価", [] { press(Forms::Form2().SSPanel10[kTabEvaluation]); });
+    road.then(
+        "evaluation screen",
+        [] { return Forms::Form2().SSTab1->tab() == 0 && Forms::Form2().SSTab2->isVisible(); },
+        [] { EXPECT_TRUE(testsupport::pressTab(*Forms::Form2().SSTab2, kComparisonPage)); });
+    road.then(
+        "past tests listed",
+        [] {
+            platform::VSFlexGrid& list = *Forms::Form2().vsFlexGrid1;
+            return list.isVisible() && list.rows() > 1 && !list.textMatrix(1, 2).isEmpty();
+        },
+        [] { EXPECT_TRUE(testsupport::pressGridRow(*Forms::Form2().vsFlexGrid1, 1)); });
+    road.then(
+        "compared",
+        [] { return Forms::Form2().vsFlexGrid1->cellBackColorAt(1, 1) == kPastListTick; }, [] {});
     road.pause(1000);
 }
 

@@ -18,7 +18,10 @@
 #include "TestFolder.h"
 #include "WidgetTree.h"
 #include "platform/CredentialStore.h"
+#include "platform/Dora.h"
 #include "store/SampleFile.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
 #include "store/TestRecord.h"
 
 // The same end state reached two ways: in a fresh program, and after a day of other operations
@@ -147,7 +150,10 @@ const std::vector<PathCase>& pathCases() {
          {}},
         {"LiveSave",
          [](DayRun& run) {
-             walkOperationTest(run, {{200, 230}, 250, QStringLiteral("7")});
+             walkOperationTest(run, {{200, 230},
+                                     250,
+                                     QStringLiteral("7"),
+                                     {{QStringLiteral("3"), QStringLiteral("5")}}});
          },
          kLiveClockFields},
         {"LiveSaveWithoutLaps",
@@ -178,14 +184,67 @@ const std::vector<PathCase>& pathCases() {
     return cases;
 }
 
+// The day's patient's test of an earlier visit, stored with its walk-test graph: 3-6-3 at 1 s
+// from 10:00:00, the walk from sample 180.
+void writeEarlierVisit() {
+    constexpr int kSamples = 720;
+    std::vector<store::Sample_Record> rows;
+    for (int i = 0; i < kSamples; ++i) {
+        store::Sample_Record s;
+        s.Spo2 = qint16(i >= 180 && i < 540 ? 91 : 96);
+        s.Pulse = qint16(i >= 180 && i < 540 ? 112 : 76);
+        s.Time = platform::dora::Num2Time(36000 + i);
+        s.Last_Index = kSamples - 1;
+        rows.push_back(s);
+    }
+    const QString key = QStringLiteral("20260415100000");
+    store::Test_Record r;
+    r.Patient_Name = kDayPatient.name;
+    r.Patient_ID = kDayPatient.id;
+    r.Sex = 1;
+    r.Reception_Date = r.Test_Date = r.End_Date = r.Graph_Date = QStringLiteral("2026/04/15");
+    r.Start_Time = QStringLiteral("10:00:00");
+    r.End_Time = rows.back().Time;
+    r.Measure_Time = QStringLiteral("00:11:59");
+    r.Interval_Sec = 1;
+    r.Protocol_Code = QStringLiteral("363");
+    r.Pre_Rest_Minutes = QStringLiteral("3");
+    r.Walk_Minutes = QStringLiteral("6");
+    r.Post_Rest_Minutes = QStringLiteral("3");
+    r.Walk_Start_Offset = QStringLiteral("00:03:00");
+    r.Walk_Start_Text = QStringLiteral("歩行開始時刻 ：10時03分00秒");
+    r.Walk_Distance = QStringLiteral("380");
+    r.Graph_Kind = 1;
+    r.File_Key = store::fileKeyNumber(key);
+    r.Sample_Count = kSamples - 1;
+    r.Saved_Window_Samples = kSamples;
+    r.Pre_Rest_Samples = 180;
+    r.Post_Rest_Samples = 180;
+    const QString folder = QDir::currentPath() + QStringLiteral("/data/");
+    QDir().mkpath(folder);
+    const QString base = store::testBaseName(r.Patient_Name, key);
+    ASSERT_TRUE(
+        store::writeTestPair(store::sampleFilePath(folder, base), store::encodeSampleFile(rows),
+                             store::recordFilePath(folder, base), store::encodeTestRecord(r)));
+}
+
 // The day's other operations: a registration of a patient of the other sex and era, a live test
-// with laps and a remainder, the long-recording window opened and closed, a download saved.
+// with laps, a remainder and Borg values, that test opened and compared with the patient's
+// earlier visit, the long-recording window opened and closed, a download saved.
 void dayPrelude(DayRun& run) {
     road::registerPatient(run.road, kDayPatient);
     run.road.then("oximeter on", [&run] {
         run.stream = std::make_unique<road::LiveStream>(run.link, run.road, dayShape);
     });
-    road::liveWalk(run.road, run.clock, kDayPatient.name, {{190, 205, 220}, 240, "35"});
+    road::liveWalk(run.road, run.clock, kDayPatient.name,
+                   {{190, 205, 220}, 260, "35", {{QStringLiteral("4"), QStringLiteral("6")}}});
+    run.road.then("navigator", road::launcherIdle,
+                  [] { road::press(Forms::Form11().SSPanel11[road::kNavigatorHistory]); });
+    run.road.then(
+        "main window", [] { return Forms::Form2().isModalShown(); }, [] {});
+    road::openFromHistory(run.road, newestHistoryRow);
+    road::compareWithFirstPastTest(run.road);
+    road::leaveMainWindow(run.road);
     road::visitLongRecording(run.road);
     memoryOn(run, kDayRecording, 600, 90);
     road::downloadFirstRecording(run.road, run.memory);
@@ -293,6 +352,7 @@ TEST(PathRun, DISABLED_One) {
     driver.msPerTick = 100;
     DayRun run{clock, link, driver, nullptr};
     if (prelude) {
+        writeEarlierVisit();
         dayPrelude(run);
     }
     testsupport::FolderFiles before;
