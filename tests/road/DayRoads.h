@@ -38,6 +38,7 @@ constexpr int kNavigatorHistory = 4;
 constexpr int kNavigatorLive = 14;
 constexpr int kLauncherToMenu = 15;
 constexpr int kMenuLongRec = 10;
+constexpr int kLongRecMenu = 2;
 constexpr int kMenuNavigator = 13;
 constexpr int kRegister = 0;
 constexpr int kCloseRegistration = 4;
@@ -264,9 +265,8 @@ inline void liveWalk(Driver& road, platform::VirtualClock& clock, const QString&
         [&road] { road.remainder.clear(); });
 }
 
-// The long-recording window from the launcher's menu, left by its menu's "メインメニュー", and
-// the navigator again.
-inline void visitLongRecording(Driver& road) {
+// The long-recording window from the launcher's menu, until it shows with its menu button.
+inline void enterLongRecording(Driver& road) {
     road.then("launcher menu", launcherIdle,
               [] { press(Forms::Form11().SSPanel11[kLauncherToMenu]); });
     road.then(
@@ -276,7 +276,7 @@ inline void visitLongRecording(Driver& road) {
         "long-recording window",
         [] {
             return Forms::Form22_Loaded() && Forms::Form22().isVisible() &&
-                   Forms::Form22().SSPanel2[2].isVisible();
+                   Forms::Form22().SSPanel2[kLongRecMenu].isVisible();
         },
         [] {
             // The window system hands the focus to the window on its showing; the test screen,
@@ -285,8 +285,12 @@ inline void visitLongRecording(Driver& road) {
             QApplication::sendEvent(&Forms::Form22(), &deactivation);
             QEvent activation(QEvent::WindowActivate);
             QApplication::sendEvent(&Forms::Form22(), &activation);
-            press(Forms::Form22().SSPanel2[2]);
         });
+    road.pause(1000);
+}
+
+// The long-recording window left by its menu's "メインメニュー", and the navigator again.
+inline void leaveLongRecording(Driver& road) {
     const auto mainMenuItem = []() -> platform::SSPanel* {
         for (const auto& [index, item] : Forms::Form22().SSPanel2) {
             if (item->isVisible() &&
@@ -296,9 +300,10 @@ inline void visitLongRecording(Driver& road) {
         }
         return nullptr;
     };
+    road.then("その他項目", [] { pressInView(Forms::Form22().SSPanel2[kLongRecMenu]); });
     road.then(
         "メインメニュー", [mainMenuItem] { return mainMenuItem() != nullptr; },
-        [mainMenuItem] { press(*mainMenuItem()); });
+        [mainMenuItem] { pressInView(*mainMenuItem()); });
     road.then(
         "navigator again",
         [] {
@@ -306,6 +311,11 @@ inline void visitLongRecording(Driver& road) {
                    Forms::Form11().SSPanel1[kMenuNavigator].isVisible();
         },
         [] { press(Forms::Form11().SSPanel1[kMenuNavigator]); });
+}
+
+inline void visitLongRecording(Driver& road) {
+    enterLongRecording(road);
+    leaveLongRecording(road);
 }
 
 }  // namespace road
@@ -348,6 +358,47 @@ inline void downloadFirstRecording(Driver& road,
             EXPECT_TRUE(testsupport::doubleClickAt(*list.viewport(),
                                                    list.visualItemRect(list.item(0)).center()));
         });
+    road.pause(1000);
+    road.then("close download", [] { press(Forms::Form12().Command1[kCloseDownload]); });
+    road.then(
+        "download closed", [] { return !Forms::Form12().isVisible(); }, [] {});
+    road.pause(1000);
+}
+
+// From the launcher's navigator: the main window, its menu's "ダウンロード", the memory
+// downloaded, "データ連結" checked and the first `count` recordings opened one after the other,
+// which marks them linked, the download window closed.
+inline void downloadLinked(Driver& road, const std::unique_ptr<oxisim::MemoryDevice>& device,
+                           int count) {
+    road.then("navigator", launcherIdle,
+              [] { press(Forms::Form11().SSPanel11[kNavigatorHistory]); });
+    road.then(
+        "main window", [] { return Forms::Form2().isModalShown(); }, [] {});
+    road.pause(1000);
+    road.then("その他項目", [] { press(Forms::Form2().SSPanel2[kMenuOtherItems]); });
+    road.pause(500);
+    road.then("ダウンロード", [] { press(Forms::Form2().SSPanel2[kMenuDownload]); });
+    road.then(
+        "download window", [] { return Forms::Form12_Loaded() && Forms::Form12().isModalShown(); },
+        [] {});
+    road.pause(1000);
+    road.then("press download", [] { press(*Forms::Form12().SSCommand10); });
+    road.then(
+        "memory listed",
+        [&device, count] {
+            return device && device->dumpSent() &&
+                   Forms::Form12().SSCommand10->caption() == QStringLiteral("ダウンロード") &&
+                   Forms::Form12().List1->listCount() >= count;
+        },
+        [] { press(*Forms::Form12().Check3); });
+    for (int row = 0; row < count; ++row) {
+        road.pause(500);
+        road.then("open a recording", [row] {
+            platform::ListBox& list = *Forms::Form12().List1;
+            EXPECT_TRUE(testsupport::doubleClickAt(*list.viewport(),
+                                                   list.visualItemRect(list.item(row)).center()));
+        });
+    }
     road.pause(1000);
     road.then("close download", [] { press(Forms::Form12().Command1[kCloseDownload]); });
     road.then(
@@ -402,6 +453,8 @@ inline void openFromHistory(Driver& road, std::function<int()> row) {
 }
 
 constexpr int kTabEvaluation = 0;
+constexpr int kTabTestData = 2;
+constexpr int kTestDataSave = 1;
 constexpr int kComparisonPage = 2;
 constexpr std::uint32_t kPastListTick = 0xC0E0FF;
 
@@ -423,6 +476,33 @@ inline void compareWithFirstPastTest(Driver& road) {
     road.then(
         "compared",
         [] { return Forms::Form2().vsFlexGrid1->cellBackColorAt(1, 1) == kPastListTick; }, [] {});
+    road.pause(1000);
+}
+
+constexpr int kRecoveryPage = 3;
+constexpr int kRecoveryStore = 0;
+
+// On the shown walk-test graph: the recovery page, the recovery time of the rate it offers typed
+// over the one measured (digits, then Enter), and "保 存".
+inline void editRecoveryTime(Driver& road, const QString& digits) {
+    road.then("安静回復時間",
+              [] { EXPECT_TRUE(testsupport::pressTab(*Forms::Form2().SSTab3, kRecoveryPage)); });
+    road.then(
+        "recovery page",
+        [] {
+            Form2& f = Forms::Form2();
+            return f.SSTab3->tab() == kRecoveryPage && f.Frame23[8].isEnabled() &&
+                   f.Combo19[0].isVisible();
+        },
+        [digits] {
+            testsupport::click(Forms::Form2().Combo19[0]);
+            testsupport::pressKey(Qt::Key_Home);
+            testsupport::pressKey(Qt::Key_End, Qt::ShiftModifier);
+            testsupport::typeText(digits);
+            testsupport::pressKey(Qt::Key_Return);
+        });
+    road.pause(500);
+    road.then("保 存", [] { press(Forms::Form2().Command10[kRecoveryStore]); });
     road.pause(1000);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,9 +8,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "DayLongRecRoads.h"
 #include "DayRoads.h"
 #include "FolderSnapshot.h"
 #include "MemoryDevice.h"
@@ -19,6 +22,7 @@
 #include "WidgetTree.h"
 #include "platform/CredentialStore.h"
 #include "platform/Dora.h"
+#include "platform/MsgBox.h"
 #include "store/SampleFile.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
@@ -37,6 +41,10 @@ namespace {
 const road::Patient kDayPatient{"D41", "朝日 花子", "平成", "5", "8", "20", "158", "52", true};
 const road::Patient kOperationPatient{"K12", "夕野 一郎", "昭和", "25", "3",
                                       "4",   "171",       "66",   false};
+
+// The day's patient's test of an earlier visit, in the folder before the day.
+const QString kEarlierVisitKey = QStringLiteral("20260415100000");
+const QString kEarlierVisitBase = kDayPatient.name + u'-' + kEarlierVisitKey;
 
 const QString kRunCase = QStringLiteral("PEDION_PATH_CASE");
 const QString kRunPrelude = QStringLiteral("PEDION_PATH_PRELUDE");
@@ -66,22 +74,32 @@ struct DayRun {
     road::Driver& road;
     std::unique_ptr<road::LiveStream> stream;
     std::unique_ptr<oxisim::MemoryDevice> memory;
+    // The answers to the program's system boxes an operation chooses itself.
+    std::unique_ptr<platform::MsgBoxResponder> boxes;
 };
 
-// The oximeter's memory in place of its live stream: one recording of `count` samples at 2 s
-// from `start`, the values counting from `base`.
-void memoryOn(DayRun& run, const QDateTime& start, int count, int base) {
-    run.road.then("memory on", [&run, start, count, base] {
+// A recording of the oximeter's memory: `count` samples at 2 s from `start`, the values counting
+// from `base`.
+oxisim::DumpRecording memoryRecording(const QDateTime& start, int count, int base) {
+    QList<oxisim::DumpSample> samples;
+    for (int i = 0; i < count; ++i) {
+        samples.append({base + i % 10, 60 + i % 40});
+    }
+    return {2, start, samples};
+}
+
+// The oximeter's memory in place of its live stream, holding `recordings`.
+void memoryOn(DayRun& run, const QList<oxisim::DumpRecording>& recordings) {
+    run.road.then("memory on", [&run, recordings] {
         run.stream.reset();
-        QList<oxisim::DumpSample> samples;
-        for (int i = 0; i < count; ++i) {
-            samples.append({base + i % 10, 60 + i % 40});
-        }
         run.memory = std::make_unique<oxisim::MemoryDevice>(
-            run.link, oxisim::wristOxDump({{2, start, samples}}),
-            oxisim::MemoryDevice::Trigger::Nonin);
+            run.link, oxisim::wristOxDump(recordings), oxisim::MemoryDevice::Trigger::Nonin);
         run.memory->setChunks(2048, 0);
     });
+}
+
+void memoryOn(DayRun& run, const QDateTime& start, int count, int base) {
+    memoryOn(run, {memoryRecording(start, count, base)});
 }
 
 const QDateTime kOperationRecording(QDate(2026, 5, 30), QTime(9, 0, 0));
@@ -90,6 +108,51 @@ const QDateTime kDayRecording(QDate(2026, 5, 28), QTime(14, 0, 0));
 void downloadOperation(DayRun& run) {
     memoryOn(run, kOperationRecording, 900, 88);
     road::downloadFirstRecording(run.road, run.memory);
+}
+
+// Two recordings of the memory linked in the download window and the patient's name typed in
+// the main window; its "保 存" saves each recording as a test of its own, as the clinician
+// answers the save's questions.
+void eachSaveOperation(DayRun& run) {
+    memoryOn(run, {memoryRecording(kOperationRecording, 300, 88),
+                   memoryRecording(kOperationRecording.addSecs(3600), 240, 91)});
+    run.road.then("answers", [&run] {
+        run.boxes =
+            std::make_unique<platform::MsgBoxResponder>([](const platform::MsgBoxRequest& request) {
+                switch (request.buttons & 7) {
+                    case platform::vbYesNoCancel:
+                        return platform::vbNo;
+                    case platform::vbYesNo:
+                        return platform::vbYes;
+                    default:
+                        return platform::vbOK;
+                }
+            });
+    });
+    road::downloadLinked(run.road, run.memory, 2);
+    run.road.then("検査データ", [] {
+        // Closing the download window gives the keyboard back to the window under it, as the
+        // window system does; the test platform leaves no window active.
+        QApplication::setActiveWindow(&Forms::Form2());
+        road::press(Forms::Form2().SSPanel10[road::kTabTestData]);
+    });
+    run.road.then(
+        "name", [] { return Forms::Form2().Text2[1].isVisible(); },
+        [] {
+            Form2& f = Forms::Form2();
+            testsupport::click(f.Text2[1]);
+            testsupport::typeByInputMethod(f.Text2[1], kOperationPatient.name);
+        });
+    run.road.pause(300);
+    run.road.then("保 存", [] { road::press(Forms::Form2().Command4[road::kTestDataSave]); });
+    run.road.pause(1000);
+}
+
+// The history list's row of the stored test `base`.
+int historyRowOf(const QString& base) {
+    const std::vector<QString>& names = Forms::Form2().History_Base_Names;
+    const auto at = std::find(names.begin(), names.end(), base);
+    return at == names.end() ? 0 : int(at - names.begin()) + 1;
 }
 
 // The history list's row of the newest stored test.
@@ -180,6 +243,30 @@ const std::vector<PathCase>& pathCases() {
              road::openFromHistory(run.road, newestHistoryRow);
          },
          kDownloadFields},
+        {"RecoveryEdit",
+         [](DayRun& run) {
+             run.road.then("navigator", road::launcherIdle,
+                           [] { road::press(Forms::Form11().SSPanel11[road::kNavigatorHistory]); });
+             run.road.then(
+                 "main window", [] { return Forms::Form2().isModalShown(); }, [] {});
+             road::openFromHistory(run.road, [] { return historyRowOf(kEarlierVisitBase); });
+             road::editRecoveryTime(run.road, QStringLiteral("130"));
+         },
+         {}},
+        {"EachSave", eachSaveOperation, {}},
+        {"OpenFromLongRecordingList",
+         [](DayRun& run) {
+             road::enterLongRecording(run.road);
+             road::openLongRecRow(run.road, 1);
+         },
+         {}},
+        {"LongRecordingSave",
+         [](DayRun& run) {
+             memoryOn(run, kOperationRecording, 900, 88);
+             road::enterLongRecording(run.road);
+             road::downloadIntoLongRecording(run.road, run.memory, kOperationPatient);
+         },
+         {}},
     };
     return cases;
 }
@@ -197,7 +284,7 @@ void writeEarlierVisit() {
         s.Last_Index = kSamples - 1;
         rows.push_back(s);
     }
-    const QString key = QStringLiteral("20260415100000");
+    const QString key = kEarlierVisitKey;
     store::Test_Record r;
     r.Patient_Name = kDayPatient.name;
     r.Patient_ID = kDayPatient.id;
@@ -350,7 +437,7 @@ TEST(PathRun, DISABLED_One) {
     // The day goes by at five times the usual pace, so that each case keeps well under a minute;
     // the live stream still holds the clock until the program has read each frame.
     driver.msPerTick = 100;
-    DayRun run{clock, link, driver, nullptr};
+    DayRun run{clock, link, driver, nullptr, nullptr, nullptr};
     if (prelude) {
         writeEarlierVisit();
         dayPrelude(run);
