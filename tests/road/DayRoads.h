@@ -29,8 +29,9 @@
 #include "shell/Form11.h"
 
 // The clinic's everyday roads through the program's own windows, each as the clinician's
-// presses on a road::Driver: a registration, a live walk test, the long-recording window, a
-// memory download, a graph made and saved, a test opened from the history list.
+// presses on a road::Driver: a registration, a live walk test with laps and Borg ratings, the
+// long-recording window, a memory download (linked recordings too), a graph made and saved, a
+// test opened from the history list and compared, a recovery time edited.
 namespace road {
 
 constexpr int kNavigatorRegister = 0;

@@ -14,6 +14,7 @@
 
 #include "DayLongRecRoads.h"
 #include "DayRoads.h"
+#include "DayRtRoads.h"
 #include "FolderSnapshot.h"
 #include "MemoryDevice.h"
 #include "NoninDump.h"
@@ -23,6 +24,7 @@
 #include "platform/CredentialStore.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"
+#include "platform/Sound.h"
 #include "store/SampleFile.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
@@ -45,6 +47,8 @@ const road::Patient kOperationPatient{"K12", "夕野 一郎", "昭和", "25", "3
 // The day's patient's test of an earlier visit, in the folder before the day.
 const QString kEarlierVisitKey = QStringLiteral("20260415100000");
 const QString kEarlierVisitBase = kDayPatient.name + u'-' + kEarlierVisitKey;
+
+constexpr int kClinicMasterVolume = 40000;
 
 const QString kRunCase = QStringLiteral("PEDION_PATH_CASE");
 const QString kRunPrelude = QStringLiteral("PEDION_PATH_PRELUDE");
@@ -203,6 +207,12 @@ void walkOperationTest(DayRun& run, const road::Walk& walk) {
     road::liveWalk(run.road, run.clock, kOperationPatient.name, walk);
 }
 
+// The RT capture's record: the run's clock times and its summary's.
+const QStringList kRtClockFields{"Test_Date",          "End_Date",         "Start_Time",
+                                 "End_Time",           "RT_Test_Date",     "RT_Rest_Start_Time",
+                                 "RT_Walk_Start_Time", "RT_Walk_End_Time", "RT_Continued_End_Time",
+                                 "RT_Last_Tick_Time",  "RT_Patient_File",  "RT_Summary_Text"};
+
 // A downloaded recording is named by its number among the day's downloads ("No_1", "No_2").
 const QStringList kDownloadFields{"Patient_Name", "Graph_Date"};
 
@@ -254,6 +264,12 @@ const std::vector<PathCase>& pathCases() {
          },
          {}},
         {"EachSave", eachSaveOperation, {}},
+        {"RtSave",
+         [](DayRun& run) {
+             road::rtCaptureRun(run.road, run.clock, kOperationPatient, {190, 230, 270}, 300,
+                                QStringLiteral("12"));
+         },
+         kRtClockFields},
         {"OpenFromLongRecordingList",
          [](DayRun& run) {
              road::enterLongRecording(run.road);
@@ -365,13 +381,19 @@ QString firstFileDifference(const QString& name, const QByteArray& a, const QByt
     } else if (name.endsWith(QStringLiteral(".KDF"), Qt::CaseInsensitive)) {
         differences = testsupport::sampleDifferences(
             store::decodeSampleFile(a), store::decodeSampleFile(b), !clockFields.isEmpty());
-    } else if (a != b) {
+    } else {
+        // Another file (the RT capture's summary) byte by byte, its times of day masked.
+        static const QRegularExpression clock(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
+        const QString x = QString::fromLatin1(a).replace(clock, QStringLiteral("hh:mm:ss"));
+        const QString y = QString::fromLatin1(b).replace(clock, QStringLiteral("hh:mm:ss"));
         qsizetype at = 0;
-        while (at < a.size() && at < b.size() && a[at] == b[at]) {
+        while (at < x.size() && at < y.size() && x[at] == y[at]) {
             ++at;
         }
-        differences.append({QStringLiteral("byte %1").arg(at), QString::number(a.size()),
-                            QString::number(b.size())});
+        if (x != y) {
+            differences.append({QStringLiteral("byte %1").arg(at), x.mid(at, 40).toLatin1(),
+                                y.mid(at, 40).toLatin1()});
+        }
     }
     if (differences.isEmpty()) {
         return {};
@@ -445,6 +467,9 @@ TEST(PathRun, DISABLED_One) {
     testsupport::FolderFiles before;
     QDateTime started;
     driver.then("operation", [&] {
+        // The PC's master volume, which each of the program's prompts sets to its own volume
+        // and the RT-capture window shows, as the clinic left it, in both runs.
+        platform::Sound::setMasterVolume(kClinicMasterVolume);
         before = testsupport::folderFiles(QStringLiteral("."));
         started = clock.now();
         if (prelude) {
