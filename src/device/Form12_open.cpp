@@ -67,8 +67,6 @@ void rowOpenSecondResets(Form2& f) {
     skipOnFailure([&] { f.Label50[46].setCaption(QString()); });
     skipOnFailure([&] { f.Label65[0].setEnabled(false); });
     skipOnFailure([&] { f.SSCommand6[4].setEnabled(false); });
-    // The recording is opened as a stored test is, not as the live test before left the window.
-    f.Opened_Recording_Controls();
     skipOnFailure([&] { f.Label50[45].setVisible(false); });
 }
 
@@ -342,6 +340,9 @@ void Form12::List1_DblClick() {
             skipOnFailure([] { Module1::Patient_Header_Reset(); });
         }
     }
+    // The recording is opened as a stored test is: nothing of the test shown before, its
+    // comparison or the live test that locked the graph's controls goes with it.
+    f.Shown_Test_Reset();
     device::openReload();
     skipOnFailure([&] {
         f.Label17[24].setCaption(QLatin1Char(' ') + QString::number(g_Sample_Interval) +

@@ -301,8 +301,10 @@ void LivePanel::Live_Start_Panels() {
     f.Label42[1].setVisible(false);
     f.SSCommand6[4].setEnabled(false);
     g_Live_Start_Flag = 1;
-    // The live test has no saved view of its own yet: the view of the recording shown before
-    // is not stored with it.
+    // The live test has no saved window or view of its own yet: those of the test shown before
+    // are not stored with it.
+    g_Saved_Window_First = 0;
+    g_Saved_Window_Samples = 0;
     g_View_Spo2_Top = g_Std_Scale_Spo2_High;
     g_View_Spo2_Bottom = g_Std_Scale_Spo2_Low;
     g_View_Pulse_Top = g_Std_Scale_Pulse_High;

@@ -74,8 +74,9 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
         for (int i = 1; i <= 5; ++i) {
             f.Frame8[i].setVisible(false);
         }
-        f.Frame48[0].setHeightTwips(f.Frame51[0].heightTwips());
-        f.Frame24[5].setHeightTwips(f.Frame51[0].heightTwips());
+        // The test-data page's opened frames fold back to the height their "▼" takes as folded.
+        f.Frame48[0].setHeightTwips(f.Frame19[1].heightTwips());
+        f.Frame24[5].setHeightTwips(f.Frame19[1].heightTwips());
     }
     if (page == kTargetPage) {
         graphs::redrawAreaPage();

@@ -659,6 +659,9 @@ public:
     // graph's source, scale and cursor-step controls and the header's spins. An opened
     // recording is no live test.
     void Opened_Recording_Controls();
+    // What a test shown before leaves behind, emptied for the recording or test opened next:
+    // its analysis, comparison, walk window, laps and marks.
+    void Shown_Test_Reset();
 
     // The opening of the stored test of the history list's current row: the pointer's last
     // height over a history grid (a press above row 0's height is on the header band).

@@ -51,14 +51,18 @@ private:
 // The state a test shown before leaves behind is cleared before the row is read, so that an
 // opening that stops early never mixes two tests.
 void Form2::Open_Reset_State() {
-    g_After_Test_Phase = 0;
-    g_Window_First_Kept = 0;
-    Data_Taken_In = 0;
     skipOnFailure([] {
         g_Dl_List_Quiet = 1;
         Forms::Form12().List1->setListIndex(-1);
     });
     g_Dl_List_Quiet = 0;
+    Shown_Test_Reset();
+}
+
+void Form2::Shown_Test_Reset() {
+    g_After_Test_Phase = 0;
+    g_Window_First_Kept = 0;
+    Data_Taken_In = 0;
     SSCommand4->setEnabled(false);
     SSCommand7->setEnabled(false);
     if (store::shownKind(Label23[5].caption()) != ShownKind::RtCapture) {
@@ -104,7 +108,6 @@ void Form2::Open_Reset_State() {
         openEmptyCaption(Label46, i);
     }
     Opened_Recording_Controls();
-    SSCommand6[4].setEnabled(true);
     skipOnFailure(Module1::Analysis_Screen_Reset);
     for (auto& slot : g_Lap_Time_Table) {
         for (int lap = 0; lap <= 30; ++lap) {
@@ -122,6 +125,10 @@ void Form2::Open_Reset_State() {
     g_Cmp_Load_Index_Graph = 0;
     g_Cmp_Count = 0;
     g_Cmp_Row_Selected.fill(0);
+    // A stored test brings its own comparison back; a recording has none.
+    g_Past_Test_State = 0;
+    g_Past_File_Key = 0;
+    g_Past_File_Name.clear();
     g_Max_Sample_Count = 0;
 }
 

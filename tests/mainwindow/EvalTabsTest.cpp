@@ -116,17 +116,20 @@ TEST_F(EvalTabs, TheComparisonPageListsThePastTests) {
     EXPECT_TRUE(form->vsFlexGrid1->visible());
 }
 
-TEST_F(EvalTabs, WithARecordingShownTheCommentFramesCloseAndTheSheetFramesMatchTheSmokingFrame) {
+// The rest-time and blood-pressure frames of the test-data sheet fold back to the height their
+// "▼" takes as folded (the oxygen frame's), whatever height the smoking frame beside has.
+TEST_F(EvalTabs, WithARecordingShownTheCommentFramesCloseAndTheOpenedSheetFramesFold) {
     form->Frame51[0].setHeightTwips(990);
+    const int folded = form->Frame19[1].heightTwips();
     for (const int window : {0, 900}) {
         g_Window_Samples = window;
         form->Frame8[4].setVisible(true);
-        form->Frame48[0].setHeightTwips(720);
-        form->Frame24[5].setHeightTwips(720);
+        form->Frame48[0].setHeightTwips(4 * folded);
+        form->Frame24[5].setHeightTwips(3 * folded);
         ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, window == 0 ? 4 : 3));
         EXPECT_EQ(form->Frame8[4].visible(), window == 0);
-        EXPECT_EQ(form->Frame48[0].heightTwips(), window == 0 ? 720 : 990);
-        EXPECT_EQ(form->Frame24[5].heightTwips(), window == 0 ? 720 : 990);
+        EXPECT_EQ(form->Frame48[0].heightTwips(), window == 0 ? 4 * folded : folded);
+        EXPECT_EQ(form->Frame24[5].heightTwips(), window == 0 ? 3 * folded : folded);
     }
 }
 

@@ -14,7 +14,9 @@
 #include "PtyPair.h"
 #include "RoadDriver.h"
 #include "ScreenPress.h"
+#include "TabPress.h"
 #include "common/WindowRequests.h"
+#include "device/BorgPickMode.h"
 #include "device/Form12.h"
 #include "device/LiveReception.h"
 #include "live/LiveGlobals.h"
@@ -27,8 +29,9 @@
 #include "shell/Form11.h"
 
 // The clinic's everyday roads through the program's own windows, each as the clinician's
-// presses on a road::Driver: a registration, a live walk test, the long-recording window, a
-// memory download, a graph made and saved, a test opened from the history list.
+// presses on a road::Driver: a registration, a live walk test with laps and Borg ratings, the
+// long-recording window, a memory download (linked recordings too), a graph made and saved, a
+// test opened from the history list and compared, a recovery time edited.
 namespace road {
 
 constexpr int kNavigatorRegister = 0;
@@ -36,6 +39,7 @@ constexpr int kNavigatorHistory = 4;
 constexpr int kNavigatorLive = 14;
 constexpr int kLauncherToMenu = 15;
 constexpr int kMenuLongRec = 10;
+constexpr int kLongRecMenu = 2;
 constexpr int kMenuNavigator = 13;
 constexpr int kRegister = 0;
 constexpr int kCloseRegistration = 4;
@@ -168,11 +172,49 @@ inline void chooseLivePatient(Driver& road, const QString& name) {
         [rowOf] { doubleClickCell(*Forms::Form9().vsFlexGrid3, rowOf(), 2); });
 }
 
+// A Borg rating as the clinician picks it at a minute's prompt: the chest's value, then the
+// legs'.
+struct BorgRating {
+    QString chest;
+    QString legs;
+};
+
 struct Walk {
     QList<int> lapsAt;
     int endAt = 0;
     QString remainder;
+    QList<BorgRating> borg;
 };
+
+// The value label of the live panel's Borg row that reads `caption`.
+inline platform::Label* borgValue(const QString& caption) {
+    for (const auto& [index, label] : Forms::Form2().Label70) {
+        if (index != 10 && index != 11 && label->caption().trimmed() == caption) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+// At the next minute's prompt, the chest's value and then the legs' pressed on the Borg row.
+inline void rateBorg(Driver& road, const BorgRating& rating) {
+    road.then(
+        "chest Borg " + rating.chest,
+        [rating] {
+            platform::Label* value = borgValue(rating.chest);
+            return Forms::Form2().Timer12->enabled() && value != nullptr && value->isEnabled() &&
+                   Forms::Form2().Label50[9].caption() != device::kBorgLegsPrompt;
+        },
+        [rating] { press(*borgValue(rating.chest)); });
+    road.then(
+        "legs Borg " + rating.legs,
+        [rating] {
+            platform::Label* value = borgValue(rating.legs);
+            return Forms::Form2().Label50[9].caption() == device::kBorgLegsPrompt &&
+                   value != nullptr && value->isEnabled();
+        },
+        [rating] { press(*borgValue(rating.legs)); });
+}
 
 inline void liveWalk(Driver& road, platform::VirtualClock& clock, const QString& name,
                      const Walk& w) {
@@ -205,6 +247,9 @@ inline void liveWalk(Driver& road, platform::VirtualClock& clock, const QString&
             "lap", [at] { return g_Live_Sample_No >= at; },
             [] { press(Forms::Form2().SSCommand30[kLapButton]); });
     }
+    for (const BorgRating& rating : w.borg) {
+        rateBorg(road, rating);
+    }
     road.then(
         "walk end", [w] { return g_Live_Sample_No >= w.endAt; },
         [&road, &clock, w] {
@@ -221,9 +266,8 @@ inline void liveWalk(Driver& road, platform::VirtualClock& clock, const QString&
         [&road] { road.remainder.clear(); });
 }
 
-// The long-recording window from the launcher's menu, left by its menu's "メインメニュー", and
-// the navigator again.
-inline void visitLongRecording(Driver& road) {
+// The long-recording window from the launcher's menu, until it shows with its menu button.
+inline void enterLongRecording(Driver& road) {
     road.then("launcher menu", launcherIdle,
               [] { press(Forms::Form11().SSPanel11[kLauncherToMenu]); });
     road.then(
@@ -233,7 +277,7 @@ inline void visitLongRecording(Driver& road) {
         "long-recording window",
         [] {
             return Forms::Form22_Loaded() && Forms::Form22().isVisible() &&
-                   Forms::Form22().SSPanel2[2].isVisible();
+                   Forms::Form22().SSPanel2[kLongRecMenu].isVisible();
         },
         [] {
             // The window system hands the focus to the window on its showing; the test screen,
@@ -242,8 +286,12 @@ inline void visitLongRecording(Driver& road) {
             QApplication::sendEvent(&Forms::Form22(), &deactivation);
             QEvent activation(QEvent::WindowActivate);
             QApplication::sendEvent(&Forms::Form22(), &activation);
-            press(Forms::Form22().SSPanel2[2]);
         });
+    road.pause(1000);
+}
+
+// The long-recording window left by its menu's "メインメニュー", and the navigator again.
+inline void leaveLongRecording(Driver& road) {
     const auto mainMenuItem = []() -> platform::SSPanel* {
         for (const auto& [index, item] : Forms::Form22().SSPanel2) {
             if (item->isVisible() &&
@@ -253,9 +301,10 @@ inline void visitLongRecording(Driver& road) {
         }
         return nullptr;
     };
+    road.then("その他項目", [] { pressInView(Forms::Form22().SSPanel2[kLongRecMenu]); });
     road.then(
         "メインメニュー", [mainMenuItem] { return mainMenuItem() != nullptr; },
-        [mainMenuItem] { press(*mainMenuItem()); });
+        [mainMenuItem] { pressInView(*mainMenuItem()); });
     road.then(
         "navigator again",
         [] {
@@ -263,6 +312,11 @@ inline void visitLongRecording(Driver& road) {
                    Forms::Form11().SSPanel1[kMenuNavigator].isVisible();
         },
         [] { press(Forms::Form11().SSPanel1[kMenuNavigator]); });
+}
+
+inline void visitLongRecording(Driver& road) {
+    enterLongRecording(road);
+    leaveLongRecording(road);
 }
 
 }  // namespace road
@@ -312,6 +366,47 @@ inline void downloadFirstRecording(Driver& road,
     road.pause(1000);
 }
 
+// From the launcher's navigator: the main window, its menu's "ダウンロード", the memory
+// downloaded, "データ連結" checked and the first `count` recordings opened one after the other,
+// which marks them linked, the download window closed.
+inline void downloadLinked(Driver& road, const std::unique_ptr<oxisim::MemoryDevice>& device,
+                           int count) {
+    road.then("navigator", launcherIdle,
+              [] { press(Forms::Form11().SSPanel11[kNavigatorHistory]); });
+    road.then(
+        "main window", [] { return Forms::Form2().isModalShown(); }, [] {});
+    road.pause(1000);
+    road.then("その他項目", [] { press(Forms::Form2().SSPanel2[kMenuOtherItems]); });
+    road.pause(500);
+    road.then("ダウンロード", [] { press(Forms::Form2().SSPanel2[kMenuDownload]); });
+    road.then(
+        "download window", [] { return Forms::Form12_Loaded() && Forms::Form12().isModalShown(); },
+        [] {});
+    road.pause(1000);
+    road.then("press download", [] { press(*Forms::Form12().SSCommand10); });
+    road.then(
+        "memory listed",
+        [&device, count] {
+            return device && device->dumpSent() &&
+                   Forms::Form12().SSCommand10->caption() == QStringLiteral("ダウンロード") &&
+                   Forms::Form12().List1->listCount() >= count;
+        },
+        [] { press(*Forms::Form12().Check3); });
+    for (int row = 0; row < count; ++row) {
+        road.pause(500);
+        road.then("open a recording", [row] {
+            platform::ListBox& list = *Forms::Form12().List1;
+            EXPECT_TRUE(testsupport::doubleClickAt(*list.viewport(),
+                                                   list.visualItemRect(list.item(row)).center()));
+        });
+    }
+    road.pause(1000);
+    road.then("close download", [] { press(Forms::Form12().Command1[kCloseDownload]); });
+    road.then(
+        "download closed", [] { return !Forms::Form12().isVisible(); }, [] {});
+    road.pause(1000);
+}
+
 // A press on the main window's graph at the pixel nearest to sample `p` of the shown span.
 inline void pressGraphAt(double p) {
     platform::VSDraw& g = *Forms::Form2().VSDraw1;
@@ -353,9 +448,62 @@ inline void openFromHistory(Driver& road, std::function<int()> row) {
         },
         [] {});
     road.pause(2000);
-    road.then("open the test", [row] {
-        EXPECT_TRUE(testsupport::openGridRow(*Forms::Form2().vsFlexGrid2, row(), kGraphDateColumn));
-    });
+    road.then("open the test",
+              [row] { doubleClickCell(*Forms::Form2().vsFlexGrid2, row(), kGraphDateColumn); });
+    road.pause(1000);
+}
+
+constexpr int kTabEvaluation = 0;
+constexpr int kTabTestData = 2;
+constexpr int kTestDataSave = 1;
+constexpr int kComparisonPage = 2;
+constexpr std::uint32_t kPastListTick = 0xC0E0FF;
+
+// On the shown walk-test graph: the evaluation screen's comparison page, and there the first
+// test of the shown patient's past tests chosen for the comparison.
+inline void compareWithFirstPastTest(Driver& road) {
+    road.then("データ評価", [] { press(Forms::Form2().SSPanel10[kTabEvaluation]); });
+    road.then(
+        "evaluation screen",
+        [] { return Forms::Form2().SSTab1->tab() == 0 && Forms::Form2().SSTab2->isVisible(); },
+        [] { EXPECT_TRUE(testsupport::pressTab(*Forms::Form2().SSTab2, kComparisonPage)); });
+    road.then(
+        "past tests listed",
+        [] {
+            platform::VSFlexGrid& list = *Forms::Form2().vsFlexGrid1;
+            return list.isVisible() && list.rows() > 1 && !list.textMatrix(1, 2).isEmpty();
+        },
+        [] { EXPECT_TRUE(testsupport::pressGridRow(*Forms::Form2().vsFlexGrid1, 1)); });
+    road.then(
+        "compared",
+        [] { return Forms::Form2().vsFlexGrid1->cellBackColorAt(1, 1) == kPastListTick; }, [] {});
+    road.pause(1000);
+}
+
+constexpr int kRecoveryPage = 3;
+constexpr int kRecoveryStore = 0;
+
+// On the shown walk-test graph: the recovery page, the recovery time of the rate it offers typed
+// over the one measured (digits, then Enter), and "保 存".
+inline void editRecoveryTime(Driver& road, const QString& digits) {
+    road.then("安静回復時間",
+              [] { EXPECT_TRUE(testsupport::pressTab(*Forms::Form2().SSTab3, kRecoveryPage)); });
+    road.then(
+        "recovery page",
+        [] {
+            Form2& f = Forms::Form2();
+            return f.SSTab3->tab() == kRecoveryPage && f.Frame23[8].isEnabled() &&
+                   f.Combo19[0].isVisible();
+        },
+        [digits] {
+            testsupport::click(Forms::Form2().Combo19[0]);
+            testsupport::pressKey(Qt::Key_Home);
+            testsupport::pressKey(Qt::Key_End, Qt::ShiftModifier);
+            testsupport::typeText(digits);
+            testsupport::pressKey(Qt::Key_Return);
+        });
+    road.pause(500);
+    road.then("保 存", [] { press(Forms::Form2().Command10[kRecoveryStore]); });
     road.pause(1000);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,10 +8,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "DayLongRecRoads.h"
 #include "DayRoads.h"
+#include "DayRtRoads.h"
 #include "FolderSnapshot.h"
 #include "MemoryDevice.h"
 #include "NoninDump.h"
@@ -18,7 +22,12 @@
 #include "TestFolder.h"
 #include "WidgetTree.h"
 #include "platform/CredentialStore.h"
+#include "platform/Dora.h"
+#include "platform/MsgBox.h"
+#include "platform/Sound.h"
 #include "store/SampleFile.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
 #include "store/TestRecord.h"
 
 // The same end state reached two ways: in a fresh program, and after a day of other operations
@@ -34,6 +43,12 @@ namespace {
 const road::Patient kDayPatient{"D41", "朝日 花子", "平成", "5", "8", "20", "158", "52", true};
 const road::Patient kOperationPatient{"K12", "夕野 一郎", "昭和", "25", "3",
                                       "4",   "171",       "66",   false};
+
+// The day's patient's test of an earlier visit, in the folder before the day.
+const QString kEarlierVisitKey = QStringLiteral("20260415100000");
+const QString kEarlierVisitBase = kDayPatient.name + u'-' + kEarlierVisitKey;
+
+constexpr int kClinicMasterVolume = 40000;
 
 const QString kRunCase = QStringLiteral("PEDION_PATH_CASE");
 const QString kRunPrelude = QStringLiteral("PEDION_PATH_PRELUDE");
@@ -63,22 +78,32 @@ struct DayRun {
     road::Driver& road;
     std::unique_ptr<road::LiveStream> stream;
     std::unique_ptr<oxisim::MemoryDevice> memory;
+    // The answers to the program's system boxes an operation chooses itself.
+    std::unique_ptr<platform::MsgBoxResponder> boxes;
 };
 
-// The oximeter's memory in place of its live stream: one recording of `count` samples at 2 s
-// from `start`, the values counting from `base`.
-void memoryOn(DayRun& run, const QDateTime& start, int count, int base) {
-    run.road.then("memory on", [&run, start, count, base] {
+// A recording of the oximeter's memory: `count` samples at 2 s from `start`, the values counting
+// from `base`.
+oxisim::DumpRecording memoryRecording(const QDateTime& start, int count, int base) {
+    QList<oxisim::DumpSample> samples;
+    for (int i = 0; i < count; ++i) {
+        samples.append({base + i % 10, 60 + i % 40});
+    }
+    return {2, start, samples};
+}
+
+// The oximeter's memory in place of its live stream, holding `recordings`.
+void memoryOn(DayRun& run, const QList<oxisim::DumpRecording>& recordings) {
+    run.road.then("memory on", [&run, recordings] {
         run.stream.reset();
-        QList<oxisim::DumpSample> samples;
-        for (int i = 0; i < count; ++i) {
-            samples.append({base + i % 10, 60 + i % 40});
-        }
         run.memory = std::make_unique<oxisim::MemoryDevice>(
-            run.link, oxisim::wristOxDump({{2, start, samples}}),
-            oxisim::MemoryDevice::Trigger::Nonin);
+            run.link, oxisim::wristOxDump(recordings), oxisim::MemoryDevice::Trigger::Nonin);
         run.memory->setChunks(2048, 0);
     });
+}
+
+void memoryOn(DayRun& run, const QDateTime& start, int count, int base) {
+    memoryOn(run, {memoryRecording(start, count, base)});
 }
 
 const QDateTime kOperationRecording(QDate(2026, 5, 30), QTime(9, 0, 0));
@@ -87,6 +112,51 @@ const QDateTime kDayRecording(QDate(2026, 5, 28), QTime(14, 0, 0));
 void downloadOperation(DayRun& run) {
     memoryOn(run, kOperationRecording, 900, 88);
     road::downloadFirstRecording(run.road, run.memory);
+}
+
+// Two recordings of the memory linked in the download window and the patient's name typed in
+// the main window; its "保 存" saves each recording as a test of its own, as the clinician
+// answers the save's questions.
+void eachSaveOperation(DayRun& run) {
+    memoryOn(run, {memoryRecording(kOperationRecording, 300, 88),
+                   memoryRecording(kOperationRecording.addSecs(3600), 240, 91)});
+    run.road.then("answers", [&run] {
+        run.boxes =
+            std::make_unique<platform::MsgBoxResponder>([](const platform::MsgBoxRequest& request) {
+                switch (request.buttons & 7) {
+                    case platform::vbYesNoCancel:
+                        return platform::vbNo;
+                    case platform::vbYesNo:
+                        return platform::vbYes;
+                    default:
+                        return platform::vbOK;
+                }
+            });
+    });
+    road::downloadLinked(run.road, run.memory, 2);
+    run.road.then("検査データ", [] {
+        // Closing the download window gives the keyboard back to the window under it, as the
+        // window system does; the test platform leaves no window active.
+        QApplication::setActiveWindow(&Forms::Form2());
+        road::press(Forms::Form2().SSPanel10[road::kTabTestData]);
+    });
+    run.road.then(
+        "name", [] { return Forms::Form2().Text2[1].isVisible(); },
+        [] {
+            Form2& f = Forms::Form2();
+            testsupport::click(f.Text2[1]);
+            testsupport::typeByInputMethod(f.Text2[1], kOperationPatient.name);
+        });
+    run.road.pause(300);
+    run.road.then("保 存", [] { road::press(Forms::Form2().Command4[road::kTestDataSave]); });
+    run.road.pause(1000);
+}
+
+// The history list's row of the stored test `base`.
+int historyRowOf(const QString& base) {
+    const std::vector<QString>& names = Forms::Form2().History_Base_Names;
+    const auto at = std::find(names.begin(), names.end(), base);
+    return at == names.end() ? 0 : int(at - names.begin()) + 1;
 }
 
 // The history list's row of the newest stored test.
@@ -137,6 +207,12 @@ void walkOperationTest(DayRun& run, const road::Walk& walk) {
     road::liveWalk(run.road, run.clock, kOperationPatient.name, walk);
 }
 
+// The RT capture's record: the run's clock times and its summary's.
+const QStringList kRtClockFields{"Test_Date",          "End_Date",         "Start_Time",
+                                 "End_Time",           "RT_Test_Date",     "RT_Rest_Start_Time",
+                                 "RT_Walk_Start_Time", "RT_Walk_End_Time", "RT_Continued_End_Time",
+                                 "RT_Last_Tick_Time",  "RT_Patient_File",  "RT_Summary_Text"};
+
 // A downloaded recording is named by its number among the day's downloads ("No_1", "No_2").
 const QStringList kDownloadFields{"Patient_Name", "Graph_Date"};
 
@@ -147,7 +223,10 @@ const std::vector<PathCase>& pathCases() {
          {}},
         {"LiveSave",
          [](DayRun& run) {
-             walkOperationTest(run, {{200, 230}, 250, QStringLiteral("7")});
+             walkOperationTest(run, {{200, 230},
+                                     250,
+                                     QStringLiteral("7"),
+                                     {{QStringLiteral("3"), QStringLiteral("5")}}});
          },
          kLiveClockFields},
         {"LiveSaveWithoutLaps",
@@ -174,18 +253,101 @@ const std::vector<PathCase>& pathCases() {
              road::openFromHistory(run.road, newestHistoryRow);
          },
          kDownloadFields},
+        {"RecoveryEdit",
+         [](DayRun& run) {
+             run.road.then("navigator", road::launcherIdle,
+                           [] { road::press(Forms::Form11().SSPanel11[road::kNavigatorHistory]); });
+             run.road.then(
+                 "main window", [] { return Forms::Form2().isModalShown(); }, [] {});
+             road::openFromHistory(run.road, [] { return historyRowOf(kEarlierVisitBase); });
+             road::editRecoveryTime(run.road, QStringLiteral("130"));
+         },
+         {}},
+        {"EachSave", eachSaveOperation, {}},
+        {"RtSave",
+         [](DayRun& run) {
+             road::rtCaptureRun(run.road, run.clock, kOperationPatient, {190, 230, 270}, 300,
+                                QStringLiteral("12"));
+         },
+         kRtClockFields},
+        {"OpenFromLongRecordingList",
+         [](DayRun& run) {
+             road::enterLongRecording(run.road);
+             road::openLongRecRow(run.road, 1);
+         },
+         {}},
+        {"LongRecordingSave",
+         [](DayRun& run) {
+             memoryOn(run, kOperationRecording, 900, 88);
+             road::enterLongRecording(run.road);
+             road::downloadIntoLongRecording(run.road, run.memory, kOperationPatient);
+         },
+         {}},
     };
     return cases;
 }
 
+// The day's patient's test of an earlier visit, stored with its walk-test graph: 3-6-3 at 1 s
+// from 10:00:00, the walk from sample 180.
+void writeEarlierVisit() {
+    constexpr int kSamples = 720;
+    std::vector<store::Sample_Record> rows;
+    for (int i = 0; i < kSamples; ++i) {
+        store::Sample_Record s;
+        s.Spo2 = qint16(i >= 180 && i < 540 ? 91 : 96);
+        s.Pulse = qint16(i >= 180 && i < 540 ? 112 : 76);
+        s.Time = platform::dora::Num2Time(36000 + i);
+        s.Last_Index = kSamples - 1;
+        rows.push_back(s);
+    }
+    const QString key = kEarlierVisitKey;
+    store::Test_Record r;
+    r.Patient_Name = kDayPatient.name;
+    r.Patient_ID = kDayPatient.id;
+    r.Sex = 1;
+    r.Reception_Date = r.Test_Date = r.End_Date = r.Graph_Date = QStringLiteral("2026/04/15");
+    r.Start_Time = QStringLiteral("10:00:00");
+    r.End_Time = rows.back().Time;
+    r.Measure_Time = QStringLiteral("00:11:59");
+    r.Interval_Sec = 1;
+    r.Protocol_Code = QStringLiteral("363");
+    r.Pre_Rest_Minutes = QStringLiteral("3");
+    r.Walk_Minutes = QStringLiteral("6");
+    r.Post_Rest_Minutes = QStringLiteral("3");
+    r.Walk_Start_Offset = QStringLiteral("00:03:00");
+    r.Walk_Start_Text = QStringLiteral("歩行開始時刻 ：10時03分00秒");
+    r.Walk_Distance = QStringLiteral("380");
+    r.Graph_Kind = 1;
+    r.File_Key = store::fileKeyNumber(key);
+    r.Sample_Count = kSamples - 1;
+    r.Saved_Window_Samples = kSamples;
+    r.Pre_Rest_Samples = 180;
+    r.Post_Rest_Samples = 180;
+    const QString folder = QDir::currentPath() + QStringLiteral("/data/");
+    QDir().mkpath(folder);
+    const QString base = store::testBaseName(r.Patient_Name, key);
+    ASSERT_TRUE(
+        store::writeTestPair(store::sampleFilePath(folder, base), store::encodeSampleFile(rows),
+                             store::recordFilePath(folder, base), store::encodeTestRecord(r)));
+}
+
 // The day's other operations: a registration of a patient of the other sex and era, a live test
-// with laps and a remainder, the long-recording window opened and closed, a download saved.
+// with laps, a remainder and Borg values, that test opened and compared with the patient's
+// earlier visit, the long-recording window opened and closed, a download saved.
 void dayPrelude(DayRun& run) {
     road::registerPatient(run.road, kDayPatient);
     run.road.then("oximeter on", [&run] {
         run.stream = std::make_unique<road::LiveStream>(run.link, run.road, dayShape);
     });
-    road::liveWalk(run.road, run.clock, kDayPatient.name, {{190, 205, 220}, 240, "35"});
+    road::liveWalk(run.road, run.clock, kDayPatient.name,
+                   {{190, 205, 220}, 260, "35", {{QStringLiteral("4"), QStringLiteral("6")}}});
+    run.road.then("navigator", road::launcherIdle,
+                  [] { road::press(Forms::Form11().SSPanel11[road::kNavigatorHistory]); });
+    run.road.then(
+        "main window", [] { return Forms::Form2().isModalShown(); }, [] {});
+    road::openFromHistory(run.road, newestHistoryRow);
+    road::compareWithFirstPastTest(run.road);
+    road::leaveMainWindow(run.road);
     road::visitLongRecording(run.road);
     memoryOn(run, kDayRecording, 600, 90);
     road::downloadFirstRecording(run.road, run.memory);
@@ -219,13 +381,19 @@ QString firstFileDifference(const QString& name, const QByteArray& a, const QByt
     } else if (name.endsWith(QStringLiteral(".KDF"), Qt::CaseInsensitive)) {
         differences = testsupport::sampleDifferences(
             store::decodeSampleFile(a), store::decodeSampleFile(b), !clockFields.isEmpty());
-    } else if (a != b) {
+    } else {
+        // Another file (the RT capture's summary) byte by byte, its times of day masked.
+        static const QRegularExpression clock(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
+        const QString x = QString::fromLatin1(a).replace(clock, QStringLiteral("hh:mm:ss"));
+        const QString y = QString::fromLatin1(b).replace(clock, QStringLiteral("hh:mm:ss"));
         qsizetype at = 0;
-        while (at < a.size() && at < b.size() && a[at] == b[at]) {
+        while (at < x.size() && at < y.size() && x[at] == y[at]) {
             ++at;
         }
-        differences.append({QStringLiteral("byte %1").arg(at), QString::number(a.size()),
-                            QString::number(b.size())});
+        if (x != y) {
+            differences.append({QStringLiteral("byte %1").arg(at), x.mid(at, 40).toLatin1(),
+                                y.mid(at, 40).toLatin1()});
+        }
     }
     if (differences.isEmpty()) {
         return {};
@@ -291,13 +459,17 @@ TEST(PathRun, DISABLED_One) {
     // The day goes by at five times the usual pace, so that each case keeps well under a minute;
     // the live stream still holds the clock until the program has read each frame.
     driver.msPerTick = 100;
-    DayRun run{clock, link, driver, nullptr};
+    DayRun run{clock, link, driver, nullptr, nullptr, nullptr};
     if (prelude) {
+        writeEarlierVisit();
         dayPrelude(run);
     }
     testsupport::FolderFiles before;
     QDateTime started;
     driver.then("operation", [&] {
+        // The PC's master volume, which each of the program's prompts sets to its own volume
+        // and the RT-capture window shows, as the clinic left it, in both runs.
+        platform::Sound::setMasterVolume(kClinicMasterVolume);
         before = testsupport::folderFiles(QStringLiteral("."));
         started = clock.now();
         if (prelude) {

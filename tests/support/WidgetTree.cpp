@@ -141,6 +141,19 @@ bool unreadable(const QWidget& w) {
            label->foreColor() == label->backColor();
 }
 
+// A label without a border, on the background it stands on, whose caption shows nothing: on the
+// screen it is not there, whether it is shown or hidden.
+bool showsNothing(const QWidget& w) {
+    const auto* label = qobject_cast<const platform::Label*>(&w);
+    if (label == nullptr || label->borderStyle() != platform::Label::NoBorder ||
+        (!unreadable(w) && !label->caption().trimmed().isEmpty())) {
+        return false;
+    }
+    const QWidget* under = label->parentWidget();
+    return label->backStyle() == platform::Label::Transparent || under == nullptr ||
+           label->palette().color(QPalette::Window) == under->palette().color(QPalette::Window);
+}
+
 // With `asRead`, the caption as a clinician reads it.
 QString lineOf(const QWidget& w, int depth, bool asRead = false) {
     const QRect g = w.geometry();
@@ -182,8 +195,9 @@ bool showsInnerWidgets(const QWidget& w) {
 void dumpInto(const QWidget& w, int depth, QString& out, const DumpMask* mask = nullptr) {
     if (mask == nullptr) {
         out += lineOf(w, depth);
-    } else if (!w.isVisible()) {
+    } else if (!w.isVisible() || showsNothing(w)) {
         // What a hidden control holds is read once it shows: then it is in a dump of its own.
+        // A label that shows nothing reads as hidden.
         out += QStringLiteral("%1%2 hidden\n")
                    .arg(QString(depth * 2, QLatin1Char(' ')),
                         QString::fromLatin1(w.metaObject()->className()));

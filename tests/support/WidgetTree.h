@@ -16,7 +16,8 @@ enum class DumpDetail {
     Layout,
     // Of the shown windows only: the layout and what a clinician reads or sets in each shown
     // control (text, list entry and index, check and option state, enabled, grid cells), a
-    // hidden one by its kind alone; each widget's children in an order of their own, not their
+    // hidden one, or a label that shows nothing, by its kind alone; a label's text in its own
+    // background colour reads as empty; each widget's children in an order of their own, not their
     // stacking. The clock's texts inside [clockFrom, clockTo] and today's date read "<clock>"
     // and "<today>".
     Values,

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+#include "../longrec/Form22Screen.h"
+#include "DayRoads.h"
+#include "GridPress.h"
+#include "MemoryDevice.h"
+#include "RoadDriver.h"
+#include "ScreenPress.h"
+#include "device/Form12.h"
+#include "longrec/Form22.h"
+
+// The clinic's roads through the long-recording window: a stored test opened from its list, and
+// a recording downloaded there and saved under the patient typed there.
+namespace road {
+
+constexpr int kLongRecListPage = 3;
+constexpr int kLongRecTestDataPage = 2;
+constexpr int kLongRecListDownload = 13;
+constexpr int kLongRecSave = 1;
+
+// A double click on row `row` of the long-recording window's list, at the name, the pointer come
+// onto the list first: a window shown over the launcher gets no pointer move of its own on the
+// test screen.
+inline void openLongRecRow(Driver& road, int row) {
+    road.then("open the list's row", [row] {
+        platform::VSFlexGrid& grid = *Forms::Form22().vsFlexGrid2;
+        const QPoint at = testsupport::gridCellCentre(grid, row, 2);
+        testsupport::f22ListInView(*grid.viewport(), at);
+        EXPECT_TRUE(pointAt(*grid.viewport(), at + QPoint(1, 0)));
+        EXPECT_TRUE(testsupport::doubleClickAt(*grid.viewport(), at));
+    });
+    road.pause(2000);
+}
+
+// On the long-recording window's list page: its menu's "ダウンロード", the memory downloaded and
+// its first recording opened, the download window closed, and on the test-data page the
+// patient's ID and name typed and "保 存" pressed.
+inline void downloadIntoLongRecording(Driver& road,
+                                      const std::unique_ptr<oxisim::MemoryDevice>& device,
+                                      const Patient& patient) {
+    road.then("list page", [] { pressInView(Forms::Form22().SSPanel10[kLongRecListPage]); });
+    road.pause(500);
+    road.then("その他項目", [] { pressInView(Forms::Form22().SSPanel2[kLongRecMenu]); });
+    road.pause(500);
+    road.then("ダウンロード", [] { pressInView(Forms::Form22().SSPanel2[kLongRecListDownload]); });
+    road.then(
+        "download window", [] { return Forms::Form12_Loaded() && Forms::Form12().isModalShown(); },
+        [] {});
+    road.pause(1000);
+    road.then("press download", [] { press(*Forms::Form12().SSCommand10); });
+    road.then(
+        "memory listed",
+        [&device] {
+            return device && device->dumpSent() &&
+                   Forms::Form12().SSCommand10->caption() == QStringLiteral("ダウンロード") &&
+                   Forms::Form12().List1->listCount() > 0;
+        },
+        [] {
+            platform::ListBox& list = *Forms::Form12().List1;
+            EXPECT_TRUE(testsupport::doubleClickAt(*list.viewport(),
+                                                   list.visualItemRect(list.item(0)).center()));
+        });
+    road.pause(1000);
+    road.then("close download", [] { press(Forms::Form12().Command1[kCloseDownload]); });
+    road.then(
+        "download closed", [] { return !Forms::Form12().isVisible(); }, [] {});
+    road.pause(1000);
+    road.then("検査データ", [] { pressInView(Forms::Form22().SSPanel10[kLongRecTestDataPage]); });
+    road.pause(500);
+    road.then("patient typed", [patient] {
+        Form22& f = Forms::Form22();
+        // Closing the download window gives the keyboard back to the window under it, as the
+        // window system does; the test platform leaves no window active.
+        QApplication::setActiveWindow(&f);
+        EXPECT_TRUE(testsupport::typeInView(f.Text2[0], patient.id));
+        testsupport::dragIntoView(f.Text2[1]);
+        testsupport::typeByInputMethod(f.Text2[1], patient.name);
+    });
+    road.pause(300);
+    road.then("保 存", [] { pressInView(Forms::Form22().Command4[kLongRecSave]); });
+    road.pause(1000);
+}
+
+}  // namespace road
