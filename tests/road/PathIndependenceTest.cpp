@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "ClinicParameters.h"
 #include "DayLongRecRoads.h"
 #include "DayRoads.h"
 #include "DayRtRoads.h"
@@ -454,6 +455,8 @@ TEST(PathRun, DISABLED_One) {
     }
     oxisim::PtyPair link;
     testsupport::writeProgramFile("ComPorts.ini", ("COM3=" + link.devicePath() + "\n").toUtf8());
+    // The clinic asks for the legs' Borg rating in every walk minute as well as the chest's.
+    testsupport::chooseParameters([](store::Param_Record& p) { p.Borg_Legs_Mode = 0; });
     platform::VirtualClock& clock = road::startProgram(start);
     road::Driver driver(clock);
     // The day goes by at five times the usual pace, so that each case keeps well under a minute;
