@@ -51,12 +51,13 @@ bool Form2::Open_Read_Files() {
     const QString recordPath = store::recordFilePath(g_Data_Folder, trimBlanks(g_Test_File));
     const QString samplePath = store::sampleFilePath(g_Data_Folder, trimBlanks(g_Test_File));
 
-    Test_Record = store::Test_Record{};
-    const bool recordRead = store::readTestRecordFile(recordPath, Test_Record);
+    store::Test_Record read;
+    const bool recordRead = store::readTestRecordFile(recordPath, read);
     // A record no save could have written is refused before anything of it is taken, so
     // nothing of it is shown or left to be saved.
-    if (recordRead && !store::canBeMeasuredTest(Test_Record)) {
-        Test_Record = store::Test_Record{};
+    const bool refused = recordRead && !store::canBeMeasuredTest(read);
+    Test_Record = refused ? store::Test_Record{} : read;
+    if (refused) {
         g_Sample_Count = 0;
         openReadFreshSeries(0);
         openReadRefuse(*this);
