@@ -46,28 +46,8 @@ inline void downloadIntoLongRecording(Driver& road,
     road.then("その他項目", [] { pressInView(Forms::Form22().SSPanel2[kLongRecMenu]); });
     road.pause(500);
     road.then("ダウンロード", [] { pressInView(Forms::Form22().SSPanel2[kLongRecListDownload]); });
-    road.then(
-        "download window", [] { return Forms::Form12_Loaded() && Forms::Form12().isModalShown(); },
-        [] {});
-    road.pause(1000);
-    road.then("press download", [] { press(*Forms::Form12().SSCommand10); });
-    road.then(
-        "memory listed",
-        [&device] {
-            return device && device->dumpSent() &&
-                   Forms::Form12().SSCommand10->caption() == QStringLiteral("ダウンロード") &&
-                   Forms::Form12().List1->listCount() > 0;
-        },
-        [] {
-            platform::ListBox& list = *Forms::Form12().List1;
-            EXPECT_TRUE(testsupport::doubleClickAt(*list.viewport(),
-                                                   list.visualItemRect(list.item(0)).center()));
-        });
-    road.pause(1000);
-    road.then("close download", [] { press(Forms::Form12().Command1[kCloseDownload]); });
-    road.then(
-        "download closed", [] { return !Forms::Form12().isVisible(); }, [] {});
-    road.pause(1000);
+    downloadMemory(road, device, 1, [] { openListedRecording(0); });
+    closeDownloadWindow(road);
     road.then("検査データ", [] { pressInView(Forms::Form22().SSPanel10[kLongRecTestDataPage]); });
     road.pause(500);
     road.then("patient typed", [patient] {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDebug>
 #include <QDir>
 #include <QString>
 #include <cmath>
@@ -329,19 +328,10 @@ constexpr int kCloseDownload = 1;
 constexpr int kTabHistory = 3;
 constexpr int kGraphDateColumn = 10;
 
-// From the launcher's navigator: the main window, its menu's "ダウンロード", the memory
-// downloaded and its first recording opened (which saves it), the download window closed.
-// The device is made by an earlier step, so it is reached through its holder.
-inline void downloadFirstRecording(Driver& road,
-                                   const std::unique_ptr<oxisim::MemoryDevice>& device) {
-    road.then("navigator", launcherIdle,
-              [] { press(Forms::Form11().SSPanel11[kNavigatorHistory]); });
-    road.then(
-        "main window", [] { return Forms::Form2().isModalShown(); }, [] {});
-    road.pause(1000);
-    road.then("その他項目", [] { press(Forms::Form2().SSPanel2[kMenuOtherItems]); });
-    road.pause(500);
-    road.then("ダウンロード", [] { press(Forms::Form2().SSPanel2[kMenuDownload]); });
+// The download window the menu opened: its "ダウンロード" pressed, and once the device's memory
+// is listed with at least `rows` recordings, `listed` done.
+inline void downloadMemory(Driver& road, const std::unique_ptr<oxisim::MemoryDevice>& device,
+                           int rows, std::function<void()> listed) {
     road.then(
         "download window", [] { return Forms::Form12_Loaded() && Forms::Form12().isModalShown(); },
         [] {});
@@ -349,16 +339,23 @@ inline void downloadFirstRecording(Driver& road,
     road.then("press download", [] { press(*Forms::Form12().SSCommand10); });
     road.then(
         "memory listed",
-        [&device] {
+        [&device, rows] {
             return device && device->dumpSent() &&
                    Forms::Form12().SSCommand10->caption() == QStringLiteral("ダウンロード") &&
-                   Forms::Form12().List1->listCount() > 0;
+                   Forms::Form12().List1->listCount() >= rows;
         },
-        [] {
-            platform::ListBox& list = *Forms::Form12().List1;
-            EXPECT_TRUE(testsupport::doubleClickAt(*list.viewport(),
-                                                   list.visualItemRect(list.item(0)).center()));
-        });
+        std::move(listed));
+}
+
+// A double click on the download window's recording `row`, which opens it.
+inline void openListedRecording(int row) {
+    platform::ListBox& list = *Forms::Form12().List1;
+    EXPECT_TRUE(
+        testsupport::doubleClickAt(*list.viewport(), list.visualItemRect(list.item(row)).center()));
+}
+
+// The download window closed by its "閉じる".
+inline void closeDownloadWindow(Driver& road) {
     road.pause(1000);
     road.then("close download", [] { press(Forms::Form12().Command1[kCloseDownload]); });
     road.then(
@@ -366,11 +363,8 @@ inline void downloadFirstRecording(Driver& road,
     road.pause(1000);
 }
 
-// From the launcher's navigator: the main window, its menu's "ダウンロード", the memory
-// downloaded, "データ連結" checked and the first `count` recordings opened one after the other,
-// which marks them linked, the download window closed.
-inline void downloadLinked(Driver& road, const std::unique_ptr<oxisim::MemoryDevice>& device,
-                           int count) {
+// From the launcher's navigator: the main window and its menu's "ダウンロード".
+inline void openDownloadFromMainWindow(Driver& road) {
     road.then("navigator", launcherIdle,
               [] { press(Forms::Form11().SSPanel11[kNavigatorHistory]); });
     road.then(
@@ -379,32 +373,30 @@ inline void downloadLinked(Driver& road, const std::unique_ptr<oxisim::MemoryDev
     road.then("その他項目", [] { press(Forms::Form2().SSPanel2[kMenuOtherItems]); });
     road.pause(500);
     road.then("ダウンロード", [] { press(Forms::Form2().SSPanel2[kMenuDownload]); });
-    road.then(
-        "download window", [] { return Forms::Form12_Loaded() && Forms::Form12().isModalShown(); },
-        [] {});
-    road.pause(1000);
-    road.then("press download", [] { press(*Forms::Form12().SSCommand10); });
-    road.then(
-        "memory listed",
-        [&device, count] {
-            return device && device->dumpSent() &&
-                   Forms::Form12().SSCommand10->caption() == QStringLiteral("ダウンロード") &&
-                   Forms::Form12().List1->listCount() >= count;
-        },
-        [] { press(*Forms::Form12().Check3); });
+}
+
+// From the launcher's navigator: the main window, its menu's "ダウンロード", the memory
+// downloaded and its first recording opened (which saves it), the download window closed.
+// The device is made by an earlier step, so it is reached through its holder.
+inline void downloadFirstRecording(Driver& road,
+                                   const std::unique_ptr<oxisim::MemoryDevice>& device) {
+    openDownloadFromMainWindow(road);
+    downloadMemory(road, device, 1, [] { openListedRecording(0); });
+    closeDownloadWindow(road);
+}
+
+// From the launcher's navigator: the main window, its menu's "ダウンロード", the memory
+// downloaded, "データ連結" checked and the first `count` recordings opened one after the other,
+// which marks them linked, the download window closed.
+inline void downloadLinked(Driver& road, const std::unique_ptr<oxisim::MemoryDevice>& device,
+                           int count) {
+    openDownloadFromMainWindow(road);
+    downloadMemory(road, device, count, [] { press(*Forms::Form12().Check3); });
     for (int row = 0; row < count; ++row) {
         road.pause(500);
-        road.then("open a recording", [row] {
-            platform::ListBox& list = *Forms::Form12().List1;
-            EXPECT_TRUE(testsupport::doubleClickAt(*list.viewport(),
-                                                   list.visualItemRect(list.item(row)).center()));
-        });
+        road.then("open a recording", [row] { openListedRecording(row); });
     }
-    road.pause(1000);
-    road.then("close download", [] { press(Forms::Form12().Command1[kCloseDownload]); });
-    road.then(
-        "download closed", [] { return !Forms::Form12().isVisible(); }, [] {});
-    road.pause(1000);
+    closeDownloadWindow(road);
 }
 
 // A press on the main window's graph at the pixel nearest to sample `p` of the shown span.
