@@ -12,6 +12,8 @@ namespace {
 // The Borg prompt template holds three blocks of 25 minutes: pre-walk rest, walk, recovery.
 constexpr std::size_t kBorgBlockLength = 25;
 constexpr std::size_t kBorgWalkBlockFirst = 25;
+constexpr std::size_t kSoundCount = 10;
+constexpr qint32 kLoudest = 65535;
 
 bool holdsNothing(const QString& path) {
     const QFileInfo file(path);
@@ -67,6 +69,11 @@ Param_Record defaultParamRecord() {
         p.Free_Item_Kind[2 * item] = 1;
     }
     p.List_Thinning = 4;
+    // Each of the ten sounds on, at the level its knob shows at the top of its track: the
+    // loudest. A level of 0 behind a knob at the top made every prompt of a fresh folder silent.
+    for (std::size_t sound = 0; sound < kSoundCount; ++sound) {
+        p.Sound_Volume[sound] = kLoudest;
+    }
     // The long-recording statistics count against references a clinic reads at once: falls of
     // 3, 4 and 5 % and rises of 10, 20 and 30 bpm, blocks of 10 s, SpO2 at or below 90 and 85 %,
     // pulse rates at or above 100 and 120 bpm; each value is an item of its list.

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "StartupWindows.h"
+#include "common/Module3_Mixer.h"
+#include "common/Module3_Sound.h"
 #include "common/ProgramFolders.h"
+#include "common/SoundTable.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamRanges.h"
+#include "platform/Sound.h"
 #include "settings/SettingsGlobals.h"
 #include "store/ParamDefaults.h"
 #include "store/ParamFile.h"
@@ -107,6 +111,24 @@ TEST_F(ParamRangesLoad, AFreshFolderStartsWithEveryRangedValueInsideItsControlsR
         SCOPED_TRACE(r.name);
         EXPECT_GE(r.value, r.lower);
         EXPECT_LE(r.value, r.upper);
+    }
+}
+
+// Every prompt sets the playback level from its sound's table before it plays: in a fresh folder
+// each sound is on and plays at the level its knob shows, the top of the track being 65535.
+TEST_F(ParamRangesLoad, AFreshFolderPlaysEverySoundAtTheLevelOfItsKnob) {
+    ASSERT_TRUE(store::writeDefaultParamFile(g_Program_Folder));
+    testsupport::loadWindowsBeforeParameters();
+    Module1::Settings_File_Get();
+    Module3::Mixer_Open();
+    platform::SoundRecorder recorder;
+    for (int sound = 0; sound <= 9; ++sound) {
+        SCOPED_TRACE(sound);
+        EXPECT_EQ(g_Sound_Off[sound], 0);
+        EXPECT_EQ(g_Sound_Slider_Pct[sound], 0) << "the knob at the top of its track";
+        Module3::playPrompt(sound, QStringLiteral("P_1.wav"));
+        ASSERT_EQ(recorder.requests().size(), static_cast<std::size_t>(sound + 1));
+        EXPECT_EQ(recorder.requests().back().volume, 65535);
     }
 }
 
