@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/LauncherRequests.h"
 #include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/CompareSlots.h"
@@ -19,7 +20,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "settings/SettingsGlobals.h"
-#include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 
 namespace {
@@ -182,8 +182,8 @@ void correlationShownDistances() {
         const QString header = Forms::Form2().Label11[4].caption().trimmed();
         g_Hist_Test_Date[0] = header.mid(6).trimmed();
     });
-    skipOnFailure([] { g_Hist_Walk_Dist[0] = Forms::Form11().Label17[40].caption().trimmed(); });
-    skipOnFailure([] { g_Hist_Ref_Dist[0] = Forms::Form11().Label17[85].caption().trimmed(); });
+    skipOnFailure([] { g_Hist_Walk_Dist[0] = launcher::Label17()[40].caption().trimmed(); });
+    skipOnFailure([] { g_Hist_Ref_Dist[0] = launcher::Label17()[85].caption().trimmed(); });
 }
 
 void correlationDistances(Form2& f, CorrelationRun& run) {

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/LauncherRequests.h"
 #include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/CompareSlots.h"
@@ -14,7 +15,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "settings/SettingsGlobals.h"
-#include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
@@ -196,7 +196,7 @@ void graphs::EvaluationPages::History_RefDistance_Graph() {
     shell::skipOnFailure(
         [&] { g_Hist_Test_Date[0] = f.Label11[4].caption().trimmed().mid(6).trimmed(); });
     shell::skipOnFailure([&] {
-        const auto& results = Forms::Form11().Label17;
+        const auto& results = launcher::Label17();
         g_Hist_Walk_Dist[0] = results[40].caption().trimmed();
         g_Hist_Ref_Dist[0] = results[85].caption().trimmed();
         g_Hist_Achievement[0] = results[86].caption().trimmed();

@@ -3,6 +3,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "analysis/WalkWindowCut.h"
 #include "common/EventFlags.h"
+#include "common/LauncherRequests.h"
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "device/DownloadGlobals.h"
@@ -27,7 +28,6 @@
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
 #include "settings/SettingsGlobals.h"
-#include "shell/Form11.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
@@ -299,10 +299,9 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
 
 void Form2::Shown_Test_Refresh(const QString& baseName) {
     // The launcher is loaded for the whole run; a save never starts it up.
-    if (Forms::Form11_Loaded()) {
+    if (launcher::Loaded()) {
         const QString distance = trimBlanks(Text9[3].text());
-        Forms::Form11().Label17[40].setCaption(distance.isEmpty() ? QStringLiteral("___")
-                                                                  : distance);
+        launcher::Label17()[40].setCaption(distance.isEmpty() ? QStringLiteral("___") : distance);
     }
     shell::skipOnFailure(Module1::Yosoku_Walk_distance);
     shell::skipOnFailure(graphs::runRefDistanceComparison);

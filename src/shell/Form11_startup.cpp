@@ -1,7 +1,9 @@
 #include <QDir>
 
 #include "common/ProgramFolders.h"
+#include "common/SingleInstance.h"
 #include "common/SkipOnFailure.h"
+#include "common/StartupFolders.h"
 #include "common/WindowRequests.h"
 #include "device/DefaultRegistry.h"
 #include "device/Form1.h"
@@ -17,8 +19,6 @@
 #include "shell/LauncherState.h"
 #include "shell/MenuPages.h"
 #include "shell/ShellTexts.h"
-#include "shell/SingleInstance.h"
-#include "shell/StartupFolders.h"
 #include "store/ParamDefaults.h"
 #include "store/SampleSeries.h"
 #include "store/ShownSeries.h"

@@ -15,6 +15,7 @@
 #include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "common/ScreenModeState.h"
+#include "common/SingleInstance.h"
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "graphs/TrendGlobals.h"
@@ -26,7 +27,6 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
-#include "shell/SingleInstance.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "TestFolder.h"
-#include "shell/StartupFolders.h"
+#include "common/StartupFolders.h"
 
 using namespace shell::startup;
 

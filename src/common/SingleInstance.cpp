@@ -1,4 +1,4 @@
-#include "shell/SingleInstance.h"
+#include "common/SingleInstance.h"
 
 #include <QCryptographicHash>
 #include <QDir>

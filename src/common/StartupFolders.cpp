@@ -1,4 +1,4 @@
-#include "shell/StartupFolders.h"
+#include "common/StartupFolders.h"
 
 #include <QDir>
 

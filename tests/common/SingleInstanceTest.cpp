@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "TestFolder.h"
-#include "shell/SingleInstance.h"
+#include "common/SingleInstance.h"
 
 using shell::anotherCopyRunning;
 using shell::instanceLockPath;
