@@ -4,22 +4,22 @@
 #include <initializer_list>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/FieldNumbers.h"
 #include "common/LauncherRequests.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "common/TrendGlobals.h"
 #include "graphs/CompareSlots.h"
 #include "graphs/CorrelationValues.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/RecoveryText.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
-#include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

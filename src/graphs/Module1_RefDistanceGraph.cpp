@@ -2,19 +2,19 @@
 #include <optional>
 
 #include "common/LauncherRequests.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
+#include "common/RefDistanceTable.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "common/TrendGlobals.h"
 #include "graphs/CompareSlots.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
-#include "graphs/RefDistanceTable.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

@@ -1,6 +1,7 @@
 #include <QMouseEvent>
 
 #include "common/EventFlags.h"
+#include "common/LiveGlobals.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
 #include "common/MS_Form4.h"
@@ -12,7 +13,6 @@
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "live/Form6.h"
-#include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/ViewButtonRules.h"
 #include "mainwindow/Form2.h"

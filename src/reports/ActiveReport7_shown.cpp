@@ -1,12 +1,12 @@
 #include <QString>
 
 #include "common/LauncherRequests.h"
+#include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/ActiveReport7.h"
 #include "reports/CompareValues.h"
-#include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
 #include "reports/ReportTwoText.h"
 #include "store/ParamGlobals.h"

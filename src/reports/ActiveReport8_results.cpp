@@ -1,12 +1,12 @@
 #include <QString>
 
 #include "common/LauncherRequests.h"
+#include "common/ReportFieldText.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport8.h"
 #include "reports/ActiveReport8Cells.h"
 #include "reports/ActiveReport8Rules.h"
-#include "reports/ReportFieldText.h"
 #include "reports/ReportTwoText.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "device/AdapterGlobals.h"
 #include "device/Form20.h"
 #include "longrec/Form22.h"
@@ -11,7 +12,6 @@
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoad_I_II.h"
 #include "settings/PinKeptNotice.h"
-#include "settings/SettingsGlobals.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"

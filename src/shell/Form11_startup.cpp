@@ -1,5 +1,6 @@
 #include <QDir>
 
+#include "common/LiveGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SingleInstance.h"
 #include "common/SkipOnFailure.h"
@@ -8,7 +9,6 @@
 #include "device/DefaultRegistry.h"
 #include "device/Form1.h"
 #include "help/Form3.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePlot.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"

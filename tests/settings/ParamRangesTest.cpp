@@ -2,10 +2,10 @@
 
 #include "StartupWindows.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamRanges.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamDefaults.h"
 #include "store/ParamFile.h"
 #include "store/ParamRecord.h"

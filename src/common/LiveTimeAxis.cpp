@@ -1,9 +1,9 @@
-#include "live/LiveTimeAxis.h"
+#include "common/LiveTimeAxis.h"
 
 #include <cmath>
 #include <limits>
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 #include "platform/Dora.h"
 
 namespace live {

@@ -1,4 +1,4 @@
-#include "mainwindow/TestDataCheck.h"
+#include "common/TestDataCheck.h"
 
 #include <gtest/gtest.h>
 

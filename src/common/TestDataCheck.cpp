@@ -1,6 +1,6 @@
-#include "mainwindow/TestDataCheck.h"
+#include "common/TestDataCheck.h"
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 
 namespace mainwindow {
 

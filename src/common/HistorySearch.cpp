@@ -1,4 +1,4 @@
-#include "mainwindow/HistorySearch.h"
+#include "common/HistorySearch.h"
 
 #include <QFile>
 

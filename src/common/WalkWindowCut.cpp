@@ -1,9 +1,9 @@
-#include "analysis/WalkWindowCut.h"
+#include "common/WalkWindowCut.h"
 
 #include <cmath>
 #include <type_traits>
 
-#include "live/LiveTimeAxis.h"
+#include "common/LiveTimeAxis.h"
 #include "platform/Dora.h"
 
 namespace analysis {

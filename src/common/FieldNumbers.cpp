@@ -1,4 +1,4 @@
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 
 #include <QStringView>
 #include <algorithm>

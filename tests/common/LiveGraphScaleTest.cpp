@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "live/LiveGraphScale.h"
+#include "common/LiveGraphScale.h"
 #include "platform/Dora.h"
 
 namespace {

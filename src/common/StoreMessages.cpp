@@ -1,11 +1,11 @@
-#include "mainwindow/StoreMessages.h"
+#include "common/StoreMessages.h"
 
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
 #include "common/MS_Form4.h"
 #include "common/MS_Form5.h"
-#include "mainwindow/TestDataCheck.h"
+#include "common/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "graphs/LapClosingTexts.h"
+#include "common/LapClosingTexts.h"
 
 namespace {
 

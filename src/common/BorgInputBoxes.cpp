@@ -1,4 +1,4 @@
-#include "analysis/BorgInputBoxes.h"
+#include "common/BorgInputBoxes.h"
 
 #include <algorithm>
 #include <cmath>

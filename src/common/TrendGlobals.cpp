@@ -1,4 +1,4 @@
-#include "graphs/TrendGlobals.h"
+#include "common/TrendGlobals.h"
 
 int g_Cmp_Loading = 0;
 int g_Multi_Select = 0;

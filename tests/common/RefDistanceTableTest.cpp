@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "graphs/RefDistanceTable.h"
+#include "common/RefDistanceTable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "graphs/LapTableRules.h"
+#include "common/LapTableRules.h"
 
-#include "mainwindow/EvalAxisSteps.h"
-#include "mainwindow/FieldNumbers.h"
+#include "common/EvalAxisSteps.h"
+#include "common/FieldNumbers.h"
 #include "platform/Dora.h"
 #include "store/TestSave.h"
 #include "store/TimeText.h"

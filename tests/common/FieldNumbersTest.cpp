@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 
 using namespace mainwindow;
 

@@ -1,4 +1,4 @@
-#include "live/LiveSoundRules.h"
+#include "common/LiveSoundRules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "settings/SettingsGlobals.h"
+#include "common/SettingsGlobals.h"
 
 std::array<std::array<QString, 201>, 7> g_Pick_Lists;
 

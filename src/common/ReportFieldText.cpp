@@ -1,4 +1,4 @@
-#include "ReportFieldText.h"
+#include "common/ReportFieldText.h"
 
 #include <QLocale>
 #include <QTime>

@@ -1,8 +1,8 @@
-#include "live/LiveGraphScale.h"
+#include "common/LiveGraphScale.h"
 
 #include <cmath>
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 #include "platform/Dora.h"
 
 namespace live {

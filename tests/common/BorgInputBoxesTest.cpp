@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "analysis/BorgInputBoxes.h"
+#include "common/BorgInputBoxes.h"
 
 using analysis::openBorgBoxes;
 using analysis::phaseMinutes;

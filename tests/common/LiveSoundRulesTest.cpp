@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "live/LiveSoundRules.h"
+#include "common/LiveSoundRules.h"
 
 namespace {
 

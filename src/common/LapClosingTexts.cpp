@@ -1,10 +1,10 @@
-#include "graphs/LapClosingTexts.h"
+#include "common/LapClosingTexts.h"
 
 #include <algorithm>
 
-#include "graphs/LapTableRules.h"
-#include "graphs/RefDistanceTable.h"
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
+#include "common/LapTableRules.h"
+#include "common/RefDistanceTable.h"
 #include "platform/Dora.h"
 #include "store/TimeText.h"
 

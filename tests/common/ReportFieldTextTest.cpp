@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "reports/ReportFieldText.h"
+#include "common/ReportFieldText.h"
 
 TEST(PageFieldText, HeaderValuesAfterTheColon) {
     using reports::textAfterColon;

@@ -1,4 +1,4 @@
-#include "mainwindow/EvalAxisSteps.h"
+#include "common/EvalAxisSteps.h"
 
 #include "platform/Dora.h"
 

@@ -1,10 +1,10 @@
-#include "graphs/RefDistanceTable.h"
+#include "common/RefDistanceTable.h"
 
 #include <QDate>
 #include <QStringList>
 #include <algorithm>
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 #include "store/TestSave.h"
 #include "store/TimeText.h"
 

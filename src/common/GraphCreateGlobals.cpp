@@ -1,4 +1,4 @@
-#include "graphs/GraphCreateGlobals.h"
+#include "common/GraphCreateGlobals.h"
 
 int g_RT_Capture_Source = 0;
 QString g_Walk_Start_Time_Text;

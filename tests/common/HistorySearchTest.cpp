@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "mainwindow/HistorySearch.h"
+#include "common/HistorySearch.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "common/LapTableRules.h"
 #include "graphs/LapSectionPick.h"
-#include "graphs/LapTableRules.h"
 
 namespace {
 

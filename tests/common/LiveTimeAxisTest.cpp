@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "live/LiveTimeAxis.h"
+#include "common/LiveTimeAxis.h"
 
 namespace {
 

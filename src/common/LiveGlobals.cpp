@@ -1,4 +1,4 @@
-#include "live/LiveGlobals.h"
+#include "common/LiveGlobals.h"
 
 int g_Countdown_Chimes = 0;
 int g_Alarm2_State = 0;
