@@ -11,6 +11,7 @@
 #include "common/StoreMessages.h"
 #include "device/AdapterGlobals.h"
 #include "device/Form20.h"
+#include "device/PairingPlaceholders.h"
 #include "longrec/Form22.h"
 #include "longrec/Module1_F22Stats.h"
 #include "mainwindow/Form2.h"
@@ -60,7 +61,7 @@ void savePairing(Record& r, std::optional<QString>& slot0Pin) {
     }
     Form20& f20 = Forms::Form20();
     if (g_BT_Link_Mode == 0) {
-        if (f20.Text3->text() == settings::kNoDeviceName) {
+        if (f20.Text3->text() == device::kNoDeviceName) {
             return;
         }
         const QString name = store::trimBlanks(f20.Text3->text());
