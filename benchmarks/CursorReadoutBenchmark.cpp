@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "MainWindowFixture.h"
+#include "common/LiveGlobals.h"
 #include "graphs/GraphPanel.h"
-#include "live/LiveGlobals.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

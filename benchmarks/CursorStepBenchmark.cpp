@@ -4,9 +4,9 @@
 
 #include "MainWindowFixture.h"
 #include "WidgetBenchmarkMain.h"
-#include "graphs/GraphCreateGlobals.h"
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveGlobals.h"
 #include "graphs/GraphPanel.h"
-#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
 #include "store/ShownSeries.h"

@@ -11,12 +11,12 @@
 
 #include "MainWindowFixture.h"
 #include "WidgetBenchmarkMain.h"
+#include "common/SettingsGlobals.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport4.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <algorithm>
 
 #include "MainWindowFixture.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -10,7 +10,8 @@
 #include "LongRecWindowFolder.h"
 #include "WidgetBenchmarkMain.h"
 #include "common/Module1_Time.h"
-#include "graphs/TrendGlobals.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecRange.h"
@@ -18,7 +19,6 @@
 #include "longrec/LongRecThreshold.h"
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Dora.h"
-#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ShownSeries.h"
 

@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QString>
 
+#include "common/SettingsGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 

@@ -9,11 +9,11 @@
 #include <QImage>
 
 #include "MainWindowFixture.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

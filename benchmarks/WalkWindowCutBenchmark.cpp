@@ -10,7 +10,7 @@
 #include "MainWindowFixture.h"
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
-#include "analysis/WalkWindowCut.h"
+#include "common/WalkWindowCut.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
 #include "store/ShownSeries.h"

@@ -1,8 +1,8 @@
 #include "analysis/AnalysisSources.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/LiveGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "live/LiveGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownTest.h"
 

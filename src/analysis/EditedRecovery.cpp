@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "analysis/BorgInputBoxes.h"
 #include "analysis/RestReference.h"
+#include "common/BorgInputBoxes.h"
 #include "store/TestSave.h"
 
 namespace analysis {

@@ -2,9 +2,9 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/AnalysisSources.h"
-#include "live/LiveGlobals.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -1,6 +1,6 @@
 #include "analysis/Module1_Analysis.h"
-#include "analysis/WalkWindowCut.h"
 #include "common/SkipOnFailure.h"
+#include "common/WalkWindowCut.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "store/ShownTest.h"

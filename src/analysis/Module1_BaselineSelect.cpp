@@ -1,7 +1,7 @@
 #include "analysis/AnalysisGlobals.h"
-#include "analysis/BorgInputBoxes.h"
 #include "analysis/EditedRecovery.h"
 #include "analysis/Module1_Analysis.h"
+#include "common/BorgInputBoxes.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "store/ParamGlobals.h"

@@ -1,8 +1,8 @@
 #include "analysis/Module1_BorgInput.h"
 
-#include "analysis/BorgInputBoxes.h"
+#include "common/BorgInputBoxes.h"
+#include "common/LiveGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"

@@ -1,10 +1,10 @@
 #include "analysis/Module1_WalkWindowBorg.h"
 
-#include "analysis/BorgInputBoxes.h"
+#include "common/BorgInputBoxes.h"
+#include "common/LiveGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/BorgOverlay.h"
 #include "graphs/GraphPanel.h"
-#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/BorgInputBoxes.h"
+#include "common/BorgInputBoxes.h"
 #include "platform/Dora.h"
 
 namespace analysis {

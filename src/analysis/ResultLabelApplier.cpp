@@ -1,7 +1,7 @@
 #include "analysis/ResultPublishing.h"
+#include "common/LauncherRequests.h"
 #include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
-#include "shell/Form11.h"
 
 namespace analysis {
 
@@ -14,9 +14,9 @@ platform::Label& applierLabel(const LabelWrite& w) {
         case LabelTarget::Form2Label46:
             return Forms::Form2().Label46[w.index];
         case LabelTarget::Form11Label15:
-            return Forms::Form11().Label15[w.index];
+            return launcher::Label15()[w.index];
         case LabelTarget::Form11Label17:
-            return Forms::Form11().Label17[w.index];
+            return launcher::Label17()[w.index];
         default:
             return Forms::Form2().Label17[w.index];
     }
@@ -24,9 +24,9 @@ platform::Label& applierLabel(const LabelWrite& w) {
 
 void applyOne(const LabelWrite& w) {
     // The launcher lives as long as the program; loading it here would start the program up.
-    const bool launcher =
+    const bool toLauncher =
         w.target == LabelTarget::Form11Label15 || w.target == LabelTarget::Form11Label17;
-    if (launcher && !Forms::Form11_Loaded()) {
+    if (toLauncher && !launcher::Loaded()) {
         return;
     }
     if (w.target == LabelTarget::Form2Combo19) {

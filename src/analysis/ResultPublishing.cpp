@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <map>
 
-#include "analysis/BorgInputBoxes.h"
+#include "common/BorgInputBoxes.h"
 #include "platform/Colors.h"
 
 namespace analysis {

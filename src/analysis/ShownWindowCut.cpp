@@ -1,7 +1,7 @@
 #include "analysis/ShownWindowCut.h"
 
 #include "analysis/AnalysisGlobals.h"
-#include "graphs/TrendGlobals.h"
+#include "common/TrendGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

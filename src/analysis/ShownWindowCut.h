@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/WalkWindowCut.h"
+#include "common/WalkWindowCut.h"
 
 // The walk-window cut over the shown recording, shared by the cut around a walk-start time and
 // the cut around a walk start picked on the graph.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "analysis/BorgInputBoxes.h"
 #include "analysis/RestReference.h"
+#include "common/BorgInputBoxes.h"
 
 namespace analysis {
 

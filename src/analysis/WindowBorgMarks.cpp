@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "live/LiveGraphScale.h"
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
+#include "common/LiveGraphScale.h"
 
 namespace analysis {
 

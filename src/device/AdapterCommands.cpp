@@ -1,6 +1,6 @@
 #include "device/AdapterCommands.h"
 
-#include "settings/ParamSaveRules.h"
+#include "device/PairingPlaceholders.h"
 #include "store/TimeText.h"
 
 namespace device {
@@ -40,21 +40,21 @@ QString adapterChannelCommand(int channel) {
 
 QString adapterRegisterCommand(int registerNumber, const QString& address) {
     const QString trimmed = store::trimBlanks(address);
-    const bool empty = trimmed.isEmpty() || trimmed == settings::kNoDeviceName;
+    const bool empty = trimmed.isEmpty() || trimmed == device::kNoDeviceName;
     return QStringLiteral("ATS") + QString::number(registerNumber) + QLatin1Char('=') +
            (empty ? kEmptyAdapterAddress : trimmed);
 }
 
 std::optional<QString> adapterKeyCommand(const QString& pin) {
     const QString trimmed = store::trimBlanks(pin);
-    if (trimmed.isEmpty() || trimmed == settings::kPinMask) {
+    if (trimmed.isEmpty() || trimmed == device::kPinMask) {
         return std::nullopt;
     }
     return QStringLiteral("AT+BTKEY=") + trimmed;
 }
 
 QString adapterKeyCommandShown() {
-    return QStringLiteral("AT+BTKEY=") + settings::kPinMask;
+    return QStringLiteral("AT+BTKEY=") + device::kPinMask;
 }
 
 }  // namespace device

@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <optional>
 
-#include "settings/ParamLoadRules.h"
-
 // The texts the pairing window sends to its Bluetooth adapter. Every command goes out as its
 // text followed by CR LF in one write; nobody waits for a reply before the next step.
 namespace device {

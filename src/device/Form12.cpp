@@ -3,6 +3,7 @@
 #include "common/ScreenModeState.h"
 #include "common/ScreenModeWindow.h"
 #include "common/SkipOnFailure.h"
+#include "common/StoreMessages.h"
 #include "common/WindowRequests.h"
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
@@ -13,7 +14,6 @@
 #include "help/Form3.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"
 

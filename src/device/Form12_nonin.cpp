@@ -1,3 +1,4 @@
+#include "common/StoreMessages.h"
 #include "device/DigitText.h"
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
@@ -5,7 +6,6 @@
 #include "device/NoninReception.h"
 #include "device/WristOxScan.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"

@@ -1,8 +1,10 @@
 #include <array>
 
 #include "common/EventFlags.h"
+#include "common/FieldNumbers.h"
 #include "common/Module1_Time.h"
 #include "common/SkipOnFailure.h"
+#include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
@@ -11,8 +13,6 @@
 #include "device/RecordingSeries.h"
 #include "graphs/FirstDrawFlags.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "graphs/TrendGlobals.h"
-#include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Clock.h"

@@ -1,10 +1,10 @@
+#include "common/StoreMessages.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/ReceiveRule.h"
 #include "device/RuntimeErrorNumber.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"
 

@@ -1,6 +1,8 @@
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/SkipOnFailure.h"
+#include "common/StoreMessages.h"
+#include "common/TrendGlobals.h"
 #include "device/ComPortSearch.h"
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
@@ -12,9 +14,7 @@
 #include "device/RegistryGlobals.h"
 #include "device/RuntimeErrorNumber.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/ComPorts.h"
 

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "common/Module3_Sound.h"
+#include "common/StoreMessages.h"
 #include "device/DigitText.h"
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
@@ -9,7 +10,6 @@
 #include "device/UbixImage.h"
 #include "device/UbixListing.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"

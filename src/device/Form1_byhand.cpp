@@ -1,3 +1,4 @@
+#include "common/SettingsGlobals.h"
 #include "device/CatalogueRules.h"
 #include "device/DeviceTableFocus.h"
 #include "device/DeviceTableRules.h"
@@ -5,7 +6,6 @@
 #include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/DeviceRecord.h"
 #include "store/TimeText.h"
 

@@ -1,5 +1,6 @@
 #include "common/MS_Form2.h"
 #include "common/SkipOnFailure.h"
+#include "common/StoreMessages.h"
 #include "device/DeviceTableRules.h"
 #include "device/Form1.h"
 #include "device/Form20.h"
@@ -7,7 +8,6 @@
 #include "device/LinkGlobals.h"
 #include "device/Module1_ComPort.h"
 #include "device/RegistryGlobals.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 

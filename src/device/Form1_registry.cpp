@@ -1,7 +1,9 @@
 #include <optional>
 
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "common/StoreMessages.h"
 #include "device/CatalogueRules.h"
 #include "device/ClockCorrection.h"
 #include "device/Form1.h"
@@ -9,11 +11,9 @@
 #include "device/LinkGlobals.h"
 #include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
-#include "settings/SettingsGlobals.h"
 #include "store/DeviceRecord.h"
 
 namespace {

@@ -4,9 +4,8 @@
 
 #include "common/ShellPictures.h"
 #include "device/AdapterCommands.h"
+#include "device/PairingPlaceholders.h"
 #include "platform/Twips.h"
-#include "settings/ParamLoadRules.h"
-#include "settings/ParamSaveRules.h"
 
 PEDION_DEFINE_FORM(Form20)
 
@@ -91,14 +90,14 @@ void layoutSingle(Form20& f) {
     frame(chosen, page, 120, 2400, 8760, 2100, "選択機器情報");
     caption(f.Label3[0], &chosen, 240, 360, 1560, "機器名 変更 ：");
     place(*f.Text3, &chosen, 1800, 330, 4800, 330);
-    f.Text3->setText(settings::kNoDeviceName);
+    f.Text3->setText(device::kNoDeviceName);
     caption(f.Label3[1], &chosen, 240, 780, 1560, "アドレス ：");
     place(f.Label1[3], &chosen, 1800, 780, 3000, 300);
-    f.Label1[3].setCaption(settings::kNoDeviceName);
+    f.Label1[3].setCaption(device::kNoDeviceName);
     caption(f.Label3[2], &chosen, 240, 1200, 1560, "PINコード ：");
     place(*f.Text1, &chosen, 1800, 1170, 2400, 330);
     f.Text1->setPasswordChar(QStringLiteral("*"));
-    f.Text1->setText(settings::kPinMask);
+    f.Text1->setText(device::kPinMask);
     place(*f.Frame_Master, &chosen, 4800, 1080, 3840, 900);
     f.Frame_Master->setCaption(QStringLiteral("マスター/スレーブ"));
     f.Option2[0].setCaption(QStringLiteral("端末　= マスター"));
@@ -120,9 +119,9 @@ void layoutSingle(Form20& f) {
         caption(f.Label3[3 + row], &stored, 240, top, 1440, storedLines[row].second);
         place(f.Label1[storedLines[row].first], &stored, 1680, top, 4320, 300);
     }
-    f.Label1[27].setCaption(settings::kNoDeviceName);
-    f.Label1[31].setCaption(settings::kNoDeviceName);
-    f.Label1[17].setCaption(settings::kPinMask);
+    f.Label1[27].setCaption(device::kNoDeviceName);
+    f.Label1[31].setCaption(device::kNoDeviceName);
+    f.Label1[17].setCaption(device::kPinMask);
 
     platform::Frame& dongle = f.Frame6[2];
     frame(dongle, page, 6360, 5160, 2520, 1500, "USB ドングル初期化");
@@ -137,10 +136,10 @@ void layoutMulti(Form20& f) {
     frame(chosen, page, 120, 2400, 8760, 1260, "選択機器情報");
     caption(f.Label3[6], &chosen, 240, 360, 1320, "機器名 変更");
     place(*f.Text4, &chosen, 1560, 330, 4560, 330);
-    f.Text4->setText(settings::kNoDeviceName);
+    f.Text4->setText(device::kNoDeviceName);
     caption(f.Label3[7], &chosen, 240, 780, 1320, "アドレス");
     place(f.Label1[21], &chosen, 1560, 780, 3000, 300);
-    f.Label1[21].setCaption(settings::kNoDeviceName);
+    f.Label1[21].setCaption(device::kNoDeviceName);
     caption(f.Label3[8], &chosen, 6360, 360, 2280, "PC =マスター");
     caption(f.Label3[9], &chosen, 6360, 780, 2280, "機器 =スレーブ");
 
@@ -157,8 +156,8 @@ void layoutMulti(Form20& f) {
         platform::Label& address = f.Label1[kSlotLabels[slot][1]];
         place(name, f.Frame_Slots, left + 1200, top + 390, 2940, 300);
         place(address, f.Frame_Slots, left + 1200, top + 750, 2940, 300);
-        name.setCaption(settings::kNoDeviceName);
-        address.setCaption(settings::kNoDeviceName);
+        name.setCaption(device::kNoDeviceName);
+        address.setCaption(device::kNoDeviceName);
     }
 
     place(f.Label1[22], page, 120, 6420, 7320, 300);

@@ -1,4 +1,5 @@
 #include "common/EventFlags.h"
+#include "common/LiveGlobals.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
 #include "device/AdapterCommands.h"
@@ -8,7 +9,6 @@
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
-#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"

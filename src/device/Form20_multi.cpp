@@ -1,17 +1,17 @@
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
+#include "common/StoreMessages.h"
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"
 #include "device/AdapterMulti.h"
 #include "device/AdapterReply.h"
 #include "device/Form20.h"
-#include "mainwindow/StoreMessages.h"
+#include "device/PairingPlaceholders.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
-#include "settings/ParamSaveRules.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -60,7 +60,7 @@ void Form20::multiListClick() {
 // A device sits in one slot only: taking it into another asks whether to move it.
 void Form20::Option1_Click(int Index) {
     Option1[Index].setBackColor(platform::colour::kLightGrey);
-    if (store::trimBlanks(Text4->text()) == settings::kNoDeviceName) {
+    if (store::trimBlanks(Text4->text()) == device::kNoDeviceName) {
         return;
     }
     const QString address = store::trimBlanks(Label1[21].caption());
@@ -91,8 +91,8 @@ void Form20::Option1_Click(int Index) {
     box.showForm(true);
     if (g_Ms_Result == 1) {
         write();
-        Label1[kMultiSlotLabels[holder][0]].setCaption(settings::kNoDeviceName);
-        Label1[kMultiSlotLabels[holder][1]].setCaption(settings::kNoDeviceName);
+        Label1[kMultiSlotLabels[holder][0]].setCaption(device::kNoDeviceName);
+        Label1[kMultiSlotLabels[holder][1]].setCaption(device::kNoDeviceName);
     }
     clearSlotButtons();
 }

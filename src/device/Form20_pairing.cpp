@@ -1,7 +1,7 @@
+#include "common/StoreMessages.h"
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"
 #include "device/Form20.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/ParamLoad.h"

@@ -1,15 +1,15 @@
 #include "common/MS_Form3.h"
+#include "common/StoreMessages.h"
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"
 #include "device/AdapterReply.h"
 #include "device/Form20.h"
-#include "mainwindow/StoreMessages.h"
+#include "device/PairingPlaceholders.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
-#include "settings/ParamSaveRules.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -224,7 +224,7 @@ void Form20::Command1_Click(int Index) {
     T_Reset();
     Connect_Count = 0;
     Pairing_Requested = 1;
-    if (store::trimBlanks(Text3->text()) == settings::kNoDeviceName) {
+    if (store::trimBlanks(Text3->text()) == device::kNoDeviceName) {
         platform::Beep();
         setMousePointer(DefaultPointer);
         return;

@@ -2,6 +2,7 @@
 #include "common/ScreenModeState.h"
 #include "common/ScreenModeWindow.h"
 #include "common/ScreenModes.h"
+#include "common/SingleInstance.h"
 #include "common/WindowRequests.h"
 #include "device/AdapterNameField.h"
 #include "device/Form1.h"
@@ -16,7 +17,6 @@
 #include "platform/ElasticLight.h"
 #include "platform/KeyCodes.h"
 #include "settings/ParamLoad.h"
-#include "shell/SingleInstance.h"
 #include "store/Cp932.h"
 #include "store/TimeText.h"
 

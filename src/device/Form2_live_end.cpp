@@ -1,26 +1,26 @@
 #include <QScopeGuard>
 
 #include "common/EventFlags.h"
+#include "common/LauncherRequests.h"
+#include "common/LiveGlobals.h"
 #include "common/MS_Form3.h"
 #include "common/MS_form.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "common/TestDataCheck.h"
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/Form7.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
-#include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
-#include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -252,8 +252,8 @@ void LivePanel::Live_Screen_Reset(bool borgStripToo) {
     Live_End_Header_Reset();
     // The launcher resets the Bluetooth adapter 500 ms later; it is loaded whenever this window
     // runs a live test.
-    if (Forms::Form11_Loaded()) {
-        Forms::Form11().Timer6->setEnabled(true);
+    if (launcher::Loaded()) {
+        launcher::Adapter_Reset_Start();
     }
     Live_End_Running = 0;
     // The test is over: the main window's activations carry out what other windows ask for

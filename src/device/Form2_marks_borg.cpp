@@ -1,14 +1,14 @@
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
 #include "device/BorgPickMode.h"
 #include "device/MarkClick.h"
 #include "live/Form17.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 namespace {
 
 constexpr std::uint32_t kHighlight = 0xC0E0FF;

@@ -1,11 +1,11 @@
 #include <QScopeGuard>
 
+#include "common/LiveGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/LinkReconnect.h"
 #include "device/LiveReception.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"

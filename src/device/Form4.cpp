@@ -1,12 +1,12 @@
 #include "device/Form4.h"
 
 #include "common/ShellPictures.h"
+#include "common/StoreMessages.h"
 #include "device/Form12.h"
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"

@@ -1,6 +1,6 @@
+#include "common/StoreMessages.h"
 #include "device/Form4.h"
 #include "device/LinkGlobals.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 
 namespace {

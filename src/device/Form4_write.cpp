@@ -1,8 +1,8 @@
+#include "common/StoreMessages.h"
 #include "device/Form4.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "mainwindow/FieldNumbers.h"
-#include "mainwindow/TestDataCheck.h"
+#include "common/FieldNumbers.h"
+#include "common/TestDataCheck.h"
 #include "platform/Dora.h"
 
 using mainwindow::trimBlanks;

@@ -1,14 +1,14 @@
 #include "device/LiveReception.h"
 
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveFrameDecoder.h"
 #include "device/ReceiveRule.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
-#include "settings/SettingsGlobals.h"
 
 #include <utility>
 

@@ -1,12 +1,12 @@
 #include "device/Module1_ComPort.h"
 
+#include "common/StoreMessages.h"
 #include "device/ComPortSearch.h"
 #include "device/Form12.h"
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "common/FieldNumbers.h"
 #include "graphs/AreaPhases.h"
-#include "mainwindow/FieldNumbers.h"
 
 namespace graphs {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "analysis/WalkTestEngine.h"
+#include "common/FieldNumbers.h"
 #include "graphs/AreaPhases.h"
-#include "mainwindow/FieldNumbers.h"
 
 namespace graphs {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "analysis/WalkTestEngine.h"
+#include "common/LiveGraphScale.h"
 #include "graphs/EvalGraphGlobals.h"
-#include "live/LiveGraphScale.h"
 
 namespace graphs {
 

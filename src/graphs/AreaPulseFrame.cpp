@@ -2,12 +2,12 @@
 #include <cstdint>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
 #include "graphs/AreaFrames.h"
 #include "graphs/AreaRun.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/TargetHeartRate.h"
-#include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 

@@ -1,6 +1,6 @@
 #include "graphs/AreaResultTexts.h"
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 
 namespace graphs {
 

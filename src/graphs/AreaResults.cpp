@@ -1,3 +1,4 @@
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/AreaResultTexts.h"
 #include "graphs/AreaRun.h"
@@ -7,7 +8,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "settings/SettingsGlobals.h"
 
 namespace graphs {
 

@@ -2,17 +2,17 @@
 #include <cmath>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/FieldNumbers.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
 #include "graphs/AreaFrames.h"
 #include "graphs/AreaPhases.h"
 #include "graphs/AreaRun.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/EvaluationPages.h"
-#include "live/LiveGraphScale.h"
-#include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

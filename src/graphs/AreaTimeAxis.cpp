@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 #include "platform/Dora.h"
 
 namespace graphs {

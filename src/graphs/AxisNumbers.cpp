@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
 #include "graphs/PastGraphGlobals.h"
-#include "live/LiveGraphScale.h"
 #include "platform/VSDraw.h"
 
 namespace graphs {

@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "analysis/WindowBorgMarks.h"
+#include "common/LiveGlobals.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphPanel.h"
-#include "live/LiveGlobals.h"
-#include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -1,6 +1,6 @@
 #include "graphs/CompareAxisPick.h"
 
-#include "mainwindow/EvalAxisSteps.h"
+#include "common/EvalAxisSteps.h"
 
 namespace graphs {
 

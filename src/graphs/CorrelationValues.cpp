@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "analysis/WindowExtremes.h"
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 #include "store/TestSave.h"
 
 namespace graphs {

@@ -2,16 +2,16 @@
 #include <optional>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/EvalAxisSteps.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/CompareGlobals.h"
-#include "mainwindow/EvalAxisSteps.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

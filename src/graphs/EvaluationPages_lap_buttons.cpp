@@ -1,8 +1,8 @@
+#include "common/SettingsGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/LapPageButtons.h"
-#include "settings/SettingsGlobals.h"
 
 // "分速 ・ 時速": the lap page's speeds in m/min and km/h in turn.
 void graphs::EvaluationPages::Lap_Unit_Switch() {

@@ -1,7 +1,7 @@
 #include <QString>
 
+#include "common/EvalAxisSteps.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/EvalAxisSteps.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 

@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "common/GraphCreateGlobals.h"
 #include "graphs/CursorStep.h"
-#include "graphs/GraphCreateGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"

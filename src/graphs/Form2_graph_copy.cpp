@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/LiveGraphScale.h"
 #include "graphs/AxisNumbers.h"
 #include "graphs/GraphPanel.h"
-#include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

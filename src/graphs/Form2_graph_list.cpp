@@ -1,7 +1,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "common/GraphCreateGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "graphs/GraphCreateGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/ListPick.h"
 #include "mainwindow/Form2.h"

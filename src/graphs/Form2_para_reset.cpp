@@ -1,7 +1,7 @@
 #include "analysis/Module1_Analysis.h"
+#include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "settings/ParamLoad.h"

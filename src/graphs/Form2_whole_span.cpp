@@ -1,18 +1,18 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/LiveGlobals.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "common/TrendGlobals.h"
 #include "graphs/BorgOverlay.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/ShownMarkerInput.h"
-#include "graphs/TrendGlobals.h"
 #include "graphs/TrendMarkerPass.h"
 #include "graphs/WholeSpanLayout.h"
-#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/FieldNumbers.h"
+#include "common/LapTableRules.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/LapCompareRules.h"
@@ -13,14 +17,10 @@
 #include "graphs/LapPlotRules.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapSpeedScale.h"
-#include "graphs/LapTableRules.h"
-#include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
-#include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

@@ -1,10 +1,10 @@
 #include "graphs/LapCompareRules.h"
 
+#include "common/FieldNumbers.h"
+#include "common/LapTableRules.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
 #include "graphs/LapPlotRules.h"
-#include "graphs/LapTableRules.h"
-#include "live/LiveGraphScale.h"
-#include "mainwindow/FieldNumbers.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "store/TimeText.h"

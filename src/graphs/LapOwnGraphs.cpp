@@ -2,18 +2,18 @@
 #include <QStringList>
 #include <vector>
 
+#include "common/LapTableRules.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/LapPlotRules.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapSpeedScale.h"
-#include "graphs/LapTableRules.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGraphScale.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

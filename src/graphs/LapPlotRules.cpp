@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "graphs/LapTableRules.h"
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
+#include "common/LapTableRules.h"
 #include "platform/Dora.h"
 #include "store/TimeText.h"
 

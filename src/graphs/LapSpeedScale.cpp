@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 
 namespace graphs {
 

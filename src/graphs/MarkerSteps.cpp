@@ -1,6 +1,6 @@
 #include "graphs/MarkerSteps.h"
 
-#include "live/LiveGraphScale.h"
+#include "common/LiveGraphScale.h"
 
 namespace graphs {
 

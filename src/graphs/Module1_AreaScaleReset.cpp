@@ -1,8 +1,8 @@
+#include "common/SettingsGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
-#include "settings/SettingsGlobals.h"
 
 void Module1::Area_HR_Scale_Reset() {
     Forms::Form2().evaluation().Area_HR_Scale_Reset();

@@ -1,11 +1,11 @@
 #include <optional>
 
+#include "common/LiveGlobals.h"
 #include "common/Module1_Palette.h"
+#include "common/TrendGlobals.h"
 #include "graphs/BorgOverlay.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"

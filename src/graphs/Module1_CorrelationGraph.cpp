@@ -4,22 +4,22 @@
 #include <initializer_list>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/FieldNumbers.h"
+#include "common/LauncherRequests.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "common/TrendGlobals.h"
 #include "graphs/CompareSlots.h"
 #include "graphs/CorrelationValues.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/RecoveryText.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
-#include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
-#include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 
 namespace {
@@ -182,8 +182,8 @@ void correlationShownDistances() {
         const QString header = Forms::Form2().Label11[4].caption().trimmed();
         g_Hist_Test_Date[0] = header.mid(6).trimmed();
     });
-    skipOnFailure([] { g_Hist_Walk_Dist[0] = Forms::Form11().Label17[40].caption().trimmed(); });
-    skipOnFailure([] { g_Hist_Ref_Dist[0] = Forms::Form11().Label17[85].caption().trimmed(); });
+    skipOnFailure([] { g_Hist_Walk_Dist[0] = launcher::Label17()[40].caption().trimmed(); });
+    skipOnFailure([] { g_Hist_Ref_Dist[0] = launcher::Label17()[85].caption().trimmed(); });
 }
 
 void correlationDistances(Form2& f, CorrelationRun& run) {

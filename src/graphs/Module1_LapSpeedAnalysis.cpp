@@ -1,15 +1,15 @@
 #include <optional>
 
+#include "common/LapTableRules.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapSectionPick.h"
-#include "graphs/LapTableRules.h"
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
-#include "settings/SettingsGlobals.h"
 
 // The whole lap page from the lap entries, the lap-length captions and the lap settings; a
 // section that fails leaves what it would have written and the run goes on.

@@ -1,20 +1,20 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/LauncherRequests.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
+#include "common/RefDistanceTable.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "common/TrendGlobals.h"
 #include "graphs/CompareSlots.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
-#include "graphs/RefDistanceTable.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
-#include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
@@ -196,7 +196,7 @@ void graphs::EvaluationPages::History_RefDistance_Graph() {
     shell::skipOnFailure(
         [&] { g_Hist_Test_Date[0] = f.Label11[4].caption().trimmed().mid(6).trimmed(); });
     shell::skipOnFailure([&] {
-        const auto& results = Forms::Form11().Label17;
+        const auto& results = launcher::Label17();
         g_Hist_Walk_Dist[0] = results[40].caption().trimmed();
         g_Hist_Ref_Dist[0] = results[85].caption().trimmed();
         g_Hist_Achievement[0] = results[86].caption().trimmed();

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "common/LauncherRequests.h"
 #include "mainwindow/Form2.h"
-#include "shell/Form11.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ void Form2::Result_Labels_Clear() {
     hideResults(Label17, {113, 114, 116, 118, 120, 122});
     hideResults(Label17, resultIndices(129, 134));
     // The launcher lives as long as the program; without it there is no panel to reset.
-    if (Forms::Form11_Loaded()) {
-        Forms::Form11().Result_Labels_Hide();
+    if (launcher::Loaded()) {
+        launcher::Result_Labels_Hide();
     }
     const QString dashes = QStringLiteral("---");
     // SpO2 and pulse-rate values before, during and after the walk, then their times.
@@ -59,18 +59,9 @@ void Form2::Result_Labels_Clear() {
     captionResults(Label17, {96}, QStringLiteral("---   "));
     // Recovery times and their rest-reference pairs.
     captionResults(Label17, {19, 20, 21, 110, 34, 35, 39, 109}, dashes);
-    if (Forms::Form11_Loaded()) {
-        Forms::Form11().Result_Labels_Dash();
+    if (launcher::Loaded()) {
+        launcher::Result_Labels_Dash();
     }
-}
-
-void Form11::Result_Labels_Hide() {
-    hideResults(Label15, {10});
-    hideResults(Label17, {46});
-}
-
-void Form11::Result_Labels_Dash() {
-    captionResults(Label17, {40, 85, 86, 22}, QStringLiteral("---"));
 }
 
 void Module1::Result_Labels_Clear() {

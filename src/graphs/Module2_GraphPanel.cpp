@@ -1,8 +1,8 @@
 #include "graphs/Module2_GraphPanel.h"
 
+#include "common/TestDataCheck.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/TestDataCheck.h"
 
 void Module2::Graph_Panel_Clear() {
     Forms::Form2().graph().Graph_Panel_Clear();

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <limits>
 
-#include "live/LiveGraphScale.h"
+#include "common/LiveGraphScale.h"
 
 namespace graphs {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <limits>
 
-#include "live/LiveGraphScale.h"
+#include "common/LiveGraphScale.h"
 #include "platform/Dora.h"
 
 namespace graphs {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/ReportFieldText.h"
 #include "graphs/RecoveryText.h"
-#include "reports/ReportFieldText.h"
 
 namespace graphs {
 

@@ -1,8 +1,8 @@
 #include "graphs/ShownMarkerInput.h"
 
 #include "analysis/AnalysisGlobals.h"
-#include "graphs/TrendGlobals.h"
-#include "settings/SettingsGlobals.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 

@@ -1,7 +1,7 @@
 #include "graphs/StandardLines.h"
 
-#include "live/LiveGraphScale.h"
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
+#include "common/LiveGraphScale.h"
 
 namespace graphs {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 
 namespace graphs {
 

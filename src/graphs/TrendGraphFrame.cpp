@@ -5,17 +5,17 @@
 #include <utility>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/FieldNumbers.h"
+#include "common/LiveGlobals.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGlobals.h"
-#include "live/LiveGraphScale.h"
-#include "mainwindow/FieldNumbers.h"
+#include "common/TrendGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "live/LiveGraphScale.h"
+#include "common/LiveGraphScale.h"
 
 namespace graphs {
 

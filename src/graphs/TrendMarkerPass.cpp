@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "live/LiveGraphScale.h"
+#include "common/LiveGraphScale.h"
 
 namespace graphs {
 

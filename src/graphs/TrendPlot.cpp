@@ -8,9 +8,9 @@
 #include <optional>
 #include <utility>
 
+#include "common/FieldNumbers.h"
+#include "common/LiveGraphScale.h"
 #include "graphs/TrendStepDraw.h"
-#include "live/LiveGraphScale.h"
-#include "mainwindow/FieldNumbers.h"
 #include "platform/NearestWhole.h"
 #include "platform/SeriesTrace.h"
 #include "platform/WideLoops.h"

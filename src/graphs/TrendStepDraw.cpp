@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <span>
 
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
-#include "live/LiveGraphScale.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "live/LiveGraphScale.h"
-#include "live/LiveTimeAxis.h"
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
+#include "common/LiveGraphScale.h"
+#include "common/LiveTimeAxis.h"
 
 namespace graphs {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "live/LiveTimeAxis.h"
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
+#include "common/LiveTimeAxis.h"
 
 namespace live {
 

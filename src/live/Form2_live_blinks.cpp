@@ -1,8 +1,8 @@
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "live/LiveBlinks.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-#include "settings/SettingsGlobals.h"
 namespace {
 
 const QString kWalkStart = QStringLiteral("歩行開始");

@@ -1,12 +1,12 @@
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 namespace {
 
 using shell::skipOnFailure;

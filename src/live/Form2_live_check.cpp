@@ -1,9 +1,9 @@
 #include "common/SkipOnFailure.h"
+#include "common/TestDataCheck.h"
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/TestDataCheck.h"
 #include "settings/Form10.h"
 #include "store/ShownSeries.h"
 using mainwindow::trimBlanks;

@@ -1,8 +1,8 @@
+#include "common/SettingsGlobals.h"
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
-#include "settings/SettingsGlobals.h"
 namespace live {
 
 // Stamps the next record with its time of day.

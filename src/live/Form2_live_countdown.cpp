@@ -1,14 +1,14 @@
 #include <cmath>
 
+#include "common/LiveGlobals.h"
+#include "common/LiveSoundRules.h"
 #include "common/Module3_Sound.h"
+#include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
 #include "live/CountDownSchedule.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
-#include "live/LiveSoundRules.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 namespace {

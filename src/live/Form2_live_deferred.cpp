@@ -1,6 +1,6 @@
+#include "common/LiveGlobals.h"
+#include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 namespace {

@@ -1,12 +1,12 @@
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "device/LinkGlobals.h"
 #include "live/LiveAlarms.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "live/LiveReadOutColours.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 namespace {
 
 using live::kPulseNormal;

@@ -1,9 +1,9 @@
-#include "live/LiveGlobals.h"
+#include "common/LiveGlobals.h"
+#include "common/LiveTimeAxis.h"
+#include "common/SettingsGlobals.h"
 #include "live/LivePanel.h"
-#include "live/LiveTimeAxis.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 namespace {

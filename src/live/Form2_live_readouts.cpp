@@ -1,4 +1,4 @@
-#include "live/LiveGlobals.h"
+#include "common/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "live/LiveReadOutColours.h"
 #include "mainwindow/Form2.h"

@@ -1,9 +1,9 @@
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphPanel.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 namespace {
 

@@ -1,21 +1,21 @@
 #include <QScopeGuard>
 
 #include "common/EventFlags.h"
+#include "common/LiveGlobals.h"
 #include "common/MS_Form3.h"
 #include "common/MS_form.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
 #include "graphs/Module1_ResultLabels.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "live/LiveTimeLimit.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
-#include "settings/SettingsGlobals.h"
 namespace {
 
 using shell::skipOnFailure;

@@ -1,4 +1,5 @@
 #include "common/SkipOnFailure.h"
+#include "common/TestDataCheck.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/FieldColours.h"
@@ -6,7 +7,6 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/OpenedTestText.h"
-#include "mainwindow/TestDataCheck.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

@@ -1,5 +1,5 @@
-#include "graphs/GraphCreateGlobals.h"
-#include "live/LiveGlobals.h"
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveGlobals.h"
 #include "live/RtImportPanel.h"
 #include "live/RtImportText.h"
 #include "mainwindow/Form2.h"

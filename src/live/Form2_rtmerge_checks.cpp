@@ -1,14 +1,14 @@
 #include <QFile>
 
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
-#include "graphs/GraphCreateGlobals.h"
+#include "common/StoreMessages.h"
 #include "live/Form2_rtmerge.h"
-#include "live/LiveGlobals.h"
 #include "live/RtImportPanel.h"
 #include "live/RtMergeTexts.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"

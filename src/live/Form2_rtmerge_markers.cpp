@@ -1,6 +1,6 @@
-#include "graphs/GraphCreateGlobals.h"
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveGlobals.h"
 #include "live/Form2_rtmerge.h"
-#include "live/LiveGlobals.h"
 #include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"

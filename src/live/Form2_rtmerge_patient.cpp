@@ -1,3 +1,4 @@
+#include "common/SettingsGlobals.h"
 #include "live/Form2_rtmerge.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
@@ -6,7 +7,6 @@
 #include "patients/PatientFieldRules.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 

@@ -1,4 +1,5 @@
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "live/RtCaptureList.h"
 #include "live/RtImportPanel.h"
 #include "live/RtLapLength.h"
@@ -6,7 +7,6 @@
 #include "patients/PatientFileChange.h"
 #include "platform/Twips.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"

@@ -2,10 +2,10 @@
 
 #include "common/EventFlags.h"
 #include "common/FormTop.h"
+#include "common/LiveGlobals.h"
 #include "common/ScreenModeState.h"
 #include "common/ShellPictures.h"
 #include "device/LapRestMarks.h"
-#include "live/LiveGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 

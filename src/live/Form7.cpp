@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "common/LiveGlobals.h"
 #include "live/CommentStamp.h"
-#include "live/LiveGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

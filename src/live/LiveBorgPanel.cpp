@@ -1,10 +1,10 @@
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "live/Form17.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "live/MeasureClock.h"
 #include "mainwindow/Form2.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

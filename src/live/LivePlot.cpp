@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "live/LiveGraphScale.h"
+#include "common/LiveGraphScale.h"
 #include "live/RestOverlay.h"
 #include "platform/Colors.h"
 

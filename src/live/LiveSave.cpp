@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 
-#include "graphs/LapClosingTexts.h"
-#include "live/LiveGlobals.h"
+#include "common/LapClosingTexts.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "platform/Dora.h"
-#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
 #include "store/ParamRecord.h"
 #include "store/ShownSeries.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "live/LiveGraphScale.h"
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
+#include "common/LiveGraphScale.h"
 
 namespace live {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "graphs/GraphCreateGlobals.h"
-#include "live/LiveGlobals.h"
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "store/TimeText.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "graphs/GraphCreateGlobals.h"
-#include "live/LiveGlobals.h"
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "patients/PatientGlobals.h"
 #include "store/ShownSeries.h"

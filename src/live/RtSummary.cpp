@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "graphs/LapTableRules.h"
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
+#include "common/LapTableRules.h"
 #include "store/AtomicFile.h"
 #include "store/Cp932.h"
 #include "store/TimeText.h"

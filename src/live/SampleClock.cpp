@@ -1,6 +1,6 @@
 #include "live/SampleClock.h"
 
-#include "live/LiveGlobals.h"
+#include "common/LiveGlobals.h"
 #include "platform/Dora.h"
 
 namespace live {

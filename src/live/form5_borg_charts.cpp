@@ -2,13 +2,13 @@
 #include <array>
 #include <optional>
 
+#include "common/SettingsGlobals.h"
 #include "live/RtBorgEntry.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

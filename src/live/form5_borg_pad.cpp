@@ -2,9 +2,10 @@
 #include <array>
 #include <optional>
 
+#include "common/LiveGlobals.h"
 #include "common/Module3_Sound.h"
+#include "common/SettingsGlobals.h"
 #include "live/BorgPrompt.h"
-#include "live/LiveGlobals.h"
 #include "live/RtBorgCaptions.h"
 #include "live/RtBorgEntry.h"
 #include "live/RtColours.h"
@@ -13,7 +14,6 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "platform/SSPanel.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QString>
 #include <cmath>
 
+#include "common/StoreMessages.h"
 #include "live/CommentStamp.h"
 #include "live/RtComment.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "store/ShownTest.h"

@@ -1,9 +1,9 @@
 #include <QString>
 
 #include "common/ProgramFolders.h"
+#include "common/StoreMessages.h"
 #include "device/PretestPanel.h"
 #include "live/form5.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Form.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"

@@ -1,9 +1,10 @@
 #include <QString>
 
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
-#include "graphs/GraphCreateGlobals.h"
 #include "live/Form6.h"
-#include "live/LiveGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtRunPhase.h"
@@ -13,7 +14,6 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "platform/SSPanel.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

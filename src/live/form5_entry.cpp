@@ -2,14 +2,14 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/FieldNumbers.h"
+#include "common/SettingsGlobals.h"
 #include "live/RtColours.h"
 #include "live/form5.h"
-#include "mainwindow/FieldNumbers.h"
 #include "mainwindow/RefDistance.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "common/ScreenModeState.h"
 #include "common/ScreenModeWindow.h"
 #include "common/ScreenModes.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/WindowRequests.h"
 #include "help/Form3.h"
@@ -16,7 +17,6 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 using shell::skipOnFailure;

@@ -5,14 +5,14 @@
 #include <set>
 #include <vector>
 
-#include "live/LiveGlobals.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "live/RtBorgEntry.h"
 #include "live/RtColours.h"
 #include "live/RtIndicator.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "common/Module3_Sound.h"
+#include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
@@ -11,7 +12,6 @@
 #include "platform/Clock.h"
 #include "platform/Dora.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 
 // The lap button. The lap table keeps laps 1..20, so the button stops after the twentieth lap
 // rather than timing laps that no log would keep.

@@ -1,10 +1,11 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/GraphCreateGlobals.h"
 #include "common/MS_Form3.h"
 #include "common/Module3_Sound.h"
+#include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
-#include "graphs/GraphCreateGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtRunPhase.h"
@@ -15,7 +16,6 @@
 #include "platform/Dora.h"
 #include "platform/SSPanel.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

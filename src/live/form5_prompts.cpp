@@ -1,13 +1,13 @@
 #include <QString>
 
 #include "common/Module3_Sound.h"
+#include "common/SettingsGlobals.h"
 #include "live/RtColours.h"
 #include "live/form5.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "platform/SSPanel.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

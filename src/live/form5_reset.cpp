@@ -1,9 +1,10 @@
 #include <QWidget>
 
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "device/LinkGlobals.h"
-#include "graphs/GraphCreateGlobals.h"
-#include "live/LiveGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtConditionList.h"
 #include "live/RtLogGlobals.h"
@@ -14,7 +15,6 @@
 #include "platform/Colors.h"
 #include "platform/SSPanel.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"

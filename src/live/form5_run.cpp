@@ -1,10 +1,11 @@
 #include <QDate>
 #include <QString>
 
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveSoundRules.h"
 #include "common/Module3_Sound.h"
-#include "graphs/GraphCreateGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "live/LivePhase.h"
-#include "live/LiveSoundRules.h"
 #include "live/RtBorgCaptions.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
@@ -14,7 +15,6 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "platform/SSPanel.h"
-#include "settings/SettingsGlobals.h"
 #include "store/TimeText.h"
 
 int form5::rtTime() const {

@@ -1,11 +1,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
+#include "common/StoreMessages.h"
 #include "device/LinkGlobals.h"
-#include "graphs/GraphCreateGlobals.h"
-#include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtLogRecord.h"
 #include "live/RtSaveGlobals.h"
@@ -13,7 +14,6 @@
 #include "live/form5.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
-#include "mainwindow/StoreMessages.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"

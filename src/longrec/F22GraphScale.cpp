@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
-#include "live/LiveGraphScale.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
 

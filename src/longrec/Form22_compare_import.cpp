@@ -1,9 +1,9 @@
 #include <QFileInfo>
 
 #include "common/ProgramFolders.h"
+#include "common/StoreMessages.h"
 #include "longrec/Form22.h"
 #include "mainwindow/HistoryGlobals.h"
-#include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Form.h"
 #include "store/ShownTest.h"

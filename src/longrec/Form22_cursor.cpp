@@ -1,11 +1,11 @@
 #include <algorithm>
 
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveGlobals.h"
 #include "common/Module1_Time.h"
 #include "common/SkipOnFailure.h"
+#include "common/TrendGlobals.h"
 #include "graphs/CursorStep.h"
-#include "graphs/GraphCreateGlobals.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecCursor.h"
 #include "longrec/LongRecZoom.h"

@@ -1,6 +1,6 @@
+#include "common/GraphCreateGlobals.h"
 #include "device/DownloadGlobals.h"
 #include "device/OpenRecording.h"
-#include "graphs/GraphCreateGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "platform/Colors.h"

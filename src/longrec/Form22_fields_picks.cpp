@@ -1,10 +1,10 @@
 #include <optional>
 #include <utility>
 
+#include "common/TestDataCheck.h"
 #include "longrec/Form22.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/TestDataCheck.h"
 #include "patients/TestDataFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"

@@ -1,11 +1,11 @@
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
+#include "common/StartupFolders.h"
 #include "longrec/Form22.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
-#include "shell/StartupFolders.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 

@@ -1,11 +1,11 @@
 #include <QFile>
 
+#include "common/StoreMessages.h"
 #include "longrec/Form22.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OpenedTestText.h"
-#include "mainwindow/StoreMessages.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"

@@ -2,10 +2,11 @@
 #include <span>
 #include <utility>
 
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGraphScale.h"
+#include "common/TrendGlobals.h"
 #include "longrec/F22GraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
@@ -15,7 +16,6 @@
 #include "longrec/LongRecHourlyCurves.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

@@ -2,10 +2,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGraphScale.h"
+#include "common/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourPanels.h"
@@ -13,7 +14,6 @@
 #include "longrec/LongRecPassInputs.h"
 #include "longrec/LongRecRuns.h"
 #include "platform/Clock.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/TestSave.h"
 

@@ -3,17 +3,20 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "common/EventFlags.h"
+#include "common/GraphCreateGlobals.h"
+#include "common/LauncherRequests.h"
+#include "common/LiveGlobals.h"
 #include "common/Module1_Time.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "common/StoreMessages.h"
+#include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "graphs/FirstDrawFlags.h"
-#include "graphs/GraphCreateGlobals.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/PastGraphGlobals.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecOpen.h"
@@ -23,15 +26,12 @@
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
-#include "mainwindow/StoreMessages.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
-#include "settings/SettingsGlobals.h"
-#include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleSeries.h"
 #include "store/ShownSeries.h"
@@ -96,23 +96,24 @@ void openSeriesFresh(int lastIndex) {
 
 // The launcher's store of the values the walk-test reports print.
 void openReportMirror(Form22& f) {
-    Form11& launcher = Forms::Form11();
+    platform::ControlArray<platform::Label>& labels17 = launcher::Label17();
+    platform::ControlArray<platform::Label>& labels15 = launcher::Label15();
     for (int i : {41, 47, 87, 88, 89, 90, 46}) {
-        launcher.Label17[i].setVisible(false);
+        labels17[i].setVisible(false);
     }
-    launcher.Label15[12].setVisible(false);
-    launcher.Label15[10].setVisible(false);
+    labels15[12].setVisible(false);
+    labels15[10].setVisible(false);
     const auto orBlank = [](const QString& text) {
         const QString trimmed = trimBlanks(text);
         return trimmed.isEmpty() ? QStringLiteral("___") : trimmed;
     };
-    launcher.Label17[40].setCaption(orBlank(f.Text9[3].text()));
-    launcher.Label17[85].setCaption(orBlank(f.Label40[2].caption()));
-    launcher.Label17[86].setCaption(orBlank(f.Label40[3].caption()));
+    labels17[40].setCaption(orBlank(f.Text9[3].text()));
+    labels17[85].setCaption(orBlank(f.Label40[2].caption()));
+    labels17[86].setCaption(orBlank(f.Label40[3].caption()));
     const bool oxygen = !trimBlanks(f.Text11[1].text()).isEmpty();
-    launcher.Label15[8].setCaption(oxygen ? QStringLiteral("酸素使用( L/min)")
-                                          : QStringLiteral("酸素なし( L/min)"));
-    launcher.Label17[22].setCaption(orBlank(f.Text11[1].text()));
+    labels15[8].setCaption(oxygen ? QStringLiteral("酸素使用( L/min)")
+                                  : QStringLiteral("酸素なし( L/min)"));
+    labels17[22].setCaption(orBlank(f.Text11[1].text()));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <QString>
 
+#include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "settings/SettingsGlobals.h"
 
 // The overview strip under the range graphs, the two caption rows of their time axis (placed with
 // the graph column) and the scale captions, which start in the standard scale of the parameters.

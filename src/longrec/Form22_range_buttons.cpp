@@ -2,8 +2,8 @@
 
 #include "common/Module1_Time.h"
 #include "common/SkipOnFailure.h"
+#include "common/TrendGlobals.h"
 #include "graphs/CursorStep.h"
-#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecRangeMove.h"

@@ -1,13 +1,13 @@
 #include <cmath>
 
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveGlobals.h"
 #include "common/Module1_Time.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/AlarmClass.h"
-#include "graphs/GraphCreateGlobals.h"
-#include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecCursor.h"
-#include "settings/SettingsGlobals.h"
 #include "store/TestSave.h"
 
 namespace {

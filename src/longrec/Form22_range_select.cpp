@@ -2,7 +2,7 @@
 
 #include "common/Module1_Time.h"
 #include "common/SkipOnFailure.h"
-#include "graphs/TrendGlobals.h"
+#include "common/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecCursor.h"
 #include "longrec/LongRecGlobals.h"

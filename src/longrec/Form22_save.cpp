@@ -1,8 +1,9 @@
 #include <cstdint>
 
 #include "common/SkipOnFailure.h"
+#include "common/StoreMessages.h"
+#include "common/TrendGlobals.h"
 #include "device/DownloadGlobals.h"
-#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecDiagnosis.h"
 #include "longrec/LongRecOpen.h"
@@ -10,7 +11,6 @@
 #include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestItemRules.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/AxisSpin.h"
 #include "graphs/ScaleLimits.h"
@@ -12,7 +13,6 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"

@@ -1,16 +1,16 @@
 #include <QWidget>
 
+#include "common/HistorySearch.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
+#include "common/StoreMessages.h"
 #include "longrec/Form22.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/HistoryGlobals.h"
-#include "mainwindow/HistorySearch.h"
 #include "mainwindow/Module1_TestList.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "settings/SettingsGlobals.h"
 #include "store/TestList.h"
 #include "store/TimeText.h"
 

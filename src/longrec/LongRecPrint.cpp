@@ -2,15 +2,15 @@
 
 #include <optional>
 
+#include "common/FieldNumbers.h"
 #include "common/Module1_Palette.h"
 #include "common/Module1_Time.h"
-#include "graphs/TrendGlobals.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "longrec/LongRecGlobals.h"
-#include "mainwindow/FieldNumbers.h"
 #include "reports/PrintArrays.h"
 #include "reports/PrintJob.h"
 #include "reports/ReportGlobals.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/TimeText.h"
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "live/LiveGraphScale.h"
+#include "common/LiveGraphScale.h"
 #include "platform/NearestWhole.h"
 #include "platform/SeriesTrace.h"
 #include "store/PlotTimes.h"

@@ -4,16 +4,17 @@
 #include <optional>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/LiveGlobals.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
 #include "common/Module1_Time.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "common/TrendGlobals.h"
 #include "graphs/FirstDrawFlags.h"
 #include "graphs/ShownTrendSeries.h"
-#include "graphs/TrendGlobals.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
-#include "live/LiveGlobals.h"
-#include "live/LiveGraphScale.h"
 #include "live/LivePlot.h"
 #include "longrec/F22GraphScale.h"
 #include "longrec/Form22.h"
@@ -23,7 +24,6 @@
 #include "platform/Colors.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 

@@ -1,15 +1,15 @@
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
 #include "common/Module1_Time.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGraphScale.h"
+#include "common/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecGraphGlobals.h"
 #include "longrec/LongRecRange.h"
 #include "longrec/LongRecStatsText.h"
 #include "longrec/Module1_F22Stats.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

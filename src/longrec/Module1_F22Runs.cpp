@@ -1,10 +1,11 @@
 #include <array>
 #include <cmath>
 
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
 #include "common/Module1_Time.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "live/LiveGraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecPassInputs.h"
@@ -12,7 +13,6 @@
 #include "longrec/LongRecRuns.h"
 #include "longrec/LongRecStatsText.h"
 #include "longrec/Module1_F22Stats.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

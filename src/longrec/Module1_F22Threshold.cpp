@@ -4,7 +4,8 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Time.h"
-#include "graphs/TrendGlobals.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecPassInputs.h"
@@ -12,7 +13,6 @@
 #include "longrec/LongRecStatsText.h"
 #include "longrec/LongRecThreshold.h"
 #include "longrec/Module1_F22Stats.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

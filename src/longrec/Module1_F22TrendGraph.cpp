@@ -2,12 +2,13 @@
 #include <optional>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/LiveGlobals.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "common/TrendGlobals.h"
 #include "graphs/FirstDrawFlags.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGlobals.h"
-#include "live/LiveGraphScale.h"
 #include "longrec/F22GraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
@@ -17,7 +18,6 @@
 #include "platform/Colors.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "common/FieldNumbers.h"
 #include "common/Module1_Time.h"
-#include "mainwindow/FieldNumbers.h"
+#include "common/TestDataCheck.h"
 #include "mainwindow/RefDistance.h"
-#include "mainwindow/TestDataCheck.h"
 #include "store/TestFileNames.h"
 
 namespace mainwindow::cmpheader {

@@ -1,6 +1,6 @@
 #include "mainwindow/DistanceFieldRules.h"
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 
 namespace mainwindow::distance {
 

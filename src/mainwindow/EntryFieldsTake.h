@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/TestDataCheck.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/TestDataCheck.h"
 #include "mainwindow/TestItemRules.h"
 #include "store/TestSave.h"
 

@@ -1,11 +1,12 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "common/LauncherRequests.h"
 #include "common/SkipOnFailure.h"
+#include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
@@ -13,7 +14,6 @@
 #include "mainwindow/PastTestList.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "shell/Form11.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 
@@ -150,12 +150,13 @@ void ComparePanel::Old_Files_Clear() {
     skipOnFailure([] { Module1::Trend_Marker_Draw(); });
 
     skipOnFailure([] {
-        Form11& store = Forms::Form11();
+        platform::ControlArray<platform::Label>& labels17 = launcher::Label17();
+        platform::ControlArray<platform::Label>& labels15 = launcher::Label15();
         for (const int i : {41, 47, 87, 88, 89, 90, 46}) {
-            store.Label17[i].setVisible(false);
+            labels17[i].setVisible(false);
         }
-        store.Label15[12].setVisible(false);
-        store.Label15[10].setVisible(false);
+        labels15[12].setVisible(false);
+        labels15[10].setVisible(false);
     });
     f.Label42[0].setVisible(false);
     f.Command9[0].setEnabled(false);

@@ -1,19 +1,19 @@
 #include <array>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/LauncherRequests.h"
+#include "common/LiveGlobals.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
+#include "common/TestDataCheck.h"
 #include "graphs/PastGraphGlobals.h"
-#include "live/LiveGlobals.h"
-#include "live/LiveGraphScale.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/CompareHeader.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/TestDataCheck.h"
 #include "reports/CompareValues.h"
-#include "shell/Form11.h"
 #include "store/CompareSeries.h"
 #include "store/ShownTest.h"
 #include "store/TestPairFile.h"
@@ -83,8 +83,7 @@ void ComparePanel::Compare_6mw_GF2() {
     g_Cmp_Post_Rest_Samples = past.Post_Rest_Samples;
     g_Cmp_Pre_Rest_Shortfall = past.Pre_Rest_Shortfall;
     shell::skipOnFailure([&] {
-        Forms::Form11().Label15[12].setCaption(
-            mainwindow::cmpheader::pastDateCaption(past.Test_Date));
+        launcher::Label15()[12].setCaption(mainwindow::cmpheader::pastDateCaption(past.Test_Date));
     });
     shell::skipOnFailure([&] { showPastReference(past); });
     takePastWindowAndTimes(past);

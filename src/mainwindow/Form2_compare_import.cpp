@@ -1,9 +1,9 @@
 #include <QFileInfo>
 
 #include "common/ProgramFolders.h"
+#include "common/StoreMessages.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/StoreMessages.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Form.h"
 #include "store/ShownTest.h"

@@ -2,22 +2,22 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/WindowBorgMarks.h"
+#include "common/FieldNumbers.h"
+#include "common/LauncherRequests.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "common/TestDataCheck.h"
 #include "graphs/PastGraphGlobals.h"
-#include "live/LiveGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/CompareHeader.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/TestDataCheck.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "reports/CompareValues.h"
-#include "settings/SettingsGlobals.h"
-#include "shell/Form11.h"
 #include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -106,7 +106,8 @@ namespace mainwindow {
 
 void ComparePanel::showPastReference(const store::Test_Record& past) {
     shell::skipOnFailure([&] { takePastSpeeds(past); });
-    Form11& store = Forms::Form11();
+    platform::ControlArray<platform::Label>& labels17 = launcher::Label17();
+    platform::ControlArray<platform::Label>& labels15 = launcher::Label15();
     const std::optional<cmpheader::PastReference> ref = cmpheader::pastReference(
         past, {g_Walk_Minutes, g_Ref_Dist_Formula_Male, g_Ref_Dist_Formula_Female});
     if (ref) {
@@ -115,27 +116,27 @@ void ComparePanel::showPastReference(const store::Test_Record& past) {
         }
         g_Cmp_Ref_Dist_Text = ref->reference;
         g_Cmp_Achievement_Text = ref->achievement;
-        store.Label17[41].setVisible(true);
-        store.Label17[47].setCaption(ref->distanceCaption);
-        store.Label17[47].setVisible(true);
-        store.Label17[88].setCaption(ref->referenceCaption);
-        store.Label17[87].setVisible(true);
-        store.Label17[90].setCaption(ref->achievementCaption);
-        store.Label17[89].setVisible(true);
+        labels17[41].setVisible(true);
+        labels17[47].setCaption(ref->distanceCaption);
+        labels17[47].setVisible(true);
+        labels17[88].setCaption(ref->referenceCaption);
+        labels17[87].setVisible(true);
+        labels17[90].setCaption(ref->achievementCaption);
+        labels17[89].setVisible(true);
     }
     const int i = g_Cmp_Load_Index_Graph;
     if (i >= 0 && i < int(g_Hist_Walk_Dist.size())) {
-        g_Hist_Walk_Dist[std::size_t(i)] = trimBlanks(store.Label17[47].caption());
-        g_Hist_Ref_Dist[std::size_t(i)] = trimBlanks(store.Label17[88].caption());
-        g_Hist_Achievement[std::size_t(i)] = trimBlanks(store.Label17[90].caption());
+        g_Hist_Walk_Dist[std::size_t(i)] = trimBlanks(labels17[47].caption());
+        g_Hist_Ref_Dist[std::size_t(i)] = trimBlanks(labels17[88].caption());
+        g_Hist_Achievement[std::size_t(i)] = trimBlanks(labels17[90].caption());
     }
-    store.Label15[12].setVisible(true);
+    labels15[12].setVisible(true);
     const QString oxygen = trimBlanks(past.O2_Flow);
-    store.Label15[10].setCaption(oxygen.isEmpty() ? QStringLiteral("酸素なし( L/min)")
-                                                  : QStringLiteral("酸素使用( L/min)"));
-    store.Label15[10].setVisible(true);
-    store.Label17[46].setCaption(oxygen.isEmpty() ? QStringLiteral("___") : oxygen);
-    store.Label17[46].setVisible(true);
+    labels15[10].setCaption(oxygen.isEmpty() ? QStringLiteral("酸素なし( L/min)")
+                                             : QStringLiteral("酸素使用( L/min)"));
+    labels15[10].setVisible(true);
+    labels17[46].setCaption(oxygen.isEmpty() ? QStringLiteral("___") : oxygen);
+    labels17[46].setVisible(true);
 }
 
 void ComparePanel::takePastWindowAndTimes(const store::Test_Record& past) {

@@ -1,11 +1,11 @@
 #include <cmath>
 
+#include "common/TestDataCheck.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/TestDataCheck.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"

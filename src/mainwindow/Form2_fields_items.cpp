@@ -1,3 +1,4 @@
+#include "common/SettingsGlobals.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -6,7 +7,6 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "settings/SettingsGlobals.h"
 #include "store/TimeText.h"
 
 using store::trimBlanks;

@@ -1,12 +1,12 @@
 #include <QFile>
 
+#include "common/StoreMessages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OpenedTestText.h"
-#include "mainwindow/StoreMessages.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "platform/KeyCodes.h"

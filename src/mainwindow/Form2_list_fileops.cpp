@@ -1,12 +1,12 @@
 #include <QFile>
 
 #include "common/ProgramFolders.h"
+#include "common/StoreMessages.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
-#include "mainwindow/StoreMessages.h"
 #include "patients/Form15.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"

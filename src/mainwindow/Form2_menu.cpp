@@ -1,6 +1,6 @@
+#include "common/TestDataCheck.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
-#include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 

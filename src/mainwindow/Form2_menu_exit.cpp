@@ -1,21 +1,21 @@
 #include "common/EventFlags.h"
+#include "common/LauncherRequests.h"
 #include "common/MS_Form2.h"
 #include "common/SkipOnFailure.h"
+#include "common/TestDataCheck.h"
+#include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
-#include "graphs/TrendGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
-#include "mainwindow/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "settings/Form10.h"
-#include "shell/Form11.h"
 
 using mainwindow::trimBlanks;
 
@@ -112,8 +112,8 @@ void Form2::Live_Stop_Reset() {
     Timer23->setEnabled(true);
     // The launcher resets the Bluetooth adapter 500 ms later; it is loaded whenever this window
     // runs a live test.
-    if (Forms::Form11_Loaded()) {
-        Forms::Form11().Timer6->setEnabled(true);
+    if (launcher::Loaded()) {
+        launcher::Adapter_Reset_Start();
     }
     SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
     // After the menu's own steps, so that every Borg box reads "0".

@@ -1,4 +1,4 @@
-#include "live/LiveGlobals.h"
+#include "common/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"

@@ -1,21 +1,21 @@
 #include <optional>
 
 #include "analysis/AnalysisGlobals.h"
-#include "analysis/WalkWindowCut.h"
+#include "common/FieldNumbers.h"
+#include "common/LauncherRequests.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "common/TrendGlobals.h"
+#include "common/WalkWindowCut.h"
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "graphs/Module1_ResultLabels.h"
-#include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
-#include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/ListFileCaption.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/VSDraw.h"
-#include "settings/SettingsGlobals.h"
-#include "shell/Form11.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
@@ -63,21 +63,22 @@ bool Form2::Open_Summary() {
     SSPanel7->setEnabled(true);
     skipOnFailure([] { Forms::Form12().Command1[0].setEnabled(true); });
 
-    Form11& launcher = Forms::Form11();
+    platform::ControlArray<platform::Label>& labels17 = launcher::Label17();
+    platform::ControlArray<platform::Label>& labels15 = launcher::Label15();
     skipOnFailure([] { Module1::Result_Labels_Clear(); });
     for (const int i : {41, 47, 87, 88, 89, 90}) {
-        launcher.Label17[i].setVisible(false);
+        labels17[i].setVisible(false);
     }
-    launcher.Label15[12].setVisible(false);
-    launcher.Label15[10].setVisible(false);
-    launcher.Label17[46].setVisible(false);
-    launcher.Label17[40].setCaption(openSummaryItem(Text9[3].text()));
-    launcher.Label17[85].setCaption(openSummaryItem(Label40[2].caption()));
-    launcher.Label17[86].setCaption(openSummaryItem(Label40[3].caption()));
+    labels15[12].setVisible(false);
+    labels15[10].setVisible(false);
+    labels17[46].setVisible(false);
+    labels17[40].setCaption(openSummaryItem(Text9[3].text()));
+    labels17[85].setCaption(openSummaryItem(Label40[2].caption()));
+    labels17[86].setCaption(openSummaryItem(Label40[3].caption()));
     const bool oxygen = !trimBlanks(Text11[1].text()).isEmpty();
-    launcher.Label15[8].setCaption(oxygen ? QStringLiteral("酸素使用( L/min)")
-                                          : QStringLiteral("酸素なし( L/min)"));
-    launcher.Label17[22].setCaption(openSummaryItem(Text11[1].text()));
+    labels15[8].setCaption(oxygen ? QStringLiteral("酸素使用( L/min)")
+                                  : QStringLiteral("酸素なし( L/min)"));
+    labels17[22].setCaption(openSummaryItem(Text11[1].text()));
 
     skipOnFailure([this] { Option1[g_Walk_Graph_Source].setValue(true); });
     g_Cmp_Selection.clear();

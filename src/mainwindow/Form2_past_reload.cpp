@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/LauncherRequests.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareGlobals.h"
@@ -8,7 +9,6 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
 #include "mainwindow/PastTestList.h"
-#include "shell/Form11.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
@@ -49,7 +49,7 @@ void ComparePanel::WDSP() {
     if (Past_Test_Take_In(-1, record) != PastLoad::Loaded) {
         return;
     }
-    shell::skipOnFailure([&record] { Forms::Form11().Label15[12].setCaption(record.Test_Date); });
+    shell::skipOnFailure([&record] { launcher::Label15()[12].setCaption(record.Test_Date); });
     g_Cmp_Start_Time = record.Start_Time;
     g_Cmp_End_Time = record.End_Time;
     g_Cmp_Lap_Length = record.Lap_Length;

@@ -1,11 +1,11 @@
 #include <tuple>
 
 #include "common/SkipOnFailure.h"
+#include "common/TestDataCheck.h"
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
-#include "mainwindow/TestDataCheck.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"

@@ -1,14 +1,14 @@
+#include "common/HistorySearch.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/HistorySearch.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "platform/KeyCodes.h"
-#include "settings/SettingsGlobals.h"
 #include "store/TimeText.h"
 
 using store::trimBlanks;

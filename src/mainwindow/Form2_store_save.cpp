@@ -1,17 +1,20 @@
 #include <algorithm>
 
 #include "analysis/Module1_Analysis.h"
-#include "analysis/WalkWindowCut.h"
 #include "common/EventFlags.h"
+#include "common/LauncherRequests.h"
+#include "common/LiveGlobals.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "common/StoreMessages.h"
+#include "common/TrendGlobals.h"
+#include "common/WalkWindowCut.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
@@ -22,12 +25,9 @@
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/Module1_TestLoad.h"
-#include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
-#include "settings/SettingsGlobals.h"
-#include "shell/Form11.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
@@ -299,10 +299,9 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
 
 void Form2::Shown_Test_Refresh(const QString& baseName) {
     // The launcher is loaded for the whole run; a save never starts it up.
-    if (Forms::Form11_Loaded()) {
+    if (launcher::Loaded()) {
         const QString distance = trimBlanks(Text9[3].text());
-        Forms::Form11().Label17[40].setCaption(distance.isEmpty() ? QStringLiteral("___")
-                                                                  : distance);
+        launcher::Label17()[40].setCaption(distance.isEmpty() ? QStringLiteral("___") : distance);
     }
     shell::skipOnFailure(Module1::Yosoku_Walk_distance);
     shell::skipOnFailure(graphs::runRefDistanceComparison);

@@ -1,14 +1,14 @@
 #include <exception>
 
 #include "common/EventFlags.h"
+#include "common/SettingsGlobals.h"
+#include "common/TestDataCheck.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/TestDataCheck.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 using mainwindow::trimBlanks;

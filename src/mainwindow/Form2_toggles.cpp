@@ -1,9 +1,9 @@
 #include <QtMath>
 
+#include "common/TestDataCheck.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/PanelToggleRules.h"
-#include "mainwindow/TestDataCheck.h"
 
 namespace {
 

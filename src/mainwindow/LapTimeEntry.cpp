@@ -1,6 +1,6 @@
 #include "mainwindow/LapTimeEntry.h"
 
-#include "mainwindow/TestDataCheck.h"
+#include "common/TestDataCheck.h"
 
 namespace mainwindow::lapentry {
 

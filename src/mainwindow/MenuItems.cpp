@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "mainwindow/TestDataCheck.h"
+#include "common/TestDataCheck.h"
 
 namespace mainwindow {
 

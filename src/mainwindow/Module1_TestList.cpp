@@ -4,12 +4,12 @@
 
 #include <QFile>
 
+#include "common/HistorySearch.h"
+#include "common/LiveGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGlobals.h"
+#include "common/TrendGlobals.h"
 #include "mainwindow/HistoryGlobals.h"
-#include "mainwindow/HistorySearch.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Clock.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 #include "platform/Dora.h"
 #include "store/TimeText.h"
 

@@ -1,6 +1,6 @@
 #include "mainwindow/OpenedTestText.h"
 
-#include "analysis/WalkWindowCut.h"
+#include "common/WalkWindowCut.h"
 #include "platform/Colors.h"
 #include "store/TestFileKind.h"
 #include "store/TimeText.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/PanelToggleRules.h"
 
-#include "mainwindow/TestDataCheck.h"
+#include "common/TestDataCheck.h"
 
 namespace mainwindow {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 #include "platform/Dora.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/RefDistance.h"
 
-#include "mainwindow/FieldNumbers.h"
-#include "mainwindow/TestDataCheck.h"
+#include "common/FieldNumbers.h"
+#include "common/TestDataCheck.h"
 #include "platform/FormulaEval.h"
 
 namespace mainwindow::refdist {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "mainwindow/TestDataCheck.h"
+#include "common/TestDataCheck.h"
 
 namespace mainwindow {
 

@@ -1,6 +1,6 @@
 #include "patients/BirthFieldRules.h"
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 #include "patients/PanelTextRules.h"
 #include "store/TimeText.h"
 

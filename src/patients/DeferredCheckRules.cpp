@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 #include "patients/BodyFieldRules.h"
 #include "patients/PatientFieldRules.h"
 #include "store/TimeText.h"

@@ -1,6 +1,6 @@
 #include "patients/PanelKeyRules.h"
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 #include "patients/BodyFieldRules.h"
 #include "patients/PanelTextRules.h"
 #include "platform/KeyCodes.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "mainwindow/TestDataCheck.h"
+#include "common/TestDataCheck.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "store/ShownTest.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 #include "platform/KeyCodes.h"
 #include "store/Cp932.h"
 #include "store/TimeText.h"

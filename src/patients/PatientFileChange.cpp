@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "live/LiveGlobals.h"
+#include "common/LiveGlobals.h"
 #include "patients/PatientFileRegister.h"
 #include "patients/PatientGlobals.h"
 #include "store/AtomicFile.h"

@@ -1,6 +1,6 @@
 #include "patients/PatientFileList.h"
 
-#include "mainwindow/HistorySearch.h"
+#include "common/HistorySearch.h"
 #include "store/TimeText.h"
 
 namespace patients {

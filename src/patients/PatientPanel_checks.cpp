@@ -1,4 +1,4 @@
-#include "mainwindow/StoreMessages.h"
+#include "common/StoreMessages.h"
 #include "patients/BirthFieldRules.h"
 #include "patients/BodyFieldRules.h"
 #include "patients/PatientFieldRules.h"

@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "common/ReportFieldText.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "platform/Colors.h"
@@ -10,7 +11,6 @@
 #include "reports/ActiveReport10.h"
 #include "reports/ActiveReport10Cells.h"
 #include "reports/LongRecReportRules.h"
-#include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <QString>
 
+#include "common/LauncherRequests.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport11.h"
 #include "reports/ActiveReport11Cells.h"
-#include "shell/Form11.h"
 #include "store/TimeText.h"
 
 namespace r11cells = reports::recovery_report;

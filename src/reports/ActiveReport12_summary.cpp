@@ -2,12 +2,12 @@
 #include <array>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/ReportFieldText.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
 #include "reports/ActiveReport12.h"
 #include "reports/LapReportRules.h"
-#include "reports/ReportFieldText.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

@@ -1,10 +1,10 @@
 #include "reports/ActiveReport15.h"
 
+#include "common/LauncherRequests.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ReportEntryPoints.h"
 #include "reports/ReportSources.h"
-#include "shell/Form11.h"
 #include "store/TimeText.h"
 
 PEDION_DEFINE_FORM(ActiveReport15)

@@ -1,8 +1,8 @@
 #include "ActiveReport16.h"
 
 #include "ActiveReport16Fields.h"
-#include "ReportFieldText.h"
 #include "ReportSources.h"
+#include "common/ReportFieldText.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"

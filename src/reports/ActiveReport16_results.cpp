@@ -1,14 +1,14 @@
 #include "ActiveReport16.h"
 #include "ActiveReport16Fields.h"
 #include "LapReportRules.h"
-#include "ReportFieldText.h"
 #include "ReportSources.h"
 #include "analysis/AnalysisGlobals.h"
-#include "graphs/TrendGlobals.h"
+#include "common/LauncherRequests.h"
+#include "common/ReportFieldText.h"
+#include "common/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 
 namespace reports {
@@ -172,7 +172,7 @@ void ActiveReport16::fillResults(ReportPage& p, const Report16Fields& f, Form2& 
     p.setText(f.speedTicks[3], speeds ? kR16ZeroTick : QString());
     p.setText(f.lapTitle, sourceCaption(f2.Label25, 30).trimmed());
 
-    p.setText(f.oxygen, sourceCaption(Forms::Form11().Label17, 22));
+    p.setText(f.oxygen, sourceCaption(launcher::Label17(), 22));
     const int phaseSource[3] = {0, 1, 3};
     for (int i = 0; i < 3; ++i) {
         p.setText(f.phase[i], phaseLengthText(sourceCaption(f2.Label15, phaseSource[i])));

@@ -3,18 +3,18 @@
 #include <QDir>
 
 #include "PatientReportList.h"
-#include "ReportFieldText.h"
 #include "ReportSources.h"
+#include "common/ReportFieldText.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "reports/ReportEntryPoints.h"
 
 #include "CompareValues.h"
-#include "graphs/TrendGlobals.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "reports/CompareValues.h"
-#include "settings/SettingsGlobals.h"
 
 namespace reports {
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecHourly.h"
@@ -14,7 +15,6 @@
 #include "reports/LayoutReport.h"
 #include "reports/LongRecReportRules.h"
 #include "reports/ReportEntryPoints.h"
-#include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
 
 PEDION_DEFINE_FORM(ActiveReport22)

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -13,7 +14,6 @@
 #include "reports/FreeSpace.h"
 #include "reports/PdfName.h"
 #include "reports/ReportToolbarClick.h"
-#include "settings/SettingsGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

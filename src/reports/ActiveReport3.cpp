@@ -1,13 +1,13 @@
 #include "reports/ActiveReport3.h"
 
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "platform/Clock.h"
 #include "platform/VSFlexGrid.h"
 #include "reports/ReportPlacement.h"
 #include "reports/ReportToolbarClick.h"
-#include "settings/SettingsGlobals.h"
 #include "store/TestFileKind.h"
 #include "store/TimeText.h"
 

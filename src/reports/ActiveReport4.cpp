@@ -3,13 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "reports/DataListRows.h"
 #include "reports/LayoutReport.h"
 #include "reports/ReportEntryPoints.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 
 PEDION_DEFINE_FORM(ActiveReport4)
 

@@ -1,6 +1,7 @@
 #include <QString>
 #include <functional>
 
+#include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -8,7 +9,6 @@
 #include "platform/ControlArray.h"
 #include "platform/Label.h"
 #include "reports/ActiveReport4.h"
-#include "reports/ReportFieldText.h"
 #include "settings/Form10.h"
 #include "store/TimeText.h"
 

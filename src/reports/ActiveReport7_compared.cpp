@@ -1,4 +1,6 @@
 #include "analysis/AnalysisGlobals.h"
+#include "common/LauncherRequests.h"
+#include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareGlobals.h"
@@ -7,9 +9,7 @@
 #include "reports/ActiveReport7.h"
 #include "reports/CompareValues.h"
 #include "reports/ItemReportRules.h"
-#include "reports/ReportFieldText.h"
 #include "reports/ReportTwoText.h"
-#include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
@@ -106,7 +106,7 @@ QString r7fAverageLapTime(int source, const QString& lapLength) {
 
 void ActiveReport7::fillComparedTest() {
     bool loaded = true;
-    shell::skipOnFailure([&] { loaded = Forms::Form11().Label15[12].visible(); });
+    shell::skipOnFailure([&] { loaded = launcher::Label15()[12].visible(); });
     fillLapAverages();
     if (loaded) {
         fillComparedWalk();
@@ -149,7 +149,7 @@ void ActiveReport7::fillComparedWalk() {
     }
     step([&] {
         label(QStringLiteral("Label390"))
-            .setCaption(store::trimBlanks(Forms::Form11().Label17[46].caption()));
+            .setCaption(store::trimBlanks(launcher::Label17()[46].caption()));
     });
     step([&] {
         platform::ReportLabel& flow = label(QStringLiteral("Label390"));
@@ -159,7 +159,7 @@ void ActiveReport7::fillComparedWalk() {
     });
     step([&] {
         label(QStringLiteral("Label388"))
-            .setCaption(store::trimBlanks(Forms::Form11().Label17[47].caption()));
+            .setCaption(store::trimBlanks(launcher::Label17()[47].caption()));
     });
     showAndSet(480, reports::valueOrUnderscores(g_Cmp_Achievement_Text, kR7fFive));
     showAndSet(482, reports::valueOrUnderscores(g_Cmp_Ref_Dist_Text, kR7fFive));
@@ -205,7 +205,7 @@ void ActiveReport7::fillComparedTimesAndValues() {
     bloodGas(577, g_Cmp_Blood_PaCO2);
     step([&] {
         showAndSet(221, reports::reportDateText(
-                            reports::textAfterColon(Forms::Form11().Label15[12].caption(), 12)));
+                            reports::textAfterColon(launcher::Label15()[12].caption(), 12)));
     });
     showAndSet(483, reports::reportTimeText(g_Cmp_Start_Time));
     showAndSet(484, reports::reportTimeText(g_Cmp_End_Time));

@@ -1,14 +1,14 @@
 #include <QString>
 
+#include "common/LauncherRequests.h"
+#include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/ActiveReport7.h"
 #include "reports/CompareValues.h"
-#include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
 #include "reports/ReportTwoText.h"
-#include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
@@ -193,11 +193,9 @@ void ActiveReport7::fillShownResults() {
     Form2& f = Forms::Form2();
     step([&] {
         label(QStringLiteral("Label342"))
-            .setCaption(Forms::Form11().Label15[8].caption() + QChar(0xFF1A));
+            .setCaption(launcher::Label15()[8].caption() + QChar(0xFF1A));
     });
-    step([&] {
-        label(QStringLiteral("Label343")).setCaption(Forms::Form11().Label17[22].caption());
-    });
+    step([&] { label(QStringLiteral("Label343")).setCaption(launcher::Label17()[22].caption()); });
     const R7aSource phases[] = {{227, 0}, {347, 1}, {348, 3}};
     for (const R7aSource& p : phases) {
         step([&] {

@@ -1,12 +1,12 @@
 #include <QString>
 
-#include "graphs/TrendGlobals.h"
+#include "common/ReportFieldText.h"
+#include "common/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport8.h"
 #include "reports/ActiveReport8Cells.h"
 #include "reports/ActiveReport8Rules.h"
-#include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
 #include "reports/ReportTwoText.h"
 #include "store/TimeText.h"

@@ -1,13 +1,13 @@
 #include <QString>
 
+#include "common/LauncherRequests.h"
+#include "common/ReportFieldText.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport8.h"
 #include "reports/ActiveReport8Cells.h"
 #include "reports/ActiveReport8Rules.h"
-#include "reports/ReportFieldText.h"
 #include "reports/ReportTwoText.h"
-#include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 
@@ -85,9 +85,10 @@ void ActiveReport8::fillResultBlocks() {
         });
     }
 
-    Form11& launcher = Forms::Form11();
-    set(861, [&] { return launcher.Label15[8].caption(); });
-    set(343, [&] { return launcher.Label17[22].caption(); });
+    platform::ControlArray<platform::Label>& launcherLabels15 = launcher::Label15();
+    platform::ControlArray<platform::Label>& launcherLabels17 = launcher::Label17();
+    set(861, [&] { return launcherLabels15[8].caption(); });
+    set(343, [&] { return launcherLabels17[22].caption(); });
 
     set(227, [&] { return trimBlanks(f.Label15[0].caption()); });
     set(347, [&] { return trimBlanks(f.Label15[1].caption()); });

@@ -2,6 +2,7 @@
 
 #include "common/EventFlags.h"
 #include "common/MS_Form3.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/WindowRequests.h"
 #include "help/Form3.h"
@@ -11,7 +12,6 @@
 #include "reports/ReportChoice.h"
 #include "reports/ReportGlobals.h"
 #include "settings/ParamSave.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 PEDION_DEFINE_FORM(Form14)

@@ -1,15 +1,15 @@
 #include "reports/ItemReport.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/LauncherRequests.h"
+#include "common/ReportFieldText.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/CompareValues.h"
 #include "reports/ItemReportRules.h"
-#include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
 #include "reports/ReportToolbarClick.h"
-#include "shell/Form11.h"
 #include "store/TimeText.h"
 
 namespace reports {
@@ -57,8 +57,7 @@ void ItemReport::fillStandardHeader() {
     copy(149, [&] { return trimBlanks(f.Label17[23].caption()); });
     copy(510, [&] { return walkStopText(f.Label42[1].caption()); });
     step([&] {
-        Form11& launcher = Forms::Form11();
-        const OxygenTexts oxygen = oxygenTexts(launcher.Label17[22].caption());
+        const OxygenTexts oxygen = oxygenTexts(launcher::Label17()[22].caption());
         label(QStringLiteral("Label342")).setCaption(oxygen.caption);
         label(QStringLiteral("Label343")).setCaption(oxygen.flow);
     });
@@ -67,9 +66,9 @@ void ItemReport::fillStandardHeader() {
 
 ComparedRowSources ItemReport::loadedPastSources() {
     ComparedRowSources in;
-    step([&] { in.oxygenFlow = trimBlanks(Forms::Form11().Label17[46].caption()); });
+    step([&] { in.oxygenFlow = trimBlanks(launcher::Label17()[46].caption()); });
     step([&] { in.walkStop = Forms::Form2().Label42[0].caption(); });
-    step([&] { in.date = textAfterColon(Forms::Form11().Label15[12].caption(), 12); });
+    step([&] { in.date = textAfterColon(launcher::Label15()[12].caption(), 12); });
     in.start = g_Cmp_Start_Time;
     in.end = g_Cmp_End_Time;
     in.measure = g_Cmp_Measure_Time;
@@ -80,7 +79,7 @@ ComparedRowSources ItemReport::loadedPastSources() {
 ComparedRowSources ItemReport::shownTestSources() {
     Form2& f = Forms::Form2();
     ComparedRowSources in;
-    step([&] { in.oxygenFlow = Forms::Form11().Label17[22].caption(); });
+    step([&] { in.oxygenFlow = launcher::Label17()[22].caption(); });
     step([&] { in.walkStop = f.Label42[1].caption(); });
     step([&] { in.date = textAfterColon(f.Label11[4].caption(), 12); });
     step([&] { in.start = textAfterColon(f.Label11[5].caption(), 10); });
@@ -130,8 +129,7 @@ int ItemReport::comparedNumber() const {
     for (int k = 1; k <= g_Cmp_Count && k < int(g_Hist_Test_Date.size()); ++k) {
         dates.push_back(reportDateText(g_Hist_Test_Date[std::size_t(k)]));
     }
-    const QString loaded =
-        reportDateText(textAfterColon(Forms::Form11().Label15[12].caption(), 12));
+    const QString loaded = reportDateText(textAfterColon(launcher::Label15()[12].caption(), 12));
     return loadedTestNumber(loaded, g_Lap_Cmp_Index, dates).value_or(byLapPage);
 }
 
@@ -148,7 +146,7 @@ void ItemReport::fillComparedNote(const QString& noteName) {
 
 void ItemReport::fillLoadedComparedTest(const QString& noteName) {
     bool loaded = true;
-    step([&] { loaded = Forms::Form11().Label15[12].visible(); });
+    step([&] { loaded = launcher::Label15()[12].visible(); });
     if (loaded) {
         fillComparedRows(loadedPastSources());
     } else {

@@ -1,7 +1,7 @@
 #include "reports/LayoutReport.h"
 
+#include "common/ReportFieldText.h"
 #include "platform/Clock.h"
-#include "reports/ReportFieldText.h"
 #include "reports/ReportSources.h"
 
 namespace reports {

@@ -3,15 +3,15 @@
 #include <initializer_list>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/FieldNumbers.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "graphs/PastGraphGlobals.h"
-#include "graphs/TrendGlobals.h"
 #include "graphs/TrendPlot.h"
 #include "mainwindow/CompareGlobals.h"
-#include "mainwindow/FieldNumbers.h"
 #include "reports/PrintArrays.h"
 #include "reports/ReportGlobals.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -1,7 +1,7 @@
 #include "ReportSources.h"
 
-#include "ReportFieldText.h"
 #include "ReportPage.h"
+#include "common/ReportFieldText.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/PageReport.h"

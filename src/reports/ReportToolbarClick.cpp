@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -12,7 +13,6 @@
 #include "reports/FreeSpace.h"
 #include "reports/PdfName.h"
 #include "reports/ReportWindow.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/TimeText.h"
 

@@ -1,6 +1,6 @@
 #include "reports/ReportTwoText.h"
 
-#include "reports/ReportFieldText.h"
+#include "common/ReportFieldText.h"
 #include "store/TimeText.h"
 
 namespace reports {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/SettingsGlobals.h"
 #include "reports/ReportGlobals.h"
-#include "settings/SettingsGlobals.h"
 #include "store/AtomicFile.h"
 #include "store/Cp932.h"
 #include "store/ShownSeries.h"

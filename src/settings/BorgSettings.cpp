@@ -1,6 +1,6 @@
 #include "settings/BorgSettings.h"
 
-#include "analysis/BorgInputBoxes.h"
+#include "common/BorgInputBoxes.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "store/Cp932.h"
 #include "store/TimeText.h"

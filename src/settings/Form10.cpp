@@ -6,6 +6,7 @@
 #include "analysis/Module1_BorgInput.h"
 #include "common/ScreenModeState.h"
 #include "common/ScreenModeWindow.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
 #include "mainwindow/Form2.h"
@@ -13,7 +14,6 @@
 #include "settings/ParamLoad.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamWindowLists.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 

@@ -1,12 +1,12 @@
 // The modified Borg scale page of the parameter window: the prompt grid that follows the phase
 // lengths, its all-on/all-off panel, the chime counts and the editing of the scale wording.
+#include "common/SettingsGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/BorgSettings.h"
 #include "settings/Form10.h"
 #include "settings/Form10Marks.h"
-#include "settings/SettingsGlobals.h"
 #include "store/TimeText.h"
 
 namespace {

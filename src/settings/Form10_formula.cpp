@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "mainwindow/StoreMessages.h"
+#include "common/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"

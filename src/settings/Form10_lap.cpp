@@ -1,12 +1,12 @@
 // The lap tab: standard lap times, standard speeds and what choosing the tab does to its boxes.
 #include <initializer_list>
 
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "platform/KeyCodes.h"
 #include "settings/Form10.h"
 #include "settings/LapEntryRules.h"
 #include "settings/ParamLoadRules.h"
-#include "settings/SettingsGlobals.h"
 
 void Form10::Combo2_Click(int Index) {
     QString& lapTime = Index == 0 ? g_Std_Lap_Time_Male : g_Std_Lap_Time_Female;

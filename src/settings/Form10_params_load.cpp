@@ -5,10 +5,10 @@
 #include "analysis/Module1_BorgInput.h"
 #include "common/EventFlags.h"
 #include "common/ScreenModeState.h"
+#include "common/SettingsGlobals.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

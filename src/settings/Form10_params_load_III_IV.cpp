@@ -5,6 +5,7 @@
 
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
 #include "device/ReceiveRule.h"
@@ -13,7 +14,6 @@
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
-#include "settings/SettingsGlobals.h"
 #include "settings/SoundSlider.h"
 #include "store/ParamGlobals.h"
 

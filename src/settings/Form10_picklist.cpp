@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "common/SettingsGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
@@ -16,7 +17,6 @@
 #include "settings/PickListFile.h"
 #include "settings/PickListQuestions.h"
 #include "settings/PickListRules.h"
-#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
 #include "store/ParamFile.h"
 #include "store/ParamRecord.h"

@@ -1,12 +1,12 @@
 // A click on an entry of the pick-list editor: what it does depends on the active mode.
 #include <QStringList>
 
+#include "common/SettingsGlobals.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/PickListFile.h"
 #include "settings/PickListQuestions.h"
 #include "settings/PickListRules.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
 
 namespace {

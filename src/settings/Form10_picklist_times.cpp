@@ -1,12 +1,12 @@
 // The start time of a walking prompt, picked in the time list for the selected entry and kept
 // as the entry's "mm分ss秒★" prefix.
+#include "common/SettingsGlobals.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/PickListFile.h"
 #include "settings/PickListQuestions.h"
 #include "settings/PickListRules.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
 
 namespace {

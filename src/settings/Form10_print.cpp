@@ -1,6 +1,7 @@
 // The print tab: the thinning count of the data list with its interval read-out, and the line
 // widths of the report graphs.
 #include "common/MS_Form3.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -8,7 +9,6 @@
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamSaveRules.h"
 #include "settings/PrintIntervalRules.h"
-#include "settings/SettingsGlobals.h"
 #include "settings/ThinningStore.h"
 #include "store/ShownSeries.h"
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "analysis/Module1_BorgInput.h"
+#include "common/SettingsGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
@@ -12,7 +13,6 @@
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamSaveRules.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "common/Module3_Mixer.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -12,7 +13,6 @@
 #include "settings/Form10.h"
 #include "settings/Form10Marks.h"
 #include "settings/ParamLoadRules.h"
-#include "settings/SettingsGlobals.h"
 #include "settings/SoundSettings.h"
 #include "settings/SoundSlider.h"
 

@@ -1,4 +1,5 @@
 // The start mat's port of the main window, configured and opened from the start-mat settings.
+#include "common/SettingsGlobals.h"
 #include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -6,7 +7,6 @@
 #include "platform/MsgBox.h"
 #include "platform/PDQComm.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "settings/StartMat.h"
 #include "store/ParamGlobals.h"
 

@@ -1,9 +1,9 @@
 // The long-recording statistics tab: each list sets its parameter; the time width of one
 // counted decline is also written into the two sentences of the hypoxia index.
+#include "common/SettingsGlobals.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamSaveRules.h"
-#include "settings/SettingsGlobals.h"
 
 void Form10::Combo8_Click(int Index) {
     const std::optional<qint16> value = settings::integerOf(Combo8[Index].text());

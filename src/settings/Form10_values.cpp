@@ -7,13 +7,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/SettingsGlobals.h"
 #include "device/Form20.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
 #include "settings/Form10Marks.h"
 #include "settings/ParamLoadRules.h"
-#include "settings/SettingsGlobals.h"
 #include "settings/SpinRules.h"
 
 namespace {

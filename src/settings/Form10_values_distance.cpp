@@ -2,12 +2,12 @@
 // six-minute walk only, so the switch and the walk time keep each other in step.
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
 #include "settings/ReferenceDistanceRule.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "settings/FormulaCheck.h"
 
-#include "mainwindow/FieldNumbers.h"
+#include "common/FieldNumbers.h"
 #include "mainwindow/RefDistance.h"
 #include "platform/KeyCodes.h"
 

@@ -2,10 +2,10 @@
 
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "settings/ParamLoad_III_IV.h"
 #include "settings/ParamLoad_I_II.h"
 #include "settings/ParamRanges.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"

@@ -34,8 +34,6 @@ struct SlotCaptions {
     QString address;
 };
 SlotCaptions slotCaptions(const QString& name, const QString& address);
-// The PIN line of slot 0 never shows the PIN itself.
-inline const QString kPinMask = QStringLiteral("******");
 // The PIN of slot 0: the credential store's entry, else the one an older file still holds.
 QString slot0Pin(const std::optional<QString>& storedPin, const QString& fileField);
 

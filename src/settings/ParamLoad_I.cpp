@@ -2,8 +2,10 @@
 #include <optional>
 
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "device/AdapterGlobals.h"
 #include "device/Form20.h"
+#include "device/PairingPlaceholders.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
@@ -11,7 +13,6 @@
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoad_I_II.h"
 #include "settings/PinKeptNotice.h"
-#include "settings/SettingsGlobals.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
@@ -88,7 +89,7 @@ void applyPairingSlots() {
     const bool askStore = f20.isVisible();
     g_BT_Pin[0] = settings::slot0Pin(askStore ? store::readPairingPin() : std::nullopt, filePin);
     movePinOutOfFile(askStore);
-    f20.Label1[17].setCaption(settings::kPinMask);
+    f20.Label1[17].setCaption(device::kPinMask);
 
     // Name and address labels of the multi slots 1..4.
     constexpr int kSlotLabels[4][2] = {{13, 12}, {14, 10}, {15, 1}, {16, 7}};

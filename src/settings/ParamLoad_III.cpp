@@ -1,6 +1,7 @@
 #include <span>
 
 #include "analysis/Module1_BorgInput.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -11,7 +12,6 @@
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace Module1 {

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "common/EventFlags.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
 #include "mainwindow/Form2.h"
@@ -9,7 +10,6 @@
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
-#include "settings/SettingsGlobals.h"
 #include "settings/SoundSlider.h"
 #include "store/ParamGlobals.h"
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "live/Form7.h"
 #include "live/form5.h"
@@ -17,7 +18,6 @@
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
-#include "settings/SettingsGlobals.h"
 
 namespace settings {
 

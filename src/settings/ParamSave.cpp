@@ -5,20 +5,21 @@
 
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
+#include "common/StoreMessages.h"
 #include "device/AdapterGlobals.h"
 #include "device/Form20.h"
+#include "device/PairingPlaceholders.h"
 #include "longrec/Form22.h"
 #include "longrec/Module1_F22Stats.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/StoreMessages.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "settings/ParamSaveFailure.h"
 #include "settings/ParamSaveRules.h"
 #include "settings/PinKeptNotice.h"
-#include "settings/SettingsGlobals.h"
 #include "store/MatBaudField.h"
 #include "store/PairingPinStore.h"
 #include "store/ParamFile.h"
@@ -60,7 +61,7 @@ void savePairing(Record& r, std::optional<QString>& slot0Pin) {
     }
     Form20& f20 = Forms::Form20();
     if (g_BT_Link_Mode == 0) {
-        if (f20.Text3->text() == settings::kNoDeviceName) {
+        if (f20.Text3->text() == device::kNoDeviceName) {
             return;
         }
         const QString name = store::trimBlanks(f20.Text3->text());

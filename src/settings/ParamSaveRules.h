@@ -25,7 +25,4 @@ std::optional<qint16> borgDisplayCode(int checkState);
 // "00:03:00" for "3"; none when the text is no number.
 std::optional<QString> walkStartOffsetFor(const QString& preRestMinutes);
 
-// The text of the device-name box of the pairing window while no device name was taken.
-inline const QString kNoDeviceName = QStringLiteral("*******************");
-
 }  // namespace settings

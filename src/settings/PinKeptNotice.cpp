@@ -1,6 +1,6 @@
 #include "settings/PinKeptNotice.h"
 
-#include "mainwindow/StoreMessages.h"
+#include "common/StoreMessages.h"
 #include "platform/CredentialStore.h"
 
 namespace settings {

@@ -1,6 +1,6 @@
 #include "settings/SoundSettings.h"
 
-#include "live/LiveSoundRules.h"
+#include "common/LiveSoundRules.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 

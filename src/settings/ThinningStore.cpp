@@ -1,8 +1,8 @@
 #include "settings/ThinningStore.h"
 
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "settings/ParamSaveRules.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"

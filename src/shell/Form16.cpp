@@ -1,11 +1,11 @@
 #include "shell/Form16.h"
 
 #include "common/ShellPictures.h"
+#include "common/SingleInstance.h"
 #include "platform/MsgBox.h"
 #include "shell/Form11.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ShellTexts.h"
-#include "shell/SingleInstance.h"
 
 PEDION_DEFINE_FORM(Form16)
 

@@ -7,11 +7,11 @@
 #include "ScreenPress.h"
 #include "SerialTestSupport.h"
 #include "TabPress.h"
+#include "common/LiveGlobals.h"
 #include "device/AdapterGlobals.h"
 #include "device/AdapterReply.h"
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
-#include "live/LiveGlobals.h"
 #include "platform/Beep.h"
 
 namespace adaptertest {

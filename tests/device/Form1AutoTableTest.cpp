@@ -3,11 +3,11 @@
 #include <QTest>
 
 #include "DeviceTableSupport.h"
+#include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Form.h"
-#include "settings/SettingsGlobals.h"
 #include "store/DeviceRecord.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include "DeviceTableSupport.h"
 #include "ScreenPress.h"
+#include "common/SettingsGlobals.h"
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Form.h"
-#include "settings/SettingsGlobals.h"
 #include "store/DeviceRecord.h"
 
 namespace {

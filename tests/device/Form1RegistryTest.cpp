@@ -5,12 +5,12 @@
 #include "SerialTestSupport.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/DeviceRecord.h"
 #include "store/RecordIO.h"
 

@@ -5,9 +5,9 @@
 #include "LiveTestSupport.h"
 #include "common/ProgramFolders.h"
 
+#include "common/LiveGlobals.h"
 #include "device/AdapterGlobals.h"
 #include "device/LinkGlobals.h"
-#include "live/LiveGlobals.h"
 #include "platform/Colors.h"
 
 namespace {

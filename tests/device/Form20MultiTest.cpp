@@ -7,6 +7,7 @@
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
 #include "device/AdapterGlobals.h"
+#include "device/PairingPlaceholders.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamSaveRules.h"
 #include "store/ParamFile.h"
@@ -18,7 +19,7 @@ using adaptertest::kOximeterAddress;
 using testsupport::click;
 using Heard = QList<QPair<QString, qint64>>;
 
-const QString kNone = settings::kNoDeviceName;
+const QString kNone = device::kNoDeviceName;
 const QString kZeros = QStringLiteral("000000000000");
 const QString kOtherAddress = QStringLiteral("00A0961199AA");
 

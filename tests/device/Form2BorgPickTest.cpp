@@ -5,14 +5,14 @@
 #include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
 #include "live/Form17.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Sound.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

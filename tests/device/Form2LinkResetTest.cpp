@@ -6,13 +6,13 @@
 #include "PtyPair.h"
 #include "ScreenPress.h"
 #include "SerialTestSupport.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include "Oximeter.h"
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
+#include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "device/Module1_ComPort.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 
 using serialtest::mainWindow;
 using serialtest::mapPorts;

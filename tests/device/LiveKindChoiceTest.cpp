@@ -7,14 +7,14 @@
 #include "Oximeter.h"
 #include "PtyPair.h"
 #include "ScreenPress.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "device/LiveReception.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "platform/Timer.h"
 #include "settings/Form10.h"
 #include "settings/ParamSave.h"
-#include "settings/SettingsGlobals.h"
 
 using livetest::liveParams;
 using livetest::writeParams;

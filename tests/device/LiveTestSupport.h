@@ -11,18 +11,18 @@
 
 #include "ScreenPress.h"
 #include "SerialTestSupport.h"
+#include "common/LiveGlobals.h"
 #include "common/MS_Form3.h"
 #include "common/MS_Form4.h"
 #include "common/MS_form.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeWindow.h"
+#include "common/SettingsGlobals.h"
 #include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/LinkGlobals.h"
 #include "live/Form6.h"
-#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamRecord.h"
 
 namespace livetest {

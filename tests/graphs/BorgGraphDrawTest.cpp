@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "MainWindowSupport.h"
+#include "common/LiveGlobals.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "graphs/TrendGlobals.h"
 #include "live/BorgMarks.h"
-#include "live/LiveGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -6,11 +6,11 @@
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_CompareGraphs.h"
-#include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
-#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 

@@ -8,13 +8,13 @@
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/VSDraw.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

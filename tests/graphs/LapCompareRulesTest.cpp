@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "common/LapTableRules.h"
 #include "common/Module1_Palette.h"
 #include "graphs/LapCompareRules.h"
-#include "graphs/LapTableRules.h"
 
 namespace {
 

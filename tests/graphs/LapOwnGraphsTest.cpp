@@ -5,13 +5,13 @@
 #include "DisplayList.h"
 #include "MainWindowSupport.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/LapRun.h"
-#include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "common/LapTableRules.h"
 #include "graphs/LapPlotRules.h"
-#include "graphs/LapTableRules.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
 #include "common/ScreenModeWindow.h"
-#include "graphs/TrendGlobals.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "CutRecording.h"
-#include "analysis/WalkWindowCut.h"
+#include "common/WalkWindowCut.h"
 #include "platform/Dora.h"
 
 using analysis::CutOutcome;

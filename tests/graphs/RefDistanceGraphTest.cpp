@@ -7,12 +7,12 @@
 #include "DistanceGraphSupport.h"
 #include "MainWindowSupport.h"
 #include "common/Module1_Palette.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_CompareGraphs.h"
-#include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 
 namespace {

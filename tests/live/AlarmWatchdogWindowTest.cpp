@@ -2,14 +2,14 @@
 
 #include "LiveSoundFixture.h"
 #include "ScreenPress.h"
+#include "common/LiveGlobals.h"
 #include "common/MS_Form4.h"
+#include "common/SettingsGlobals.h"
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "platform/MsgBox.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

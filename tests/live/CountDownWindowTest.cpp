@@ -1,8 +1,8 @@
 #include "LiveSoundFixture.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

@@ -4,11 +4,11 @@
 #include "../device/LiveTestSupport.h"
 #include "LiveSoundFixture.h"
 #include "ScreenPress.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
-#include "live/LiveGlobals.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "MainWindowSupport.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
 #include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"

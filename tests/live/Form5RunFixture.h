@@ -11,20 +11,20 @@
 
 #include "ScreenPress.h"
 #include "TestFolder.h"
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveGlobals.h"
 #include "common/Module3_Mixer.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
+#include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
 #include "device/LinkGlobals.h"
-#include "graphs/GraphCreateGlobals.h"
-#include "live/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Sound.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace rtrun {

@@ -3,8 +3,8 @@
 
 #include "ScreenPress.h"
 #include "common/EventFlags.h"
+#include "common/LiveGlobals.h"
 #include "live/Form6.h"
-#include "live/LiveGlobals.h"
 #include "platform/Beep.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "LiveSoundFixture.h"
 #include "ScreenPress.h"
+#include "common/LiveGlobals.h"
 #include "common/MS_Form2.h"
 #include "live/Form7.h"
-#include "live/LiveGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

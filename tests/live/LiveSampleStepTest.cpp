@@ -3,15 +3,15 @@
 #include "LinkRecordText.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
+#include "common/LiveGlobals.h"
 #include "common/MS_form.h"
+#include "common/SettingsGlobals.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "platform/Sound.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 using livetest::record;

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 
 #include "TestFolder.h"
-#include "live/LiveGlobals.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "live/LiveSave.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "graphs/GraphCreateGlobals.h"
-#include "live/LiveGlobals.h"
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveGlobals.h"
 #include "live/RtCaptureList.h"
 #include "live/RtLogGlobals.h"
 #include "store/TestRecord.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "graphs/GraphCreateGlobals.h"
-#include "live/LiveGlobals.h"
+#include "common/GraphCreateGlobals.h"
+#include "common/LiveGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtLogLoad.h"
 #include "patients/PatientGlobals.h"

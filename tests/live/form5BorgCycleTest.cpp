@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "RtBorgWindowFixture.h"
+#include "common/SettingsGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/Drawing.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

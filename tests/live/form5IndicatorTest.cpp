@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "RtBorgWindowFixture.h"
-#include "live/LiveGlobals.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/Drawing.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 
 namespace {

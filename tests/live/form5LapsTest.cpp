@@ -2,9 +2,9 @@
 
 #include "Form5RunFixture.h"
 #include "NoticeAnswerer.h"
+#include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
 #include "live/RtLogGlobals.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <set>
 
 #include "Form5RunFixture.h"
+#include "common/SettingsGlobals.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

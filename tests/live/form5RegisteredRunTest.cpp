@@ -4,12 +4,12 @@
 
 #include "Form5RunFixture.h"
 #include "ScreenPress.h"
+#include "common/LiveGlobals.h"
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "live/Form6.h"
-#include "live/LiveGlobals.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/TestPairFile.h"
 

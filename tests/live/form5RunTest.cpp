@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "Form5RunFixture.h"
-#include "graphs/GraphCreateGlobals.h"
+#include "common/GraphCreateGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "live/RtLogGlobals.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

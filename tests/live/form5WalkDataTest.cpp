@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "TestFolder.h"
+#include "common/GraphCreateGlobals.h"
 #include "common/ProgramFolders.h"
-#include "graphs/GraphCreateGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

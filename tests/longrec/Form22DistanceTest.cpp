@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 

@@ -3,11 +3,12 @@
 #include <QTime>
 #include <algorithm>
 
+#include "common/LiveGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/Module1_Time.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "graphs/FirstDrawFlags.h"
-#include "graphs/TrendGlobals.h"
-#include "live/LiveGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecGraphGlobals.h"
@@ -16,7 +17,6 @@
 #include "platform/Drawing.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include "common/EventFlags.h"
 #include "common/Module1_Palette.h"
-#include "graphs/TrendGlobals.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

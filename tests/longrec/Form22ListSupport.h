@@ -14,9 +14,9 @@
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
+#include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
 #include "mainwindow/HistoryGlobals.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 
 namespace testsupport {

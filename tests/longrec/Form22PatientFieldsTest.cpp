@@ -1,8 +1,8 @@
 #include "Form22FieldsFixture.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
-#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
 #include "store/ShownTest.h"
 

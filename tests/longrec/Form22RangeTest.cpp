@@ -6,9 +6,10 @@
 #include "Form22ListSupport.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/GraphCreateGlobals.h"
 #include "common/Module1_Time.h"
-#include "graphs/GraphCreateGlobals.h"
-#include "graphs/TrendGlobals.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecGraphGlobals.h"
@@ -18,7 +19,6 @@
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

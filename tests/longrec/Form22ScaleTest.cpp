@@ -5,8 +5,9 @@
 #include "Form22FilesSupport.h"
 #include "common/Module1_Palette.h"
 #include "common/Module1_Time.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "graphs/FirstDrawFlags.h"
-#include "graphs/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecGraphGlobals.h"
@@ -15,7 +16,6 @@
 #include "longrec/Module1_F22Stats.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 

@@ -8,11 +8,11 @@
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 
 using testsupport::f22Column;

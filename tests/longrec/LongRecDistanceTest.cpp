@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/SettingsGlobals.h"
+#include "common/TestDataCheck.h"
 #include "longrec/LongRecDistance.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/TestDataCheck.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 using mainwindow::refdist::Patient;

@@ -4,11 +4,11 @@
 
 #include "common/Module1_Palette.h"
 #include "common/Module1_Time.h"
-#include "graphs/TrendGlobals.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecPrint.h"
 #include "reports/ReportGlobals.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 using longrec::LongRecReport;

@@ -8,7 +8,7 @@
 #include "TestFolder.h"
 #include "analysis/Module1_BorgInput.h"
 #include "common/EventFlags.h"
-#include "graphs/GraphCreateGlobals.h"
+#include "common/GraphCreateGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"

@@ -9,8 +9,8 @@
 #include "ScreenPress.h"
 #include "TabPress.h"
 #include "analysis/AnalysisGlobals.h"
+#include "common/FieldNumbers.h"
 #include "mainwindow/CompareGlobals.h"
-#include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 

@@ -3,11 +3,11 @@
 #include "EvaluationPress.h"
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

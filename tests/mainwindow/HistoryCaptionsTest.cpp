@@ -7,11 +7,11 @@
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

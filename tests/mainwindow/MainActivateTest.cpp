@@ -6,12 +6,12 @@
 
 #include "MainWindowSupport.h"
 #include "common/EventFlags.h"
+#include "common/LiveGlobals.h"
 #include "common/MS_Form3.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
-#include "live/LiveGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"

@@ -12,8 +12,8 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/ProgramFolders.h"
+#include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
-#include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"

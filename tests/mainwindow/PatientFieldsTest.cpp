@@ -7,10 +7,10 @@
 #include "MainWindowSupport.h"
 #include "TestFolder.h"
 #include "common/EventFlags.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 

@@ -5,11 +5,11 @@
 
 #include "MainWindowSupport.h"
 #include "common/EventFlags.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

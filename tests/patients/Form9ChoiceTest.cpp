@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "PatientWindowSupport.h"
+#include "common/SettingsGlobals.h"
 #include "patients/PatientGlobals.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 
 namespace {

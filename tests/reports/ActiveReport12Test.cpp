@@ -8,12 +8,12 @@
 #include "ReportPlaces.h"
 #include "WalkHistory.h"
 #include "analysis/AnalysisGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
 #include "reports/ActiveReport12.h"
 #include "reports/ReportGlobals.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -13,7 +13,8 @@
 #include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/MS_Form5.h"
-#include "graphs/TrendGlobals.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
@@ -24,7 +25,6 @@
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
 #include "store/ShownSeries.h"
 

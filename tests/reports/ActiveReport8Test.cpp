@@ -12,7 +12,8 @@
 #include "PdfProbe.h"
 #include "ReportPlaces.h"
 #include "common/ProgramFolders.h"
-#include "graphs/TrendGlobals.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -21,7 +22,6 @@
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 

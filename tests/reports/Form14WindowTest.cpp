@@ -9,11 +9,11 @@
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
 #include "reports/Form14.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamFile.h"
 #include "store/ShownSeries.h"
 

@@ -10,6 +10,7 @@
 #include "TestFolder.h"
 #include "common/Module1_Palette.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "help/Form3.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "platform/FileDialog.h"
@@ -17,7 +18,6 @@
 #include "platform/VSFlexGrid.h"
 #include "reports/ActiveReport2.h"
 #include "reports/ActiveReport3.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

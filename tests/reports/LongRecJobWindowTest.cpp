@@ -10,6 +10,7 @@
 #include "TestFolder.h"
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "platform/Dora.h"
@@ -17,7 +18,6 @@
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 using reports::Report;

@@ -8,6 +8,7 @@
 #include "PdfProbe.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecHourly.h"
 #include "platform/FileDialog.h"
@@ -16,7 +17,6 @@
 #include "reports/ActiveReport22.h"
 #include "reports/ReportWindow.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

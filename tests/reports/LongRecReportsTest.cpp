@@ -16,7 +16,8 @@
 #include "TestFolder.h"
 #include "common/Module1_Time.h"
 #include "common/ProgramFolders.h"
-#include "graphs/TrendGlobals.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
@@ -28,7 +29,6 @@
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownSeries.h"
 
 namespace {

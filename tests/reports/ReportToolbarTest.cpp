@@ -7,11 +7,11 @@
 #include "PdfProbe.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "reports/ReportToolbarClick.h"
 #include "reports/ReportWindow.h"
-#include "settings/SettingsGlobals.h"
 #include "store/Cp932.h"
 #include "store/ShownSeries.h"
 

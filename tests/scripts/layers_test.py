@@ -77,6 +77,14 @@ class LayerRules(unittest.TestCase):
               "settings/Load.cpp": include("settings/Push.h")}, None),
             # The program's entry opens the launcher's window.
             ({"shell/Form8.h": WINDOW, "app/main.cpp": include("shell/Form8.h")}, None),
+            # A window reaches the launcher only through a request in common/; the launcher's
+            # own files take its window.
+            ({"shell/Form8.h": WINDOW, "shell/Paths.h": "", "common/Requests.h": "",
+              "reports/Sheet.cpp": include("shell/Paths.h", "common/Requests.h"),
+              "shell/Form8_requests.cpp": include("shell/Form8.h", "shell/Paths.h",
+                                                  "common/Requests.h")
+              + "void Form8::Request() {}\n"},
+             "reports/Sheet.cpp -> shell/Paths.h"),
         ]
         for files, expected in cases:
             with self.subTest(files=sorted(files)):

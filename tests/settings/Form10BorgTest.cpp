@@ -10,12 +10,12 @@
 #include "StartupWindows.h"
 #include "TestFolder.h"
 #include "analysis/Module1_BorgInput.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
+#include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -21,7 +22,6 @@
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 

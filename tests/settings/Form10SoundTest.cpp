@@ -9,13 +9,13 @@
 #include "TestFolder.h"
 #include "common/Module3_Mixer.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/CredentialStore.h"
 #include "platform/Sound.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 
 namespace {
 

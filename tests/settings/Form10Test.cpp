@@ -12,6 +12,7 @@
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/ScreenModeState.h"
+#include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
 #include "live/Form7.h"
 #include "live/form5.h"
@@ -26,7 +27,6 @@
 #include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 

@@ -11,13 +11,13 @@
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
+#include "common/SettingsGlobals.h"
 #include "device/Form20.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "OptionGroups.h"
 #include "StartupWindows.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamDefaults.h"
 
 namespace {

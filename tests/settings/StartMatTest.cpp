@@ -6,6 +6,7 @@
 
 #include "PtyPair.h"
 #include "TestFolder.h"
+#include "common/SettingsGlobals.h"
 #include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -14,7 +15,6 @@
 #include "platform/MsgBox.h"
 #include "platform/PDQComm.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "settings/StartMat.h"
 #include "store/ParamGlobals.h"
 

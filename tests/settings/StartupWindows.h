@@ -9,6 +9,7 @@
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
+#include "common/SettingsGlobals.h"
 #include "device/Form20.h"
 #include "live/Form7.h"
 #include "live/form5.h"
@@ -19,7 +20,6 @@
 #include "platform/CredentialStore.h"
 #include "reports/Form14.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 
 namespace testsupport {
 

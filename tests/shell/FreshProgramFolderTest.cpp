@@ -7,16 +7,16 @@
 #include "PtyPair.h"
 #include "ScreenPress.h"
 #include "analysis/Module1_BorgInput.h"
+#include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "device/Form1.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "device/RegistryGlobals.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Timer.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "store/DeviceRecord.h"
 
 using namespace launchertest;

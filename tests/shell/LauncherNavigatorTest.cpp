@@ -1,5 +1,6 @@
 #include "LauncherSupport.h"
 #include "ScreenPress.h"
+#include "common/SettingsGlobals.h"
 #include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
@@ -7,7 +8,6 @@
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ShownTest.h"
 
 using namespace launchertest;

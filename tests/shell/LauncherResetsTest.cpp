@@ -1,5 +1,5 @@
 #include "LauncherSupport.h"
-#include "graphs/TrendGlobals.h"
+#include "common/TrendGlobals.h"
 #include "live/form5.h"
 #include "mainwindow/Form2.h"
 #include "store/ShownSeries.h"

@@ -13,12 +13,12 @@
 #include "LauncherSupport.h"
 #include "NotAFile.h"
 #include "common/ProgramFolders.h"
+#include "common/SingleInstance.h"
 #include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "platform/MsgBox.h"
 #include "shell/Form16.h"
-#include "shell/SingleInstance.h"
 #include "store/AtomicFile.h"
 #include "store/PairJournal.h"
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "analysis/WalkWindowCut.h"
+#include "common/WalkWindowCut.h"
 #include "platform/Dora.h"
 #include "store/PlotArray.h"
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "common/Module1_Palette.h"
-#include "graphs/TrendGlobals.h"
+#include "common/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"

@@ -2,11 +2,11 @@
 
 #include <QDir>
 
+#include "common/GraphCreateGlobals.h"
 #include "common/ProgramFolders.h"
-#include "graphs/GraphCreateGlobals.h"
-#include "graphs/TrendGlobals.h"
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "mainwindow/Form2.h"
-#include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 

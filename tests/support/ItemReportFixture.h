@@ -9,11 +9,11 @@
 #include "PdfProbe.h"
 #include "WalkHistory.h"
 #include "WalkHistoryPress.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/Form14.h"
 #include "reports/ReportGlobals.h"
-#include "settings/SettingsGlobals.h"
 
 // The item reports as the clinician gets them: the main window shows the newest of four walk
 // tests of a patient with earlier ones compared, and its print job prints the report chosen.

@@ -9,8 +9,8 @@
 #include "WalkHistory.h"
 #include "WalkHistoryPress.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
-#include "settings/SettingsGlobals.h"
 
 // Three walk tests of one patient walked on three courses, on three dates, over three distances,
 // as a clinic that moved its course keeps them: the newest shown, the others ticked in the real

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
 #include "settings/Form10.h"
 #include "settings/ParamSave.h"
-#include "settings/SettingsGlobals.h"
 #include "store/SampleFile.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"

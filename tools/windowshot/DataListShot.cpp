@@ -6,11 +6,11 @@
 #include "ReportShot.h"
 #include "ResultPages.h"
 #include "common/MS_Form5.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/Form14.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "ProgramStart.h"
 
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
-#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/TestFileNames.h"
 #include "store/TestList.h"

@@ -5,9 +5,9 @@
 #include "ProgramStart.h"
 
 #include "common/EventFlags.h"
+#include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
-#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ShownSeries.h"
 

@@ -13,12 +13,12 @@
 #include "common/MS_Form3.h"
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "common/WindowRequests.h"
 #include "live/form5.h"
 #include "patients/PatientFileRegister.h"
 #include "settings/Form10.h"
 #include "settings/ParamSave.h"
-#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 
 namespace {

@@ -10,10 +10,11 @@
 #include <cmath>
 
 #include "analysis/Module1_BorgInput.h"
+#include "common/LiveGlobals.h"
 #include "common/MS_Form4.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
-#include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
@@ -21,7 +22,6 @@
 #include "patients/PatientFileList.h"
 #include "patients/PatientFileRegister.h"
 #include "platform/Clock.h"
-#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

@@ -6,12 +6,12 @@
 #include "ProgramStart.h"
 #include "ReportShot.h"
 #include "common/Module1_Time.h"
+#include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "reports/Form14.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
-#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ShownSeries.h"
 

@@ -9,7 +9,7 @@
 #include "ResultPages.h"
 #include "WalkHistory.h"
 #include "WalkHistoryOpen.h"
-#include "graphs/TrendGlobals.h"
+#include "common/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/Form14.h"
 #include "reports/ReportEntries.h"

@@ -5,12 +5,12 @@
 #include "LauncherItems.h"
 #include "ProgramStart.h"
 
+#include "common/SettingsGlobals.h"
+#include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "graphs/TrendGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
-#include "settings/SettingsGlobals.h"
 #include "shell/Form11.h"
 #include "store/ShownSeries.h"
 
