@@ -2,8 +2,11 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/AnalysisSources.h"
+#include "analysis/PhaseWindows.h"
 #include "common/LiveGlobals.h"
 #include "common/SettingsGlobals.h"
+#include "live/LivePanel.h"
+#include "live/LivePlot.h"
 #include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -46,11 +49,11 @@ void Form2::Blu_6mw_Analysis() {
     in.borg = programBorgLayout();
     // The samples the live plot has gone past keep their values: it repairs a sample only when
     // it reaches it.
-    const live::PlotProgress& plotted = m_Live_Plot.progress;
+    const live::PlotProgress& plotted = live().livePlot().progress;
     if (plotted.valid && plotted.settings.firstSample <= in.first) {
         in.settled = static_cast<qint32>(plotted.checkSample + 1);
     }
-    in.scan = &m_Live_Phases;
+    in.scan = &live().livePhases();
 
     const EngineResult r = analyseOverBorgBoxes(in, Text10, Text14);
 

@@ -1,10 +1,19 @@
 #include "live/LivePanel.h"
 
+#include "analysis/PhaseWindows.h"
+#include "live/LiveExtremes.h"
+#include "live/LivePlot.h"
 #include "mainwindow/Form2.h"
 
 namespace live {
 
-LivePanel::LivePanel(Form2& form) : f(form) {}
+LivePanel::LivePanel(Form2& form)
+    : f(form),
+      m_Live_Plot(std::make_unique<KeptPlot>()),
+      m_Live_Extremes(std::make_unique<ExtremesScan>()),
+      m_Live_Phases(std::make_unique<analysis::PhaseScan>()) {}
+
+LivePanel::~LivePanel() = default;
 
 // Children of the window, as every control is, with the parents they always had.
 void LivePanel::makeLiveControlControls() {

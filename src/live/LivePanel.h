@@ -2,13 +2,21 @@
 
 #include <QObject>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "platform/Controls.h"
 
 class Form2;
 
+namespace analysis {
+struct PhaseScan;
+}
+
 namespace live {
+
+struct ExtremesScan;
+struct KeptPlot;
 
 // The live walk test on the main window: its start/stop button and connection, the sample step
 // and value display, the live graph, rest and lap marking, the Borg prompts, the link check and
@@ -16,6 +24,13 @@ namespace live {
 class LivePanel : public QObject {
 public:
     explicit LivePanel(Form2& form);
+    ~LivePanel() override;
+
+    // The live traces stay drawn between steps: each step draws only their new samples, and the
+    // window's extremes and the phases' statistics read only theirs; the live analysis reads
+    // them too.
+    KeptPlot& livePlot() { return *m_Live_Plot; }
+    analysis::PhaseScan& livePhases() { return *m_Live_Phases; }
 
     // The controls are made at their places in the window's construction sequence.
     void makeLiveControlControls();
@@ -275,6 +290,9 @@ public:
 
 private:
     Form2& f;
+    std::unique_ptr<KeptPlot> m_Live_Plot;
+    std::unique_ptr<ExtremesScan> m_Live_Extremes;
+    std::unique_ptr<analysis::PhaseScan> m_Live_Phases;
 };
 
 }  // namespace live

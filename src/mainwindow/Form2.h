@@ -5,9 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/PhaseWindows.h"
-#include "live/LiveExtremes.h"
-#include "live/LivePlot.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/FileDialog.h"
@@ -45,7 +42,6 @@ class Form2 : public platform::Form {
     Q_OBJECT
     friend class graphs::EvaluationPages;
     friend class graphs::GraphPanel;
-    friend class live::LivePanel;
 
 public:
     Form2();
@@ -476,14 +472,6 @@ public:
     // The live graph's redraw and rest overlay, as the graph panel's scale buttons ask for them.
     void Blu_Make_Graph();
     void Range_Rest();
-
-private:
-    // The live traces stay drawn between steps; each step draws only their new samples, and the
-    // window's extremes and the phases' statistics read only theirs; the live analysis reads them
-    // too.
-    live::KeptPlot m_Live_Plot;
-    live::ExtremesScan m_Live_Extremes;
-    analysis::PhaseScan m_Live_Phases;
 
 public:
     // The walk-test results: the result table on the walk-data page (its cells join Label17,

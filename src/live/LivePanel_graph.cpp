@@ -110,16 +110,16 @@ void LivePanel::Live_Graph_Plot() {
     const double pulseTop = look.pulseTop;
 
     const bool traced = f.VSDraw1->resumeRun() & f.VSDraw2->resumeRun() & f.VSDraw3->resumeRun();
-    if (!traced || !(look == f.m_Live_Plot.look)) {
-        f.m_Live_Plot.progress.valid = false;
+    if (!traced || !(look == m_Live_Plot->look)) {
+        m_Live_Plot->progress.valid = false;
     }
-    f.m_Live_Plot.look = look;
+    m_Live_Plot->look = look;
     live::PlotArrays arrays = plotArrays();
     const live::PlotStepResult step =
         live::plotWindowOn({g_Sample_Spo2.asWritableVector(), g_Sample_Pulse.asWritableVector(),
                             g_Sample_Time.asVector()},
                            settings, arrays, live::plotArrayBound(g_Window_Samples, g_Sample_Count),
-                           f.m_Live_Plot.progress);
+                           m_Live_Plot->progress);
     if (!step.resumed) {
         for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
             graph->dropRun();

@@ -3,6 +3,7 @@
 #include "common/SettingsGlobals.h"
 #include "live/LiveExtremes.h"
 #include "live/LivePanel.h"
+#include "live/LivePlot.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "store/ParamGlobals.h"
@@ -43,13 +44,13 @@ void LivePanel::Blu_Analysis_Data() {
     }
     // The samples the live plot has gone past keep their values (it repairs a sample only when it
     // reaches it), so they are read once.
-    const live::PlotProgress& plotted = f.m_Live_Plot.progress;
+    const live::PlotProgress& plotted = m_Live_Plot->progress;
     const long long settled = plotted.valid && plotted.settings.firstSample <= g_Window_First
                                   ? plotted.checkSample + 1
                                   : 0;
     const live::ExtremesResult result =
         live::windowExtremesOn(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Window_First,
-                               g_Window_Samples, settled, f.m_Live_Extremes);
+                               g_Window_Samples, settled, *m_Live_Extremes);
     if (!result.complete) {
         return;
     }

@@ -1,4 +1,5 @@
 #include "analysis/AnalysisGlobals.h"
+#include "analysis/PhaseWindows.h"
 #include "common/LiveGlobals.h"
 #include "common/MS_Form3.h"
 #include "common/SettingsGlobals.h"
@@ -14,7 +15,9 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
 #include "live/Form7.h"
+#include "live/LiveExtremes.h"
 #include "live/LivePanel.h"
+#include "live/LivePlot.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
@@ -398,9 +401,9 @@ void LivePanel::Live_Start_Buffers() {
     g_Sample_Pulse.assign(g_Test_Samples + 181, 0);
     g_Sample_Time.assign(g_Test_Samples + 181, QString());
     // A new series: nothing of the last measurement's plot goes on.
-    f.m_Live_Plot = live::KeptPlot();
-    f.m_Live_Extremes = live::ExtremesScan();
-    f.m_Live_Phases = analysis::PhaseScan();
+    *m_Live_Plot = live::KeptPlot();
+    *m_Live_Extremes = live::ExtremesScan();
+    *m_Live_Phases = analysis::PhaseScan();
     Module1::Settings_File_Get();
     const QString head = QStringLiteral("〔  ");
     const QString tail = QStringLiteral(" 分  〕");
