@@ -31,7 +31,7 @@ void Form2::connectHoverLooks() {
                         [this](int, auto&&...) { Frame16_MouseMove(); });
     Frame23.connectEach(&platform::Frame::MouseMove,
                         [this](int, auto&&...) { Frame23_MouseMove(); });
-    connect(Frame10, &platform::Frame::MouseMove, this, &Form2::Frame10_MouseMove);
+    connect(history().Frame10, &platform::Frame::MouseMove, this, &Form2::Frame10_MouseMove);
     connect(Frame4, &platform::Frame::MouseMove, this, &Form2::Frame4_MouseMove);
     connect(SSTab4, &platform::SSTab::MouseMove, this, &Form2::SSTab4_MouseMove);
 }
@@ -81,7 +81,7 @@ void Form2::SSTab4_MouseMove() {
 }
 
 void Form2::Frame1_MouseMove() {
-    SSPanel17[0].setBackColor(kButtonFace);
+    history().SSPanel17[0].setBackColor(kButtonFace);
     SSCommand30[0].setBackColor(kButtonFace);
     SSCommand30[1].setBackColor(kButtonFace);
 }

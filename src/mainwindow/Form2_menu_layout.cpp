@@ -1,5 +1,6 @@
 #include "common/ShellPictures.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MenuItems.h"
 
 namespace {
@@ -161,10 +162,10 @@ void Form2::layoutPanelToggles() {
     SSPanel12->setCaption(QStringLiteral("胸 部"));
     SSPanel18->setGeometryTwips(120, 240, 1200, 360);
     SSPanel18->setCaption(QStringLiteral("下肢 部"));
-    SSPanel17[0].setGeometryTwips(60, 60, 1800, 420);
-    SSPanel17[0].setCaption(QStringLiteral("各項目検索"));
-    Frame10->setGeometryTwips(0, 8100, 15240, 1000);
-    Frame10->lower();
+    history().SSPanel17[0].setGeometryTwips(60, 60, 1800, 420);
+    history().SSPanel17[0].setCaption(QStringLiteral("各項目検索"));
+    history().Frame10->setGeometryTwips(0, 8100, 15240, 1000);
+    history().Frame10->lower();
     SSFrame2->lower();
 
     Image1->setStretch(true);

@@ -11,6 +11,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/ListFileCaption.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/VSDraw.h"
@@ -88,7 +89,7 @@ bool Form2::Open_Summary() {
     SSPanel13->setVisible(false);
     SSPanel14->setVisible(false);
 
-    const int row = vsFlexGrid2->row();
+    const int row = history().vsFlexGrid2->row();
     const QString fileCaption = mainwindow::listFileCaption(row, g_File_Patient_Name);
     for (const int i : {7, 8}) {
         Label59[i].setForeColor(platform::syscolor::kButtonText);
@@ -104,7 +105,7 @@ bool Form2::Open_Summary() {
     Opened_Walk_Minutes = trimBlanks(Test_Record.Walk_Minutes);
     Opened_Post_Rest_Minutes = trimBlanks(Test_Record.Post_Rest_Minutes);
 
-    const bool graphCell = !trimBlanks(vsFlexGrid2->textMatrix(row, 10)).isEmpty() &&
+    const bool graphCell = !trimBlanks(history().vsFlexGrid2->textMatrix(row, 10)).isEmpty() &&
                            g_List_Col == 10 && g_Long_Rec_Entry != 1;
     return graphCell || g_List_Col == 100;
 }

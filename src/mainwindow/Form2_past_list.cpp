@@ -6,6 +6,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/PastTestList.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -30,7 +31,8 @@ namespace mainwindow {
 
 void ComparePanel::Compare_Patient_Old_data() {
     f.setMousePointer(platform::Form::Hourglass);
-    const store::TestListing listing = store::listTestFiles(g_Data_Folder, &f.History_List_Cache);
+    const store::TestListing listing =
+        store::listTestFiles(g_Data_Folder, f.history().History_List_Cache.get());
     if (listing.filesFound < 1) {
         f.setMousePointer(platform::Form::DefaultPointer);
         return;

@@ -198,14 +198,14 @@ void resetExpectBareHeader(const platform::ControlArray<platform::Label>& header
 
 TEST(PatientHeaderReset, TheMainWindowHeaderAndGraphsEmpty) {
     Form2& f = testsupport::loadMainWindow();
-    resetFillHeader(f.Label11, f.Label17, *f.Combo6);
+    resetFillHeader(f.Label11, f.Label17, *f.history().Combo6);
     f.Label42[1].setVisible(true);
     f.VSDraw1->drawLine(0, 0, 10, 10);
     f.VSDraw2->drawLine(0, 0, 10, 10);
 
     Module1::Patient_Header_Reset();
 
-    resetExpectBareHeader(f.Label11, f.Label17, *f.Combo6);
+    resetExpectBareHeader(f.Label11, f.Label17, *f.history().Combo6);
     EXPECT_FALSE(f.Label42[1].visible());
     EXPECT_TRUE(f.VSDraw1->displayList().empty());
     EXPECT_TRUE(f.VSDraw2->displayList().empty());
@@ -216,7 +216,7 @@ TEST(PatientHeaderReset, TheMainWindowHeaderAndGraphsEmpty) {
 TEST(PatientHeaderReset, TheLongRecordingWindowIsResetWhenItAsksWhileTheMainWindowIsShown) {
     Form2& main = testsupport::loadMainWindow();
     Form22& longRec = Forms::Form22();
-    resetFillHeader(main.Label11, main.Label17, *main.Combo6);
+    resetFillHeader(main.Label11, main.Label17, *main.history().Combo6);
     resetFillHeader(longRec.Label11, longRec.Label17, *longRec.Combo6);
     main.VSDraw1->drawLine(0, 0, 10, 10);
     main.show();
@@ -237,12 +237,12 @@ TEST(PatientHeaderReset, TheMainWindowIsResetWhenItAsksWhileHidden) {
     Form2& main = testsupport::loadMainWindow();
     Form22& longRec = Forms::Form22();
     main.hide();
-    resetFillHeader(main.Label11, main.Label17, *main.Combo6);
+    resetFillHeader(main.Label11, main.Label17, *main.history().Combo6);
     resetFillHeader(longRec.Label11, longRec.Label17, *longRec.Combo6);
 
     Module1::Patient_Header_Reset();
 
-    resetExpectBareHeader(main.Label11, main.Label17, *main.Combo6);
+    resetExpectBareHeader(main.Label11, main.Label17, *main.history().Combo6);
     EXPECT_EQ(longRec.Label11[1].caption(), QStringLiteral("名前 ：  ") + kResetName);
 }
 

@@ -96,7 +96,7 @@ TEST_F(ComparedLapCourses, EachChosenTestIsMeasuredOnItsOwnCourse) {
     testsupport::QuestionAnswerer no(0);
     testsupport::showHistoryPage(main);
     ASSERT_TRUE(testsupport::openGridRow(
-        *main.vsFlexGrid2,
+        *main.history().vsFlexGrid2,
         testsupport::historyRow(main,
                                 testsupport::walkHistoryBase(testsupport::kMixedCourses[0].test)),
         kGraphDateColumn));

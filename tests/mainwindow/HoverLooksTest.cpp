@@ -137,10 +137,10 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
     const Case cases[] = {
         {"Frame1", on(kHistory), [](Form2& f) -> QWidget& { return f.Frame1[14]; },
          [](Form2& f) {
-             return f.SSPanel17[0].backColor() == kFace && f.SSCommand30[0].backColor() == kFace &&
-                    f.SSCommand30[1].backColor() == kFace;
+             return f.history().SSPanel17[0].backColor() == kFace &&
+                    f.SSCommand30[0].backColor() == kFace && f.SSCommand30[1].backColor() == kFace;
          }},
-        {"Frame10", on(kHistory), [](Form2& f) -> QWidget& { return *f.Frame10; },
+        {"Frame10", on(kHistory), [](Form2& f) -> QWidget& { return *f.history().Frame10; },
          [](Form2& f) { return f.Label59[2].backColor() == kFace; }},
         {"Frame16",
          [](Form2& f) {
@@ -180,8 +180,8 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
         c.open(f);
-        for (platform::SSPanel* panel :
-             {&f.SSPanel17[0], f.SSPanel12, f.SSPanel18, &f.SSPanel16[0], &f.SSPanel16[2]}) {
+        for (platform::SSPanel* panel : {&f.history().SSPanel17[0], f.SSPanel12, f.SSPanel18,
+                                         &f.SSPanel16[0], &f.SSPanel16[2]}) {
             panel->setBackColor(kHover);
             panel->setBevelOuter(1);
         }

@@ -472,22 +472,22 @@ TEST(MainTabSwitch, EnteringTheGraphPageFoldsTheFileOperationsAndFillsTheSearch)
     g_Test_File_Loaded = 0;
     f.SSTab1->setTab(2);
     f.SSFrame2->setGeometryTwips(0, 0, 15000, 8000);
-    f.vsFlexGrid2->setGeometryTwips(0, 0, 15000, 4500);
+    f.history().vsFlexGrid2->setGeometryTwips(0, 0, 15000, 4500);
     f.Frame9[3].setVisible(true);
-    f.SSCommand1[5].setEnabled(false);
+    f.history().SSCommand1[5].setEnabled(false);
     f.Text2[0].setText("A-77");
     f.Text2[1].setText("");
-    f.Text6->setText("前の名前");
+    f.history().Text6->setText("前の名前");
     f.SSTab1->setTab(1);
-    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), 4500, 15);
+    EXPECT_NEAR(f.history().vsFlexGrid2->heightTwips(), 4500, 15);
     EXPECT_TRUE(f.Frame9[3].visible());
-    EXPECT_EQ(f.Text5->text(), "A-77");
-    EXPECT_EQ(f.Text6->text(), QStringLiteral("前の名前"));
+    EXPECT_EQ(f.history().Text5->text(), "A-77");
+    EXPECT_EQ(f.history().Text6->text(), QStringLiteral("前の名前"));
 
     f.SSTab1->setTab(2);
-    f.SSCommand1[5].setEnabled(true);
+    f.history().SSCommand1[5].setEnabled(true);
     f.SSTab1->setTab(1);
-    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), 0.823 * 8000, 15);
+    EXPECT_NEAR(f.history().vsFlexGrid2->heightTwips(), 0.823 * 8000, 15);
     EXPECT_FALSE(f.Frame9[3].visible());
 }
 

@@ -51,7 +51,7 @@ void showPastList(Form2& f, int row) {
     constexpr int kSavedGraphColumn = 10;
     constexpr int kPastListPage = 2;
     testsupport::showHistoryPage(f);
-    ASSERT_TRUE(testsupport::openGridRow(*f.vsFlexGrid2, row, kSavedGraphColumn));
+    ASSERT_TRUE(testsupport::openGridRow(*f.history().vsFlexGrid2, row, kSavedGraphColumn));
     ASSERT_TRUE(testsupport::showEvaluationPage(f, kPastListPage));
     ASSERT_TRUE(f.vsFlexGrid1->isVisible());
 }
@@ -91,8 +91,8 @@ TEST(ReadingWritesNothing, ListingSearchingOpeningAndComparingLeaveEveryFileAsIt
 
     testsupport::showHistoryPage(f);
     EXPECT_EQ(testsupport::historyRow(f, kLinked), 0);
-    ASSERT_TRUE(testsupport::click(f.SSPanel17[0]));
-    testsupport::typeByInputMethod(*f.Text6, QStringLiteral("山田"));
+    ASSERT_TRUE(testsupport::click(f.history().SSPanel17[0]));
+    testsupport::typeByInputMethod(*f.history().Text6, QStringLiteral("山田"));
     ASSERT_TRUE(testsupport::click(f.history().SSCommand17[0]));
     EXPECT_EQ(g_List_File_Count, 2);
     ASSERT_TRUE(testsupport::click(f.history().SSCommand17[1]));

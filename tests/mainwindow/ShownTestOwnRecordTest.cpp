@@ -143,7 +143,7 @@ void openOwnTest(Form2& f, const OwnTest& t) {
     const int row = testsupport::historyRow(f, ownBase(t));
     ASSERT_GT(row, 0);
     testsupport::showHistoryPage(f);
-    ASSERT_TRUE(testsupport::openGridRow(*f.vsFlexGrid2, row, kOwnGraphColumn));
+    ASSERT_TRUE(testsupport::openGridRow(*f.history().vsFlexGrid2, row, kOwnGraphColumn));
     ASSERT_EQ(g_Opened_Test_File, ownBase(t));
 }
 
@@ -303,7 +303,7 @@ TEST_F(ShownTestOwnRecord, ADeletedShownTestLeavesNoReferenceDistance) {
     testsupport::showHistoryPage(f);
     {
         testsupport::QuestionAnswerer yes(1);
-        ASSERT_TRUE(testsupport::click(f.SSCommand1[1]));
+        ASSERT_TRUE(testsupport::click(f.history().SSCommand1[1]));
         ASSERT_EQ(yes.asked, (QStringList{" 削除", " 削除"}));
     }
     ASSERT_FALSE(QFile::exists(store::recordFilePath(g_Data_Folder, ownBase(shown))));

@@ -22,6 +22,7 @@
 #include "live/LivePanel.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "patients/Form9.h"
 #include "platform/Timer.h"
 #include "settings/SettingsGlobals.h"
@@ -440,8 +441,9 @@ inline void openFromHistory(Driver& road, std::function<int()> row) {
         },
         [] {});
     road.pause(2000);
-    road.then("open the test",
-              [row] { doubleClickCell(*Forms::Form2().vsFlexGrid2, row(), kGraphDateColumn); });
+    road.then("open the test", [row] {
+        doubleClickCell(*Forms::Form2().history().vsFlexGrid2, row(), kGraphDateColumn);
+    });
     road.pause(1000);
 }
 

@@ -70,7 +70,7 @@ inline Form2& mixedCoursesOnScreen(int ticked) {
     showHistoryPage(main);
     const int newest = historyRow(main, walkHistoryBase(kMixedCourses[0].test));
     EXPECT_GT(newest, 0);
-    EXPECT_TRUE(openGridRow(*main.vsFlexGrid2, newest, kGraphDateColumn));
+    EXPECT_TRUE(openGridRow(*main.history().vsFlexGrid2, newest, kGraphDateColumn));
     EXPECT_TRUE(click(main.SSPanel10[kEvaluationScreen]));
     EXPECT_TRUE(pressTab(*main.SSTab2, kPastListPage));
     if (!main.vsFlexGrid1->visible()) {

@@ -18,7 +18,7 @@ inline void openNewestWalk(Form2& main) {
     constexpr int kSavedGraphColumn = 10;
     Module1::kensa_File_Show();
     showHistoryPage(main);
-    EXPECT_TRUE(openGridRow(*main.vsFlexGrid2, 1, kSavedGraphColumn));
+    EXPECT_TRUE(openGridRow(*main.history().vsFlexGrid2, 1, kSavedGraphColumn));
 }
 
 // Ticks the first `count` earlier tests in multiple selection on the evaluation screen's
