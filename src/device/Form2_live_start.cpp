@@ -13,6 +13,7 @@
 #include "live/Form7.h"
 #include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataCheck.h"
@@ -385,7 +386,7 @@ void LivePanel::Live_Start_Screen() {
     Live_Patient_Header();
     f.SSFrame1->setEnabled(true);
     f.Label65[0].setEnabled(false);
-    f.Command9[0].setEnabled(false);
+    f.compare().Command9[0].setEnabled(false);
     f.Label17[24].setCaption(QStringLiteral(" ") + QString::number(g_Sample_Interval) +
                              QStringLiteral("秒"));
 }

@@ -272,7 +272,6 @@ public:
     platform::SSCommand* SSCommand9 = nullptr;
     platform::ControlArray<platform::SSCommand> SSCommand5;
     platform::ControlArray<platform::SSCommand> SSCommand3;
-    platform::ControlArray<platform::CommandButton> Command9;
     platform::ControlArray<platform::CommandButton> Command10;
     platform::SSPanel* SSPanel12 = nullptr;
     platform::SSPanel* SSPanel18 = nullptr;
@@ -366,11 +365,9 @@ public:
     static void moveInto(QWidget& control, QWidget* container);
 
 public:
-    // Sub-tab switches: the recovery page's reference combo, the past-test grid, the lap-time
-    // tabs, the smoking frame and the live Borg label the support window's hover reads.
+    // Sub-tab switches: the recovery page's reference combo, the lap-time tabs, the smoking
+    // frame and the live Borg label the support window's hover reads.
     platform::ControlArray<platform::ComboBox> Combo19;
-    platform::Frame* Frame5 = nullptr;
-    platform::VSFlexGrid* vsFlexGrid1 = nullptr;
     platform::SSTab* SSTab5 = nullptr;
     platform::ControlArray<platform::Frame> Frame51;
     platform::ControlArray<platform::Label> Label70;

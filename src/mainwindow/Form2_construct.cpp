@@ -2,6 +2,7 @@
 
 #include "device/LiveReception.h"
 #include "live/LivePanel.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
 
@@ -124,7 +125,7 @@ void Form2::makeMenuBarControls() {
     SSCommand9 = new platform::SSCommand(restMarkerFrame);
     SSCommand5 = platform::makeControls<platform::SSCommand>(restMarkerFrame, {0, 1, 2});
     SSCommand3 = platform::makeControls<platform::SSCommand>(&Frame23[8], {0});
-    Command9 = platform::makeControls<platform::CommandButton>(SSTab2->page(2), 0, 3);
+    m_Compare->makePastButtonControls();
     Command10 = platform::makeControls<platform::CommandButton>(SSTab2->page(2), {0, 1, 2});
     SSPanel12 = new platform::SSPanel(&Frame16[0]);
     SSPanel18 = new platform::SSPanel(&Frame16[1]);
@@ -174,8 +175,7 @@ void Form2::makeSubTabsControls() {
     // The two narrow elements are made first so that the recovery-time box, made after them,
     // lies over them.
     Combo19 = platform::makeControls<platform::ComboBox>(&Frame23[8], {1, 2, 0});
-    Frame5 = new platform::Frame(SSTab2->page(2));
-    vsFlexGrid1 = new platform::VSFlexGrid(Frame5);
+    m_Compare->makePastGridControls();
     SSTab5 = new platform::SSTab(SSTab2->page(1));
     Frame51 = platform::makeControls<platform::Frame>(SSTab4->page(0), {0});
     Label70 = platform::makeControls<platform::Label>(&Frame49[1], 0, 23);

@@ -1,4 +1,5 @@
 #include "common/ShellPictures.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MenuItems.h"
@@ -154,9 +155,9 @@ void Form2::layoutPanelToggles() {
     placeButton(SSCommand5[2], "リセット", 240, 780, 1710, 420);
     const char* comparison[] = {"クリア", "単数選択", "標準スケール", "リスト （大）"};
     for (int i = 0; i <= 3; ++i) {
-        placeButton(Command9[i], comparison[i], 120 + i * 1800, 7800, 1700, 420);
+        placeButton(compare().Command9[i], comparison[i], 120 + i * 1800, 7800, 1700, 420);
     }
-    Command9[3].setBackColor(0xC0E0FF);
+    compare().Command9[3].setBackColor(0xC0E0FF);
 
     SSPanel12->setGeometryTwips(120, 240, 1200, 360);
     SSPanel12->setCaption(QStringLiteral("胸 部"));

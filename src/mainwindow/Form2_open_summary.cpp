@@ -9,6 +9,7 @@
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/FieldNumbers.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
@@ -120,15 +121,15 @@ void Form2::Open_Saved_Graph_Items() {
     Command17[25].setCaption(g_Lap_Dual_Display == 1 ? QStringLiteral("ﾗｯﾌﾟﾀｲﾑと速度")
                              : g_Lap_Display_Mode == 1 ? QStringLiteral("ラップタイム")
                                                        : QStringLiteral("速 度"));
-    vsFlexGrid1->clearCells();
-    vsFlexGrid1->setVisible(true);
-    vsFlexGrid1->setEnabled(false);
+    compare().vsFlexGrid1->clearCells();
+    compare().vsFlexGrid1->setVisible(true);
+    compare().vsFlexGrid1->setEnabled(false);
     Label65[5].setCaption(QStringLiteral("選択数 [  1 / 10　]"));
     g_Area_Alt_Mode = 0;
     g_Pulse_Recovery_Index = 0;
     g_Spo2_Recovery_Index = 0;
     g_Multi_Select = 0;
-    Command9[1].setCaption(QStringLiteral("単数選択"));
+    compare().Command9[1].setCaption(QStringLiteral("単数選択"));
     if (g_Walk_Stop_Sample != 0) {
         const QString stopText = trimBlanks(Test_Record.Walk_Stop_Text);
         Label42[1].setCaption(stopText);

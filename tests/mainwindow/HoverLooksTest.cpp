@@ -6,6 +6,7 @@
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
 #include "TabPress.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 
 namespace {
@@ -163,7 +164,8 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
          [](Form2& f) {
              return f.Command6->backColor() == kFace && f.SSCommand11->backColor() == kFace &&
                     f.SSCommand3[0].backColor() == kFace && f.Command10[2].backColor() == kFace &&
-                    f.Command9[0].backColor() == kFace && f.Command9[3].backColor() == 0xC0E0FF;
+                    f.compare().Command9[0].backColor() == kFace &&
+                    f.compare().Command9[3].backColor() == 0xC0E0FF;
          }},
         // The live screen, as the launcher's live entry opens it over the graph page.
         {"Frame4",
@@ -190,7 +192,7 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
             button->setBackColor(kHover);
         }
         for (platform::CommandButton* button :
-             {f.Command6, &f.Command10[2], &f.Command9[0], &f.Command9[3]}) {
+             {f.Command6, &f.Command10[2], &f.compare().Command9[0], &f.compare().Command9[3]}) {
             button->setBackColor(kHover);
         }
         f.Label59[2].setBackColor(kHover);

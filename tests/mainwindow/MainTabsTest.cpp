@@ -16,6 +16,7 @@
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
@@ -698,12 +699,12 @@ TEST(MainActivate, TakesTheHelpPageFromTheChosenTabExceptDuringALiveTest) {
 TEST(MainTabs, EvaluationClosesAndGreysThePastTestListOtherTabsLeaveIt) {
     Form2& f = shownTabbedWindow();
     f.SSCommand2->setCaption("開 始");
-    platform::VSFlexGrid& list = *f.vsFlexGrid1;
+    platform::VSFlexGrid& list = *f.compare().vsFlexGrid1;
     list.setRows(3);
     list.setCols(3);
     list.setVisible(true);
     for (const int i : {0, 1, 2, 3}) {
-        f.Command9[i].setEnabled(true);
+        f.compare().Command9[i].setEnabled(true);
     }
     f.SSTab5->setTab(1);
     for (const int index : {1, 2, 3}) {
@@ -718,10 +719,10 @@ TEST(MainTabs, EvaluationClosesAndGreysThePastTestListOtherTabsLeaveIt) {
     EXPECT_EQ(list.cellForeColorAt(0, 2), 8421504u);
     EXPECT_EQ(list.cellForeColorAt(2, 0), 8421504u);
     EXPECT_EQ(list.cellForeColorAt(2, 2), 8421504u);
-    EXPECT_FALSE(f.Command9[0].enabled());
-    EXPECT_FALSE(f.Command9[1].enabled());
-    EXPECT_TRUE(f.Command9[2].enabled());
-    EXPECT_FALSE(f.Command9[3].enabled());
+    EXPECT_FALSE(f.compare().Command9[0].enabled());
+    EXPECT_FALSE(f.compare().Command9[1].enabled());
+    EXPECT_TRUE(f.compare().Command9[2].enabled());
+    EXPECT_FALSE(f.compare().Command9[3].enabled());
 }
 
 TEST(MainTabs, GraphTabClearsAChosenComparisonAndOnlyThen) {

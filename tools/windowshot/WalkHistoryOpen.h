@@ -28,8 +28,9 @@ inline void compareEarlierWalks(Form2& main, int count) {
     main.SSTab2->setTab(kPastListPage);
     main.compare().Command9_Click(1);
     for (int row = 1; row <= count; ++row) {
-        main.compare().vsFlexGrid1_MouseMove(0, 0, 100, main.vsFlexGrid1->rowHeight(0) + 100);
-        main.vsFlexGrid1->setRow(row);
+        main.compare().vsFlexGrid1_MouseMove(0, 0, 100,
+                                             main.compare().vsFlexGrid1->rowHeight(0) + 100);
+        main.compare().vsFlexGrid1->setRow(row);
         main.compare().vsFlexGrid1_Row_Click();
     }
 }
