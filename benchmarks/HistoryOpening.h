@@ -154,8 +154,8 @@ inline Form2& windowShownOnce(const char* writingCase) {
 }
 
 inline int rowOf(Form2& f, const QString& base) {
-    for (int r = 1; r <= int(f.History_Base_Names.size()); ++r) {
-        if (f.History_Base_Names[r - 1] == base) {
+    for (int r = 1; r <= int(f.history().History_Base_Names.size()); ++r) {
+        if (f.history().History_Base_Names[r - 1] == base) {
             return r;
         }
     }
@@ -164,8 +164,8 @@ inline int rowOf(Form2& f, const QString& base) {
 
 // A press below the header band on `row`, then the double click's opening.
 inline void openRow(Form2& f, int row) {
-    f.Grid_Mouse_Y = f.vsFlexGrid2->rowHeight(0) + 1;
-    f.vsFlexGrid2->setRow(row);
+    f.Grid_Mouse_Y = f.history().vsFlexGrid2->rowHeight(0) + 1;
+    f.history().vsFlexGrid2->setRow(row);
     f.history().vsFlexGrid2_Row_Press(1, 0, 0, 0);
     f.vsFlexGrid2_Row_Open();
 }
@@ -175,7 +175,8 @@ inline void openRow(Form2& f, int row) {
 // measure less than the whole routine.
 inline bool showsTest(Form2& f, const QString& name, int samples) {
     return f.SSTab1->tab() == kGraphPage && g_Sample_Count == samples - 1 &&
-           (name.isEmpty() || f.Label11[1].caption().endsWith(name)) && f.vsFlexGrid2->enabled();
+           (name.isEmpty() || f.Label11[1].caption().endsWith(name)) &&
+           f.history().vsFlexGrid2->enabled();
 }
 
 }  // namespace benchsupport::history

@@ -45,9 +45,9 @@ BENCHMARK(BM_ListRefresh)->Unit(benchmark::kMillisecond);
 void search(benchmark::State& state, const QString& criterion, const QString& value) {
     Form2& form = searchWindow();
     form.history().SSPanel17_Click(0);
-    form.Combo6->setText(criterion);
+    form.history().Combo6->setText(criterion);
     form.history().Combo6_Click();
-    form.Text5->setText(value);
+    form.history().Text5->setText(value);
     form.history().Combo8->setText(value);
     for (auto _ : state) {
         form.history().Search_Processing();

@@ -8,6 +8,7 @@
 #include "MainWindowFixture.h"
 #include "WidgetBenchmarkMain.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
 #include "platform/VSFlexGrid.h"
 #include "reports/ActiveReport3.h"
 #include "reports/SampleCsv.h"
@@ -46,7 +47,7 @@ void fillHistoryGrid(platform::VSFlexGrid& grid) {
 
 void BM_HistoryListPdf(benchmark::State& state) {
     Form2& form = benchsupport::quietMainWindow();
-    fillHistoryGrid(*form.vsFlexGrid2);
+    fillHistoryGrid(*form.history().vsFlexGrid2);
     QTemporaryDir dir;
     double first = 0;
     double last = 0;

@@ -14,6 +14,7 @@
 #include "graphs/FirstDrawFlags.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -60,7 +61,7 @@ void rowShowScaleValue(const platform::Label& caption, int& value) {
 
 // The highlight of the test opened before goes back to the list's own row colours.
 void rowShowGridUnmark(Form2& f) {
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    platform::VSFlexGrid& grid = *f.history().vsFlexGrid2;
     bool ownList = false;
     skipOnFailure([&] {
         ownList = trimBlanks(f.Label33[18].caption()) == QStringLiteral("[  検査履歴 リスト  ]");

@@ -4,6 +4,7 @@
 #include "common/TrendGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -62,11 +63,11 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
         emit f.Label65[0].Click();
         platform::DoEvents();
         // Hidden and shown again so the grid repaints after the list was filled.
-        f.vsFlexGrid1->setVisible(false);
-        f.vsFlexGrid1->setVisible(true);
+        f.compare().vsFlexGrid1->setVisible(false);
+        f.compare().vsFlexGrid1->setVisible(true);
         platform::DoEvents();
-        f.vsFlexGrid1->setVisible(false);
-        f.vsFlexGrid1->setVisible(true);
+        f.compare().vsFlexGrid1->setVisible(false);
+        f.compare().vsFlexGrid1->setVisible(true);
     }
 
     if (g_Window_Samples != 0) {

@@ -13,6 +13,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "platform/Colors.h"
@@ -103,8 +104,9 @@ void graphs::GraphPanel::Span_To_Walk() {
     g_Live_Start_Flag = Test_Record.Live_Start_Flag;
     g_Full_Span_View = 0;
     skipOnFailure([this] {
-        if (f.vsFlexGrid2->row() > 0) {
-            g_Test_Date = store::trimBlanks(f.vsFlexGrid2->textMatrix(f.vsFlexGrid2->row(), 10));
+        if (f.history().vsFlexGrid2->row() > 0) {
+            g_Test_Date = store::trimBlanks(
+                f.history().vsFlexGrid2->textMatrix(f.history().vsFlexGrid2->row(), 10));
         }
     });
     g_Walk_Graph_Made = 1;

@@ -1,6 +1,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScreenResetRules.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -89,8 +90,8 @@ void screenDatesAndReadout(Form2& f) {
 
 void screenPastList(Form2& f) {
     f.Label65[0].setEnabled(false);
-    f.Command9[0].setEnabled(false);
-    f.Command9[1].setEnabled(false);
+    f.compare().Command9[0].setEnabled(false);
+    f.compare().Command9[1].setEnabled(false);
     f.SSCommand6[4].setEnabled(false);
     for (const int i : {2, 5}) {
         screenEach(f.Label65, i, i, [](platform::Label& label) { label.setVisible(false); });

@@ -2,6 +2,7 @@
 #include "graphs/ScreenResetRules.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainPickLists.h"
 #include "platform/Drawing.h"
 
@@ -40,7 +41,7 @@ void Form22::Patient_Header_Reset() {
 }
 
 void Form2::Patient_Header_Reset() {
-    headerSearchRefill(*Combo6);
+    headerSearchRefill(*history().Combo6);
     for (platform::VSDraw* graph : {VSDraw1, VSDraw2, VSDraw3}) {
         graph->setAction(platform::Drawing::BeginDrawing);
     }

@@ -11,6 +11,7 @@
 #include "device/LiveReception.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "live/LivePanel.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
@@ -198,7 +199,7 @@ void LivePanel::Live_Measure_Start() {
     f.VSDraw1->setEnabled(false);
     f.VSDraw2->setEnabled(false);
     f.Label65[0].setEnabled(false);
-    f.Command9[0].setEnabled(false);
+    f.compare().Command9[0].setEnabled(false);
     const QString head = QStringLiteral("〔  ");
     const QString tail = QStringLiteral(" 分  〕");
     f.Label15[0].setCaption(head + trimBlanks(g_Pre_Rest_Minutes) + tail);

@@ -11,6 +11,7 @@
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "patients/PatientGlobals.h"
@@ -50,7 +51,7 @@ void selectByMode(platform::VSFlexGrid& grid) {
 namespace live {
 
 void LivePanel::liveSaveRefresh(const QString& baseName, bool written) {
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    platform::VSFlexGrid& grid = *f.history().vsFlexGrid2;
     skipOnFailure(Module1::kensa_File_Show);
     skipOnFailure([] { Module1::History_Fixed_Cells_Shade(kFixedCell); });
     skipOnFailure(Module1::History_Row_Keep);

@@ -18,6 +18,7 @@
 #include "live/LiveExtremes.h"
 #include "live/LivePanel.h"
 #include "live/LivePlot.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
@@ -388,7 +389,7 @@ void LivePanel::Live_Start_Screen() {
     Live_Patient_Header();
     f.SSFrame1->setEnabled(true);
     f.Label65[0].setEnabled(false);
-    f.Command9[0].setEnabled(false);
+    f.compare().Command9[0].setEnabled(false);
     f.Label17[24].setCaption(QStringLiteral(" ") + QString::number(g_Sample_Interval) +
                              QStringLiteral("秒"));
 }

@@ -69,8 +69,8 @@ bool RtImportPanel::readCapture(store::Test_Record& capture) {
     }
     storemessages::notify(QStringLiteral(" 歩行グラフの作成"), rtmerge::notRtCaptureText());
     f.setMousePointer(platform::Form::DefaultPointer);
-    f.vsFlexGrid2->setEnabled(true);
-    f.Frame10->setEnabled(true);
+    f.history().vsFlexGrid2->setEnabled(true);
+    f.history().Frame10->setEnabled(true);
     return false;
 }
 

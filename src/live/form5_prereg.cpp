@@ -8,6 +8,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "live/form5.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "patients/PatientFieldRules.h"
 #include "patients/PatientFileFields.h"
 #include "patients/PatientFileRegister.h"
@@ -27,7 +28,7 @@ bool historyListsPreRegistered(const QString& name) {
     if (!Forms::Form2_Loaded()) {
         return false;
     }
-    const platform::VSFlexGrid& grid = *Forms::Form2().vsFlexGrid2;
+    const platform::VSFlexGrid& grid = *Forms::Form2().history().vsFlexGrid2;
     for (int row = 1; row < grid.rows(); ++row) {
         if (grid.textMatrix(row, 2).trimmed() == name &&
             grid.textMatrix(row, 7).trimmed() == QStringLiteral("hh:mm:ss") &&

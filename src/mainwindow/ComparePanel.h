@@ -22,7 +22,17 @@ class ComparePanel : public QObject {
 public:
     explicit ComparePanel(Form2& form);
 
+    // The past-test list's buttons, made among the menu bar's controls, and its frame and grid,
+    // made with the sub-tabs' controls.
+    void makePastButtonControls();
+    void makePastGridControls();
     void makePastListControls();
+
+    // The past-test list: its frame, its grid and its buttons (0 clear, 1 single or multiple
+    // choice, 2 standard scale, 3 list size).
+    platform::Frame* Frame5 = nullptr;
+    platform::VSFlexGrid* vsFlexGrid1 = nullptr;
+    platform::ControlArray<platform::CommandButton> Command9;
 
     // The list frame Frame6(0) (Frame5) with its two hidden size references Frame6(1) and
     // Frame6(2), and the file names of the ticked rows the reload of a compared test picks from.

@@ -9,7 +9,6 @@
 #include "platform/ElasticLight.h"
 #include "platform/FileDialog.h"
 #include "platform/Form.h"
-#include "store/TestList.h"
 #include "store/TestSave.h"
 
 PEDION_DECLARE_FORM(Form2)
@@ -161,11 +160,9 @@ public:
     platform::ComboBox* Combo15 = nullptr;
 
 public:
-    // The stored tests: the history grid with its captions, the test-data fields the save
-    // writes into a record, the date and start-time change, the save buttons and the captions
-    // the test loader restores.
-    platform::VSFlexGrid* vsFlexGrid2 = nullptr;
-    platform::ControlArray<platform::SSCommand> SSCommand1;
+    // The stored tests: the frames of the history page and the live frame, the test-data fields
+    // the save writes into a record, the date and start-time change, the save buttons and the
+    // captions the test loader restores.
     platform::ControlArray<platform::Frame> Frame1;
     platform::ControlArray<platform::Frame> Frame3;
     platform::ControlArray<platform::Label> Label24;
@@ -193,10 +190,6 @@ public:
     platform::ControlArray<platform::ComboBox> Combo11;
     platform::ControlArray<platform::ComboBox> Combo12;
     platform::ControlArray<platform::ComboBox> Combo13;
-    // Rows kept from the last rebuild of the history list, so a rebuild reads only new files.
-    store::TestListCache History_List_Cache;
-    // The own file (base name) of each history row, in the grid's order.
-    std::vector<QString> History_Base_Names;
 
     void Command6_Click();
     void Combo2_GotFocus();
@@ -237,9 +230,6 @@ public:
     platform::ControlArray<platform::SSOption> SSOption2;
     platform::ControlArray<platform::SSOption> SSOption1;
     platform::ControlArray<platform::OptionButton> Option7;
-    // The history search's year and month and its field.
-    platform::ControlArray<platform::ComboBox> Combo7;
-    platform::ComboBox* Combo6 = nullptr;
     int Tab1_Click_Skip = 0;
 
     void SSPanel10_Click(int Index);
@@ -270,7 +260,6 @@ public:
     platform::VSDraw* VSDraw3 = nullptr;
     platform::ControlArray<platform::Label> Label19;
     platform::ControlArray<platform::SSCommand> SSCommand30;
-    platform::ControlArray<platform::SSPanel> SSPanel17;
     // The captioned frames that tell the rest marking's buttons from the walk stop's.
     platform::Frame* restMarkerFrame = nullptr;
     platform::Frame* walkStopMarkerFrame = nullptr;
@@ -279,11 +268,9 @@ public:
     platform::SSCommand* SSCommand9 = nullptr;
     platform::ControlArray<platform::SSCommand> SSCommand5;
     platform::ControlArray<platform::SSCommand> SSCommand3;
-    platform::ControlArray<platform::CommandButton> Command9;
     platform::ControlArray<platform::CommandButton> Command10;
     platform::SSPanel* SSPanel12 = nullptr;
     platform::SSPanel* SSPanel18 = nullptr;
-    platform::Frame* Frame10 = nullptr;
     platform::ControlArray<platform::Frame> Frame19;
     platform::ControlArray<platform::Frame> Frame48;
     platform::CommandButton* Command11 = nullptr;
@@ -346,15 +333,11 @@ private:
 public:
     // The page switch of SSTab1 and the graph buttons it presses: the strips and caption of the
     // graph page, the comment frames of the evaluation pages, the reopen-time caption of the live
-    // frame, the history search fields (the search frame Frame9(0) and the file-operation frame
-    // Frame9(3) sit on the history page), the legs Borg read-outs, the walk-start list and the
-    // test-data panel.
+    // frame, the legs Borg read-outs, the walk-start list and the test-data panel.
     platform::ControlArray<platform::Label> Label35;
     platform::ControlArray<platform::VSDraw> VSDraw7;
     platform::ControlArray<platform::Frame> Frame8;
     platform::Label* Label31 = nullptr;
-    platform::TextBox* Text5 = nullptr;
-    platform::TextBox* Text6 = nullptr;
     platform::SSPanel* SSPanel13 = nullptr;
     platform::SSPanel* SSPanel14 = nullptr;
     platform::ListBox* List4 = nullptr;
@@ -378,11 +361,9 @@ public:
     static void moveInto(QWidget& control, QWidget* container);
 
 public:
-    // Sub-tab switches: the recovery page's reference combo, the past-test grid, the lap-time
-    // tabs, the smoking frame and the live Borg label the support window's hover reads.
+    // Sub-tab switches: the recovery page's reference combo, the lap-time tabs, the smoking
+    // frame and the live Borg label the support window's hover reads.
     platform::ControlArray<platform::ComboBox> Combo19;
-    platform::Frame* Frame5 = nullptr;
-    platform::VSFlexGrid* vsFlexGrid1 = nullptr;
     platform::SSTab* SSTab5 = nullptr;
     platform::ControlArray<platform::Frame> Frame51;
     platform::ControlArray<platform::Label> Label70;
@@ -606,11 +587,6 @@ public:
     platform::ControlArray<platform::Label> Label72;
     platform::ControlArray<platform::Label> Label73;
     platform::ControlArray<platform::Label> Label74;
-
-public:
-    // The folder options of the history page's file-operation frame, which the import of a
-    // compared test reads.
-    platform::ControlArray<platform::SSOption> SSOption3;
 
 public:
     // The end of an opening from the history list, and a shown pre-registered or RT-capture

@@ -138,7 +138,7 @@ void Form2::Form_Resize() {
     redrawByWidth(Frame9[1]);
     platform::DoEvents();
     redrawByWidth(Label59[2]);
-    History_Grid_Fit(!SSCommand1[5].enabled());
+    History_Grid_Fit(!history().SSCommand1[5].enabled());
     Module1::kensa_File_Show();
     for (platform::Label* label : {&Label33[18], &Label59[0], &Label59[3]}) {
         label->setVisible(false);

@@ -54,22 +54,22 @@ void ComparePanel::Command9_Click(int Index) {
         }
         case 1:
             g_Max_Sample_Count = 0;
-            if (f.Command9[1].caption() != QStringLiteral("複数選択")) {
+            if (Command9[1].caption() != QStringLiteral("複数選択")) {
                 g_Multi_Select = 1;
-                f.Command9[1].setCaption(QStringLiteral("複数選択"));
+                Command9[1].setCaption(QStringLiteral("複数選択"));
             } else {
                 f.Label65[5].setCaption(mainwindow::pastSelectionCaption(0));
                 g_Multi_Select = 0;
-                f.Command9[1].setCaption(QStringLiteral("単数選択"));
+                Command9[1].setCaption(QStringLiteral("単数選択"));
                 Old_Files_Clear();
-                f.vsFlexGrid1->setEnabled(true);
+                vsFlexGrid1->setEnabled(true);
             }
             break;
         case 2:
-            f.Command9[2].setCaption(store::trimBlanks(f.Command9[2].caption()) !=
-                                             QStringLiteral("標準スケール")
-                                         ? QStringLiteral("標準スケール")
-                                         : QStringLiteral("自動スケール"));
+            Command9[2].setCaption(store::trimBlanks(Command9[2].caption()) !=
+                                           QStringLiteral("標準スケール")
+                                       ? QStringLiteral("標準スケール")
+                                       : QStringLiteral("自動スケール"));
             shell::skipOnFailure([this] { f.SSCommand6_Click(0); });
             platform::DoEvents();
             shell::skipOnFailure([this] { f.graph().GF_Dsp_Copy(); });
@@ -78,12 +78,12 @@ void ComparePanel::Command9_Click(int Index) {
             const int f1 = Frame6[1].heightTwips();
             if (Frame6[0].heightTwips() == f1) {
                 Frame6[0].setHeightTwips(int(std::lround(2.8 * f1)));
-                f.vsFlexGrid1->setHeightTwips(int(std::lround(2.8 * 0.9 * f1)));
-                f.Command9[3].setCaption(QStringLiteral("リスト（大）"));
+                vsFlexGrid1->setHeightTwips(int(std::lround(2.8 * 0.9 * f1)));
+                Command9[3].setCaption(QStringLiteral("リスト（大）"));
             } else {
                 Frame6[0].setHeightTwips(f1);
-                f.vsFlexGrid1->setHeightTwips(Frame6[2].heightTwips());
-                f.Command9[3].setCaption(QStringLiteral("リスト（小）"));
+                vsFlexGrid1->setHeightTwips(Frame6[2].heightTwips());
+                Command9[3].setCaption(QStringLiteral("リスト（小）"));
             }
             break;
         }
@@ -111,7 +111,7 @@ void ComparePanel::Old_Files_Clear() {
         g_Hist_Ref_Dist[std::size_t(i)].clear();
         g_Hist_Achievement[std::size_t(i)].clear();
     }
-    platform::VSFlexGrid& grid = *f.vsFlexGrid1;
+    platform::VSFlexGrid& grid = *vsFlexGrid1;
     for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
         if (grid.cellBackColorAt(r, 1) == mainwindow::kPastRowTickColour) {
             Past_Row_Colour(r, false);
@@ -142,7 +142,7 @@ void ComparePanel::Old_Files_Clear() {
     g_Max_Sample_Count = 0;
     grid.setBackColor(platform::syscolor::kWindowBackground);
     g_Multi_Select = 0;
-    f.Command9[1].setCaption(QStringLiteral("単数選択"));
+    Command9[1].setCaption(QStringLiteral("単数選択"));
 
     skipOnFailure([] { Module1::Shown_Test_Reload(); });
     skipOnFailure([] { Module1::Borg_Graph_Draw(); });
@@ -159,7 +159,7 @@ void ComparePanel::Old_Files_Clear() {
         labels15[10].setVisible(false);
     });
     f.Label42[0].setVisible(false);
-    f.Command9[0].setEnabled(false);
+    Command9[0].setEnabled(false);
     Past_Graph_Controls_Free();
     f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
     f.Frame15->setVisible(false);

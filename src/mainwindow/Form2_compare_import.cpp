@@ -4,6 +4,7 @@
 #include "common/StoreMessages.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Form.h"
 #include "store/ShownTest.h"
@@ -32,7 +33,7 @@ void ComparePanel::Compare_Flg_Chk() {
         storemessages::notify(caption, QStringLiteral("比較患者ファイルが見つかりませでした。  "));
         return;
     }
-    const QString destination = f.SSOption3[1].value()
+    const QString destination = f.history().SSOption3[1].value()
                                     ? store::trimBlanks(g_Start_Dir) + QStringLiteral("/data/")
                                     : store::trimBlanks(f.Label55->caption());
     if (mainwindow::pairExistsIn(destination, *partner) &&

@@ -2,6 +2,8 @@
 
 #include "device/LiveReception.h"
 #include "live/LivePanel.h"
+#include "mainwindow/ComparePanel.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
 
 void Form2::makeStoreHandlersControls() {
@@ -58,8 +60,7 @@ void Form2::makeStoreHandlersControls() {
     Combo4 = new platform::ComboBox(this);
     Combo10 = new platform::ComboBox(this);
     Combo15 = new platform::ComboBox(this);
-    vsFlexGrid2 = new platform::VSFlexGrid(SSTab1->page(2));
-    SSCommand1 = platform::makeControls<platform::SSCommand>(SSTab1->page(2), {5});
+    m_History->makeGridControls();
     Frame1 = platform::makeControls<platform::Frame>(SSTab1->page(2), {1, 7, 8, 9, 14});
     Frame3 = platform::makeControls<platform::Frame>(this, {0});
     Label24 = platform::makeControls<platform::Label>(&Frame3[0], 0, 3);
@@ -100,8 +101,7 @@ void Form2::makeTabHandlersControls() {
     SSOption2 = platform::makeControls<platform::SSOption>(SSPanel4, 0, 1);
     SSOption1 = platform::makeControls<platform::SSOption>(SSPanel4, 0, 4);
     Option7 = platform::makeControls<platform::OptionButton>(SSTab4->page(0), 0, 1);
-    Combo7 = platform::makeControls<platform::ComboBox>(SSTab1->page(2), 0, 1);
-    Combo6 = new platform::ComboBox(SSTab1->page(2));
+    m_History->makeSearchFieldControls();
 }
 
 void Form2::makeMenuBarControls() {
@@ -117,7 +117,7 @@ void Form2::makeMenuBarControls() {
     VSDraw3 = new platform::VSDraw(SSTab1->page(1));
     Label19 = platform::makeControls<platform::Label>(SSTab1->page(1), {12, 15});
     SSCommand30 = platform::makeControls<platform::SSCommand>(Frame15, 0, 1);
-    SSPanel17 = platform::makeControls<platform::SSPanel>(SSTab1->page(2), {0});
+    m_History->makeSearchSwitchControls();
     restMarkerFrame = new platform::Frame(&Frame23[0]);
     walkStopMarkerFrame = new platform::Frame(&Frame23[0]);
     SSCommand4 = new platform::SSCommand(restMarkerFrame);
@@ -125,11 +125,11 @@ void Form2::makeMenuBarControls() {
     SSCommand9 = new platform::SSCommand(restMarkerFrame);
     SSCommand5 = platform::makeControls<platform::SSCommand>(restMarkerFrame, {0, 1, 2});
     SSCommand3 = platform::makeControls<platform::SSCommand>(&Frame23[8], {0});
-    Command9 = platform::makeControls<platform::CommandButton>(SSTab2->page(2), 0, 3);
+    m_Compare->makePastButtonControls();
     Command10 = platform::makeControls<platform::CommandButton>(SSTab2->page(2), {0, 1, 2});
     SSPanel12 = new platform::SSPanel(&Frame16[0]);
     SSPanel18 = new platform::SSPanel(&Frame16[1]);
-    Frame10 = new platform::Frame(SSTab1->page(2));
+    m_History->makeBottomFrameControls();
     Frame19 = platform::makeControls<platform::Frame>(SSTab4->page(0), {1});
     Frame48 = platform::makeControls<platform::Frame>(SSTab4->page(0), 0, 2);
     Command11 = new platform::CommandButton(&Frame48[0]);
@@ -157,8 +157,7 @@ void Form2::makeTabSwitchControls() {
     VSDraw7 = platform::makeControls<platform::VSDraw>(SSTab1->page(1), {0, 1, 3, 4});
     Frame8 = makeCommentFrames();
     Label31 = new platform::Label(Frame27);
-    Text5 = new platform::TextBox(&Frame9[0]);
-    Text6 = new platform::TextBox(&Frame9[0]);
+    m_History->makeSearchBoxControls();
     SSPanel13 = new platform::SSPanel(SSTab1->page(1));
     SSPanel14 = new platform::SSPanel(SSTab1->page(1));
     List4 = new platform::ListBox(SSTab1->page(1));
@@ -176,8 +175,7 @@ void Form2::makeSubTabsControls() {
     // The two narrow elements are made first so that the recovery-time box, made after them,
     // lies over them.
     Combo19 = platform::makeControls<platform::ComboBox>(&Frame23[8], {1, 2, 0});
-    Frame5 = new platform::Frame(SSTab2->page(2));
-    vsFlexGrid1 = new platform::VSFlexGrid(Frame5);
+    m_Compare->makePastGridControls();
     SSTab5 = new platform::SSTab(SSTab2->page(1));
     Frame51 = platform::makeControls<platform::Frame>(SSTab4->page(0), {0});
     Label70 = platform::makeControls<platform::Label>(&Frame49[1], 0, 23);

@@ -30,11 +30,11 @@ void showFreeSpace(Form2& f) {
 
 Module1::HistoryListView form2View(Form2& f) {
     return {f,
-            *f.vsFlexGrid2,
+            *f.history().vsFlexGrid2,
             f.Label59[0],
-            f.History_Base_Names,
-            f.History_List_Cache,
-            f.SSCommand1[5].enabled()};
+            f.history().History_Base_Names,
+            *f.history().History_List_Cache,
+            f.history().SSCommand1[5].enabled()};
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void HistoryPage::History_Grid_Fill(const std::vector<store::TestListRow>& rows,
 // the captions that name it by its row follow it there.
 void HistoryPage::kensa_File_Show() {
     if (Module1::History_List_Show(form2View(f))) {
-        if (const int opened = Module1::History_Row_Of(f.History_Base_Names, f.Label27->caption());
+        if (const int opened = Module1::History_Row_Of(History_Base_Names, f.Label27->caption());
             opened > 0) {
             for (const int i : {7, 8}) {
                 f.Label59[i].setCaption(
@@ -62,7 +62,7 @@ void HistoryPage::kensa_File_Show() {
 }
 
 void HistoryPage::History_Fixed_Cells_Shade(std::uint32_t colour) {
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
     grid.setRow(0);
     for (int c = 10; c >= 1; --c) {
         grid.setCol(c);
@@ -75,7 +75,7 @@ void HistoryPage::History_Fixed_Cells_Shade(std::uint32_t colour) {
 }
 
 void HistoryPage::History_Row_Keep() {
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
     if (g_List_Reselect_Mode == 1 || g_List_Reselect_Mode == 2) {
         for (int r = 1; r < grid.rows(); ++r) {
             bool ok = false;
@@ -91,7 +91,7 @@ void HistoryPage::History_Row_Keep() {
 }
 
 void HistoryPage::History_Marks_Clear() {
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
     for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
         if (grid.cellBackColorAt(r, 1) == Module1::kHistoryChosenRow) {
             for (int c = 10; c >= 1; --c) {
@@ -102,7 +102,7 @@ void HistoryPage::History_Marks_Clear() {
 }
 
 void HistoryPage::History_Row_Mark(int row) {
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
     if (row < 1 || row >= grid.rows()) {
         return;
     }

@@ -44,12 +44,12 @@ void HistoryPage::wireHistoryOpen() {
             f.Label46.add(i, new platform::Label(&f));
         }
     }
-    connect(f.vsFlexGrid2, &platform::VSFlexGrid::MouseMove, this,
+    connect(vsFlexGrid2, &platform::VSFlexGrid::MouseMove, this,
             &HistoryPage::vsFlexGrid2_MouseMove);
-    connect(f.vsFlexGrid2, &platform::VSFlexGrid::MouseDown, this,
+    connect(vsFlexGrid2, &platform::VSFlexGrid::MouseDown, this,
             &HistoryPage::vsFlexGrid2_Row_Press);
-    connect(f.vsFlexGrid2, &platform::VSFlexGrid::KeyDown, this, &HistoryPage::vsFlexGrid2_KeyDown);
-    connect(f.vsFlexGrid2, &platform::VSFlexGrid::DblClick, &f, &Form2::vsFlexGrid2_Row_Open);
+    connect(vsFlexGrid2, &platform::VSFlexGrid::KeyDown, this, &HistoryPage::vsFlexGrid2_KeyDown);
+    connect(vsFlexGrid2, &platform::VSFlexGrid::DblClick, &f, &Form2::vsFlexGrid2_Row_Open);
 }
 
 void HistoryPage::vsFlexGrid2_MouseMove(int /*Button*/, int /*Shift*/, double /*X*/, double Y) {
@@ -60,7 +60,7 @@ void HistoryPage::vsFlexGrid2_MouseMove(int /*Button*/, int /*Shift*/, double /*
 // Takes the highlight off the rows above the first one without a number; the grid's current
 // row is left where the scan stopped, which bounds the arrow keys. Returns that row.
 int HistoryPage::History_Highlight_Clear() {
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
     int r = 1;
     for (; r < grid.rows(); ++r) {
         grid.setRow(r);
@@ -77,7 +77,7 @@ int HistoryPage::History_Highlight_Clear() {
 // A press selects the row's test and tells what kind of file it is; a press on the header band
 // sorts the list instead.
 void HistoryPage::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
     f.setMousePointer(Form2::Hourglass);
     Module1::History_Press_Clear();
     if (trimBlanks(f.SSCommand2->caption()) != QStringLiteral("開 始")) {
@@ -107,13 +107,13 @@ void HistoryPage::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*
 
     g_List_Saved_Row = row;
     // A chosen row may be copied or deleted again after a refused copy or a folder change.
-    f.SSCommand1[1].setEnabled(true);
+    SSCommand1[1].setEnabled(true);
     SSCommand25[1].setEnabled(true);
     const Module1::HistoryRowChoice choice =
-        Module1::History_Row_Choose(grid, row, f.History_Base_Names);
+        Module1::History_Row_Choose(grid, row, History_Base_Names);
     f.Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") + choice.number);
     if (!trimBlanks(f.Label55->caption()).isEmpty()) {
-        f.SSCommand1[1].setEnabled(true);
+        SSCommand1[1].setEnabled(true);
     }
     Module1::History_Kind_Take(choice.kind);
     if (choice.kind == PressedFile::Invalid) {
@@ -128,7 +128,7 @@ void HistoryPage::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*
 
 // Enter opens the current row; the arrow keys move the highlight with the row the grid moves to.
 void HistoryPage::vsFlexGrid2_KeyDown(int& KeyCode, int /*Shift*/) {
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
     if (KeyCode == platform::keys::kEnter) {
         g_List_Col = grid.col();
         f.vsFlexGrid2_Row_Open();

@@ -1,3 +1,4 @@
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
 
@@ -31,7 +32,7 @@ void Form2::connectHoverLooks() {
                         [this](int, auto&&...) { Frame16_MouseMove(); });
     Frame23.connectEach(&platform::Frame::MouseMove,
                         [this](int, auto&&...) { Frame23_MouseMove(); });
-    connect(Frame10, &platform::Frame::MouseMove, this, &Form2::Frame10_MouseMove);
+    connect(history().Frame10, &platform::Frame::MouseMove, this, &Form2::Frame10_MouseMove);
     connect(Frame4, &platform::Frame::MouseMove, this, &Form2::Frame4_MouseMove);
     connect(SSTab4, &platform::SSTab::MouseMove, this, &Form2::SSTab4_MouseMove);
 }
@@ -81,7 +82,7 @@ void Form2::SSTab4_MouseMove() {
 }
 
 void Form2::Frame1_MouseMove() {
-    SSPanel17[0].setBackColor(kButtonFace);
+    history().SSPanel17[0].setBackColor(kButtonFace);
     SSCommand30[0].setBackColor(kButtonFace);
     SSCommand30[1].setBackColor(kButtonFace);
 }
@@ -97,14 +98,15 @@ void Form2::Frame16_MouseMove() {
 
 void Form2::Frame23_MouseMove() {
     for (platform::CommandButton* button :
-         {&Command9[0], &Command9[1], &Command9[2], Command6, &Command10[0], &Command10[2]}) {
+         {&compare().Command9[0], &compare().Command9[1], &compare().Command9[2], Command6,
+          &Command10[0], &Command10[2]}) {
         button->setBackColor(kButtonFace);
     }
     for (platform::SSCommand* button :
          {SSCommand7, SSCommand4, SSCommand11, SSCommand9, &SSCommand5[2], &SSCommand3[0]}) {
         button->setBackColor(kButtonFace);
     }
-    Command9[3].setBackColor(kListButtonFace);
+    compare().Command9[3].setBackColor(kListButtonFace);
 }
 
 void Form2::Frame4_MouseMove() {

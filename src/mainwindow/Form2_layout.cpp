@@ -203,7 +203,7 @@ void Form2::layoutHistoryPage() {
     Label59[3].setCaption("選択ﾌｧｲﾙ名 ：");
 
     constexpr int kGridTop = 420;
-    vsFlexGrid2->setGeometryTwips(120, kGridTop, 15000, 0);
+    history().vsFlexGrid2->setGeometryTwips(120, kGridTop, 15000, 0);
     History_Grid_Fit(false);
     const int below = kGridTop + qRound(SSFrame2->heightTwips() * 0.823) + 60;
     const int rowHeight = std::max(600, height - below - 60);
@@ -212,11 +212,11 @@ void Form2::layoutHistoryPage() {
     Frame9[1].setParent(page);
     Frame9[1].setGeometryTwips(7440, below, 7680, rowHeight);
     Frame9[1].setVisible(true);
-    moveInto(SSCommand1[5], &Frame9[1]);
-    SSCommand1[5].setCaption("ファイル操作");
+    moveInto(history().SSCommand1[5], &Frame9[1]);
+    history().SSCommand1[5].setCaption("ファイル操作");
     for (const auto& [index, left] :
          {std::pair{1, 120}, std::pair{3, 1920}, std::pair{4, 3720}, std::pair{5, 5520}}) {
-        SSCommand1[index].setGeometryTwips(left, 120, 1680, 420);
+        history().SSCommand1[index].setGeometryTwips(left, 120, 1680, 420);
     }
     // The list number of the pressed or opened row, under the list beneath its buttons, and
     // beside it the sort caption, white on dark as in the long-recording window's list: the
@@ -232,8 +232,8 @@ void Form2::layoutHistoryPage() {
     Frame9[3].setGeometryTwips(120, panelTop, 15000, below - panelTop - 60);
     // The search panels' frame takes the search frame's place while the search is closed.
     Frame1[14].setGeometryTwips(120, below, 7200, rowHeight);
-    moveInto(SSPanel17[0], &Frame1[14]);
-    SSPanel17[0].setGeometryTwips(120, 120, 1800, 420);
+    moveInto(history().SSPanel17[0], &Frame1[14]);
+    history().SSPanel17[0].setGeometryTwips(120, 120, 1800, 420);
 }
 
 // The Borg scale row sits at the foot of the live monitoring panel; activation spreads it.

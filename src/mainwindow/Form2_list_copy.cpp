@@ -61,14 +61,14 @@ namespace mainwindow {
 
 void HistoryPage::listOpsOpenFrame() {
     SSCommand25[1].setEnabled(true);
-    f.SSCommand1[5].setEnabled(false);
+    SSCommand1[5].setEnabled(false);
     f.Label33[18].setForeColor(kListOpsBlue);
     f.Label33[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
-    f.vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
+    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
     f.History_Grid_Fit(true);
     g_No_List_Refresh = 1;
-    f.SSOption3[0].setValue(true);
-    f.SSOption3[0].setForeColor(kListOpsBlue);
+    SSOption3[0].setValue(true);
+    SSOption3[0].setForeColor(kListOpsBlue);
     g_Selected_Folder_Listed = 0;
     g_No_List_Refresh = 0;
     g_Other_Folder = g_Data_Folder;
@@ -84,8 +84,8 @@ void HistoryPage::listOpsFrameRule() {
     }
     f.SSFrame2->setEnabled(true);
     f.Frame9[0].setEnabled(false);
-    f.SSCommand1[1].setEnabled(false);
-    f.vsFlexGrid2->setRows(1);
+    SSCommand1[1].setEnabled(false);
+    vsFlexGrid2->setRows(1);
 }
 
 void HistoryPage::SSOption3_Click(int Index) {
@@ -95,8 +95,8 @@ void HistoryPage::SSOption3_Click(int Index) {
         return;
     }
     f.setMousePointer(Form2::Hourglass);
-    f.SSOption3[0].setForeColor(platform::syscolor::kButtonText);
-    f.SSOption3[1].setForeColor(platform::syscolor::kButtonText);
+    SSOption3[0].setForeColor(platform::syscolor::kButtonText);
+    SSOption3[1].setForeColor(platform::syscolor::kButtonText);
     f.Frame9[2].setCaption(QString());
     g_File_Key = 0;
     g_File_Patient_Name.clear();
@@ -105,8 +105,8 @@ void HistoryPage::SSOption3_Click(int Index) {
         g_Selected_Folder_Listed = 0;
         g_Data_Folder = listOpsDataFolder();
         g_Other_Folder = trimBlanks(f.Label55->caption());
-        f.vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
-        f.SSOption3[0].setForeColor(kListOpsBlue);
+        vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
+        SSOption3[0].setForeColor(kListOpsBlue);
         f.Label33[18].setForeColor(kListOpsBlue);
         f.Label33[18].setCaption(QStringLiteral("[ 　既存 フォルダ   ]"));
         f.Label59[5].setBackColor(kListOpsWhite);
@@ -122,12 +122,12 @@ void HistoryPage::SSOption3_Click(int Index) {
         }
         f.Label55->setBackColor(kListOpsChosenList);
         g_Data_Folder = trimBlanks(f.Label55->caption());
-        f.SSOption3[0].setEnabled(true);
+        SSOption3[0].setEnabled(true);
         g_Other_Folder = listOpsDataFolder();
-        f.SSOption3[1].setForeColor(kListOpsOrange);
+        SSOption3[1].setForeColor(kListOpsOrange);
         f.Label33[18].setForeColor(kListOpsOrange);
         f.Label33[18].setCaption(QStringLiteral("[ 　選択 フォルダ   ]"));
-        f.vsFlexGrid2->setBackColor(kListOpsChosenList);
+        vsFlexGrid2->setBackColor(kListOpsChosenList);
         f.Label59[5].setBackColor(platform::syscolor::kButtonFace);
         if (!trimBlanks(g_Selected_Folder).isEmpty() &&
             trimBlanks(f.Label55->caption()) == trimBlanks(f.Label59[5].caption())) {
@@ -137,7 +137,7 @@ void HistoryPage::SSOption3_Click(int Index) {
         platform::DoEvents();
     }
     if (g_No_List_Refresh != 1) {
-        Module1::History_Sort_Reset(*f.vsFlexGrid2, f.Label59[2], f.Label22[3]);
+        Module1::History_Sort_Reset(*vsFlexGrid2, f.Label59[2], f.Label22[3]);
         Module1::kensa_File_Show();
     }
     listOpsFrameRule();
@@ -156,17 +156,17 @@ void HistoryPage::listOpsFolderDialog() {
         f.Frame9[2].setCaption(QString());
     }
     SSCommand25[1].setEnabled(false);
-    f.SSCommand1[1].setEnabled(false);
+    SSCommand1[1].setEnabled(false);
     f.Label55->setCaption(listOpsFolderText(path));
-    f.SSOption3[1].setEnabled(true);
+    SSOption3[1].setEnabled(true);
     if (g_Selected_Folder_Listed == 0) {
         g_Data_Folder = listOpsDataFolder();
         g_Other_Folder = trimBlanks(f.Label55->caption());
     } else {
         g_Data_Folder = trimBlanks(f.Label55->caption());
-        f.SSOption3[0].setEnabled(true);
+        SSOption3[0].setEnabled(true);
         g_Other_Folder = listOpsDataFolder();
-        Module1::History_Sort_Reset(*f.vsFlexGrid2, f.Label59[2], f.Label22[3]);
+        Module1::History_Sort_Reset(*vsFlexGrid2, f.Label59[2], f.Label22[3]);
         Module1::kensa_File_Show();
     }
     platform::DoEvents();
@@ -174,7 +174,7 @@ void HistoryPage::listOpsFolderDialog() {
 }
 
 void HistoryPage::listOpsCloseFrame() {
-    if (f.SSOption3[1].value()) {
+    if (SSOption3[1].value()) {
         SSOption3_Click(0);
     }
     f.History_Grid_Fit(false);
@@ -190,18 +190,18 @@ void HistoryPage::listOpsCloseFrame() {
     g_Data_Folder = listOpsDataFolder();
     f.Frame9[0].setEnabled(true);
     for (int i : {1, 3, 5}) {
-        f.SSCommand1[i].setEnabled(true);
+        SSCommand1[i].setEnabled(true);
     }
-    f.SSOption3[0].setForeColor(platform::syscolor::kButtonText);
-    f.SSOption3[1].setForeColor(platform::syscolor::kButtonText);
+    SSOption3[0].setForeColor(platform::syscolor::kButtonText);
+    SSOption3[1].setForeColor(platform::syscolor::kButtonText);
     f.Label33[18].setCaption(QStringLiteral("[  検査履歴 リスト  ]"));
     f.Label33[18].setForeColor(platform::colour::kBlack);
-    f.vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
-    const bool reselect = f.vsFlexGrid2->row() != g_List_Saved_Row || g_Selected_Folder_Listed == 1;
-    Module1::History_Sort_Reset(*f.vsFlexGrid2, f.Label59[2], f.Label22[3]);
+    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
+    const bool reselect = vsFlexGrid2->row() != g_List_Saved_Row || g_Selected_Folder_Listed == 1;
+    Module1::History_Sort_Reset(*vsFlexGrid2, f.Label59[2], f.Label22[3]);
     Module1::kensa_File_Show();
     if (reselect) {
-        f.vsFlexGrid2->setCellBackColor(platform::syscolor::kWindowBackground);
+        vsFlexGrid2->setCellBackColor(platform::syscolor::kWindowBackground);
         History_Row_Reselect(g_List_Saved_Row);
     }
 }
@@ -209,7 +209,7 @@ void HistoryPage::listOpsCloseFrame() {
 void HistoryPage::listOpsCopyRefused(const QString& message) {
     SSCommand25[1].setForeColor(platform::colour::kBlack);
     SSCommand25[1].setEnabled(false);
-    f.SSCommand1[1].setEnabled(false);
+    SSCommand1[1].setEnabled(false);
     f.Frame9[2].setForeColor(kListOpsRed);
     f.Frame9[2].setCaption(message);
     platform::Beep();
@@ -244,7 +244,7 @@ void HistoryPage::SSCommand25_Click(int Index) {
 // The chosen test's pair goes from the listed folder to the other one, after the checks of the
 // destination and the operator's consent, and never over a file there without asking.
 void HistoryPage::listOpsCopy(bool kdfExists, bool kpfExists) {
-    const int row = Module1::History_Chosen_Row(*f.vsFlexGrid2, f.History_Base_Names);
+    const int row = Module1::History_Chosen_Row(*vsFlexGrid2, History_Base_Names);
     if (row == 0) {
         storemessages::notify(QStringLiteral(" コピー実行"),
                               trimBlanks(f.Label33[18].caption()) +
@@ -255,7 +255,7 @@ void HistoryPage::listOpsCopy(bool kdfExists, bool kpfExists) {
     const bool intoChosen = g_Selected_Folder_Listed == 0;
     const QString source = trimBlanks(g_Data_Folder);
     const QString destination = intoChosen ? trimBlanks(f.Label55->caption()) : listOpsDataFolder();
-    const QString baseName = f.History_Base_Names[std::size_t(row - 1)];
+    const QString baseName = History_Base_Names[std::size_t(row - 1)];
     const mainwindow::CopyRefusal refusal = mainwindow::copyCheck(
         mainwindow::copyStorage(), trimBlanks(g_Other_Folder),
         store::sampleFilePath(source, baseName), kdfExists && kpfExists, intoChosen);
@@ -279,7 +279,7 @@ void HistoryPage::listOpsCopy(bool kdfExists, bool kpfExists) {
         case mainwindow::CopyRefusal::None:
             break;
     }
-    Copy_Option_State = f.SSOption3[0].value() ? 0 : 1;
+    Copy_Option_State = SSOption3[0].value() ? 0 : 1;
     const bool sameFolder = intoChosen ? trimBlanks(f.Label55->caption()) == source
                                        : source == trimBlanks(listOpsDataFolder());
     if (sameFolder) {
@@ -287,16 +287,16 @@ void HistoryPage::listOpsCopy(bool kdfExists, bool kpfExists) {
         Copy_Option_State = 0;
         return;
     }
-    const std::array<QString, 2> tips = listOpsRowTips(*f.vsFlexGrid2, row);
+    const std::array<QString, 2> tips = listOpsRowTips(*vsFlexGrid2, row);
     const int answer = storemessages::askCopy(intoChosen, tips[0], tips[1]);
     if (Copy_Option_State == 0) {
         Copy_Option_State = 2;
         g_Data_Folder = listOpsDataFolder();
-        f.SSOption3[0].setValue(true);
+        SSOption3[0].setValue(true);
     } else {
         Copy_Option_State = 2;
         g_Data_Folder = trimBlanks(f.Label55->caption());
-        f.SSOption3[1].setValue(true);
+        SSOption3[1].setValue(true);
     }
     Copy_Option_State = 0;
     if (answer != 1) {

@@ -32,7 +32,7 @@ void HistoryPage::SSCommand1_Click(int Index) {
             listOpsDelete();
             break;
         case 3:
-            printHistoryList(*f.vsFlexGrid2, g_List_File_Count);
+            printHistoryList(*vsFlexGrid2, g_List_File_Count);
             break;
         case 4:
             if (trimBlanks(g_File_Patient_Name).isEmpty()) {
@@ -42,7 +42,7 @@ void HistoryPage::SSCommand1_Click(int Index) {
                 break;
             }
             for (int i : {1, 3, 5}) {
-                f.SSCommand1[i].setEnabled(false);
+                SSCommand1[i].setEnabled(false);
             }
             f.setMousePointer(Form2::DefaultPointer);
             Forms::Form15().showForm(true);
@@ -60,13 +60,13 @@ void HistoryPage::SSCommand1_Click(int Index) {
 // wherever a sort or a search has moved its row; the one shown in the graphs only after a
 // question of its own.
 void HistoryPage::listOpsDelete() {
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
-    const int row = Module1::History_Chosen_Row(grid, f.History_Base_Names);
+    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    const int row = Module1::History_Chosen_Row(grid, History_Base_Names);
     if (row == 0 || trimBlanks(grid.textMatrix(row, 2)).isEmpty()) {
         platform::Beep();
         return;
     }
-    const QString baseName = f.History_Base_Names[std::size_t(row - 1)];
+    const QString baseName = History_Base_Names[std::size_t(row - 1)];
     const QString shown = trimBlanks(f.Label27->caption());
     const bool shownTest = shown == baseName || shown == trimBlanks(g_File_Patient_Name) + u'-' +
                                                              store::fileKeyDigits(g_File_Key);

@@ -16,9 +16,9 @@ void HistoryPage::listOpsMakeControls() {
     for (const auto& [index, caption] : buttons) {
         auto* button = new platform::SSCommand(&f.Frame9[1]);
         button->setCaption(QString::fromUtf8(caption));
-        f.SSCommand1.add(index, button);
+        SSCommand1.add(index, button);
     }
-    f.SSCommand1.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand1_Click(i); });
+    SSCommand1.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand1_Click(i); });
 
     // The folder frame, whose caption is the status line, shows each folder beside its caption
     // as the long-recording window's does; the options follow under it.
@@ -50,9 +50,9 @@ void HistoryPage::listOpsMakeControls() {
         auto* option = new platform::SSOption(&frame);
         option->setCaption(QString::fromUtf8(options[i]));
         option->setGeometryTwips(120, 1200 + i * 360, 8000, 360);
-        f.SSOption3.add(i, option);
+        SSOption3.add(i, option);
     }
-    f.SSOption3.connectEach(&platform::SSOption::Click, [this](int i) { SSOption3_Click(i); });
+    SSOption3.connectEach(&platform::SSOption::Click, [this](int i) { SSOption3_Click(i); });
     const char* commands[] = {"閉じる", "コ ピー実行", "ダイアログ"};
     for (int i = 0; i <= 2; ++i) {
         auto* command = new platform::SSCommand(&frame);
@@ -75,18 +75,18 @@ void HistoryPage::listOpsMakeControls() {
     connect(Combo8, &platform::ComboBox::GotFocus, this,
             [this] { Combo8->setText(store::trimBlanks(Combo8->text())); });
     // The search boxes take the focus colour while they are used.
-    for (platform::ComboBox* box : {f.Combo6, &f.Combo7[0], &f.Combo7[1], Combo8}) {
+    for (platform::ComboBox* box : {Combo6, &Combo7[0], &Combo7[1], Combo8}) {
         for (auto signal : {&platform::ComboBox::GotFocus, &platform::ComboBox::DropDown}) {
             connect(box, signal, this, [box] { box->setBackColor(mainwindow::kFieldFocusColour); });
         }
         connect(box, &platform::ComboBox::LostFocus, this,
                 [box] { box->setBackColor(platform::syscolor::kWindowBackground); });
     }
-    connect(f.Combo6, &platform::ComboBox::KeyPress, this,
+    connect(Combo6, &platform::ComboBox::KeyPress, this,
             [this](int& keyAscii) { Combo6_KeyPress(keyAscii); });
-    f.Combo7.connectEach(&platform::ComboBox::KeyPress,
-                         [this](int i, int& keyAscii) { Combo7_KeyPress(i, keyAscii); });
-    f.Combo7.connectEach(&platform::ComboBox::KeyDown, [this](int i, int& keyCode, int shift) {
+    Combo7.connectEach(&platform::ComboBox::KeyPress,
+                       [this](int i, int& keyAscii) { Combo7_KeyPress(i, keyAscii); });
+    Combo7.connectEach(&platform::ComboBox::KeyDown, [this](int i, int& keyCode, int shift) {
         Combo7_KeyDown(i, keyCode, shift);
     });
 }

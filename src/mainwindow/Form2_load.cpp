@@ -75,13 +75,13 @@ void Form2::Load_Steps() {
     }
     Message_Boxes_Unload();
     g_Os_Version = mainwindow::currentOsVersion();
-    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
+    history().vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
 
     const QDate today = platform::clock().today();
-    Combo7[0].addItems(mainwindow::searchYears(today));
-    Combo7[0].setText(QString::number(today.year()));
-    Combo7[1].addItems(mainwindow::searchMonths());
-    Combo7[1].setText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
+    history().Combo7[0].addItems(mainwindow::searchYears(today));
+    history().Combo7[0].setText(QString::number(today.year()));
+    history().Combo7[1].addItems(mainwindow::searchMonths());
+    history().Combo7[1].setText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
     History_Grid_Fit(false);
     g_Sample_Interval = 4;
 
@@ -136,7 +136,7 @@ void Form2::Load_Steps() {
     }
     Combo12[0].addItems({"Grade 1", "Grade 2", "Grade 3", "Grade 4", "Grade 5"});
     Combo12[1].addItems({"Ⅰ期", "Ⅱ期", "Ⅲ期", "Ⅳ期"});
-    Combo6->addItems(mainwindow::historySearchFields());
+    history().Combo6->addItems(mainwindow::historySearchFields());
 
     // The standard limits go through the axis captions into every saved copy of the scale.
     Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
@@ -220,6 +220,6 @@ void Form2::Message_Boxes_Unload() {
 // The history grid fills the history page, or leaves room for the file-operation panel.
 void Form2::History_Grid_Fit(bool fileOperations) {
     const double share = fileOperations ? 0.565 : 0.823;
-    vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * share));
+    history().vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * share));
     Frame9[3].setVisible(fileOperations);
 }

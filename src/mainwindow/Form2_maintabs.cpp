@@ -88,11 +88,11 @@ void Form2::SSPanel10_Click(int Index) {
             SSTab4->setVisible(false);
             colour(0);
             Evaluation_Captions_Set();
-            if (vsFlexGrid1->visible()) {
-                vsFlexGrid1->setVisible(false);
-                greyText(*vsFlexGrid1);
+            if (compare().vsFlexGrid1->visible()) {
+                compare().vsFlexGrid1->setVisible(false);
+                greyText(*compare().vsFlexGrid1);
                 for (const int i : {0, 1, 3}) {
-                    Command9[i].setEnabled(false);
+                    compare().Command9[i].setEnabled(false);
                 }
             }
             break;

@@ -1,5 +1,7 @@
 #include "common/ShellPictures.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MenuItems.h"
 
 namespace {
@@ -153,18 +155,18 @@ void Form2::layoutPanelToggles() {
     placeButton(SSCommand5[2], "リセット", 240, 780, 1710, 420);
     const char* comparison[] = {"クリア", "単数選択", "標準スケール", "リスト （大）"};
     for (int i = 0; i <= 3; ++i) {
-        placeButton(Command9[i], comparison[i], 120 + i * 1800, 7800, 1700, 420);
+        placeButton(compare().Command9[i], comparison[i], 120 + i * 1800, 7800, 1700, 420);
     }
-    Command9[3].setBackColor(0xC0E0FF);
+    compare().Command9[3].setBackColor(0xC0E0FF);
 
     SSPanel12->setGeometryTwips(120, 240, 1200, 360);
     SSPanel12->setCaption(QStringLiteral("胸 部"));
     SSPanel18->setGeometryTwips(120, 240, 1200, 360);
     SSPanel18->setCaption(QStringLiteral("下肢 部"));
-    SSPanel17[0].setGeometryTwips(60, 60, 1800, 420);
-    SSPanel17[0].setCaption(QStringLiteral("各項目検索"));
-    Frame10->setGeometryTwips(0, 8100, 15240, 1000);
-    Frame10->lower();
+    history().SSPanel17[0].setGeometryTwips(60, 60, 1800, 420);
+    history().SSPanel17[0].setCaption(QStringLiteral("各項目検索"));
+    history().Frame10->setGeometryTwips(0, 8100, 15240, 1000);
+    history().Frame10->lower();
     SSFrame2->lower();
 
     Image1->setStretch(true);

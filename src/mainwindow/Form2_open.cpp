@@ -11,6 +11,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
@@ -146,7 +147,7 @@ void Form2::Opened_Recording_Controls() {
 
 // Opens the stored test of the history list's current row into the window, in one fixed order.
 void Form2::vsFlexGrid2_Row_Open() {
-    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    platform::VSFlexGrid& grid = *history().vsFlexGrid2;
     if (Grid_Mouse_Y < grid.rowHeight(0)) {
         platform::Beep();
         setMousePointer(DefaultPointer);
@@ -208,8 +209,9 @@ void Form2::vsFlexGrid2_Row_Open() {
     g_File_Key = keyIsNumber ? store::fileKeyNumber(keyText) : 0.0;
     g_Opened_File_Key = g_File_Key;
     g_File_Patient_Name = trimBlanks(grid.textMatrix(row, 2));
-    const QString listed =
-        row <= int(History_Base_Names.size()) ? History_Base_Names[row - 1] : QString();
+    const QString listed = row <= int(history().History_Base_Names.size())
+                               ? history().History_Base_Names[row - 1]
+                               : QString();
     g_Test_File = patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, listed);
     if (g_File_Key == 0) {
         grid.setEnabled(true);
@@ -238,7 +240,7 @@ void Form2::vsFlexGrid2_Row_Open() {
         Data_Taken_In = 0;
         if (answer != 2) {
             grid.setEnabled(true);
-            Frame10->setEnabled(true);
+            history().Frame10->setEnabled(true);
             setMousePointer(DefaultPointer);
             return;
         }

@@ -7,6 +7,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "platform/Colors.h"
@@ -76,9 +77,9 @@ void Form2::Open_Borg_Tables() {
 }
 
 void Form2::Open_Graph_State() {
-    const int row = vsFlexGrid2->row();
+    const int row = history().vsFlexGrid2->row();
     const bool graphCell =
-        g_List_Col == 10 && !trimBlanks(vsFlexGrid2->textMatrix(row, 10)).isEmpty();
+        g_List_Col == 10 && !trimBlanks(history().vsFlexGrid2->textMatrix(row, 10)).isEmpty();
     if (graphCell) {
         for (const int i : {0, 1}) {
             Label35[i].setVisible(true);

@@ -11,6 +11,7 @@
 #include "graphs/Module1_LapPage.h"
 #include "graphs/TrendPlot.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Clock.h"
 #include "store/ParamGlobals.h"
@@ -51,7 +52,7 @@ void Form2::Open_Pages(bool savedGraph) {
     } else {
         Open_Plain_Path();
     }
-    const int row = vsFlexGrid2->row();
+    const int row = history().vsFlexGrid2->row();
     Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") + QLatin1Char(' ') +
                            QString::number(row));
     SSFrame2->setEnabled(true);
@@ -161,7 +162,7 @@ void Form2::Open_Final_Page() {
     SSTab3->setTab(g_Walk_Graph_Made == 1 ? 0 : 1);
     g_Tab_Click_Skip = 0;
     g_Suppress_Events = 0;
-    vsFlexGrid2->setEnabled(true);
+    history().vsFlexGrid2->setEnabled(true);
     if (g_Walk_Graph_Made == 0) {
         SSCommand6[4].setEnabled(false);
     }

@@ -3,6 +3,7 @@
 #include "common/StoreMessages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/OpenedTestText.h"
 #include "platform/Clock.h"
 #include "store/ParamGlobals.h"
@@ -27,7 +28,7 @@ void openReadRefuse(Form2& f) {
     storemessages::notify(QStringLiteral(" 選択データファイル"),
                           QStringLiteral("無効データファイル  "));
     platform::DoEvents();
-    f.vsFlexGrid2->setEnabled(true);
+    f.history().vsFlexGrid2->setEnabled(true);
 }
 
 void openReadFreshSeries(int lastIndex) {

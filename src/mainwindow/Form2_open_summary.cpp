@@ -12,7 +12,9 @@
 #include "device/Form12.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/ListFileCaption.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/VSDraw.h"
@@ -89,7 +91,7 @@ bool Form2::Open_Summary() {
     SSPanel13->setVisible(false);
     SSPanel14->setVisible(false);
 
-    const int row = vsFlexGrid2->row();
+    const int row = history().vsFlexGrid2->row();
     const QString fileCaption = mainwindow::listFileCaption(row, g_File_Patient_Name);
     for (const int i : {7, 8}) {
         Label59[i].setForeColor(platform::syscolor::kButtonText);
@@ -105,7 +107,7 @@ bool Form2::Open_Summary() {
     Opened_Walk_Minutes = trimBlanks(Test_Record.Walk_Minutes);
     Opened_Post_Rest_Minutes = trimBlanks(Test_Record.Post_Rest_Minutes);
 
-    const bool graphCell = !trimBlanks(vsFlexGrid2->textMatrix(row, 10)).isEmpty() &&
+    const bool graphCell = !trimBlanks(history().vsFlexGrid2->textMatrix(row, 10)).isEmpty() &&
                            g_List_Col == 10 && g_Long_Rec_Entry != 1;
     return graphCell || g_List_Col == 100;
 }
@@ -120,15 +122,15 @@ void Form2::Open_Saved_Graph_Items() {
     Command17[25].setCaption(g_Lap_Dual_Display == 1 ? QStringLiteral("ﾗｯﾌﾟﾀｲﾑと速度")
                              : g_Lap_Display_Mode == 1 ? QStringLiteral("ラップタイム")
                                                        : QStringLiteral("速 度"));
-    vsFlexGrid1->clearCells();
-    vsFlexGrid1->setVisible(true);
-    vsFlexGrid1->setEnabled(false);
+    compare().vsFlexGrid1->clearCells();
+    compare().vsFlexGrid1->setVisible(true);
+    compare().vsFlexGrid1->setEnabled(false);
     Label65[5].setCaption(QStringLiteral("選択数 [  1 / 10　]"));
     g_Area_Alt_Mode = 0;
     g_Pulse_Recovery_Index = 0;
     g_Spo2_Recovery_Index = 0;
     g_Multi_Select = 0;
-    Command9[1].setCaption(QStringLiteral("単数選択"));
+    compare().Command9[1].setCaption(QStringLiteral("単数選択"));
     if (g_Walk_Stop_Sample != 0) {
         const QString stopText = trimBlanks(Test_Record.Walk_Stop_Text);
         Label42[1].setCaption(stopText);

@@ -6,6 +6,7 @@
 #include "common/StoreMessages.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
 #include "platform/Clock.h"
@@ -54,8 +55,8 @@ int Form2::Row_Open_Take_Over() {
     }
     Data_Taken_In = 0;
     if (answer != 2) {
-        vsFlexGrid2->setEnabled(true);
-        Frame10->setEnabled(true);
+        history().vsFlexGrid2->setEnabled(true);
+        history().Frame10->setEnabled(true);
         setMousePointer(DefaultPointer);
         return 0;
     }
@@ -65,7 +66,7 @@ int Form2::Row_Open_Take_Over() {
 int Form2::Take_Over_Ask() {
     const bool rtCapture = trimBlanks(Label23[5].caption()) == kTakeOverRtCapture;
     const QString a = trimBlanks(Import_Patient_Name);
-    const QString n = QString::number(vsFlexGrid2->row());
+    const QString n = QString::number(history().vsFlexGrid2->row());
     const QString b = trimBlanks(g_File_Patient_Name);
     const QString chosen = QStringLiteral("］に番号_") + n + QStringLiteral(" 、名前[") + b +
                            QStringLiteral("］の測定ﾃﾞｰﾀを取込みます。");
@@ -95,7 +96,7 @@ void Form2::Take_Over_Data() {
         storemessages::notify(QStringLiteral(" 選択データファイル"),
                               QStringLiteral("無効データファイル "));
         Data_Taken_In = 0;
-        vsFlexGrid2->setEnabled(true);
+        history().vsFlexGrid2->setEnabled(true);
         return;
     }
     if (file.cut) {
@@ -139,8 +140,8 @@ void Form2::Take_Over_Data() {
     SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
     skipOnFailure([] { Module1::Data_File_Show(); });
     setMousePointer(DefaultPointer);
-    vsFlexGrid2->setEnabled(true);
-    Frame10->setEnabled(true);
+    history().vsFlexGrid2->setEnabled(true);
+    history().Frame10->setEnabled(true);
     for (int i = 0; i <= 3; ++i) {
         SSPanel10[i].setHighlight(i == 1);
     }

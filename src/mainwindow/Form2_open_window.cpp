@@ -13,6 +13,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendPlot.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/Module1_TestLoad.h"
@@ -59,7 +60,7 @@ bool Form2::Open_Walk_Window() {
 
     SSCommand6[4].setCaption(QStringLiteral("歩行テスト グラフ"));
     g_Live_Start_Flag = Test_Record.Live_Start_Flag;
-    g_Test_Date = trimBlanks(vsFlexGrid2->textMatrix(vsFlexGrid2->row(), 10));
+    g_Test_Date = trimBlanks(history().vsFlexGrid2->textMatrix(history().vsFlexGrid2->row(), 10));
     g_Walk_Graph_Made = 1;
     SSCommand4->setEnabled(true);
     SSCommand7->setEnabled(true);
@@ -109,7 +110,7 @@ bool Form2::Open_Walk_Window() {
     skipOnFailure([] { Module1::Walk_Window_Make(); });
     if (g_Window_Abandoned == 1) {
         g_Window_Abandoned = 0;
-        vsFlexGrid2->setEnabled(true);
+        history().vsFlexGrid2->setEnabled(true);
         setMousePointer(DefaultPointer);
         return false;
     }

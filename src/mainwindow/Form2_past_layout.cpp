@@ -14,7 +14,7 @@ void ComparePanel::makePastListControls() {
     // the grid, which stands 300 twips below the frame's top.
     constexpr int kSmallGridHeight = 430 + 2 * 480 + 300;
     constexpr int kSmallFrameHeight = 300 + kSmallGridHeight + 90;
-    Frame6.add(0, f.Frame5);
+    Frame6.add(0, Frame5);
     for (const auto& [index, height] :
          {std::pair{1, kSmallFrameHeight}, std::pair{2, kSmallGridHeight}}) {
         auto* reference = new platform::Frame(f.SSTab2->page(2));
@@ -24,7 +24,7 @@ void ComparePanel::makePastListControls() {
     }
     // The list opens at its small size.
     Frame6[0].setHeightTwips(Frame6[1].heightTwips());
-    f.vsFlexGrid1->setHeightTwips(Frame6[2].heightTwips());
+    vsFlexGrid1->setHeightTwips(Frame6[2].heightTwips());
     auto* count = f.Label65.contains(5) ? &f.Label65[5] : new platform::Label(&f);
     // Beside the total count on the window's bottom line.
     count->setGeometryTwips(11160, 11070, 2400, 270);
@@ -57,22 +57,20 @@ void ComparePanel::makePastListControls() {
     blank->setVisible(false);
     f.Picture1.add(3, blank);
 
-    connect(f.vsFlexGrid1, &platform::VSFlexGrid::Click, this,
-            &ComparePanel::vsFlexGrid1_Row_Click);
-    connect(f.vsFlexGrid1, &platform::VSFlexGrid::DblClick, this,
+    connect(vsFlexGrid1, &platform::VSFlexGrid::Click, this, &ComparePanel::vsFlexGrid1_Row_Click);
+    connect(vsFlexGrid1, &platform::VSFlexGrid::DblClick, this,
             &ComparePanel::vsFlexGrid1_Row_Open);
-    connect(f.vsFlexGrid1, &platform::VSFlexGrid::KeyDown, this,
-            &ComparePanel::vsFlexGrid1_KeyDown);
-    connect(f.vsFlexGrid1, &platform::VSFlexGrid::MouseMove, this,
+    connect(vsFlexGrid1, &platform::VSFlexGrid::KeyDown, this, &ComparePanel::vsFlexGrid1_KeyDown);
+    connect(vsFlexGrid1, &platform::VSFlexGrid::MouseMove, this,
             &ComparePanel::vsFlexGrid1_MouseMove);
-    connect(f.vsFlexGrid1, &platform::VSFlexGrid::LostFocus, this,
+    connect(vsFlexGrid1, &platform::VSFlexGrid::LostFocus, this,
             &ComparePanel::vsFlexGrid1_LostFocus);
     connect(&f.Label65[0], &platform::Label::Click, this, [this] { Label65_Click(0); });
     for (int i = 1; i <= 3; ++i) {
-        connect(&f.Command9[i], &platform::CommandButton::Click, this,
+        connect(&Command9[i], &platform::CommandButton::Click, this,
                 [this, i] { Command9_Click(i); });
     }
-    for (const auto& [i, button] : f.Command9) {
+    for (const auto& [i, button] : Command9) {
         connect(button, &platform::CommandButton::MouseMove, this,
                 [button] { button->setBackColor(0xE0E0E0); });
     }
@@ -84,14 +82,14 @@ void ComparePanel::Past_List_Size(bool large) {
     if (large) {
         if (small) {
             Frame6[0].setHeightTwips(int(std::lround(2.8 * f1)));
-            f.vsFlexGrid1->setHeightTwips(int(std::lround(2.8 * 0.9 * f1)));
+            vsFlexGrid1->setHeightTwips(int(std::lround(2.8 * 0.9 * f1)));
         }
-        f.Command9[3].setCaption(QStringLiteral("リスト（大）"));
+        Command9[3].setCaption(QStringLiteral("リスト（大）"));
     } else {
         if (!small) {
             Frame6[0].setHeightTwips(f1);
         }
-        f.Command9[3].setCaption(QStringLiteral("リスト（小）"));
+        Command9[3].setCaption(QStringLiteral("リスト（小）"));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/PastTestList.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -30,12 +31,13 @@ namespace mainwindow {
 
 void ComparePanel::Compare_Patient_Old_data() {
     f.setMousePointer(platform::Form::Hourglass);
-    const store::TestListing listing = store::listTestFiles(g_Data_Folder, &f.History_List_Cache);
+    const store::TestListing listing =
+        store::listTestFiles(g_Data_Folder, f.history().History_List_Cache.get());
     if (listing.filesFound < 1) {
         f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
-    platform::VSFlexGrid& grid = *f.vsFlexGrid1;
+    platform::VSFlexGrid& grid = *vsFlexGrid1;
     grid.clearCells();
     grid.setCols(mainwindow::kPastListColumns);
     grid.setFormatString(kPastListFormat);
@@ -62,8 +64,8 @@ void ComparePanel::Compare_Patient_Old_data() {
         }
         grid.setRowHeight(0, large ? 430 : 380);
         grid.setEnabled(true);
-        f.Command9[1].setEnabled(true);
-        f.Command9[3].setEnabled(true);
+        Command9[1].setEnabled(true);
+        Command9[3].setEnabled(true);
         // Ticks follow the tests, not the row numbers, which a refill gives to other tests. Code
         // that resets the comparison clears the row flags; no flag left means no tick is kept.
         if (std::all_of(g_Cmp_Row_Selected.begin(), g_Cmp_Row_Selected.end(),
@@ -84,7 +86,7 @@ void ComparePanel::Compare_Patient_Old_data() {
         f.Label65[2].raise();
         f.Label65[5].setVisible(true);
         f.Label65[5].raise();
-        f.Command9[2].setEnabled(true);
+        Command9[2].setEnabled(true);
     } else {
         grid.setRows(1);
         Past_List_No_Match();
@@ -96,8 +98,8 @@ void ComparePanel::Compare_Patient_Old_data() {
 
 void ComparePanel::Past_List_No_Match() {
     platform::Beep();
-    f.vsFlexGrid1->setVisible(true);
-    f.vsFlexGrid1->setEnabled(true);
+    vsFlexGrid1->setVisible(true);
+    vsFlexGrid1->setEnabled(true);
     const QString walkTime =
         mainwindow::pastWalkTimeText(g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes);
     platform::DoEvents();
@@ -152,9 +154,9 @@ void ComparePanel::Past_List_No_Match() {
     }
     platform::DoEvents();
 
-    f.vsFlexGrid1->setEnabled(false);
+    vsFlexGrid1->setEnabled(false);
     for (int i = 0; i <= 2; ++i) {
-        f.Command9[i].setEnabled(false);
+        Command9[i].setEnabled(false);
     }
     Past_Graph_Controls_Free();
 }
@@ -163,16 +165,16 @@ void ComparePanel::Label65_Click(int Index) {
     if (Index != 0) {
         return;
     }
-    if (!f.vsFlexGrid1->visible()) {
+    if (!vsFlexGrid1->visible()) {
         Compare_Patient_Old_data();
-        f.vsFlexGrid1->setVisible(true);
-        f.vsFlexGrid1->setForeColor(platform::syscolor::kWindowText);
-        for (int c = 0; c < f.vsFlexGrid1->cols(); ++c) {
-            f.vsFlexGrid1->setCellForeColorAt(0, c, platform::syscolor::kButtonText);
+        vsFlexGrid1->setVisible(true);
+        vsFlexGrid1->setForeColor(platform::syscolor::kWindowText);
+        for (int c = 0; c < vsFlexGrid1->cols(); ++c) {
+            vsFlexGrid1->setCellForeColorAt(0, c, platform::syscolor::kButtonText);
         }
         if (g_Past_Test_State == 1) {
             for (int i = 0; i <= 2; ++i) {
-                f.Command9[i].setEnabled(true);
+                Command9[i].setEnabled(true);
             }
         }
         f.Frame15->setVisible(false);

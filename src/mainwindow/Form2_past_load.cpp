@@ -63,18 +63,18 @@ void ComparePanel::Past_Row_Colour(int row, bool ticked) {
                                  : row % 2 == 1 ? platform::syscolor::kWindowBackground
                                                 : platform::colour::kLightGrey;
     for (int c = 7; c >= 1; --c) {
-        f.vsFlexGrid1->setCellBackColorAt(row, c, colour);
+        vsFlexGrid1->setCellBackColorAt(row, c, colour);
     }
 }
 
 bool ComparePanel::Past_Row_Above_Header() const {
-    return f.Grid_Mouse_Y < f.vsFlexGrid1->rowHeight(0);
+    return f.Grid_Mouse_Y < vsFlexGrid1->rowHeight(0);
 }
 
 void ComparePanel::Past_Load_Refused(const QString& caption, const QString& text) {
     f.setMousePointer(platform::Form::DefaultPointer);
     storemessages::notify(caption, text);
-    f.vsFlexGrid1->setEnabled(true);
+    vsFlexGrid1->setEnabled(true);
 }
 
 void ComparePanel::vsFlexGrid1_MouseMove(int, int, double, double Y) {
@@ -82,11 +82,11 @@ void ComparePanel::vsFlexGrid1_MouseMove(int, int, double, double Y) {
 }
 
 void ComparePanel::vsFlexGrid1_LostFocus() {
-    f.vsFlexGrid1->setCol(0);
+    vsFlexGrid1->setCol(0);
 }
 
 void ComparePanel::vsFlexGrid1_KeyDown(int& KeyCode, int) {
-    platform::VSFlexGrid& grid = *f.vsFlexGrid1;
+    platform::VSFlexGrid& grid = *vsFlexGrid1;
     if (KeyCode == platform::keys::kEnter) {
         g_List_Col = grid.col();
         vsFlexGrid1_Row_Click();
@@ -114,7 +114,7 @@ void ComparePanel::vsFlexGrid1_Row_Click() {
     if (Past_Row_Above_Header()) {
         return;
     }
-    platform::VSFlexGrid& grid = *f.vsFlexGrid1;
+    platform::VSFlexGrid& grid = *vsFlexGrid1;
     f.setMousePointer(platform::Form::Hourglass);
     grid.setEnabled(false);
     Cmp_List_Pressed = 1;
@@ -132,7 +132,7 @@ void ComparePanel::vsFlexGrid1_Row_Click() {
     g_List_Col = grid.col();
     g_Pressed_List_Row = pressed;
     g_List_Number = store::trimBlanks(grid.textMatrix(pressed, 0)).toInt();
-    const bool multiple = f.Command9[1].caption() == QStringLiteral("複数選択");
+    const bool multiple = Command9[1].caption() == QStringLiteral("複数選択");
     if (!multiple) {
         for (int r = 1; r <= pastLoadLastRow(grid); ++r) {
             if (pastLoadTicked(grid, r)) {
@@ -176,7 +176,7 @@ void ComparePanel::vsFlexGrid1_Row_Open() {
     if (Past_Row_Above_Header()) {
         return;
     }
-    platform::VSFlexGrid& grid = *f.vsFlexGrid1;
+    platform::VSFlexGrid& grid = *vsFlexGrid1;
     f.setMousePointer(platform::Form::Hourglass);
     for (const auto& [i, spin] : f.CSSpin3) {
         spin->setEnabled(true);
@@ -274,8 +274,8 @@ void ComparePanel::vsFlexGrid1_Row_Open() {
             spin->setEnabled(false);
         }
     } else {
-        if (f.Command9[1].enabled()) {
-            f.Command9[0].setEnabled(true);
+        if (Command9[1].enabled()) {
+            Command9[0].setEnabled(true);
         }
         skipOnFailure(graphs::runRecoveryTimeComparison);
         skipOnFailure(graphs::runRefDistanceComparison);

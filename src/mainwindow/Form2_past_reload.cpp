@@ -18,7 +18,7 @@ namespace mainwindow {
 // The print run's reload of the compared test the lap page shows, so that the reports draw it.
 void ComparePanel::WDSP() {
     f.setMousePointer(platform::Form::Hourglass);
-    platform::VSFlexGrid& grid = *f.vsFlexGrid1;
+    platform::VSFlexGrid& grid = *vsFlexGrid1;
     int ticked = 0;
     if (g_Cmp_Count != 0) {
         for (int r = 1; r < grid.rows(); ++r) {

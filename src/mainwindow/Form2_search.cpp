@@ -23,11 +23,11 @@ using platform::keys::kEnter;
 namespace mainwindow {
 
 void HistoryPage::Text5_GotFocus() {
-    f.Text5->setBackColor(mainwindow::kFieldFocusColour);
+    Text5->setBackColor(mainwindow::kFieldFocusColour);
 }
 
 void HistoryPage::Text6_GotFocus() {
-    f.Text6->setBackColor(mainwindow::kFieldFocusColour);
+    Text6->setBackColor(mainwindow::kFieldFocusColour);
 }
 
 // Enter hands the search text over to the start button, which the operator then presses; the
@@ -35,27 +35,27 @@ void HistoryPage::Text6_GotFocus() {
 void HistoryPage::Text5_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter) {
         SSCommand17[0].setFocus();
-        f.Text5->setBackColor(kWhite);
+        Text5->setBackColor(kWhite);
     }
 }
 
 void HistoryPage::Text6_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter) {
         SSCommand17[0].setFocus();
-        f.Text6->setBackColor(kWhite);
+        Text6->setBackColor(kWhite);
     }
 }
 
 void HistoryPage::Text5_LostFocus() {
-    f.Text5->setBackColor(platform::syscolor::kWindowBackground);
+    Text5->setBackColor(platform::syscolor::kWindowBackground);
 }
 
 void HistoryPage::Text6_LostFocus() {
-    f.Text6->setBackColor(platform::syscolor::kWindowBackground);
+    Text6->setBackColor(platform::syscolor::kWindowBackground);
 }
 
 void HistoryPage::Search_Box_Show(platform::TextBox* box) {
-    box->setTopTwips(f.Combo6->topTwips());
+    box->setTopTwips(Combo6->topTwips());
     box->setVisible(true);
     box->setFocus();
 }
@@ -66,22 +66,22 @@ void HistoryPage::Combo6_Click() {
         platform::Beep();
         return;
     }
-    f.Text5->setVisible(false);
-    f.Text6->setVisible(false);
+    Text5->setVisible(false);
+    Text6->setVisible(false);
     Combo8->setVisible(false);
-    f.Combo7[0].setVisible(false);
-    f.Combo7[1].setVisible(false);
+    Combo7[0].setVisible(false);
+    Combo7[1].setVisible(false);
     g_Search_Item_Chosen = 1;
-    const QString criterion = trimBlanks(f.Combo6->text());
+    const QString criterion = trimBlanks(Combo6->text());
     if (criterion == QStringLiteral("ID")) {
-        Search_Box_Show(f.Text5);
+        Search_Box_Show(Text5);
     } else if (criterion == QStringLiteral("名前")) {
-        Search_Box_Show(f.Text6);
+        Search_Box_Show(Text6);
     } else if (criterion == QStringLiteral("受付日") || criterion == QStringLiteral("検査日")) {
-        f.Combo7[0].setTopTwips(f.Combo6->topTwips());
-        f.Combo7[1].setTopTwips(f.Combo6->topTwips());
-        f.Combo7[0].setVisible(true);
-        f.Combo7[1].setVisible(true);
+        Combo7[0].setTopTwips(Combo6->topTwips());
+        Combo7[1].setTopTwips(Combo6->topTwips());
+        Combo7[0].setVisible(true);
+        Combo7[1].setVisible(true);
     } else if (criterion == QStringLiteral("担当 医師")) {
         listOpsFillCombo8(1);
     } else if (criterion == QStringLiteral("理学療法士")) {
@@ -94,7 +94,7 @@ void HistoryPage::Combo6_Click() {
 // The staff and diagnosis values come from the pick lists, up to their first empty entry.
 void HistoryPage::listOpsFillCombo8(int column) {
     Combo8->clear();
-    Combo8->setTopTwips(f.Combo6->topTwips());
+    Combo8->setTopTwips(Combo6->topTwips());
     Combo8->setVisible(true);
     for (int r = 1; r < int(g_Pick_Lists[column].size()); ++r) {
         const QString& entry = g_Pick_Lists[column][r];
@@ -133,9 +133,9 @@ void HistoryPage::SSPanel17_Click(int Index) {
         f.Frame1[14].setVisible(false);
     }
     f.Frame9[0].setVisible(true);
-    f.Combo6->setText(QStringLiteral("名前"));
+    Combo6->setText(QStringLiteral("名前"));
     g_Search_Item_Chosen = 1;
-    Search_Box_Show(f.Text6);
+    Search_Box_Show(Text6);
 }
 
 void HistoryPage::SSCommand17_Click(int Index) {
@@ -146,18 +146,18 @@ void HistoryPage::SSCommand17_Click(int Index) {
         return;
     }
     g_Search_Item_Chosen = 0;
-    f.Combo6->setText(QString());
+    Combo6->setText(QString());
     f.Frame9[0].setVisible(false);
     f.Frame1[14].setVisible(true);
-    for (QWidget* box : {static_cast<QWidget*>(Combo8), static_cast<QWidget*>(&f.Combo7[0]),
-                         static_cast<QWidget*>(&f.Combo7[1]), static_cast<QWidget*>(f.Text5),
-                         static_cast<QWidget*>(f.Text6)}) {
+    for (QWidget* box : {static_cast<QWidget*>(Combo8), static_cast<QWidget*>(&Combo7[0]),
+                         static_cast<QWidget*>(&Combo7[1]), static_cast<QWidget*>(Text5),
+                         static_cast<QWidget*>(Text6)}) {
         box->setVisible(false);
     }
     platform::DoEvents();
     Module1::kensa_File_Show();
     // The chosen test stays the selected one, on whatever row the whole list shows it.
-    const int chosen = Module1::History_Chosen_Row(*f.vsFlexGrid2, f.History_Base_Names);
+    const int chosen = Module1::History_Chosen_Row(*vsFlexGrid2, History_Base_Names);
     History_Row_Reselect(chosen != 0 ? chosen : g_List_Saved_Row);
     listOpsSortOffLook();
     f.setMousePointer(Form2::DefaultPointer);
@@ -165,7 +165,7 @@ void HistoryPage::SSCommand17_Click(int Index) {
 
 // The history grid with the tests found.
 void HistoryPage::Search_Grid_Fill(const std::vector<store::TestListRow>& rows) {
-    f.vsFlexGrid2->clearCells();
+    vsFlexGrid2->clearCells();
     Module1::History_Grid_Fill(rows, static_cast<int>(rows.size()));
 }
 
@@ -185,7 +185,7 @@ void HistoryPage::Combo7_KeyPress(int /*Index*/, int& KeyAscii) {
 
 void HistoryPage::Combo7_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter) {
-        f.Combo7[Index].setBackColor(kWhite);
+        Combo7[Index].setBackColor(kWhite);
         SSCommand17[0].setFocus();
     }
 }

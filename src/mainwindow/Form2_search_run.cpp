@@ -20,17 +20,18 @@ namespace mainwindow {
 
 // Every test file of the listed folder is read, the ones that meet the chosen criterion shown.
 void HistoryPage::Search_Processing() {
-    const store::TestListing listing = store::listTestFiles(g_Data_Folder, &f.History_List_Cache);
+    const store::TestListing listing =
+        store::listTestFiles(g_Data_Folder, History_List_Cache.get());
     if (listing.filesFound < 1) {
         f.SSFrame2->setEnabled(false);
         f.setMousePointer(Form2::DefaultPointer);
         return;
     }
     f.SSFrame2->setEnabled(true);
-    const mainwindow::SearchCriterion criterion = mainwindow::searchCriterion(f.Combo6->text());
+    const mainwindow::SearchCriterion criterion = mainwindow::searchCriterion(Combo6->text());
     const mainwindow::SearchInputs inputs =
-        mainwindow::searchInputs(criterion, f.Text5->text(), f.Text6->text(), Combo8->text(),
-                                 f.Combo7[0].text(), f.Combo7[1].text());
+        mainwindow::searchInputs(criterion, Text5->text(), Text6->text(), Combo8->text(),
+                                 Combo7[0].text(), Combo7[1].text());
     const std::vector<store::TestListRow> hits =
         mainwindow::searchRows(listing.rows, g_Data_Folder, criterion, inputs);
     g_List_File_Count = int(hits.size());
@@ -38,11 +39,11 @@ void HistoryPage::Search_Processing() {
         Search_Grid_Fill(hits);
         for (int r = 1; r <= int(hits.size()); ++r) {
             if (!hits[r - 1].cells[10].isEmpty()) {
-                f.vsFlexGrid2->setCellForeColorAt(r, 10, kListOpsGraphDate);
+                vsFlexGrid2->setCellForeColorAt(r, 10, kListOpsGraphDate);
             }
         }
-        f.vsFlexGrid2->setRow(1);
-        f.vsFlexGrid2->setCol(11);
+        vsFlexGrid2->setRow(1);
+        vsFlexGrid2->setCol(11);
         f.Label59[0].setCaption(mainwindow::searchCountCaption(int(hits.size())));
         return;
     }
@@ -51,33 +52,32 @@ void HistoryPage::Search_Processing() {
     storemessages::notify(QStringLiteral(" 検索"),
                           QStringLiteral("検索項目と一致するデータファイルはありません。  "));
     platform::DoEvents();
-    f.vsFlexGrid2->setEnabled(false);
-    const QString chosen = store::trimBlanks(f.Combo6->text());
+    vsFlexGrid2->setEnabled(false);
+    const QString chosen = store::trimBlanks(Combo6->text());
     if (chosen == QStringLiteral("受付日") || chosen == QStringLiteral("検査日")) {
-        f.Combo7[0].setFocus();
+        Combo7[0].setFocus();
     } else if (chosen == QStringLiteral("ID")) {
-        f.Text5->setFocus();
+        Text5->setFocus();
     } else if (chosen == QStringLiteral("名前")) {
-        f.Text6->setFocus();
+        Text6->setFocus();
     } else if (chosen == QStringLiteral("担当 医師") || chosen == QStringLiteral("理学療法士") ||
                chosen == QStringLiteral("診断名")) {
         Combo8->setFocus();
     }
     Module1::kensa_File_Show();
-    f.vsFlexGrid2->setEnabled(true);
+    vsFlexGrid2->setEnabled(true);
 }
 
 // The pressed header's column orders the rows, ascending and descending in turn; the captions
 // that name a row by its place follow the chosen and the opened test to their new rows.
 void HistoryPage::Kensa_Rireki_Sort() {
     f.setMousePointer(Form2::Hourglass);
-    const int marked =
-        Module1::History_Grid_Sort(*f.vsFlexGrid2, f.History_Base_Names, f.Label22[3]);
+    const int marked = Module1::History_Grid_Sort(*vsFlexGrid2, History_Base_Names, f.Label22[3]);
     if (!f.Label46[19].caption().isEmpty() && marked > 0) {
         f.Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") +
                                  mainwindow::opening::rowNumberText(marked));
     }
-    if (const int opened = Module1::History_Row_Of(f.History_Base_Names, f.Label27->caption());
+    if (const int opened = Module1::History_Row_Of(History_Base_Names, f.Label27->caption());
         opened > 0) {
         for (const int i : {7, 8}) {
             f.Label59[i].setCaption(
@@ -93,7 +93,7 @@ void HistoryPage::Label59_Click(int Index) {
         return;
     }
     f.setMousePointer(Form2::Hourglass);
-    if (Module1::History_Sort_Switch(*f.vsFlexGrid2, f.Label59[2], f.Label22[3])) {
+    if (Module1::History_Sort_Switch(*vsFlexGrid2, f.Label59[2], f.Label22[3])) {
         if (f.Frame1[14].visible()) {
             Module1::kensa_File_Show();
         } else {
@@ -105,11 +105,11 @@ void HistoryPage::Label59_Click(int Index) {
 }
 
 void HistoryPage::History_Row_Reselect(int n) {
-    Module1::History_Row_Reselect(*f.vsFlexGrid2, n, f.Label33[18].caption());
+    Module1::History_Row_Reselect(*vsFlexGrid2, n, f.Label33[18].caption());
 }
 
 void HistoryPage::listOpsSortOffLook() {
-    Module1::History_Header_Look(*f.vsFlexGrid2, false);
+    Module1::History_Header_Look(*vsFlexGrid2, false);
 }
 
 }  // namespace mainwindow

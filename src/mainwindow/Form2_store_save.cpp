@@ -94,7 +94,7 @@ StoreSaveLinked storeSaveOfferEach(Form2& f, const QString& name) {
                          platform::vbYesNo | platform::vbDefaultButton2, title);
     if (confirmed == platform::vbYes) {
         f.graph().Each_Save();
-        f.vsFlexGrid2->setRow(1);
+        f.history().vsFlexGrid2->setRow(1);
         f.Label14->setCaption(trimBlanks(g_Download_Model));
     }
     return StoreSaveLinked::Handled;
@@ -309,7 +309,7 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
     if (g_Search_Item_Chosen != 1 && Frame1[14].visible()) {
         Module1::kensa_File_Show();
     }
-    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    platform::VSFlexGrid& grid = *history().vsFlexGrid2;
     Module1::History_Fixed_Cells_Shade(kFixedCell);
     Module1::History_Row_Keep();
     for (int r = 1; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r) {
@@ -366,7 +366,7 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
     if (g_Walk_Graph_Made == 1) {
         // The saved test is opened again from its row, so the window shows what was stored;
         // the pointer may never have crossed the list, which is no press on its header band.
-        Grid_Mouse_Y = std::max(Grid_Mouse_Y, vsFlexGrid2->rowHeight(0));
+        Grid_Mouse_Y = std::max(Grid_Mouse_Y, history().vsFlexGrid2->rowHeight(0));
         if (g_File_Is_Pretest == 1 || g_File_Is_Rt_Capture == 1) {
             g_List_Col = 100;
             g_Walk_Graph_Made = 0;

@@ -4,6 +4,7 @@
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/SubTabRules.h"
@@ -226,10 +227,10 @@ void Form2::layoutSubTabs() {
         left += width + 60;
     }
 
-    Frame5->setCaption(QStringLiteral("過去検査データリスト 【  降順ソート  】"));
-    Frame5->setGeometryTwips(120, 420, 7260, 3420);
-    vsFlexGrid1->setGeometryTwips(120, 300, 7020, 3000);
-    vsFlexGrid1->setVisible(false);
+    compare().Frame5->setCaption(QStringLiteral("過去検査データリスト 【  降順ソート  】"));
+    compare().Frame5->setGeometryTwips(120, 420, 7260, 3420);
+    compare().vsFlexGrid1->setGeometryTwips(120, 300, 7020, 3000);
+    compare().vsFlexGrid1->setVisible(false);
     Label65[2].setGeometryTwips(9240, 11070, 1800, 270);
     Label65[2].setCaption(QStringLiteral("総数　[ 5　]"));
     Label65[2].setVisible(false);

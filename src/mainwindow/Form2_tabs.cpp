@@ -126,16 +126,16 @@ void Form2::SSTab1_Click(int PreviousTab) {
             }
             break;
         case 1:
-            if (SSCommand1[5].enabled()) {
-                vsFlexGrid2->setHeightTwips(
+            if (history().SSCommand1[5].enabled()) {
+                history().vsFlexGrid2->setHeightTwips(
                     qRound(static_cast<float>(0.823f * SSFrame2->heightTwips())));
                 Frame9[3].setVisible(false);
             }
             if (!trimBlanks(Text2[0].text()).isEmpty()) {
-                Text5->setText(Text2[0].text());
+                history().Text5->setText(Text2[0].text());
             }
             if (!trimBlanks(Text2[1].text()).isEmpty()) {
-                Text6->setText(Text2[1].text());
+                history().Text6->setText(Text2[1].text());
             }
             break;
         default:

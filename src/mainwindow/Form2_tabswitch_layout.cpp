@@ -51,6 +51,6 @@ void Form2::connectTabSwitch() {
     connect(SSCommand7, &platform::SSCommand::Click, this, &Form2::SSCommand7_Click);
     connect(SSCommand11, &platform::SSCommand::Click, this, &Form2::SSCommand11_Click);
     connect(&SSCommand6[4], &platform::SSCommand::Click, this, [this] { SSCommand6_Click(4); });
-    connect(&Command9[0], &platform::CommandButton::Click, &compare(),
+    connect(&compare().Command9[0], &platform::CommandButton::Click, &compare(),
             [this] { compare().Command9_Click(0); });
 }

@@ -1,24 +1,51 @@
 #include "mainwindow/HistoryPage.h"
 
 #include "mainwindow/Form2.h"
+#include "store/TestList.h"
 
 namespace mainwindow {
 
-HistoryPage::HistoryPage(Form2& form) : f(form) {}
+HistoryPage::HistoryPage(Form2& form)
+    : History_List_Cache(std::make_unique<store::TestListCache>()), f(form) {}
+
+HistoryPage::~HistoryPage() = default;
+
+void HistoryPage::makeGridControls() {
+    vsFlexGrid2 = new platform::VSFlexGrid(f.SSTab1->page(2));
+    SSCommand1 = platform::makeControls<platform::SSCommand>(f.SSTab1->page(2), {5});
+}
+
+void HistoryPage::makeSearchFieldControls() {
+    Combo7 = platform::makeControls<platform::ComboBox>(f.SSTab1->page(2), 0, 1);
+    Combo6 = new platform::ComboBox(f.SSTab1->page(2));
+}
+
+void HistoryPage::makeSearchSwitchControls() {
+    SSPanel17 = platform::makeControls<platform::SSPanel>(f.SSTab1->page(2), {0});
+}
+
+void HistoryPage::makeBottomFrameControls() {
+    Frame10 = new platform::Frame(f.SSTab1->page(2));
+}
+
+void HistoryPage::makeSearchBoxControls() {
+    Text5 = new platform::TextBox(&f.Frame9[0]);
+    Text6 = new platform::TextBox(&f.Frame9[0]);
+}
 
 void HistoryPage::makeSearchControls() {
     SSCommand17 = platform::makeControls<platform::SSCommand>(&f.Frame9[0], 0, 1);
 }
 
 void HistoryPage::connectSearch() {
-    connect(f.Text5, &platform::TextBox::GotFocus, this, &HistoryPage::Text5_GotFocus);
-    connect(f.Text5, &platform::TextBox::KeyDown, this, &HistoryPage::Text5_KeyDown);
-    connect(f.Text5, &platform::TextBox::LostFocus, this, &HistoryPage::Text5_LostFocus);
-    connect(f.Text6, &platform::TextBox::GotFocus, this, &HistoryPage::Text6_GotFocus);
-    connect(f.Text6, &platform::TextBox::KeyDown, this, &HistoryPage::Text6_KeyDown);
-    connect(f.Text6, &platform::TextBox::LostFocus, this, &HistoryPage::Text6_LostFocus);
-    connect(f.Combo6, &platform::ComboBox::Click, this, &HistoryPage::Combo6_Click);
-    f.SSPanel17.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel17_Click(i); });
+    connect(Text5, &platform::TextBox::GotFocus, this, &HistoryPage::Text5_GotFocus);
+    connect(Text5, &platform::TextBox::KeyDown, this, &HistoryPage::Text5_KeyDown);
+    connect(Text5, &platform::TextBox::LostFocus, this, &HistoryPage::Text5_LostFocus);
+    connect(Text6, &platform::TextBox::GotFocus, this, &HistoryPage::Text6_GotFocus);
+    connect(Text6, &platform::TextBox::KeyDown, this, &HistoryPage::Text6_KeyDown);
+    connect(Text6, &platform::TextBox::LostFocus, this, &HistoryPage::Text6_LostFocus);
+    connect(Combo6, &platform::ComboBox::Click, this, &HistoryPage::Combo6_Click);
+    SSPanel17.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel17_Click(i); });
     SSCommand17.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand17_Click(i); });
 }
 

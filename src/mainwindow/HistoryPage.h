@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Controls.h"
@@ -9,8 +10,9 @@
 class Form2;
 
 namespace store {
+class TestListCache;
 struct TestListRow;
-}
+}  // namespace store
 
 namespace mainwindow {
 
@@ -19,6 +21,37 @@ namespace mainwindow {
 class HistoryPage : public QObject {
 public:
     explicit HistoryPage(Form2& form);
+    ~HistoryPage() override;
+
+    // The history grid and the file-operation button under it, made among the frame's first
+    // controls.
+    void makeGridControls();
+    // The search's year and month and its field, made with the frame's tab controls.
+    void makeSearchFieldControls();
+    // The switch that opens the search, and the frame under the grid, made among the menu bar's
+    // controls.
+    void makeSearchSwitchControls();
+    void makeBottomFrameControls();
+    // The search's two text boxes in the search frame Frame9(0), made with the page switch's
+    // controls.
+    void makeSearchBoxControls();
+
+    // The history grid, its file-operation buttons (5 opens the frame; 0..4 the operations),
+    // the search's switch, fields and boxes, the frame under the grid and the file-operation
+    // frame's folder options, which the import of a compared test reads.
+    platform::VSFlexGrid* vsFlexGrid2 = nullptr;
+    platform::ControlArray<platform::SSCommand> SSCommand1;
+    platform::ControlArray<platform::ComboBox> Combo7;
+    platform::ComboBox* Combo6 = nullptr;
+    platform::ControlArray<platform::SSPanel> SSPanel17;
+    platform::Frame* Frame10 = nullptr;
+    platform::TextBox* Text5 = nullptr;
+    platform::TextBox* Text6 = nullptr;
+    platform::ControlArray<platform::SSOption> SSOption3;
+    // Rows kept from the last rebuild of the history list, so a rebuild reads only new files.
+    std::unique_ptr<store::TestListCache> History_List_Cache;
+    // The own file (base name) of each history row, in the grid's order.
+    std::vector<QString> History_Base_Names;
 
     // The search's start and close buttons, made as the last of the test items' controls.
     void makeSearchControls();

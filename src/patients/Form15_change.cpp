@@ -7,6 +7,7 @@
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/ListFileCaption.h"
 #include "mainwindow/Module1_TestList.h"
 #include "patients/Form15.h"
@@ -28,7 +29,7 @@ void openedCaptionsFollow(const QString& newBase, const QString& patientName) {
     if (Forms::Form2_Loaded()) {
         Form2& f = Forms::Form2();
         if (trimBlanks(f.Label27->caption()) == newBase) {
-            const int row = Module1::History_Row_Of(f.History_Base_Names, newBase);
+            const int row = Module1::History_Row_Of(f.history().History_Base_Names, newBase);
             for (const int i : {7, 8}) {
                 QString caption =
                     mainwindow::listFileCaptionWithName(f.Label59[i].caption(), patientName);
@@ -185,7 +186,7 @@ void Form15::History_Mark_Again() {
     if (!Forms::Form2_Loaded()) {
         return;
     }
-    platform::VSFlexGrid& grid = *Forms::Form2().vsFlexGrid2;
+    platform::VSFlexGrid& grid = *Forms::Form2().history().vsFlexGrid2;
     g_Refresh_Row = grid.row();
     shell::skipOnFailure(Module1::kensa_File_Show);
     platform::DoEvents();
@@ -205,8 +206,8 @@ void Form15::List_Buttons_Set(char row) {
     const bool dataFolder = title == kDataFolderTitle;
     const bool folderShown = dataFolder || title == kChosenFolderTitle;
     const auto setButton = [&f](int index, bool on) {
-        if (f.SSCommand1.contains(index)) {
-            f.SSCommand1[index].setEnabled(on);
+        if (f.history().SSCommand1.contains(index)) {
+            f.history().SSCommand1[index].setEnabled(on);
         }
     };
     switch (row) {

@@ -1,4 +1,5 @@
 #include "reports/ActiveReport3.h"
+#include "mainwindow/HistoryPage.h"
 
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
@@ -84,7 +85,7 @@ void ActiveReport3::ActiveReport_ReportStart() {
     }
     grid.setFormatString(kHistoryFormat);
     if (!m_listGrid) {
-        m_listGrid = Forms::Form2().vsFlexGrid2;
+        m_listGrid = Forms::Form2().history().vsFlexGrid2;
     }
     m_rowsToPrint = m_listCount >= 0 ? m_listCount : g_List_File_Count;
 }

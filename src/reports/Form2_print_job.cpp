@@ -40,9 +40,9 @@ public:
     }
     void hideMonitoringPanel() override { m_f.Frame15->setVisible(false); }
     void setPastListEnabled(bool on) override {
-        m_f.vsFlexGrid1->setEnabled(on);
+        m_f.compare().vsFlexGrid1->setEnabled(on);
         for (int i = 0; i <= 2; ++i) {
-            m_f.Command9[i].setEnabled(on);
+            m_f.compare().Command9[i].setEnabled(on);
         }
     }
     void defaultPointer() override { m_f.setMousePointer(platform::Form::DefaultPointer); }

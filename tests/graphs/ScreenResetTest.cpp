@@ -10,6 +10,7 @@
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "longrec/Form22.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/MainPickLists.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
@@ -54,7 +55,7 @@ void resetShowPreviousTest(Form2& f) {
     f.VSDraw2->drawLine(0, 0, 10, 10);
     f.VSDraw3->drawLine(0, 0, 10, 10);
     f.Label65[0].setEnabled(true);
-    f.Command9[0].setEnabled(true);
+    f.compare().Command9[0].setEnabled(true);
     f.Command6->setEnabled(true);
     f.Command4[1].setEnabled(true);
     f.Check_Set();
@@ -69,7 +70,7 @@ void resetShowPreviousTest(Form2& f) {
     f.Label23[5].setCaption(QStringLiteral("〔  選択　File 　〕"));
 }
 
-void resetExpectTestGone(const Form2& f) {
+void resetExpectTestGone(Form2& f) {
     for (const platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
         EXPECT_TRUE(graph->displayList().empty());
     }
@@ -87,7 +88,7 @@ void resetExpectTestGone(const Form2& f) {
     EXPECT_FALSE(f.Label70[5].enabled());
     EXPECT_EQ(f.Label70[5].backColor(), platform::syscolor::kButtonFace);
     EXPECT_FALSE(f.Label65[0].enabled());
-    EXPECT_FALSE(f.Command9[0].enabled());
+    EXPECT_FALSE(f.compare().Command9[0].enabled());
     for (const int i : {0, 74}) {
         EXPECT_TRUE(f.Text10[i].text().isEmpty()) << i;
         EXPECT_TRUE(f.Text14[i].text().isEmpty()) << i;
@@ -198,14 +199,14 @@ void resetExpectBareHeader(const platform::ControlArray<platform::Label>& header
 
 TEST(PatientHeaderReset, TheMainWindowHeaderAndGraphsEmpty) {
     Form2& f = testsupport::loadMainWindow();
-    resetFillHeader(f.Label11, f.Label17, *f.Combo6);
+    resetFillHeader(f.Label11, f.Label17, *f.history().Combo6);
     f.Label42[1].setVisible(true);
     f.VSDraw1->drawLine(0, 0, 10, 10);
     f.VSDraw2->drawLine(0, 0, 10, 10);
 
     Module1::Patient_Header_Reset();
 
-    resetExpectBareHeader(f.Label11, f.Label17, *f.Combo6);
+    resetExpectBareHeader(f.Label11, f.Label17, *f.history().Combo6);
     EXPECT_FALSE(f.Label42[1].visible());
     EXPECT_TRUE(f.VSDraw1->displayList().empty());
     EXPECT_TRUE(f.VSDraw2->displayList().empty());
@@ -216,7 +217,7 @@ TEST(PatientHeaderReset, TheMainWindowHeaderAndGraphsEmpty) {
 TEST(PatientHeaderReset, TheLongRecordingWindowIsResetWhenItAsksWhileTheMainWindowIsShown) {
     Form2& main = testsupport::loadMainWindow();
     Form22& longRec = Forms::Form22();
-    resetFillHeader(main.Label11, main.Label17, *main.Combo6);
+    resetFillHeader(main.Label11, main.Label17, *main.history().Combo6);
     resetFillHeader(longRec.Label11, longRec.Label17, *longRec.Combo6);
     main.VSDraw1->drawLine(0, 0, 10, 10);
     main.show();
@@ -237,12 +238,12 @@ TEST(PatientHeaderReset, TheMainWindowIsResetWhenItAsksWhileHidden) {
     Form2& main = testsupport::loadMainWindow();
     Form22& longRec = Forms::Form22();
     main.hide();
-    resetFillHeader(main.Label11, main.Label17, *main.Combo6);
+    resetFillHeader(main.Label11, main.Label17, *main.history().Combo6);
     resetFillHeader(longRec.Label11, longRec.Label17, *longRec.Combo6);
 
     Module1::Patient_Header_Reset();
 
-    resetExpectBareHeader(main.Label11, main.Label17, *main.Combo6);
+    resetExpectBareHeader(main.Label11, main.Label17, *main.history().Combo6);
     EXPECT_EQ(longRec.Label11[1].caption(), QStringLiteral("名前 ：  ") + kResetName);
 }
 

@@ -138,7 +138,7 @@ TEST_F(Form2RtImport, PreRegisteredFileTakesTheNameAndKeyOfTheImport) {
     ASSERT_TRUE(store::readTestRecordFile(store::recordFilePath(g_Data_Folder, newBase), stored));
     EXPECT_EQ(stored.File_Key, 20151020140305.0);
     EXPECT_EQ(stored.Test_Date, QStringLiteral("yyyy/mm/dd"));
-    EXPECT_EQ(f.vsFlexGrid2->textMatrix(row, 11), QStringLiteral("20151020140305"));
+    EXPECT_EQ(f.history().vsFlexGrid2->textMatrix(row, 11), QStringLiteral("20151020140305"));
     EXPECT_EQ(g_Import_File, newBase);
     EXPECT_EQ(g_Import_Patient_Name, kRtImportName);
     EXPECT_EQ(g_Import_Key_Text, QStringLiteral("20151020140305"));

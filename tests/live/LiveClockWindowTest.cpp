@@ -494,8 +494,8 @@ TEST_F(LiveSaveWindow, SaveWritesThePairAndRebuildsTheHistoryList) {
     // The pre-registered file is gone and the list, rebuilt again, shows the new test alone.
     EXPECT_FALSE(QFileInfo::exists("data/山田-20240420090000.KPF"));
     EXPECT_TRUE(g_Prereg_File.isEmpty());
-    ASSERT_EQ(form->vsFlexGrid2->rows(), 2);
-    EXPECT_EQ(form->vsFlexGrid2->textMatrix(1, 11).trimmed(), "20240501100025");
+    ASSERT_EQ(form->history().vsFlexGrid2->rows(), 2);
+    EXPECT_EQ(form->history().vsFlexGrid2->textMatrix(1, 11).trimmed(), "20240501100025");
 }
 
 // The test ended before the second and third recovery prompts: chest Borg 2 at rest, 3 to 5 on
@@ -549,8 +549,8 @@ TEST_F(LiveSaveWindow, UnansweredBorgPromptsTakeNoPartInTheSavedTestsResults) {
     // The test screen is narrower than the window: the window is moved left, as the clinician
     // drags it, until the graph-date column is on the screen.
     form->move(form->screen()->geometry().width() - form->frameGeometry().width(), 0);
-    ASSERT_FALSE(form->vsFlexGrid2->textMatrix(row, 10).trimmed().isEmpty());
-    ASSERT_TRUE(testsupport::openGridRow(*form->vsFlexGrid2, row, 10));
+    ASSERT_FALSE(form->history().vsFlexGrid2->textMatrix(row, 10).trimmed().isEmpty());
+    ASSERT_TRUE(testsupport::openGridRow(*form->history().vsFlexGrid2, row, 10));
     ASSERT_EQ(store::trimBlanks(form->Label23[5].caption()),
               "〔 患者情報 ・ 測定データ保存 File 〕");
     // The unrated minutes come back empty, not as a rated 0, and the Borg results are the
@@ -568,7 +568,7 @@ TEST_F(LiveSaveWindow, UnansweredBorgPromptsTakeNoPartInTheSavedTestsResults) {
 
 TEST_F(LiveSaveWindow, NewTestIsSelectedAndHighlightedInTheList) {
     form->live().Blu_Data_PUT();
-    platform::VSFlexGrid& grid = *form->vsFlexGrid2;
+    platform::VSFlexGrid& grid = *form->history().vsFlexGrid2;
     ASSERT_EQ(grid.rows(), 2);
     EXPECT_EQ(grid.textMatrix(1, 2).trimmed(), "山田");
     EXPECT_EQ(grid.row(), 1);

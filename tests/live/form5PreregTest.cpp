@@ -39,7 +39,7 @@ protected:
     QStringList dataFiles() const { return QDir(g_Data_Folder).entryList(QDir::Files); }
     // The main window's history list with one pre-registered file of ABC.
     static void historyWithPreregisteredAbc() {
-        platform::VSFlexGrid& grid = *Forms::Form2().vsFlexGrid2;
+        platform::VSFlexGrid& grid = *Forms::Form2().history().vsFlexGrid2;
         grid.setCols(9);
         grid.setRows(2);
         grid.setTextMatrix(1, 2, QStringLiteral("ABC"));

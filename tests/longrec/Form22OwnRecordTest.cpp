@@ -68,8 +68,8 @@ TEST(Form22OwnRecord, ARecordingOpenedLeavesTheMainWindowsTestAsItWas) {
 
     Form2& main = testsupport::historyWindow();
     testsupport::showHistoryPage(main);
-    ASSERT_TRUE(testsupport::openGridRow(*main.vsFlexGrid2, testsupport::historyRow(main, walkBase),
-                                         kOwnGraphDateColumn));
+    ASSERT_TRUE(testsupport::openGridRow(
+        *main.history().vsFlexGrid2, testsupport::historyRow(main, walkBase), kOwnGraphDateColumn));
     ASSERT_EQ(g_Opened_Test_File, walkBase);
     const QByteArray shownTest = store::encodeTestRecord(::Test_Record);
     const QStringList header = mainHeader(main);

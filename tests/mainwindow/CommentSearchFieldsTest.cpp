@@ -159,25 +159,25 @@ TEST_F(CommentSearchFields, SearchByIdListsTheTestsWhoseIdBeginsWithTheText) {
     writeTest("b-20200102093000", "312", "B", 20200102093000.0);
     writeTest("c-20200103093000", "1299", "C", 20200103093000.0);
     showPage(2);
-    ASSERT_TRUE(testsupport::click(form->SSPanel17[0]));
+    ASSERT_TRUE(testsupport::click(form->history().SSPanel17[0]));
     ASSERT_TRUE(form->Frame9[0].visible());
-    EXPECT_EQ(form->Combo6->text(), "名前");
-    EXPECT_TRUE(hasFocus(*form->Text6));
+    EXPECT_EQ(form->history().Combo6->text(), "名前");
+    EXPECT_TRUE(hasFocus(*form->history().Text6));
 
     // The list as the window's loading fills it.
-    form->Combo6->addItem("ID");
-    form->Combo6->setListIndex(form->Combo6->findText("ID"));
-    EXPECT_FALSE(form->Text6->visible());
-    ASSERT_TRUE(hasFocus(*form->Text5));
-    EXPECT_EQ(form->Text5->topTwips(), form->Combo6->topTwips());
-    EXPECT_EQ(form->Text5->backColor(), kFocusColour);
+    form->history().Combo6->addItem("ID");
+    form->history().Combo6->setListIndex(form->history().Combo6->findText("ID"));
+    EXPECT_FALSE(form->history().Text6->visible());
+    ASSERT_TRUE(hasFocus(*form->history().Text5));
+    EXPECT_EQ(form->history().Text5->topTwips(), form->history().Combo6->topTwips());
+    EXPECT_EQ(form->history().Text5->backColor(), kFocusColour);
     type("12");
     press(Qt::Key_Return);
     EXPECT_TRUE(hasFocus(form->history().SSCommand17[0]));
-    EXPECT_EQ(form->Text5->backColor(), 0xFFFFFFu);
+    EXPECT_EQ(form->history().Text5->backColor(), 0xFFFFFFu);
     ASSERT_TRUE(testsupport::click(form->history().SSCommand17[0]));
 
-    platform::VSFlexGrid& grid = *form->vsFlexGrid2;
+    platform::VSFlexGrid& grid = *form->history().vsFlexGrid2;
     ASSERT_EQ(grid.rows(), 3);
     EXPECT_EQ(grid.textMatrix(1, 1), "1299");
     EXPECT_EQ(grid.textMatrix(2, 1), "120");
@@ -185,7 +185,7 @@ TEST_F(CommentSearchFields, SearchByIdListsTheTestsWhoseIdBeginsWithTheText) {
 
     ASSERT_TRUE(testsupport::click(form->history().SSCommand17[1]));
     EXPECT_FALSE(form->Frame9[0].visible());
-    EXPECT_EQ(form->Combo6->text(), "");
+    EXPECT_EQ(form->history().Combo6->text(), "");
     EXPECT_EQ(grid.rows(), 4);
 }
 
@@ -193,15 +193,15 @@ TEST_F(CommentSearchFields, AnEmptySearchTextFindsNothingAndTheWholeListReturns)
     g_Data_Folder = "data/";
     writeTest("a-20200101093000", "120", "A", 20200101093000.0);
     showPage(2);
-    ASSERT_TRUE(testsupport::click(form->SSPanel17[0]));
+    ASSERT_TRUE(testsupport::click(form->history().SSPanel17[0]));
     testsupport::NoticeAnswerer notices;
     ASSERT_TRUE(testsupport::click(form->history().SSCommand17[0]));
     EXPECT_EQ(notices.lines, QStringList{"検索項目と一致するデータファイルはありません。  "});
-    EXPECT_EQ(form->vsFlexGrid2->rows(), 2);
-    EXPECT_TRUE(form->vsFlexGrid2->enabled());
+    EXPECT_EQ(form->history().vsFlexGrid2->rows(), 2);
+    EXPECT_TRUE(form->history().vsFlexGrid2->enabled());
     // The window's own focus: the answered box may leave the window inactive.
-    EXPECT_TRUE(form->Text6->isAncestorOf(form->focusWidget()) ||
-                form->focusWidget() == form->Text6);
+    EXPECT_TRUE(form->history().Text6->isAncestorOf(form->focusWidget()) ||
+                form->focusWidget() == form->history().Text6);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/FieldNumbers.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 
@@ -96,17 +97,17 @@ TEST_F(ComparedLapCourses, EachChosenTestIsMeasuredOnItsOwnCourse) {
     testsupport::QuestionAnswerer no(0);
     testsupport::showHistoryPage(main);
     ASSERT_TRUE(testsupport::openGridRow(
-        *main.vsFlexGrid2,
+        *main.history().vsFlexGrid2,
         testsupport::historyRow(main,
                                 testsupport::walkHistoryBase(testsupport::kMixedCourses[0].test)),
         kGraphDateColumn));
     ASSERT_TRUE(testsupport::click(main.SSPanel10[kEvaluationScreen]));
     ASSERT_TRUE(testsupport::pressTab(*main.SSTab2, kPastListPage));
-    if (main.Command9[kMultipleButton].caption() != QStringLiteral("複数選択")) {
-        ASSERT_TRUE(testsupport::click(main.Command9[kMultipleButton]));
+    if (main.compare().Command9[kMultipleButton].caption() != QStringLiteral("複数選択")) {
+        ASSERT_TRUE(testsupport::click(main.compare().Command9[kMultipleButton]));
     }
     for (int row = 1; row <= 2; ++row) {
-        ASSERT_TRUE(testsupport::pressGridRow(*main.vsFlexGrid1, row));
+        ASSERT_TRUE(testsupport::pressGridRow(*main.compare().vsFlexGrid1, row));
     }
     ASSERT_EQ(g_Cmp_Count, 2);
     ASSERT_TRUE(testsupport::pressTab(*main.SSTab2, kLapPage));

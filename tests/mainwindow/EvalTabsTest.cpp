@@ -10,6 +10,7 @@
 #include "common/TrendGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"
@@ -113,7 +114,7 @@ TEST_F(EvalTabs, TheComparisonPageListsThePastTests) {
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 2));
     EXPECT_EQ(listings, 1);
     EXPECT_EQ(beeps.count(), 0);
-    EXPECT_TRUE(form->vsFlexGrid1->visible());
+    EXPECT_TRUE(form->compare().vsFlexGrid1->visible());
 }
 
 // The rest-time and blood-pressure frames of the test-data sheet fold back to the height their
@@ -148,9 +149,10 @@ TEST_F(EvalTabs, TheLapPageHoldsItsUnitAndItemButtonsAndTheComparisonPageItsList
     EXPECT_LT(buttons[0].right(), buttons[1].left());
     EXPECT_LT(buttons[1].right(), buttons[2].left());
 
-    EXPECT_EQ(form->Frame5->parentWidget(), form->SSTab2->page(2));
-    EXPECT_EQ(form->Frame5->caption(), QStringLiteral("過去検査データリスト 【  降順ソート  】"));
-    EXPECT_EQ(form->vsFlexGrid1->parentWidget(), form->Frame5);
+    EXPECT_EQ(form->compare().Frame5->parentWidget(), form->SSTab2->page(2));
+    EXPECT_EQ(form->compare().Frame5->caption(),
+              QStringLiteral("過去検査データリスト 【  降順ソート  】"));
+    EXPECT_EQ(form->compare().vsFlexGrid1->parentWidget(), form->compare().Frame5);
 }
 
 TEST_F(EvalTabs, LapUnitAndItemButtonsStepTheirSettings) {

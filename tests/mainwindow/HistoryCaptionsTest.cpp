@@ -53,12 +53,12 @@ protected:
     static QString trimmed(const QString& text) { return text.trimmed(); }
     QStringList names() const {
         QStringList texts;
-        for (int r = 1; r < f->vsFlexGrid2->rows(); ++r) {
-            texts << f->vsFlexGrid2->textMatrix(r, 2);
+        for (int r = 1; r < f->history().vsFlexGrid2->rows(); ++r) {
+            texts << f->history().vsFlexGrid2->textMatrix(r, 2);
         }
         return texts;
     }
-    platform::VSFlexGrid& grid() const { return *f->vsFlexGrid2; }
+    platform::VSFlexGrid& grid() const { return *f->history().vsFlexGrid2; }
     Form2* f = nullptr;
 };
 
@@ -101,7 +101,7 @@ TEST_F(HistoryCaptions, ClosingTheFileOperationFrameEndsTheSort) {
     press(f->Label59[2]);
     ASSERT_TRUE(testsupport::pressGridHeader(grid(), 11));
     ASSERT_EQ(names(), (QStringList{"A", "B", "C"}));
-    press(f->SSCommand1[5]);
+    press(f->history().SSCommand1[5]);
     ASSERT_TRUE(f->Frame9[3].visible());
     EXPECT_EQ(f->Label59[2].caption(), QStringLiteral("Sort on"));
     press(f->history().SSCommand25[0]);
@@ -118,7 +118,7 @@ TEST_F(HistoryCaptions, ClosingTheFileOperationFrameEndsTheSort) {
 TEST_F(HistoryCaptions, TheFoldersShowWithTheirCaptionsAndTheWayBackStaysOpen) {
     const testsupport::FolderFiles before = testsupport::folderFiles(QDir::currentPath());
     testsupport::showHistoryPage(*f);
-    press(f->SSCommand1[5]);
+    press(f->history().SSCommand1[5]);
     ASSERT_TRUE(f->Frame9[3].visible());
     const std::pair<int, QWidget*> beside[] = {{9, f->Label55}, {10, &f->Label59[5]}};
     const QStringList captions = {QStringLiteral("選択 フォルダ"), QStringLiteral("既存 フォルダ")};
@@ -136,12 +136,12 @@ TEST_F(HistoryCaptions, TheFoldersShowWithTheirCaptionsAndTheWayBackStaysOpen) {
     }
     EXPECT_EQ(f->Label59[5].caption(), g_Start_Dir + QStringLiteral("/data/"));
 
-    press(f->SSOption3[1]);
+    press(f->history().SSOption3[1]);
     EXPECT_EQ(g_Data_Folder, g_Start_Dir + QStringLiteral("/data/"));
     EXPECT_EQ(names(), (QStringList{"C", "B", "A"}));
-    EXPECT_TRUE(f->SSOption3[0].enabled());
-    press(f->SSOption3[0]);
-    EXPECT_TRUE(f->SSOption3[0].value());
+    EXPECT_TRUE(f->history().SSOption3[0].enabled());
+    press(f->history().SSOption3[0]);
+    EXPECT_TRUE(f->history().SSOption3[0].value());
     EXPECT_EQ(g_Selected_Folder_Listed, 0);
     EXPECT_EQ(f->Label33[18].caption(), QStringLiteral("[ 　既存 フォルダ   ]"));
     press(f->history().SSCommand25[0]);

@@ -6,6 +6,7 @@
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
 #include "TabPress.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 
 namespace {
@@ -137,10 +138,10 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
     const Case cases[] = {
         {"Frame1", on(kHistory), [](Form2& f) -> QWidget& { return f.Frame1[14]; },
          [](Form2& f) {
-             return f.SSPanel17[0].backColor() == kFace && f.SSCommand30[0].backColor() == kFace &&
-                    f.SSCommand30[1].backColor() == kFace;
+             return f.history().SSPanel17[0].backColor() == kFace &&
+                    f.SSCommand30[0].backColor() == kFace && f.SSCommand30[1].backColor() == kFace;
          }},
-        {"Frame10", on(kHistory), [](Form2& f) -> QWidget& { return *f.Frame10; },
+        {"Frame10", on(kHistory), [](Form2& f) -> QWidget& { return *f.history().Frame10; },
          [](Form2& f) { return f.Label59[2].backColor() == kFace; }},
         {"Frame16",
          [](Form2& f) {
@@ -163,7 +164,8 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
          [](Form2& f) {
              return f.Command6->backColor() == kFace && f.SSCommand11->backColor() == kFace &&
                     f.SSCommand3[0].backColor() == kFace && f.Command10[2].backColor() == kFace &&
-                    f.Command9[0].backColor() == kFace && f.Command9[3].backColor() == 0xC0E0FF;
+                    f.compare().Command9[0].backColor() == kFace &&
+                    f.compare().Command9[3].backColor() == 0xC0E0FF;
          }},
         // The live screen, as the launcher's live entry opens it over the graph page.
         {"Frame4",
@@ -180,8 +182,8 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
         c.open(f);
-        for (platform::SSPanel* panel :
-             {&f.SSPanel17[0], f.SSPanel12, f.SSPanel18, &f.SSPanel16[0], &f.SSPanel16[2]}) {
+        for (platform::SSPanel* panel : {&f.history().SSPanel17[0], f.SSPanel12, f.SSPanel18,
+                                         &f.SSPanel16[0], &f.SSPanel16[2]}) {
             panel->setBackColor(kHover);
             panel->setBevelOuter(1);
         }
@@ -190,7 +192,7 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
             button->setBackColor(kHover);
         }
         for (platform::CommandButton* button :
-             {f.Command6, &f.Command10[2], &f.Command9[0], &f.Command9[3]}) {
+             {f.Command6, &f.Command10[2], &f.compare().Command9[0], &f.compare().Command9[3]}) {
             button->setBackColor(kHover);
         }
         f.Label59[2].setBackColor(kHover);

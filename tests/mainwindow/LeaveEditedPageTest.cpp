@@ -59,8 +59,9 @@ Form2& openedTest() {
     writeWalkTest();
     Form2& f = testsupport::historyWindow();
     testsupport::showHistoryPage(f);
-    EXPECT_TRUE(testsupport::openGridRow(
-        *f.vsFlexGrid2, testsupport::historyRow(f, historyBase(kName, kKey)), kGraphColumn));
+    EXPECT_TRUE(testsupport::openGridRow(*f.history().vsFlexGrid2,
+                                         testsupport::historyRow(f, historyBase(kName, kKey)),
+                                         kGraphColumn));
     EXPECT_EQ(f.Label11[1].caption(), QStringLiteral("名前 ：  ") + kName);
     return f;
 }

@@ -124,7 +124,7 @@ protected:
         }
         return texts;
     }
-    platform::VSFlexGrid& grid() const { return *form->vsFlexGrid2; }
+    platform::VSFlexGrid& grid() const { return *form->history().vsFlexGrid2; }
 
     // A press on a list row, as the operator makes it; a test stored without its samples is
     // pressed with the invalid-file notice, which is answered.
@@ -140,7 +140,7 @@ protected:
     // The search criterion taken from its list: the box clicked, its list opened with F4, the
     // entry reached with the arrow keys and taken with Enter.
     void chooseCriterion(const QString& criterion) {
-        platform::ComboBox& box = *form->Combo6;
+        platform::ComboBox& box = *form->history().Combo6;
         const int wanted = box.findText(criterion);
         ASSERT_GE(wanted, 0) << criterion.toStdString();
         press(box);
@@ -174,9 +174,9 @@ TEST_F(ListOpsWindow, IdSearchFindsTheIdsThatBeginWithItColouredByKind) {
     for (const listOpsTest& t : tests) {
         listOpsWrite(g_Data_Folder, t);
     }
-    press(form->SSPanel17[0]);
+    press(form->history().SSPanel17[0]);
     ASSERT_NO_FATAL_FAILURE(chooseCriterion("ID"));
-    form->Text5->setText("12");
+    form->history().Text5->setText("12");
     press(form->history().SSCommand17[0]);
 
     EXPECT_EQ(column(1), (QStringList{"125", "12", "123"}));
@@ -200,7 +200,7 @@ TEST_F(ListOpsWindow, StaffCriterionOffersThePickListAndFindsByIt) {
     g_Pick_Lists[1][1] = "佐藤";
     g_Pick_Lists[1][2] = "高橋";
     g_Pick_Lists[1][3].clear();
-    press(form->SSPanel17[0]);
+    press(form->history().SSPanel17[0]);
     ASSERT_NO_FATAL_FAILURE(chooseCriterion("担当 医師"));
     ASSERT_TRUE(form->history().Combo8->visible());
     EXPECT_EQ(form->history().Combo8->listCount(), 2);
@@ -258,7 +258,7 @@ TEST_F(ListOpsWindow, ClosingTheSearchSelectsTheRememberedRowAgain) {
     }
     Module1::kensa_File_Show();
     for (const auto& [saved, expectedRow] : {std::pair{2, 2}, std::pair{9, 1}}) {
-        press(form->SSPanel17[0]);
+        press(form->history().SSPanel17[0]);
         g_List_Saved_Row = saved;
         press(form->history().SSCommand17[1]);
         EXPECT_EQ(g_List_Row, expectedRow);
@@ -295,9 +295,9 @@ TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     listOpsWrite(other + "/", {"Z-20210101093000", "9", "2021/01/02", "2021/01/01", ""});
     Module1::kensa_File_Show();
 
-    press(form->SSCommand1[5]);
+    press(form->history().SSCommand1[5]);
     EXPECT_TRUE(form->Frame9[3].visible());
-    EXPECT_FALSE(form->SSCommand1[5].enabled());
+    EXPECT_FALSE(form->history().SSCommand1[5].enabled());
     {
         listOpsFolderAnswerer chosen(other);
         press(form->history().SSCommand25[2]);
@@ -321,7 +321,7 @@ TEST_F(ListOpsWindow, ChosenFolderListsItsTestsAndCopiesGoBothWays) {
     EXPECT_TRUE(QFile::exists(other + "/A-20200101093000.KPF"));
 
     // The chosen folder listed: its tests, and a copy into the data folder.
-    press(form->SSOption3[1]);
+    press(form->history().SSOption3[1]);
     EXPECT_EQ(form->Label33[18].caption(), "[ 　選択 フォルダ   ]");
     EXPECT_EQ(column(1), (QStringList{"9", "1"}));
     pressRow(1);
@@ -358,7 +358,7 @@ protected:
     }
     void openFrameAndPress(int row) {
         Module1::kensa_File_Show();
-        press(form->SSCommand1[5]);
+        press(form->history().SSCommand1[5]);
         pressRow(row);
     }
     QString other;
@@ -372,7 +372,7 @@ TEST_F(ListOpsCopy, TooLittleRoomRefusesTheCopy) {
     press(form->history().SSCommand25[1]);
     EXPECT_EQ(form->Frame9[2].caption(), "[     ドライブの容量不足です。   ]");
     EXPECT_FALSE(form->history().SSCommand25[1].enabled());
-    EXPECT_FALSE(form->SSCommand1[1].enabled());
+    EXPECT_FALSE(form->history().SSCommand1[1].enabled());
     EXPECT_TRUE(QDir(other).isEmpty());
 
     storage.free = 1'004'000;
@@ -474,7 +474,7 @@ TEST_F(ListOpsCopy, AfterASortTheCopyNamesAndCopiesTheChosenTest) {
     listOpsWrite(g_Data_Folder, {"B-20200101093000", "2", "2020/01/02", "2020/01/01", ""});
     listOpsWrite(g_Data_Folder, {"A-20200101093000", "1", "2020/01/02", "2020/01/01", ""});
     Module1::kensa_File_Show();
-    press(form->SSCommand1[5]);
+    press(form->history().SSCommand1[5]);
     const int rowOfB = column(2).indexOf("B") + 1;
     pressRow(rowOfB);
     press(form->Label59[2]);
@@ -498,13 +498,13 @@ TEST_F(ListOpsWindow, DeletingTheShownTestAsksTwiceAndSelectsRowOne) {
     form->Label27->setCaption("B-20200201093000");
     {
         testsupport::QuestionAnswerer no(0);
-        press(form->SSCommand1[1]);
+        press(form->history().SSCommand1[1]);
         EXPECT_EQ(no.asked, QStringList{" 削除"});
     }
     EXPECT_TRUE(QFile::exists(g_Data_Folder + "B-20200201093000.KPF"));
     {
         testsupport::QuestionAnswerer yes(1);
-        press(form->SSCommand1[1]);
+        press(form->history().SSCommand1[1]);
         EXPECT_EQ(yes.asked, (QStringList{" 削除", " 削除"}));
     }
     EXPECT_FALSE(QFile::exists(g_Data_Folder + "B-20200201093000.KPF"));
@@ -515,14 +515,14 @@ TEST_F(ListOpsWindow, DeletingTheShownTestAsksTwiceAndSelectsRowOne) {
 
     // Without a pressed row the button only beeps.
     g_List_Row = 0;
-    press(form->SSCommand1[1]);
+    press(form->history().SSCommand1[1]);
     EXPECT_TRUE(QFile::exists(g_Data_Folder + "A-20200101093000.KPF"));
 
     // The last test goes too: the folder is empty, the list has no test to select.
     pressRow(1);
     {
         testsupport::QuestionAnswerer yes(1);
-        press(form->SSCommand1[1]);
+        press(form->history().SSCommand1[1]);
     }
     EXPECT_TRUE(QDir(g_Data_Folder).entryList(QDir::Files).isEmpty());
 }
@@ -544,9 +544,9 @@ TEST_F(ListOpsWindow, ADeleteAfterAClosedSearchRemovesTheTestItsQuestionNames) {
     Module1::kensa_File_Show();
     ASSERT_EQ(column(2), (QStringList{"C", "B", "A"}));
     // The search finds A alone, on row 1; closed, the whole list shows A on row 3.
-    press(form->SSPanel17[0]);
+    press(form->history().SSPanel17[0]);
     ASSERT_NO_FATAL_FAILURE(chooseCriterion("ID"));
-    form->Text5->setText("1");
+    form->history().Text5->setText("1");
     press(form->history().SSCommand17[0]);
     ASSERT_EQ(column(2), QStringList{"A"});
     pressRow(1);
@@ -558,7 +558,7 @@ TEST_F(ListOpsWindow, ADeleteAfterAClosedSearchRemovesTheTestItsQuestionNames) {
     const testsupport::FolderFiles before = testsupport::folderFiles(g_Data_Folder);
     {
         testsupport::QuestionAnswerer yes(1);
-        press(form->SSCommand1[1]);
+        press(form->history().SSCommand1[1]);
         EXPECT_EQ(yes.firstLines, QStringList{"番号 3"});
         EXPECT_EQ(yes.secondLines, QStringList{"名前　[　A　] を削除します。〕 "});
     }
@@ -568,16 +568,16 @@ TEST_F(ListOpsWindow, ADeleteAfterAClosedSearchRemovesTheTestItsQuestionNames) {
 
     // A test the list no longer shows is no test to delete: the button only beeps.
     pressRow(1);
-    press(form->SSPanel17[0]);
+    press(form->history().SSPanel17[0]);
     ASSERT_NO_FATAL_FAILURE(chooseCriterion("ID"));
-    form->Text5->setText("2");
+    form->history().Text5->setText("2");
     press(form->history().SSCommand17[0]);
     ASSERT_EQ(column(2), QStringList{"B"});
     const testsupport::FolderFiles searched = testsupport::folderFiles(g_Data_Folder);
     {
         platform::BeepRecorder beeps;
         testsupport::QuestionAnswerer yes(1);
-        press(form->SSCommand1[1]);
+        press(form->history().SSCommand1[1]);
         EXPECT_TRUE(yes.asked.isEmpty());
         EXPECT_EQ(beeps.count(), 1);
     }
@@ -603,7 +603,7 @@ TEST_F(ListOpsWindow, AfterASortTestsOfOneKeyKeepTheirOwnPatientsFiles) {
     testsupport::FolderFiles before = testsupport::folderFiles(g_Data_Folder);
     {
         testsupport::QuestionAnswerer yes(1);
-        press(form->SSCommand1[1]);
+        press(form->history().SSCommand1[1]);
         EXPECT_EQ(yes.firstLines, QStringList{numberOfB});
         EXPECT_EQ(yes.secondLines, QStringList{"名前　[　B　] を削除します。〕 "});
     }
@@ -620,7 +620,7 @@ TEST_F(ListOpsWindow, AfterASortTestsOfOneKeyKeepTheirOwnPatientsFiles) {
     before = testsupport::folderFiles(g_Data_Folder);
     {
         testsupport::QuestionAnswerer yes(1);
-        press(form->SSCommand1[1]);
+        press(form->history().SSCommand1[1]);
         EXPECT_EQ(yes.secondLines, QStringList{"名前　[　A　] を削除します。〕 "});
     }
     EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(g_Data_Folder)),
@@ -628,7 +628,7 @@ TEST_F(ListOpsWindow, AfterASortTestsOfOneKeyKeepTheirOwnPatientsFiles) {
 }
 
 TEST_F(ListOpsWindow, SearchBoxesRefuseWrongKeysWithABeep) {
-    press(form->SSPanel17[0]);
+    press(form->history().SSPanel17[0]);
     // Typed into each box in turn; the year and month boxes come with the test-date criterion,
     // and the year's digit is in its box before the backspace takes it out.
     const struct {
@@ -636,10 +636,10 @@ TEST_F(ListOpsWindow, SearchBoxesRefuseWrongKeysWithABeep) {
         char typed;
         bool kept;
     } cases[] = {
-        {form->Combo6, 'I', false},     {form->Combo6, '1', false},
-        {&form->Combo7[0], '2', true},  {&form->Combo7[1], '0', true},
-        {&form->Combo7[0], 'a', false}, {&form->Combo7[1], '/', false},
-        {&form->Combo7[0], '\b', true},
+        {form->history().Combo6, 'I', false},     {form->history().Combo6, '1', false},
+        {&form->history().Combo7[0], '2', true},  {&form->history().Combo7[1], '0', true},
+        {&form->history().Combo7[0], 'a', false}, {&form->history().Combo7[1], '/', false},
+        {&form->history().Combo7[0], '\b', true},
     };
     for (const auto& c : cases) {
         if (!c.box->isVisible()) {
@@ -660,17 +660,17 @@ TEST_F(ListOpsWindow, SearchBoxesRefuseWrongKeysWithABeep) {
 
 TEST_F(ListOpsWindow, PatientChangeWithoutAChosenFileAsksForOne) {
     testsupport::NoticeAnswerer notices;
-    press(form->SSCommand1[4]);
+    press(form->history().SSCommand1[4]);
     EXPECT_EQ(notices.lines, QStringList{"患者情報を変更するファイルを選択して下さい。 "});
-    EXPECT_TRUE(form->SSCommand1[1].enabled());
+    EXPECT_TRUE(form->history().SSCommand1[1].enabled());
 }
 
 TEST_F(ListOpsWindow, PrintedListHoldsTheSearchedRows) {
     listOpsWrite(g_Data_Folder, {"A-20200101093000", "123", "2020/01/02", "2020/01/01", ""});
     listOpsWrite(g_Data_Folder, {"B-20200201093000", "012", "2020/01/02", "2020/02/01", ""});
-    press(form->SSPanel17[0]);
+    press(form->history().SSPanel17[0]);
     ASSERT_NO_FATAL_FAILURE(chooseCriterion("ID"));
-    form->Text5->setText("12");
+    form->history().Text5->setText("12");
     press(form->history().SSCommand17[0]);
     QDir().mkpath("data0");
     g_Pdf_Auto_Name = 1;
@@ -694,7 +694,7 @@ TEST_F(ListOpsWindow, PrintedListHoldsTheSearchedRows) {
         }
     });
     clicker.start(10);
-    press(form->SSCommand1[3]);
+    press(form->history().SSCommand1[3]);
     const QStringList pdfs = QDir("data0").entryList({"*.PDF"});
     ASSERT_EQ(pdfs.size(), 1);
     const QString text = testsupport::pdfText("data0/" + pdfs[0]);

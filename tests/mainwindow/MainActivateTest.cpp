@@ -239,9 +239,9 @@ TEST(MainResize, BorgBoxesOutsideTheProtocolAreZeroedGreyAndClosed) {
 TEST(MainResize, HistoryGridMakesRoomForTheOpenFileOperationsAndIsReadAgain) {
     Form2& f = shownWindow();
     const int frame = f.SSFrame2->heightTwips();
-    f.SSCommand1[5].setEnabled(false);
+    f.history().SSCommand1[5].setEnabled(false);
     resize(f);
-    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), 0.565 * frame, 15);
+    EXPECT_NEAR(f.history().vsFlexGrid2->heightTwips(), 0.565 * frame, 15);
     EXPECT_TRUE(f.Frame9[3].visible());
 
     store::Test_Record record;
@@ -250,11 +250,11 @@ TEST(MainResize, HistoryGridMakesRoomForTheOpenFileOperationsAndIsReadAgain) {
     record.Start_Time = "09:30:00";
     record.File_Key = 20160105093000.0;
     ASSERT_TRUE(store::writeTestRecordFile("data/a-20160105093000.KPF", record));
-    f.SSCommand1[5].setEnabled(true);
+    f.history().SSCommand1[5].setEnabled(true);
     resize(f);
-    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), 0.823 * frame, 15);
+    EXPECT_NEAR(f.history().vsFlexGrid2->heightTwips(), 0.823 * frame, 15);
     EXPECT_FALSE(f.Frame9[3].visible());
-    EXPECT_EQ(f.vsFlexGrid2->textMatrix(1, 2), "A");
+    EXPECT_EQ(f.history().vsFlexGrid2->textMatrix(1, 2), "A");
 }
 
 TEST(MainResize, StandardScreenSkipsOnlyTheFlaggedResize) {

@@ -30,10 +30,10 @@ TEST(MainLoad, FillsThePickListsOnceAndLeavesTheFirstPage) {
     testsupport::useVirtualClock(QDateTime(QDate(2016, 3, 1), QTime(9, 0)));
     g_Loading_Settings = 0;
     Form2& f = Forms::Form2();
-    EXPECT_EQ(f.Combo7[0].listCount(), 17);
-    EXPECT_EQ(f.Combo7[0].list(0), " 2000");
-    EXPECT_EQ(f.Combo7[0].text(), "2016");
-    EXPECT_EQ(f.Combo7[1].text(), "03");
+    EXPECT_EQ(f.history().Combo7[0].listCount(), 17);
+    EXPECT_EQ(f.history().Combo7[0].list(0), " 2000");
+    EXPECT_EQ(f.history().Combo7[0].text(), "2016");
+    EXPECT_EQ(f.history().Combo7[1].text(), "03");
     EXPECT_EQ(f.Combo2->listCount(), 1411);
     EXPECT_EQ(f.Combo3->list(1), "2016/02/29");
     EXPECT_EQ(f.Combo11[0].listCount(), 201);
@@ -41,8 +41,8 @@ TEST(MainLoad, FillsThePickListsOnceAndLeavesTheFirstPage) {
     EXPECT_EQ(f.Combo13[29].listCount(), 1800);
     EXPECT_EQ(f.Combo13[0].text(), "");
     EXPECT_EQ(f.Combo12[1].list(3), QStringLiteral("Ⅳ期"));
-    EXPECT_EQ(f.Combo6->listCount(), 10);
-    EXPECT_EQ(f.Combo6->list(9), QStringLiteral("歩行テスト中止ﾌｧｲﾙ"));
+    EXPECT_EQ(f.history().Combo6->listCount(), 10);
+    EXPECT_EQ(f.history().Combo6->list(9), QStringLiteral("歩行テスト中止ﾌｧｲﾙ"));
     EXPECT_EQ(f.Label2->caption(), QString::number(g_Std_Scale_Spo2_High));
     EXPECT_EQ(g_View_Spo2_Top, g_Std_Scale_Spo2_High);
     EXPECT_EQ(g_Sample_Interval, 4);
@@ -101,8 +101,8 @@ TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
         EXPECT_FALSE(button->enabled());
     }
     EXPECT_FALSE(f.Frame9[3].visible());
-    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), 0.823 * f.SSFrame2->heightTwips(), 15);
-    EXPECT_EQ(f.vsFlexGrid2->backColor(), platform::syscolor::kWindowBackground);
+    EXPECT_NEAR(f.history().vsFlexGrid2->heightTwips(), 0.823 * f.SSFrame2->heightTwips(), 15);
+    EXPECT_EQ(f.history().vsFlexGrid2->backColor(), platform::syscolor::kWindowBackground);
     EXPECT_EQ(f.Combo13[14].text(), "");
     EXPECT_EQ(f.Combo13[15].text(), QStringLiteral("００分００秒"));
     // The analysis displays and the results start empty; the past-test flag stays as designed.
@@ -121,8 +121,8 @@ TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
 TEST(MainLoad, ClockBeforeTheYear2000LeavesTheYearListEmpty) {
     testsupport::useVirtualClock(QDateTime(QDate(1999, 12, 31), QTime(23, 0)));
     Form2& f = loadedMainWindow();
-    EXPECT_EQ(f.Combo7[0].listCount(), 0);
-    EXPECT_EQ(f.Combo7[0].text(), "1999");
+    EXPECT_EQ(f.history().Combo7[0].listCount(), 0);
+    EXPECT_EQ(f.history().Combo7[0].text(), "1999");
     EXPECT_EQ(f.Combo3->list(0), "1999/12/31");
 }
 

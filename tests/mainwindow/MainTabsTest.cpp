@@ -17,6 +17,7 @@
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
@@ -472,22 +473,22 @@ TEST(MainTabSwitch, EnteringTheGraphPageFoldsTheFileOperationsAndFillsTheSearch)
     g_Test_File_Loaded = 0;
     f.SSTab1->setTab(2);
     f.SSFrame2->setGeometryTwips(0, 0, 15000, 8000);
-    f.vsFlexGrid2->setGeometryTwips(0, 0, 15000, 4500);
+    f.history().vsFlexGrid2->setGeometryTwips(0, 0, 15000, 4500);
     f.Frame9[3].setVisible(true);
-    f.SSCommand1[5].setEnabled(false);
+    f.history().SSCommand1[5].setEnabled(false);
     f.Text2[0].setText("A-77");
     f.Text2[1].setText("");
-    f.Text6->setText("前の名前");
+    f.history().Text6->setText("前の名前");
     f.SSTab1->setTab(1);
-    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), 4500, 15);
+    EXPECT_NEAR(f.history().vsFlexGrid2->heightTwips(), 4500, 15);
     EXPECT_TRUE(f.Frame9[3].visible());
-    EXPECT_EQ(f.Text5->text(), "A-77");
-    EXPECT_EQ(f.Text6->text(), QStringLiteral("前の名前"));
+    EXPECT_EQ(f.history().Text5->text(), "A-77");
+    EXPECT_EQ(f.history().Text6->text(), QStringLiteral("前の名前"));
 
     f.SSTab1->setTab(2);
-    f.SSCommand1[5].setEnabled(true);
+    f.history().SSCommand1[5].setEnabled(true);
     f.SSTab1->setTab(1);
-    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), 0.823 * 8000, 15);
+    EXPECT_NEAR(f.history().vsFlexGrid2->heightTwips(), 0.823 * 8000, 15);
     EXPECT_FALSE(f.Frame9[3].visible());
 }
 
@@ -698,12 +699,12 @@ TEST(MainActivate, TakesTheHelpPageFromTheChosenTabExceptDuringALiveTest) {
 TEST(MainTabs, EvaluationClosesAndGreysThePastTestListOtherTabsLeaveIt) {
     Form2& f = shownTabbedWindow();
     f.SSCommand2->setCaption("開 始");
-    platform::VSFlexGrid& list = *f.vsFlexGrid1;
+    platform::VSFlexGrid& list = *f.compare().vsFlexGrid1;
     list.setRows(3);
     list.setCols(3);
     list.setVisible(true);
     for (const int i : {0, 1, 2, 3}) {
-        f.Command9[i].setEnabled(true);
+        f.compare().Command9[i].setEnabled(true);
     }
     f.SSTab5->setTab(1);
     for (const int index : {1, 2, 3}) {
@@ -718,10 +719,10 @@ TEST(MainTabs, EvaluationClosesAndGreysThePastTestListOtherTabsLeaveIt) {
     EXPECT_EQ(list.cellForeColorAt(0, 2), 8421504u);
     EXPECT_EQ(list.cellForeColorAt(2, 0), 8421504u);
     EXPECT_EQ(list.cellForeColorAt(2, 2), 8421504u);
-    EXPECT_FALSE(f.Command9[0].enabled());
-    EXPECT_FALSE(f.Command9[1].enabled());
-    EXPECT_TRUE(f.Command9[2].enabled());
-    EXPECT_FALSE(f.Command9[3].enabled());
+    EXPECT_FALSE(f.compare().Command9[0].enabled());
+    EXPECT_FALSE(f.compare().Command9[1].enabled());
+    EXPECT_TRUE(f.compare().Command9[2].enabled());
+    EXPECT_FALSE(f.compare().Command9[3].enabled());
 }
 
 TEST(MainTabs, GraphTabClearsAChosenComparisonAndOnlyThen) {

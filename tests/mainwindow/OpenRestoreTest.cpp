@@ -69,7 +69,7 @@ protected:
 
     // Opens row 1 from column `listCol`; the row's graph cell holds `graphDate`.
     void open(int listCol, const QString& graphDate) {
-        platform::VSFlexGrid& grid = *form->vsFlexGrid2;
+        platform::VSFlexGrid& grid = *form->history().vsFlexGrid2;
         grid.setRows(2);
         grid.setCols(12);
         grid.setTextMatrix(1, 0, QStringLiteral("1"));
@@ -99,7 +99,7 @@ protected:
         }
         // The patient stretch leaves the change snapshot matching the fields.
         form->Check_Set();
-        form->vsFlexGrid2->setEnabled(false);
+        form->history().vsFlexGrid2->setEnabled(false);
         form->Timer29->setEnabled(false);
         form->Row_Open_Restore();
     }
@@ -230,7 +230,7 @@ TEST_F(OpenRestore, RefusedWindowEndsTheOpening) {
 
     EXPECT_EQ(notices.captions, QStringList({QStringLiteral(" 警告")}));
     EXPECT_EQ(g_Window_Abandoned, 0);
-    EXPECT_TRUE(form->vsFlexGrid2->enabled());
+    EXPECT_TRUE(form->history().vsFlexGrid2->enabled());
     EXPECT_EQ(form->mousePointer(), Form2::DefaultPointer);
     EXPECT_FALSE(form->Timer29->enabled());
 }

@@ -158,7 +158,7 @@ TEST_F(OpenSaveSame, AnUnchangedSaveWritesTheStoredTest) {
         const int row = testsupport::historyRow(f, kSameBase);
         ASSERT_GT(row, 0) << c.opening;
         testsupport::showHistoryPage(f);
-        ASSERT_TRUE(testsupport::openGridRow(*f.vsFlexGrid2, row, c.column)) << c.opening;
+        ASSERT_TRUE(testsupport::openGridRow(*f.history().vsFlexGrid2, row, c.column)) << c.opening;
         ASSERT_EQ(g_Opened_Test_File, kSameBase) << c.opening;
         ASSERT_EQ(g_Walk_Graph_Made, c.graphMade) << c.opening;
         // The clinician looks at the test a moment before the save: what the opening left to

@@ -67,9 +67,9 @@ protected:
         form->Opened_Pre_Rest_Minutes.clear();
         form->Opened_Walk_Minutes.clear();
         form->Opened_Post_Rest_Minutes.clear();
-        form->vsFlexGrid2->setRows(8);
-        form->vsFlexGrid2->setRow(7);
-        form->vsFlexGrid2->setEnabled(false);
+        form->history().vsFlexGrid2->setRows(8);
+        form->history().vsFlexGrid2->setRow(7);
+        form->history().vsFlexGrid2->setEnabled(false);
         g_File_Patient_Name = QStringLiteral("鈴木");
         g_File_Key = 20200501100000.0;
         g_Sample_Count = 49;
@@ -119,7 +119,7 @@ TEST_F(OpenTakeOver, TheThreeAnswers) {
         EXPECT_EQ(form->Row_Open_Take_Over(), c.answer) << c.answer;
         EXPECT_EQ(form->Data_Taken_In, c.dataTaken ? 1 : 0) << c.answer;
         EXPECT_EQ(g_Sample_Count, c.dataTaken ? 29 : 49) << c.answer;
-        EXPECT_EQ(form->vsFlexGrid2->enabled(), c.gridEnabled) << c.answer;
+        EXPECT_EQ(form->history().vsFlexGrid2->enabled(), c.gridEnabled) << c.answer;
         EXPECT_EQ(answerer.caption, QStringLiteral(" 測定データの取込")) << c.answer;
     }
 }
@@ -172,7 +172,7 @@ TEST_F(OpenTakeOver, TenSamplesAreInvalidData) {
     EXPECT_EQ(notices.lines, QStringList({QStringLiteral("無効データファイル ")}));
     EXPECT_EQ(form->Data_Taken_In, 0);
     EXPECT_EQ(g_Sample_Count, 10);
-    EXPECT_TRUE(form->vsFlexGrid2->enabled());
+    EXPECT_TRUE(form->history().vsFlexGrid2->enabled());
 }
 
 // Any other shown data, an ordinary opened test among them, asks nothing.

@@ -72,7 +72,7 @@ Form2& openedWalk(const QString& base) {
     g_Show_Ref_Distance = 1;
     Module1::Settings_File_Put();
     testsupport::showHistoryPage(f);
-    EXPECT_TRUE(testsupport::openGridRow(*f.vsFlexGrid2, testsupport::historyRow(f, base),
+    EXPECT_TRUE(testsupport::openGridRow(*f.history().vsFlexGrid2, testsupport::historyRow(f, base),
                                          kOtherGraphDateColumn));
     EXPECT_EQ(g_Opened_Test_File, base);
     return f;
@@ -168,7 +168,7 @@ TEST_F(OtherFileRecord, TheChangeWindowOnAnotherRowLeavesTheShownTest) {
         testsupport::NoticeAnswerer notices;
         testsupport::QuestionAnswerer yes(1);
         ChangeWindowDriver driver(QString::fromUtf8(c.newName));
-        ASSERT_TRUE(testsupport::click(f.SSCommand1[kPatientChangeButton]));
+        ASSERT_TRUE(testsupport::click(f.history().SSCommand1[kPatientChangeButton]));
         ASSERT_TRUE(driver.done);
         EXPECT_EQ(driver.shownName, QStringLiteral("Baba"));
         EXPECT_TRUE(store::encodeTestRecord(Test_Record) == shownRecord) << c.newName;
@@ -205,7 +205,7 @@ TEST_F(OtherFileRecord, SavesAfterARenameWriteTheShortfallTheTestHolds) {
 
     testsupport::pressListedTest(f, testsupport::historyRow(f, oldBase));
     ChangeWindowDriver rename(QStringLiteral("Hanako"));
-    ASSERT_TRUE(testsupport::click(f.SSCommand1[kPatientChangeButton]));
+    ASSERT_TRUE(testsupport::click(f.history().SSCommand1[kPatientChangeButton]));
     ASSERT_TRUE(rename.done);
     for (int save = 0; save < 2; ++save) {
         f.activateWindow();
@@ -300,7 +300,7 @@ TEST_F(OtherFileRecord, TheResetScreenShowsNoSpeedsOfTheLastTest) {
     testsupport::NoticeAnswerer notices;
     testsupport::QuestionAnswerer yes(1);
     testsupport::pressListedTest(f, testsupport::historyRow(f, shown));
-    ASSERT_TRUE(testsupport::click(f.SSCommand1[1]));
+    ASSERT_TRUE(testsupport::click(f.history().SSCommand1[1]));
     ASSERT_FALSE(yes.asked.isEmpty());
     ASSERT_TRUE(testsupport::click(f.SSPanel10[kTestDataScreen]));
     EXPECT_EQ(f.Text9[3].text(), QString());

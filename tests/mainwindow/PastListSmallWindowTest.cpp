@@ -32,7 +32,7 @@ TEST(PastListSmallWindow, BothEarlierTestsShowWholeAboveTheScrollBar) {
         testsupport::openNewestWalk(main);
         testsupport::compareEarlierWalks(main, 0);
 
-        QTableView& grid = *main.vsFlexGrid1;
+        QTableView& grid = *main.compare().vsFlexGrid1;
         ASSERT_TRUE(grid.isVisible());
         ASSERT_EQ(grid.model()->rowCount(), 3);
         EXPECT_EQ(main.compare().Frame6[0].heightTwips(), main.compare().Frame6[1].heightTwips());

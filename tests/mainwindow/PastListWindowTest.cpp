@@ -113,7 +113,7 @@ void pastListPageShown(Form2& f) {
 // made: the page change presses the page's hidden list label, which fills the list and shows it.
 void pastListFill(Form2& f) {
     g_Walk_Graph_Made = 1;
-    f.vsFlexGrid1->setVisible(false);
+    f.compare().vsFlexGrid1->setVisible(false);
     // Another page in front first, brought there alone, so that the press changes the page.
     g_Tab_Click_Skip = 1;
     f.SSTab2->setTab(0);
@@ -148,7 +148,7 @@ Form2& pastListShownTest() {
     Forms::Form11();
     Form2& f = testsupport::loadMainWindow();
     f.Text2[1].setText(QStringLiteral("山田"));
-    f.Command9[1].setCaption(QStringLiteral("単数選択"));
+    f.compare().Command9[1].setCaption(QStringLiteral("単数選択"));
     pastListPageShown(f);
     return f;
 }
@@ -156,12 +156,12 @@ Form2& pastListShownTest() {
 // Presses a row of the past-test list at its name, as the clinician chooses a test, the list
 // scrolled to the row first.
 void pastListPress(Form2& f, int row) {
-    ASSERT_TRUE(testsupport::scrollGridToRow(*f.vsFlexGrid1, row)) << "row " << row;
-    EXPECT_TRUE(testsupport::pressGridRow(*f.vsFlexGrid1, row)) << "row " << row;
+    ASSERT_TRUE(testsupport::scrollGridToRow(*f.compare().vsFlexGrid1, row)) << "row " << row;
+    EXPECT_TRUE(testsupport::pressGridRow(*f.compare().vsFlexGrid1, row)) << "row " << row;
 }
 
 bool pastListTicked(Form2& f, int row) {
-    return f.vsFlexGrid1->cellBackColorAt(row, 1) == kPastListTickColour;
+    return f.compare().vsFlexGrid1->cellBackColorAt(row, 1) == kPastListTickColour;
 }
 
 // Presses OK on the no-match box (MS_Form4), keeping its lines.
@@ -212,15 +212,15 @@ TEST(PastListWindow, ListsExactlyTheShownPatientsMatchingTestsNewestFirst) {
 
     pastListFill(f);
 
-    ASSERT_EQ(f.vsFlexGrid1->rows(), 4);
-    EXPECT_EQ(f.vsFlexGrid1->textMatrix(1, 5), "2020/05/20");
-    EXPECT_EQ(f.vsFlexGrid1->textMatrix(2, 5), "2020/03/10");
-    EXPECT_EQ(f.vsFlexGrid1->textMatrix(3, 5), "2019/11/02");
-    EXPECT_EQ(f.vsFlexGrid1->textMatrix(1, 7), "20200520100000");
-    EXPECT_EQ(f.vsFlexGrid1->textMatrix(3, 0), " 3");
+    ASSERT_EQ(f.compare().vsFlexGrid1->rows(), 4);
+    EXPECT_EQ(f.compare().vsFlexGrid1->textMatrix(1, 5), "2020/05/20");
+    EXPECT_EQ(f.compare().vsFlexGrid1->textMatrix(2, 5), "2020/03/10");
+    EXPECT_EQ(f.compare().vsFlexGrid1->textMatrix(3, 5), "2019/11/02");
+    EXPECT_EQ(f.compare().vsFlexGrid1->textMatrix(1, 7), "20200520100000");
+    EXPECT_EQ(f.compare().vsFlexGrid1->textMatrix(3, 0), " 3");
     EXPECT_EQ(f.Label65[2].caption(), "総数 [  3　]");
     EXPECT_TRUE(f.Label65[2].visible());
-    EXPECT_EQ(f.Command9[3].caption(), "リスト（大）");
+    EXPECT_EQ(f.compare().Command9[3].caption(), "リスト（大）");
     // The scan reads each file into a record of its own: the shown test's record stays.
     EXPECT_EQ(Test_Record.File_Key, 20200601100000.0);
 }
@@ -236,8 +236,8 @@ TEST(PastListWindow, WithoutAMatchTheConditionsAreShownAndTheListIsLeftDisabled)
     EXPECT_EQ(box.lines,
               QStringList({"下記の条件で一致する検査履歴はありません。", "1) 名前：山田",
                            "2) 歩行設定時間：3 分 - 6 分 - 3 分", "3) 測定間隔： 1 秒"}));
-    EXPECT_FALSE(f.vsFlexGrid1->enabled());
-    EXPECT_FALSE(f.Command9[0].enabled());
+    EXPECT_FALSE(f.compare().vsFlexGrid1->enabled());
+    EXPECT_FALSE(f.compare().Command9[0].enabled());
     EXPECT_EQ(g_Past_Test_State, 0);
     EXPECT_EQ(f.Label65[2].caption(), "総数 [  0　]");
 }
@@ -282,9 +282,9 @@ TEST(PastListWindow, MultipleModeTakesUpToNineAndRefusesTheTenth) {
         pastListWrite(pastListOn(date.constData()));
     }
     pastListFill(f);
-    ASSERT_EQ(f.vsFlexGrid1->rows(), 13);
-    ASSERT_TRUE(testsupport::click(f.Command9[1]));
-    ASSERT_EQ(f.Command9[1].caption(), "複数選択");
+    ASSERT_EQ(f.compare().vsFlexGrid1->rows(), 13);
+    ASSERT_TRUE(testsupport::click(f.compare().Command9[1]));
+    ASSERT_EQ(f.compare().Command9[1].caption(), "複数選択");
 
     testsupport::NoticeAnswerer notices;
     for (int row = 1; row <= 9; ++row) {
@@ -301,7 +301,7 @@ TEST(PastListWindow, MultipleModeTakesUpToNineAndRefusesTheTenth) {
     EXPECT_FALSE(g_Cmp_Selection.contains("@0012"));
     EXPECT_EQ(g_Cmp_Row_Selected[12], 0);
     EXPECT_EQ(g_Cmp_Count, 9);
-    EXPECT_TRUE(f.vsFlexGrid1->enabled());
+    EXPECT_TRUE(f.compare().vsFlexGrid1->enabled());
 
     // A second press on a ticked row takes it out while others stay.
     pastListPress(f, 3);
@@ -318,7 +318,7 @@ TEST(PastListWindow, AClickOnTheListMovesTheLapPageToTheFirstChosenTest) {
     pastListWrite(pastListOn("2020/03/10"));
     pastListWrite(pastListOn("2020/02/10"));
     pastListFill(f);
-    ASSERT_TRUE(testsupport::click(f.Command9[1]));
+    ASSERT_TRUE(testsupport::click(f.compare().Command9[1]));
     g_Lap_Ref_Mode = 0;
 
     pastListPress(f, 1);
@@ -342,15 +342,15 @@ TEST(PastListWindow, ARefusedLoadEndsTheLoadingState) {
     pastListWrite(shortOne);
     pastListFill(f);
     // The pointer comes onto the list's rows, below its header band.
-    ASSERT_TRUE(testsupport::comeOntoCell(*f.vsFlexGrid1,
-                                          testsupport::gridCellCentre(*f.vsFlexGrid1, 1, 2)));
+    ASSERT_TRUE(testsupport::comeOntoCell(
+        *f.compare().vsFlexGrid1, testsupport::gridCellCentre(*f.compare().vsFlexGrid1, 1, 2)));
     testsupport::NoticeAnswerer notices;
 
     // Ten ticked rows, which a press cannot make, so the list's opening is called directly: a
     // double click would first take the ticks off by its own press. The tenth is refused.
     for (int row = 1; row <= 10; ++row) {
         for (int c = 1; c <= 7; ++c) {
-            f.vsFlexGrid1->setCellBackColorAt(row, c, kPastListTickColour);
+            f.compare().vsFlexGrid1->setCellBackColorAt(row, c, kPastListTickColour);
         }
     }
     f.compare().vsFlexGrid1_Row_Open();
@@ -359,10 +359,10 @@ TEST(PastListWindow, ARefusedLoadEndsTheLoadingState) {
     EXPECT_EQ(g_Cmp_Loading, 0);
 
     // A ticked test of ten samples after the first index is refused as invalid.
-    ASSERT_TRUE(f.Command9[0].isEnabled());
-    ASSERT_TRUE(testsupport::click(f.Command9[0]));
+    ASSERT_TRUE(f.compare().Command9[0].isEnabled());
+    ASSERT_TRUE(testsupport::click(f.compare().Command9[0]));
     for (int c = 1; c <= 7; ++c) {
-        f.vsFlexGrid1->setCellBackColorAt(11, c, kPastListTickColour);
+        f.compare().vsFlexGrid1->setCellBackColorAt(11, c, kPastListTickColour);
     }
     f.compare().vsFlexGrid1_Row_Open();
     EXPECT_EQ(notices.captions.last(), " 無効");
@@ -381,7 +381,7 @@ TEST(PastListWindow, TicksFollowTheirTestsWhenTheListIsRefilled) {
     pastListWrite(pastListOn("2020/05/20"));
     f.compare().Compare_Patient_Old_data();
 
-    EXPECT_EQ(f.vsFlexGrid1->textMatrix(2, 5), "2020/03/10");
+    EXPECT_EQ(f.compare().vsFlexGrid1->textMatrix(2, 5), "2020/03/10");
     EXPECT_FALSE(pastListTicked(f, 1));
     EXPECT_TRUE(pastListTicked(f, 2));
     EXPECT_EQ(g_Cmp_Row_Selected[1], 0);
@@ -404,12 +404,12 @@ TEST(PastListWindow, ClearingOrReturningToSingleModeTakesEveryTestOut) {
         pastListWrite(pastListOn("2020/03/10"));
         pastListWrite(pastListOn("2020/02/10"));
         pastListFill(f);
-        ASSERT_TRUE(testsupport::click(f.Command9[1]));
+        ASSERT_TRUE(testsupport::click(f.compare().Command9[1]));
         pastListPress(f, 1);
         pastListPress(f, 2);
         ASSERT_EQ(g_Cmp_Count, 2);
 
-        ASSERT_TRUE(testsupport::click(f.Command9[button]));
+        ASSERT_TRUE(testsupport::click(f.compare().Command9[button]));
 
         EXPECT_FALSE(pastListTicked(f, 1));
         EXPECT_FALSE(pastListTicked(f, 2));
@@ -419,10 +419,10 @@ TEST(PastListWindow, ClearingOrReturningToSingleModeTakesEveryTestOut) {
         EXPECT_EQ(g_Past_Test_State, 0);
         EXPECT_EQ(g_Lap_Cmp_Index, 11);
         EXPECT_EQ(g_Multi_Select, 0);
-        EXPECT_EQ(f.Command9[1].caption(), "単数選択");
+        EXPECT_EQ(f.compare().Command9[1].caption(), "単数選択");
         EXPECT_EQ(f.Label65[5].caption(), "選択数 [  1 / 10　]");
-        EXPECT_FALSE(f.Command9[0].enabled());
-        EXPECT_TRUE(f.vsFlexGrid1->enabled());
+        EXPECT_FALSE(f.compare().Command9[0].enabled());
+        EXPECT_TRUE(f.compare().vsFlexGrid1->enabled());
 
         // A refill after the clear ticks nothing again.
         f.compare().Compare_Patient_Old_data();
@@ -434,11 +434,11 @@ TEST(PastListWindow, TheListSizeButtonTogglesBetweenTheTwoSizes) {
     Form2& f = pastListShownTest();
     const int small = f.compare().Frame6[1].heightTwips();
     f.compare().Frame6[0].setHeightTwips(small);
-    ASSERT_TRUE(testsupport::click(f.Command9[3]));
-    EXPECT_EQ(f.Command9[3].caption(), "リスト（大）");
+    ASSERT_TRUE(testsupport::click(f.compare().Command9[3]));
+    EXPECT_EQ(f.compare().Command9[3].caption(), "リスト（大）");
     EXPECT_NE(f.compare().Frame6[0].heightTwips(), small);
-    ASSERT_TRUE(testsupport::click(f.Command9[3]));
-    EXPECT_EQ(f.Command9[3].caption(), "リスト（小）");
+    ASSERT_TRUE(testsupport::click(f.compare().Command9[3]));
+    EXPECT_EQ(f.compare().Command9[3].caption(), "リスト（小）");
     EXPECT_EQ(f.compare().Frame6[0].heightTwips(), small);
 }
 
@@ -450,7 +450,7 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
     pastListWrite(first);
     pastListWrite(pastListOn("2020/03/10"));
     pastListFill(f);
-    ASSERT_TRUE(testsupport::click(f.Command9[1]));
+    ASSERT_TRUE(testsupport::click(f.compare().Command9[1]));
     pastListPress(f, 1);
     pastListPress(f, 2);
     ASSERT_EQ(g_Past_File_Key, 20200310100000.0);
@@ -519,16 +519,16 @@ TEST(PastListWindow, ArrowKeysMoveTheTickWithinTheListWithoutChoosingATest) {
     const Case cases[] = {
         {2, Qt::Key_Down, 3}, {2, Qt::Key_Up, 1}, {1, Qt::Key_Up, 1}, {3, Qt::Key_Down, 3}};
     // The keys go to the list when it holds the focus; a press would choose a test as well.
-    f.vsFlexGrid1->setFocus();
+    f.compare().vsFlexGrid1->setFocus();
     for (const Case& c : cases) {
-        f.vsFlexGrid1->setRow(c.row);
-        ASSERT_EQ(QApplication::focusWidget(), f.vsFlexGrid1);
+        f.compare().vsFlexGrid1->setRow(c.row);
+        ASSERT_EQ(QApplication::focusWidget(), f.compare().vsFlexGrid1);
         testsupport::pressKey(c.key);
         for (int r = 1; r <= 3; ++r) {
             EXPECT_EQ(pastListTicked(f, r), r == c.tickedAfter) << c.row << " " << c.key;
         }
         // The list's current row goes with the tick, so Enter takes the ticked test.
-        EXPECT_EQ(f.vsFlexGrid1->row(), c.tickedAfter);
+        EXPECT_EQ(f.compare().vsFlexGrid1->row(), c.tickedAfter);
     }
     EXPECT_EQ(g_Cmp_Count, 0);
     EXPECT_TRUE(g_Cmp_Selection.isEmpty());
@@ -538,7 +538,7 @@ TEST(PastListWindow, APressOnTheHeaderBandDoesNothing) {
     Form2& f = pastListShownTest();
     pastListWrite(pastListOn("2020/05/03"));
     pastListFill(f);
-    ASSERT_TRUE(testsupport::pressGridHeader(*f.vsFlexGrid1, 2));
+    ASSERT_TRUE(testsupport::pressGridHeader(*f.compare().vsFlexGrid1, 2));
     EXPECT_FALSE(pastListTicked(f, 1));
     EXPECT_TRUE(g_Cmp_Selection.isEmpty());
     EXPECT_EQ(g_Cmp_Count, 0);

@@ -13,6 +13,7 @@
 #include "ScreenPress.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
@@ -51,9 +52,9 @@ void showPastList(Form2& f, int row) {
     constexpr int kSavedGraphColumn = 10;
     constexpr int kPastListPage = 2;
     testsupport::showHistoryPage(f);
-    ASSERT_TRUE(testsupport::openGridRow(*f.vsFlexGrid2, row, kSavedGraphColumn));
+    ASSERT_TRUE(testsupport::openGridRow(*f.history().vsFlexGrid2, row, kSavedGraphColumn));
     ASSERT_TRUE(testsupport::showEvaluationPage(f, kPastListPage));
-    ASSERT_TRUE(f.vsFlexGrid1->isVisible());
+    ASSERT_TRUE(f.compare().vsFlexGrid1->isVisible());
 }
 
 }  // namespace
@@ -91,8 +92,8 @@ TEST(ReadingWritesNothing, ListingSearchingOpeningAndComparingLeaveEveryFileAsIt
 
     testsupport::showHistoryPage(f);
     EXPECT_EQ(testsupport::historyRow(f, kLinked), 0);
-    ASSERT_TRUE(testsupport::click(f.SSPanel17[0]));
-    testsupport::typeByInputMethod(*f.Text6, QStringLiteral("山田"));
+    ASSERT_TRUE(testsupport::click(f.history().SSPanel17[0]));
+    testsupport::typeByInputMethod(*f.history().Text6, QStringLiteral("山田"));
     ASSERT_TRUE(testsupport::click(f.history().SSCommand17[0]));
     EXPECT_EQ(g_List_File_Count, 2);
     ASSERT_TRUE(testsupport::click(f.history().SSCommand17[1]));
@@ -106,8 +107,8 @@ TEST(ReadingWritesNothing, ListingSearchingOpeningAndComparingLeaveEveryFileAsIt
     }
 
     showPastList(f, testsupport::historyRow(f, kPlain));
-    ASSERT_TRUE(testsupport::scrollGridToRow(*f.vsFlexGrid1, 1));
-    EXPECT_TRUE(testsupport::pressGridRow(*f.vsFlexGrid1, 1));
+    ASSERT_TRUE(testsupport::scrollGridToRow(*f.compare().vsFlexGrid1, 1));
+    EXPECT_TRUE(testsupport::pressGridRow(*f.compare().vsFlexGrid1, 1));
     EXPECT_EQ(g_Past_Test_State, 1);
 
     EXPECT_EQ(

@@ -68,7 +68,7 @@ TEST(RenameSave, ARenameThenASaveInTheMainWindowWritesTheTestOnceUnderTheNewName
     testsupport::showHistoryPage(f);
     testsupport::pressListedTest(f, testsupport::historyRow(f, kRenameOld));
     ChangeWindowRename rename(QStringLiteral("Hanako"));
-    ASSERT_TRUE(testsupport::click(f.SSCommand1[4]));
+    ASSERT_TRUE(testsupport::click(f.history().SSCommand1[4]));
     ASSERT_TRUE(rename.done);
     ASSERT_EQ(yes.asked, QStringList{QStringLiteral(" 名前変更")});
     EXPECT_EQ(f.Text2[1].text(), QStringLiteral("Hanako"));
@@ -114,7 +114,7 @@ TEST(RenameSave, ARenamedOpenedTestIsCaptionedByItsNewName) {
     testsupport::QuestionAnswerer yes(1);
     testsupport::pressListedTest(f, row);
     ChangeWindowRename rename(QStringLiteral("Hanako"));
-    ASSERT_TRUE(testsupport::click(f.SSCommand1[4]));
+    ASSERT_TRUE(testsupport::click(f.history().SSCommand1[4]));
     ASSERT_TRUE(rename.done);
     ASSERT_EQ(testsupport::historyRow(f, kRenameNew), row);
     for (const int i : {7, 8}) {

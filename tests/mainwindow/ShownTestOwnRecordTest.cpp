@@ -16,6 +16,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
@@ -143,7 +144,7 @@ void openOwnTest(Form2& f, const OwnTest& t) {
     const int row = testsupport::historyRow(f, ownBase(t));
     ASSERT_GT(row, 0);
     testsupport::showHistoryPage(f);
-    ASSERT_TRUE(testsupport::openGridRow(*f.vsFlexGrid2, row, kOwnGraphColumn));
+    ASSERT_TRUE(testsupport::openGridRow(*f.history().vsFlexGrid2, row, kOwnGraphColumn));
     ASSERT_EQ(g_Opened_Test_File, ownBase(t));
 }
 
@@ -267,14 +268,15 @@ TEST_F(ShownTestOwnRecord, APastTestTickedInTheListIsAnalysedByItsOwnDate) {
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
     ASSERT_TRUE(testsupport::pressTab(*f.SSTab2, 2));
     ASSERT_EQ(f.SSTab2->tab(), 2);
-    if (!f.vsFlexGrid1->visible()) {
+    if (!f.compare().vsFlexGrid1->visible()) {
         ASSERT_TRUE(testsupport::click(f.Label65[0]));
     }
-    ASSERT_TRUE(f.vsFlexGrid1->visible());
-    ASSERT_EQ(f.vsFlexGrid1->rows(), 2);
-    ASSERT_EQ(f.vsFlexGrid1->textMatrix(1, 7).trimmed(), QStringLiteral("20100301100000"));
+    ASSERT_TRUE(f.compare().vsFlexGrid1->visible());
+    ASSERT_EQ(f.compare().vsFlexGrid1->rows(), 2);
+    ASSERT_EQ(f.compare().vsFlexGrid1->textMatrix(1, 7).trimmed(),
+              QStringLiteral("20100301100000"));
     testsupport::NoticeAnswerer notices;
-    ASSERT_TRUE(testsupport::pressGridRow(*f.vsFlexGrid1, 1));
+    ASSERT_TRUE(testsupport::pressGridRow(*f.compare().vsFlexGrid1, 1));
     ASSERT_EQ(g_Cmp_Count, 1);
 
     EXPECT_EQ(recoveryRow(f, {79, 82, 80, 83}).toStdString(),
@@ -303,7 +305,7 @@ TEST_F(ShownTestOwnRecord, ADeletedShownTestLeavesNoReferenceDistance) {
     testsupport::showHistoryPage(f);
     {
         testsupport::QuestionAnswerer yes(1);
-        ASSERT_TRUE(testsupport::click(f.SSCommand1[1]));
+        ASSERT_TRUE(testsupport::click(f.history().SSCommand1[1]));
         ASSERT_EQ(yes.asked, (QStringList{" 削除", " 削除"}));
     }
     ASSERT_FALSE(QFile::exists(store::recordFilePath(g_Data_Folder, ownBase(shown))));

@@ -168,7 +168,7 @@ TEST(StoreWindow, HistoryGridRows) {
     for (const int mode : {0, 1}) {
         g_Screen_Mode = mode;
         Module1::kensa_File_Show();
-        platform::VSFlexGrid& grid = *mainWindow().vsFlexGrid2;
+        platform::VSFlexGrid& grid = *mainWindow().history().vsFlexGrid2;
         ASSERT_EQ(grid.rows(), 4);
         EXPECT_EQ(grid.cols(), 12);
         EXPECT_EQ(grid.textMatrix(0, 6), QString::fromUtf8("検査日          "));

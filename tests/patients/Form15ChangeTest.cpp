@@ -31,9 +31,9 @@ protected:
     // Presses the history row of the file base and opens the change window on it, which the
     // test then drives; returns when the window is active.
     Form15& openChange(const QString& base) {
-        platform::VSFlexGrid& grid = *main->vsFlexGrid2;
+        platform::VSFlexGrid& grid = *main->history().vsFlexGrid2;
         for (int r = 1; r < grid.rows(); ++r) {
-            if (main->History_Base_Names[r - 1] == base) {
+            if (main->history().History_Base_Names[r - 1] == base) {
                 grid.setRow(r);
             }
         }

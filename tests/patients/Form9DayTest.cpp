@@ -161,8 +161,8 @@ TEST_F(PatientRegistrationDay, ARegistrationLeavesTheShownTestAndNamesItsRow) {
     pressRegister(form);
     EXPECT_EQ(store::encodeTestRecord(Test_Record), shown);
     // The new file is the newest: row 1 is its, the shown test's is row 2.
-    ASSERT_EQ(f.vsFlexGrid2->textMatrix(1, 2), QStringLiteral("NEW"));
-    ASSERT_EQ(f.vsFlexGrid2->textMatrix(2, 2), QStringLiteral("OLD"));
+    ASSERT_EQ(f.history().vsFlexGrid2->textMatrix(1, 2), QStringLiteral("NEW"));
+    ASSERT_EQ(f.history().vsFlexGrid2->textMatrix(2, 2), QStringLiteral("OLD"));
     EXPECT_EQ(f.Label59[7].caption(), mainwindow::listFileCaption(2, QStringLiteral("OLD")));
 }
 

@@ -14,6 +14,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "platform/Dora.h"
 #include "reports/Form14.h"
 #include "reports/ReportEntries.h"
@@ -108,7 +109,7 @@ TEST(JobWindow, PreviewOfKindsTwoAndSixGivesOutThePatientReportFirst) {
     EXPECT_EQ(g_Print_Pulse.at(91), 0);
     EXPECT_FALSE(main.Timer4->enabled());
     EXPECT_FALSE(main.Frame15->visible());
-    EXPECT_TRUE(main.vsFlexGrid1->enabled());
+    EXPECT_TRUE(main.compare().vsFlexGrid1->enabled());
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(reports::reportFlag(k), 0) << k;
     }

@@ -221,7 +221,7 @@ TEST(HistoryReport, SixtyRowsAPageAndAnEndPageAfterAFullOne) {
         {61, {listRowNames(1, 60), listRowNames(61, 61)}},
     };
     for (const Case& c : cases) {
-        listHistoryRows(*form.vsFlexGrid2, c.rows);
+        listHistoryRows(*form.history().vsFlexGrid2, c.rows);
         g_List_File_Count = c.rows;
         auto* report = new ActiveReport3;
         report->run();
@@ -233,7 +233,7 @@ TEST(HistoryReport, SixtyRowsAPageAndAnEndPageAfterAFullOne) {
 TEST(HistoryReport, RowsTakeTheColourOfTheirTestDate) {
     Form2& form = testsupport::loadMainWindow();
     const QStringList dates = {"", " yyyy/mm/dd ", "2024-05-06", "2024/05/06", "yyyy/mm/dd"};
-    listHistoryRows(*form.vsFlexGrid2, 4, [&](int r) { return dates[r]; });
+    listHistoryRows(*form.history().vsFlexGrid2, 4, [&](int r) { return dates[r]; });
     g_List_File_Count = 4;
     for (int mono : {0, 1}) {
         g_Print_Mono = mono;
@@ -256,8 +256,8 @@ TEST(HistoryReport, RowsTakeTheColourOfTheirTestDate) {
 
 TEST(HistoryReport, EmptyIdBeforeTheLastRowEndsTheListWithoutLoweringTheSharedCount) {
     Form2& form = testsupport::loadMainWindow();
-    listHistoryRows(*form.vsFlexGrid2, 5);
-    form.vsFlexGrid2->setTextMatrix(4, 1, QString());
+    listHistoryRows(*form.history().vsFlexGrid2, 5);
+    form.history().vsFlexGrid2->setTextMatrix(4, 1, QString());
     g_List_File_Count = 5;
     auto* report = new ActiveReport3;
     report->run();
@@ -271,7 +271,7 @@ TEST(HistoryReport, EmptyIdBeforeTheLastRowEndsTheListWithoutLoweringTheSharedCo
 
 TEST(HistoryReport, PrintsTheListOfTheWindowThatAsked) {
     Form2& form = testsupport::loadMainWindow();
-    listHistoryRows(*form.vsFlexGrid2, 3);
+    listHistoryRows(*form.history().vsFlexGrid2, 3);
     g_List_File_Count = 3;
     platform::VSFlexGrid other;
     other.setCols(12);
@@ -290,7 +290,7 @@ TEST(HistoryReport, PrintsTheListOfTheWindowThatAsked) {
 
 TEST(HistoryReport, PdfToolWritesTwoPdfInData0FromTheMainWindowsTest) {
     Form2& form = testsupport::loadMainWindow();
-    listHistoryRows(*form.vsFlexGrid2, 61);
+    listHistoryRows(*form.history().vsFlexGrid2, 61);
     g_List_File_Count = 61;
     form.Text2[0].setText(QString());
     form.Text2[6].setText(QString());

@@ -22,7 +22,9 @@
 #include "device/LiveReception.h"
 #include "live/LivePanel.h"
 #include "longrec/Form22.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "patients/Form9.h"
 #include "platform/Timer.h"
 #include "shell/Form11.h"
@@ -440,8 +442,9 @@ inline void openFromHistory(Driver& road, std::function<int()> row) {
         },
         [] {});
     road.pause(2000);
-    road.then("open the test",
-              [row] { doubleClickCell(*Forms::Form2().vsFlexGrid2, row(), kGraphDateColumn); });
+    road.then("open the test", [row] {
+        doubleClickCell(*Forms::Form2().history().vsFlexGrid2, row(), kGraphDateColumn);
+    });
     road.pause(1000);
 }
 
@@ -462,13 +465,14 @@ inline void compareWithFirstPastTest(Driver& road) {
     road.then(
         "past tests listed",
         [] {
-            platform::VSFlexGrid& list = *Forms::Form2().vsFlexGrid1;
+            platform::VSFlexGrid& list = *Forms::Form2().compare().vsFlexGrid1;
             return list.isVisible() && list.rows() > 1 && !list.textMatrix(1, 2).isEmpty();
         },
-        [] { EXPECT_TRUE(testsupport::pressGridRow(*Forms::Form2().vsFlexGrid1, 1)); });
+        [] { EXPECT_TRUE(testsupport::pressGridRow(*Forms::Form2().compare().vsFlexGrid1, 1)); });
     road.then(
         "compared",
-        [] { return Forms::Form2().vsFlexGrid1->cellBackColorAt(1, 1) == kPastListTick; }, [] {});
+        [] { return Forms::Form2().compare().vsFlexGrid1->cellBackColorAt(1, 1) == kPastListTick; },
+        [] {});
     road.pause(1000);
 }
 

@@ -15,6 +15,7 @@
 #include "UbixDump.h"
 #include "device/Form12.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "shell/Form11.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -193,7 +194,8 @@ protected:
         qint64 historyPressed = -1;
         const auto historyShown = [&] {
             Form2& f = main().get();
-            return f.SSTab1->tab() == 2 && f.vsFlexGrid2->isVisible() && f.vsFlexGrid2->rows() > 1;
+            return f.SSTab1->tab() == 2 && f.history().vsFlexGrid2->isVisible() &&
+                   f.history().vsFlexGrid2->rows() > 1;
         };
         const auto onHistoryPage = [&] {
             if (historyShown() && historyPressed >= 0) {
@@ -213,7 +215,7 @@ protected:
         // The list is pressed where it shows: if the page went away meanwhile, the clinician
         // comes back to it first.
         road.then("open the saved test", onHistoryPage, [&] {
-            platform::VSFlexGrid& grid = *main().get().vsFlexGrid2;
+            platform::VSFlexGrid& grid = *main().get().history().vsFlexGrid2;
             graphDateCell = grid.textMatrix(1, kGraphDateColumn).trimmed();
             // A double click on the row's graph date opens the test with its graph.
             EXPECT_TRUE(testsupport::openGridRow(grid, 1, kGraphDateColumn));
@@ -365,7 +367,7 @@ TEST(RoadDownloadClose, TheMainWindowClosedDuringTheSaveOpensTheSavedTestAgain) 
     road.pause(2000);
     QString graphDateCell;
     road.then("open the saved test", [&] {
-        platform::VSFlexGrid& grid = *Forms::Form2().vsFlexGrid2;
+        platform::VSFlexGrid& grid = *Forms::Form2().history().vsFlexGrid2;
         graphDateCell = grid.textMatrix(1, kGraphDateColumn).trimmed();
         EXPECT_TRUE(testsupport::openGridRow(grid, 1, kGraphDateColumn));
     });

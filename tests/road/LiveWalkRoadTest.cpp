@@ -32,6 +32,7 @@
 #include "live/LivePanel.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
 #include "platform/FileDialog.h"
@@ -491,20 +492,20 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
                           },
                           [&] { testsupport::click(Forms::Form11().SSPanel11[2]); }});
     hand.steps.push_back(
-        {"listed", [&] { return m->isVisible() && m->vsFlexGrid2->isVisible(); },
+        {"listed", [&] { return m->isVisible() && m->history().vsFlexGrid2->isVisible(); },
          [&] {
              savedBase = QDir("data").entryList({"*.KDF"}).value(0).chopped(4);
-             for (std::size_t r = 0; r < m->History_Base_Names.size(); ++r) {
-                 if (m->History_Base_Names[r] == savedBase) {
+             for (std::size_t r = 0; r < m->history().History_Base_Names.size(); ++r) {
+                 if (m->history().History_Base_Names[r] == savedBase) {
                      listedRow = int(r) + 1;
                  }
              }
              if (listedRow > 0) {
-                 listedName = m->vsFlexGrid2->textMatrix(listedRow, 2);
-                 graphDate = m->vsFlexGrid2->textMatrix(listedRow, 10);
+                 listedName = m->history().vsFlexGrid2->textMatrix(listedRow, 2);
+                 graphDate = m->history().vsFlexGrid2->textMatrix(listedRow, 10);
              }
              // A double click on the graph-date cell reopens the test with its saved graph.
-             road::doubleClickCell(*m->vsFlexGrid2, listedRow, 10);
+             road::doubleClickCell(*m->history().vsFlexGrid2, listedRow, 10);
              openedCaption = m->Label59[7].caption();
              table = {m->Label17[0].caption(), m->Label17[5].caption(), m->Label17[9].caption()};
              testsupport::click(m->SSPanel2[kMainMenuOtherItems]);

@@ -18,6 +18,7 @@
 #include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "shell/Form11.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"
@@ -163,7 +164,8 @@ void downloadIntoLongRecording(const Format& format) {
     road.then(
         "walk-test window", [] { return Forms::Form2().isModalShown(); }, [] {});
     road.pause(1000);
-    road.then("open the previous test", [&] { openListRow(*walkWindow().get().vsFlexGrid2); });
+    road.then("open the previous test",
+              [&] { openListRow(*walkWindow().get().history().vsFlexGrid2); });
     road.pause(1000);
     road.then("back to the launcher", [&] {
         walkName = walkWindow().get().Text2[1].text();

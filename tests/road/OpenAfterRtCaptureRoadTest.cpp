@@ -127,7 +127,7 @@ TEST(RoadOpenAfterRtCapture, TheOpenedTestKeepsItsWalkWindow) {
         Form2& f = main();
         const int row = testsupport::historyRow(f, base);
         ASSERT_GT(row, 0) << base.toStdString();
-        road::doubleClickCell(*f.vsFlexGrid2, row, kGraphDateColumn);
+        road::doubleClickCell(*f.history().vsFlexGrid2, row, kGraphDateColumn);
     };
     const auto historyPage = [&](const char* name) {
         road.then(

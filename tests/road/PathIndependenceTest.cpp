@@ -155,7 +155,7 @@ void eachSaveOperation(DayRun& run) {
 
 // The history list's row of the stored test `base`.
 int historyRowOf(const QString& base) {
-    const std::vector<QString>& names = Forms::Form2().History_Base_Names;
+    const std::vector<QString>& names = Forms::Form2().history().History_Base_Names;
     const auto at = std::find(names.begin(), names.end(), base);
     return at == names.end() ? 0 : int(at - names.begin()) + 1;
 }
@@ -164,7 +164,7 @@ int historyRowOf(const QString& base) {
 int newestHistoryRow() {
     const QStringList kpf =
         QDir(QStringLiteral("data")).entryList({QStringLiteral("*.KPF")}, QDir::Files, QDir::Time);
-    const std::vector<QString>& names = Forms::Form2().History_Base_Names;
+    const std::vector<QString>& names = Forms::Form2().history().History_Base_Names;
     for (std::size_t r = 0; r < names.size(); ++r) {
         if (!kpf.isEmpty() && names[r] + QStringLiteral(".KPF") == kpf.front()) {
             return int(r) + 1;

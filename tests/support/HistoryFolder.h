@@ -87,8 +87,8 @@ inline Form2& historyWindow() {
 
 // The history row of the test with that base name; 0 when it is not listed.
 inline int historyRow(Form2& f, const QString& base) {
-    for (int r = 1; r <= int(f.History_Base_Names.size()); ++r) {
-        if (f.History_Base_Names[r - 1] == base) {
+    for (int r = 1; r <= int(f.history().History_Base_Names.size()); ++r) {
+        if (f.history().History_Base_Names[r - 1] == base) {
             return r;
         }
     }
@@ -98,8 +98,8 @@ inline int historyRow(Form2& f, const QString& base) {
 // A press on a data row with the pointer below the header band, and the opening after it, as a
 // double click gives them.
 inline void pressHistoryRow(Form2& f, int row) {
-    f.Grid_Mouse_Y = f.vsFlexGrid2->rowHeight(0) + 1;
-    f.vsFlexGrid2->setRow(row);
+    f.Grid_Mouse_Y = f.history().vsFlexGrid2->rowHeight(0) + 1;
+    f.history().vsFlexGrid2->setRow(row);
     f.history().vsFlexGrid2_Row_Press(1, 0, 0, 0);
 }
 inline void openHistoryRow(Form2& f, int row) {
@@ -124,13 +124,13 @@ inline void showHistoryPage(Form2& f) {
 // A press on the listed row at its name, on the history page.
 inline void pressListedTest(Form2& f, int row) {
     showHistoryPage(f);
-    EXPECT_TRUE(pressGridRow(*f.vsFlexGrid2, row));
+    EXPECT_TRUE(pressGridRow(*f.history().vsFlexGrid2, row));
 }
 
 // A double click on the listed row at its name, which opens its test.
 inline void openListedTest(Form2& f, int row) {
     showHistoryPage(f);
-    EXPECT_TRUE(openGridRow(*f.vsFlexGrid2, row));
+    EXPECT_TRUE(openGridRow(*f.history().vsFlexGrid2, row));
 }
 
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include "WalkHistoryPress.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 
 // Three walk tests of one patient walked on three courses, on three dates, over three distances,
@@ -70,18 +71,18 @@ inline Form2& mixedCoursesOnScreen(int ticked) {
     showHistoryPage(main);
     const int newest = historyRow(main, walkHistoryBase(kMixedCourses[0].test));
     EXPECT_GT(newest, 0);
-    EXPECT_TRUE(openGridRow(*main.vsFlexGrid2, newest, kGraphDateColumn));
+    EXPECT_TRUE(openGridRow(*main.history().vsFlexGrid2, newest, kGraphDateColumn));
     EXPECT_TRUE(click(main.SSPanel10[kEvaluationScreen]));
     EXPECT_TRUE(pressTab(*main.SSTab2, kPastListPage));
-    if (!main.vsFlexGrid1->visible()) {
+    if (!main.compare().vsFlexGrid1->visible()) {
         EXPECT_TRUE(click(main.Label65[0]));
     }
-    if (main.Command9[kMultipleButton].caption() != QStringLiteral("複数選択")) {
-        EXPECT_TRUE(click(main.Command9[kMultipleButton]));
+    if (main.compare().Command9[kMultipleButton].caption() != QStringLiteral("複数選択")) {
+        EXPECT_TRUE(click(main.compare().Command9[kMultipleButton]));
     }
     for (int row = 1; row <= ticked; ++row) {
-        EXPECT_TRUE(scrollGridToRow(*main.vsFlexGrid1, row)) << "row " << row;
-        EXPECT_TRUE(pressGridRow(*main.vsFlexGrid1, row)) << "row " << row;
+        EXPECT_TRUE(scrollGridToRow(*main.compare().vsFlexGrid1, row)) << "row " << row;
+        EXPECT_TRUE(pressGridRow(*main.compare().vsFlexGrid1, row)) << "row " << row;
     }
     return main;
 }

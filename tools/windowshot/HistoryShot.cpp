@@ -73,11 +73,11 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
             // The opened test's row pressed, then the list sorted by its reception date, oldest
             // first, so that the chosen row moves to the foot of the list.
             main.SSPanel10_Click(kHistoryPageItem);
-            main.Grid_Mouse_Y = main.vsFlexGrid2->rowHeight(0) + 1;
-            main.vsFlexGrid2->setRow(1);
+            main.Grid_Mouse_Y = main.history().vsFlexGrid2->rowHeight(0) + 1;
+            main.history().vsFlexGrid2->setRow(1);
             main.history().vsFlexGrid2_Row_Press(1, 0, 0, 0);
             main.history().Label59_Click(kSortSwitch);
-            main.vsFlexGrid2->setCol(kReceptionDateColumn);
+            main.history().vsFlexGrid2->setCol(kReceptionDateColumn);
             main.history().Kensa_Rireki_Sort();
         } else {
             main.SSPanel10_Click(kHistoryPageItem);
@@ -88,8 +88,8 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
         }
         if (deleteBox) {
             // The delete acts on the row pressed last: the clinician presses the opened test's.
-            main.Grid_Mouse_Y = main.vsFlexGrid2->rowHeight(0) + 1;
-            main.vsFlexGrid2->setRow(1);
+            main.Grid_Mouse_Y = main.history().vsFlexGrid2->rowHeight(0) + 1;
+            main.history().vsFlexGrid2->setRow(1);
             main.history().vsFlexGrid2_Row_Press(1, 0, 0, 0);
             whenQuestionShown(saved, pngPath);
             main.history().SSCommand1_Click(kDeleteFile);

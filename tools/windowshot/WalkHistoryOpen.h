@@ -13,9 +13,9 @@ namespace windowshot {
 inline void openNewestWalk(Form2& main) {
     constexpr int kSavedGraphColumn = 10;
     Module1::kensa_File_Show();
-    main.Grid_Mouse_Y = main.vsFlexGrid2->rowHeight(0) + 1;
-    main.vsFlexGrid2->setRow(1);
-    main.vsFlexGrid2->setCol(kSavedGraphColumn);
+    main.Grid_Mouse_Y = main.history().vsFlexGrid2->rowHeight(0) + 1;
+    main.history().vsFlexGrid2->setRow(1);
+    main.history().vsFlexGrid2->setCol(kSavedGraphColumn);
     main.history().vsFlexGrid2_Row_Press(1, 0, 0, 0);
     main.vsFlexGrid2_Row_Open();
 }
@@ -28,8 +28,9 @@ inline void compareEarlierWalks(Form2& main, int count) {
     main.SSTab2->setTab(kPastListPage);
     main.compare().Command9_Click(1);
     for (int row = 1; row <= count; ++row) {
-        main.compare().vsFlexGrid1_MouseMove(0, 0, 100, main.vsFlexGrid1->rowHeight(0) + 100);
-        main.vsFlexGrid1->setRow(row);
+        main.compare().vsFlexGrid1_MouseMove(0, 0, 100,
+                                             main.compare().vsFlexGrid1->rowHeight(0) + 100);
+        main.compare().vsFlexGrid1->setRow(row);
         main.compare().vsFlexGrid1_Row_Click();
     }
 }
