@@ -13,6 +13,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
+#include "platform/EventPumps.h"
 #include "reports/CompareValues.h"
 #include "settings/SettingsGlobals.h"
 #include "store/ParamGlobals.h"
@@ -156,6 +157,8 @@ void Form2::vsFlexGrid2_Row_Open() {
         rtImport().Row_Open_Import();
         return;
     }
+    // The window catches up once, with the opened test in place.
+    const platform::pumps::YieldsHeld oneYield;
     g_File_Patient_Name.clear();
     if (Frame4->visible()) {
         return;
