@@ -16,8 +16,11 @@
 #include "FreshProcess.h"
 #include "ShownBenchmarkMain.h"
 #include "ShownWindow.h"
+#include "common/ScreenModes.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
+#include "store/ParamDefaults.h"
+#include "store/ParamFile.h"
 
 namespace {
 
@@ -51,10 +54,16 @@ bool click(QWidget& control) {
 }
 
 // The launcher as the splash shows it, run to the end of its start-up (the navigator), then on
-// page 1; nullptr when it did not get there.
-Form11* launcherOnPageOne() {
+// page 1, in a program folder whose parameters give the windows' screen mode; nullptr when it
+// did not get there.
+Form11* launcherOnPageOne(int screenMode) {
     static QTemporaryDir dir;
     QDir::setCurrent(dir.path());
+    store::Param_Record parameters = store::defaultParamRecord();
+    parameters.Screen_Mode = static_cast<qint16>(screenMode);
+    if (!store::writeParamFile(dir.filePath(store::kParamFileName), parameters)) {
+        return nullptr;
+    }
     Form11& launcher = Forms::Form11();
     launcher.showForm(false);
     const auto onPage = [&](const char* page) {
@@ -110,9 +119,9 @@ bool firstShowing(Form11& launcher, ShownStep& step) {
     return drawn;
 }
 
-// Run in a fresh run only, once, for BM_ShownMainWindowFirstShowingInFreshProcess.
-void BM_ShownMainWindowFirstShowing(benchmark::State& state) {
-    Form11* launcher = launcherOnPageOne();
+// Run in a fresh run only, once, for the cases below.
+void BM_ShownMainWindowFirstShowing(benchmark::State& state, int screenMode) {
+    Form11* launcher = launcherOnPageOne(screenMode);
     if (launcher == nullptr) {
         state.SkipWithError("the launcher did not come to page 1");
         return;
@@ -130,13 +139,27 @@ void BM_ShownMainWindowFirstShowing(benchmark::State& state) {
 }
 [[maybe_unused]] const bool firstRegistered =
     benchsupport::inFreshRun() &&
-    benchmark::RegisterBenchmark("BM_ShownMainWindowFirstShowing", BM_ShownMainWindowFirstShowing)
+    benchmark::RegisterBenchmark("BM_ShownMainWindowFirstShowing", BM_ShownMainWindowFirstShowing,
+                                 shell::screen::kStandard)
+            ->Iterations(1) != nullptr &&
+    benchmark::RegisterBenchmark("BM_ShownMainWindowFirstShowingMaximum",
+                                 BM_ShownMainWindowFirstShowing, shell::screen::kMaximum)
             ->Iterations(1) != nullptr;
 
+// The standard screen mode, as a fresh program folder has it.
 void BM_ShownMainWindowFirstShowingInFreshProcess(benchmark::State& state) {
     benchsupport::measureInFreshRuns(state, "BM_ShownMainWindowFirstShowing");
 }
 BENCHMARK(BM_ShownMainWindowFirstShowingInFreshProcess)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The maximum screen mode, in which the window's controls are scaled to the screen.
+void BM_ShownMainWindowFirstShowingMaximumInFreshProcess(benchmark::State& state) {
+    benchsupport::measureInFreshRuns(state, "BM_ShownMainWindowFirstShowingMaximum");
+}
+BENCHMARK(BM_ShownMainWindowFirstShowingMaximumInFreshProcess)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

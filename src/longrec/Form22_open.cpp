@@ -30,6 +30,7 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
+#include "platform/EventPumps.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "store/ParamGlobals.h"
@@ -174,6 +175,8 @@ void Form22::vsFlexGrid2_Row_Open() {
         platform::Beep();
         return;
     }
+    // The window catches up once, with the opened recording in place.
+    const platform::pumps::YieldsHeld oneYield;
     Previous_Recording_Reset();
     skipOnFailure([] {
         g_Dl_List_Quiet = 1;

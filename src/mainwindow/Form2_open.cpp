@@ -15,6 +15,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
+#include "platform/EventPumps.h"
 #include "reports/CompareValues.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -157,6 +158,8 @@ void Form2::vsFlexGrid2_Row_Open() {
         rtImport().Row_Open_Import();
         return;
     }
+    // The window catches up once, with the opened test in place.
+    const platform::pumps::YieldsHeld oneYield;
     g_File_Patient_Name.clear();
     if (Frame4->visible()) {
         return;

@@ -41,6 +41,9 @@ void DoEvents() {
 }
 
 void YieldEvents() {
+    if (pumps::holdYield()) {
+        return;
+    }
     const pumps::HandlerPump pump;
     Clock::current().yieldEvents();
 }

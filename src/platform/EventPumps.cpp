@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <exception>
 #include <utility>
 #include <vector>
+
+#include "platform/Clock.h"
 
 namespace platform::pumps {
 
@@ -12,6 +15,8 @@ namespace {
 struct Nesting {
     int pumps = 0;
     int modalLoops = 0;
+    int yieldHolds = 0;
+    bool yieldAsked = false;
 };
 
 Nesting& nesting() {
@@ -84,15 +89,46 @@ HandlerPump::~HandlerPump() {
     }
 }
 
-ModalLoop::ModalLoop() : m_outerPumps(nesting().pumps) {
+ModalLoop::ModalLoop()
+    : m_outerPumps(nesting().pumps),
+      m_outerHolds(nesting().yieldHolds),
+      m_outerYieldAsked(nesting().yieldAsked) {
     nesting().pumps = 0;
+    nesting().yieldHolds = 0;
+    nesting().yieldAsked = false;
     ++nesting().modalLoops;
 }
 
 ModalLoop::~ModalLoop() {
     --nesting().modalLoops;
     nesting().pumps = m_outerPumps;
+    nesting().yieldHolds = m_outerHolds;
+    nesting().yieldAsked = m_outerYieldAsked;
     postSettle();
+}
+
+YieldsHeld::YieldsHeld() {
+    ++nesting().yieldHolds;
+}
+
+YieldsHeld::~YieldsHeld() {
+    Nesting& n = nesting();
+    if (--n.yieldHolds == 0 && n.yieldAsked) {
+        n.yieldAsked = false;
+        // A step that fails leaves its catching-up to the handler that catches the failure.
+        if (std::uncaught_exceptions() == 0) {
+            YieldEvents();
+        }
+    }
+}
+
+bool holdYield() {
+    Nesting& n = nesting();
+    if (n.yieldHolds == 0) {
+        return false;
+    }
+    n.yieldAsked = true;
+    return true;
 }
 
 bool handlerPumping() {

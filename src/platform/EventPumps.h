@@ -30,7 +30,23 @@ public:
 
 private:
     int m_outerPumps;
+    int m_outerHolds;
+    bool m_outerYieldAsked;
 };
+
+// A step the clinician waits for as a whole, such as an opening: the YieldEvents() calls inside
+// it let no events run, so that the window is not painted half made, and the outermost one lets
+// them run once as it ends, when any was asked. A modal loop inside it yields as ever.
+class YieldsHeld {
+public:
+    YieldsHeld();
+    ~YieldsHeld();
+    YieldsHeld(const YieldsHeld&) = delete;
+    YieldsHeld& operator=(const YieldsHeld&) = delete;
+};
+
+// Whether a YieldsHeld holds the yield asked now; it then runs as the step ends.
+bool holdYield();
 
 // Whether a handler is pumping events inside the innermost modal loop now.
 bool handlerPumping();
