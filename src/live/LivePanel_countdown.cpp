@@ -51,6 +51,8 @@ void LivePanel::Count_Down() {
     }
     if (step->panel != live::CountDownStep::Panel::Keep) {
         frame.setVisible(step->panel == live::CountDownStep::Panel::Show);
+        // Over the graph pictures, which are made after it on the same page.
+        frame.raise();
     }
     if (!step->caption.isEmpty()) {
         SSPanel11->setCaption(step->caption);

@@ -6,6 +6,9 @@
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
+#include <QStringList>
+#include <QWidget>
+
 namespace {
 
 using livesound::Heard;
@@ -69,6 +72,25 @@ TEST_F(CountDownWindow, CountsDownTheLastThirtySeconds) {
         {"kaishimae_4_2sec.wav", 6, base + 57 * 1000},
     };
     EXPECT_EQ(heard(), expected);
+}
+
+// The panel is drawn over the live graph: nothing on the graph page within its bounds lies
+// above it (the time-axis captions once showed through it).
+TEST_F(CountDownWindow, PanelLiesAboveThePageItCovers) {
+    runSamples(1, 30);
+    QWidget& frame = form->Frame1[9];
+    QWidget* page = frame.parentWidget();
+    ASSERT_TRUE(frame.isVisibleTo(page));
+    const QObjectList& siblings = page->children();
+    QStringList above;
+    for (qsizetype i = siblings.indexOf(&frame) + 1; i < siblings.size(); ++i) {
+        auto* widget = qobject_cast<QWidget*>(siblings[i]);
+        if (widget != nullptr && widget->isVisibleTo(page) &&
+            widget->geometry().intersects(frame.geometry())) {
+            above << QString::fromLatin1(widget->metaObject()->className());
+        }
+    }
+    EXPECT_TRUE(above.isEmpty()) << above.join(u' ').toStdString();
 }
 
 TEST_F(CountDownWindow, VoiceGuardRunsWhileACountDownSoundPlays) {
