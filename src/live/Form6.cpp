@@ -13,13 +13,13 @@ PEDION_DEFINE_FORM(Form6)
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kWindowFont = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kRemainderCaption = QStringLiteral("歩行距離端数の入力");
 using platform::colour::kWhite;
 constexpr std::uint32_t kHoverFace = 0xE0E0E0;
 constexpr std::uint32_t kDropDownBack = 0xC0E0FF;
-constexpr int kClientWidth = 7245;
-constexpr int kClientHeight = 3480;
+constexpr int kWindowWidth = 7245;
+constexpr int kWindowHeight = 3480;
 
 }  // namespace
 
@@ -47,22 +47,22 @@ Form6::Form6() {
 }
 
 void Form6::layoutControls() {
-    setClientSize(kClientWidth, kClientHeight);
+    setClientSize(kWindowWidth, kWindowHeight);
     setCaption(kRemainderCaption);
-    Frame12->setGeometryTwips(0, 0, kClientWidth, 2400);
+    Frame12->setGeometryTwips(0, 0, kWindowWidth, 2400);
     Frame12->setBackColor(kWhite);
     Image1->setGeometryTwips(240, 240, 495, 495);
     Image1->setPicture(shell::pictures::helpIcon(33));
     Label6->setGeometryTwips(900, 240, 6100, 960);
-    Label6->setFontAll(kFont, 12);
+    Label6->setFontAll(kWindowFont, 12);
     Label6->setBackColor(kWhite);
     Label6->setWordWrap(true);
     Label6->setCaption(QStringLiteral("歩行距離の端数 (m) 入力 ?"));
     Combo5->setGeometryTwips(900, 1380, 1800, 540);
-    Combo5->setFontAll(kFont, 18);
+    Combo5->setFontAll(kWindowFont, 18);
     Combo5->setText(QStringLiteral("0"));
     Label1->setGeometryTwips(2820, 1500, 720, 360);
-    Label1->setFontAll(kFont, 12);
+    Label1->setFontAll(kWindowFont, 12);
     Label1->setBackColor(kWhite);
     Label1->setCaption(QStringLiteral("(m)"));
     const std::pair<int, const char*> buttons[] = {{0, "は い"}, {1, "いいえ"}};
@@ -70,7 +70,7 @@ void Form6::layoutControls() {
         platform::CommandButton& button = Command4[index];
         button.setGeometryTwips(index == 0 ? 4200 : 2400, 2640, 1445, 600);
         button.setCaption(QString::fromUtf8(caption));
-        button.setFontAll(kFont, 12);
+        button.setFontAll(kWindowFont, 12);
         button.setBackColor(platform::syscolor::kButtonFace);
     }
 }

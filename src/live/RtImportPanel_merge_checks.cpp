@@ -9,6 +9,7 @@
 #include "live/RtImportPanel.h"
 #include "live/RtMergeTexts.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"

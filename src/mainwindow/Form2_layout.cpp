@@ -5,6 +5,7 @@
 #include "live/RtImportPanel.h"
 #include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
