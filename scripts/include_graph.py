@@ -99,6 +99,9 @@ class SourceTree:
         self.window_headers = window
         self.window_classes = {c for c, where in declared_in.items() if where & window}
         self.form_classes = {c for c in self.window_classes if c in forms}
+        # Window or page class -> the window headers declaring it.
+        self.class_headers = {c: where & window for c, where in declared_in.items()
+                              if where & window}
 
         member = re.compile(r"^(?![\s#])(?:.*?\W)?(?:" + "|".join(sorted(self.window_classes))
                             + r")::~?\w+\s*\(", re.MULTILINE) if self.window_classes else None
@@ -107,19 +110,49 @@ class SourceTree:
             self.member_files.update(
                 f for f in self.files if f.endswith(".cpp") and member.search(self.code[f]))
 
+    def member_classes(self, name):
+        """The window and page classes whose members a .cpp file defines."""
+        if not name.endswith(".cpp") or not self.window_classes:
+            return set()
+        found = re.findall(r"^(?![\s#])(?:.*?\W)?(" + "|".join(sorted(self.window_classes))
+                           + r")::~?\w+\s*\(", self.code[name], re.MULTILINE)
+        return set(found)
+
+    def misnamed_files(self):
+        """.cpp files defining members of a window or page class that are not named after it
+        (Class.cpp, Class_part.cpp) or stand outside the folder of the class's header."""
+        result = []
+        for f in self.files:
+            stem = f.rsplit("/", 1)[-1].rsplit(".", 1)[0]
+            for c in sorted(self.member_classes(f)):
+                named = stem == c or stem.startswith(c + "_")
+                beside = any(self.folder(h) == self.folder(f) for h in self.class_headers[c])
+                if not (named and beside):
+                    result.append(f)
+                    break
+        return result
+
+    def edges_of(self, files):
+        """(including folder, included folder) -> include lines, for the include lines of files."""
+        edges = {}
+        for f in files:
+            for line, target in self.includes[f]:
+                a, b = self.folder(f), self.folder(target)
+                if a != b:
+                    edges.setdefault((a, b), []).append((f, line, target))
+        return edges
+
     def folder(self, name):
         """The top folder under src/ that holds a file ("" for a file directly in src/)."""
         return name.split("/", 1)[0] if "/" in name else ""
 
     def folder_edges(self):
         """(including folder, included folder) -> the include lines behind that edge."""
-        edges = {}
-        for f in self.files:
-            for line, target in self.includes[f]:
-                a, b = self.folder(f), self.folder(target)
-                if a != b:
-                    edges.setdefault((a, b), []).append((f, line, target))
-        return edges
+        return self.edges_of(self.files)
+
+    def logic_files(self):
+        """The files that define no member of a window or page class."""
+        return [f for f in self.files if f not in self.member_files]
 
 
 def strongly_connected(nodes, edges):
@@ -151,3 +184,9 @@ def strongly_connected(nodes, edges):
         if n not in index:
             visit(n)
     return sorted(result)
+
+
+def cycles(edges):
+    """The folders of each include cycle of a folder graph, each sorted, the list sorted."""
+    nodes = {n for e in edges for n in e}
+    return [c for c in strongly_connected(nodes, set(edges)) if len(c) > 1]

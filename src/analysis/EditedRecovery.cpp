@@ -4,7 +4,7 @@
 
 #include "analysis/RestReference.h"
 #include "common/BorgInputBoxes.h"
-#include "store/TestSave.h"
+#include "store/RoundHalfEven.h"
 
 namespace analysis {
 

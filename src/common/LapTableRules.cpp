@@ -3,7 +3,7 @@
 #include "common/EvalAxisSteps.h"
 #include "common/FieldNumbers.h"
 #include "platform/Dora.h"
-#include "store/TestSave.h"
+#include "store/RoundHalfEven.h"
 #include "store/TimeText.h"
 
 namespace {

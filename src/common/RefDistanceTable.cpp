@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "common/FieldNumbers.h"
-#include "store/TestSave.h"
+#include "store/RoundHalfEven.h"
 #include "store/TimeText.h"
 
 namespace graphs {

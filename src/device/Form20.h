@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PairingWindowSettings.h"
 #include "device/AdapterMulti.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
@@ -8,10 +9,21 @@
 PEDION_DECLARE_FORM(Form20)
 
 // The Bluetooth adapter pairing window.
-class Form20 : public platform::Form {
+class Form20 : public platform::Form, public common::PairingWindowSettings {
     Q_OBJECT
 public:
     Form20();
+
+    // What the parameter loader shows here and its saver takes from here.
+    void hideLinkOffButton() override;
+    void showLinkMode(const QString& boxText, const QString& caption, bool offButton) override;
+    void showSlot(int slot, const QString& name, const QString& address) override;
+    QString slotName(int slot) const override;
+    QString slotAddress(int slot) const override;
+    void maskPin() override;
+    QString deviceNameBox() const override;
+    QString pinBox() const override;
+    bool onScreen() const override;
 
     // Tab 0 "ペアリング" (its sub-tabs single and multi connection), tab 1 "通信確認".
     platform::SSTab* SSTab1 = new platform::SSTab(this);

@@ -5,7 +5,7 @@
 
 #include "analysis/WindowExtremes.h"
 #include "common/FieldNumbers.h"
-#include "store/TestSave.h"
+#include "store/RoundHalfEven.h"
 
 namespace graphs {
 

@@ -12,6 +12,7 @@
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
+#include "store/RoundHalfEven.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/Dora.h"
-#include "store/TestSave.h"
+#include "store/RoundHalfEven.h"
 
 namespace graphs::rest {
 

@@ -10,9 +10,9 @@
 #include "platform/Clock.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"
+#include "store/RoundHalfEven.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
-#include "store/TestSave.h"
 #include "store/TimeText.h"
 namespace {
 

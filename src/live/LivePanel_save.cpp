@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"
+#include "store/RoundHalfEven.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

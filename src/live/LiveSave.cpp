@@ -8,6 +8,7 @@
 #include "platform/Dora.h"
 #include "store/Cp932.h"
 #include "store/ParamRecord.h"
+#include "store/RoundHalfEven.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"

@@ -11,8 +11,8 @@
 #include "longrec/LongRecZoom.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
+#include "store/RoundHalfEven.h"
 #include "store/ShownSeries.h"
-#include "store/TestSave.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "longrec/LongRecPassInputs.h"
 #include "longrec/LongRecRuns.h"
 #include "platform/Clock.h"
+#include "store/RoundHalfEven.h"
 #include "store/ShownSeries.h"
-#include "store/TestSave.h"
 
 namespace {
 

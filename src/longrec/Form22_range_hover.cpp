@@ -8,7 +8,7 @@
 #include "graphs/AlarmClass.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecCursor.h"
-#include "store/TestSave.h"
+#include "store/RoundHalfEven.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform/Dora.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
+#include "store/RoundHalfEven.h"
 #include "store/ShownSeries.h"
-#include "store/TestSave.h"
 
 using shell::skipOnFailure;
 

@@ -8,8 +8,8 @@
 #include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Beep.h"
+#include "store/RoundHalfEven.h"
 #include "store/ShownSeries.h"
-#include "store/TestSave.h"
 
 using shell::skipOnFailure;
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "platform/Dora.h"
+#include "store/RoundHalfEven.h"
 #include "store/SharedClock.h"
-#include "store/TestSave.h"
 
 int g_Hour_Panel_Last = 0;
 

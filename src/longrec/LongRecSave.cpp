@@ -10,6 +10,7 @@
 #include "platform/Dora.h"
 #include "store/AtomicFile.h"
 #include "store/ParamGlobals.h"
+#include "store/RoundHalfEven.h"
 #include "store/SampleFile.h"
 #include "store/SampleSeries.h"
 #include "store/ShownSeries.h"

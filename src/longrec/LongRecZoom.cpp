@@ -1,7 +1,7 @@
 #include "longrec/LongRecZoom.h"
 
 #include "platform/Dora.h"
-#include "store/TestSave.h"
+#include "store/RoundHalfEven.h"
 
 namespace longrec {
 

@@ -18,11 +18,11 @@
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
 #include "store/ParamGlobals.h"
+#include "store/RoundHalfEven.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
-#include "store/TestSave.h"
 
 namespace {
 

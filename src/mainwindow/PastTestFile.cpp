@@ -4,9 +4,9 @@
 
 #include "common/FieldNumbers.h"
 #include "platform/Dora.h"
+#include "store/RoundHalfEven.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
-#include "store/TestSave.h"
 #include "store/TimeText.h"
 
 namespace mainwindow {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "common/PickListWindow.h"
 #include "patients/FieldOutcome.h"
 #include "patients/PatientFileFields.h"
 #include "platform/Controls.h"
@@ -36,10 +37,13 @@ extern const PanelConfig kChangePanel;
 // the body-mass index, the sex, the department, doctor and physiotherapist. Every field
 // filters its keys and checks its value when it is confirmed; Enter leads from field to field.
 // The controls carry the names they have in both windows.
-class PatientPanel : public platform::Frame {
+class PatientPanel : public platform::Frame, public common::PickListWindow {
     Q_OBJECT
 public:
     PatientPanel(QWidget* parent, const PanelConfig& config);
+
+    // The staff combos, which the parameter loader fills with the pick lists.
+    common::PickListBoxes pickListBoxes() override;
 
     // The captioned frames around the fields: Frame8 ID and name, Frame1 the date group and the
     // staff (and the comment), Frame2 the single date, measure, BMI and sex frames, Frame19 the

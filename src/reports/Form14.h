@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ReportChoiceSettings.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
@@ -8,10 +9,15 @@ PEDION_DECLARE_FORM(Form14)
 
 // The report selection window "報告書": report kinds ticked in one of three stored groups, the
 // copies, and preview or print through the calling window's print job.
-class Form14 : public platform::Form {
+class Form14 : public platform::Form, public common::ReportChoiceSettings {
     Q_OBJECT
 public:
     Form14();
+
+    // What the parameter loader shows here and its saver takes from here.
+    void showReportCheck(int item, int state) override;
+    int reportCheck(int item) const override;
+    void showReportGroup(int group) override;
 
     // The elastic resizer the screen modes switch.
     platform::ElasticLight* vsElasticLight1 = new platform::ElasticLight(this);

@@ -1,11 +1,10 @@
 #include <QString>
 #include <optional>
 
+#include "common/PairingWindowSettings.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "device/AdapterGlobals.h"
-#include "device/Form20.h"
-#include "device/PairingPlaceholders.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
@@ -66,39 +65,34 @@ void movePinOutOfFile(bool askStore) {
 }
 
 void applyPairingSlots() {
-    Form20& f20 = Forms::Form20();
-    f20.Command2->hide();
+    common::PairingWindowSettings& pairing = common::pairingWindow();
+    pairing.hideLinkOffButton();
     g_BT_Link_Mode = Param_Record.BT_Link_Mode;
     if (const auto texts = settings::linkModeTexts(g_BT_Link_Mode)) {
-        f20.Combo1->setText(texts->comboText);
-        f20.Label6->setCaption(texts->labelCaption);
-        f20.Command2->setVisible(texts->showOffButton);
+        pairing.showLinkMode(texts->comboText, texts->labelCaption, texts->showOffButton);
     }
 
     const QString name = trimmed(Param_Record.BT_Device_Name[0]);
     const QString address = trimmed(Param_Record.BT_Device_Address[0]);
     g_BT_Device_Address = address;
     const settings::SlotCaptions slot0 = settings::slotCaptions(name, address);
-    f20.Label1[27].setCaption(slot0.name);
-    f20.Label1[31].setCaption(slot0.address);
+    pairing.showSlot(0, slot0.name, slot0.address);
     // A keyring may keep its caller waiting on an unlock prompt, up to a minute: it is asked
     // only while the pairing window, the one user of the PIN, is on screen, never at the start.
     // The file's PIN is taken before the wait: a load run by the events the wait lets through
     // (the pairing window's activation loads too) may move it out of the record meanwhile.
     const QString filePin = Param_Record.BT_Pin[0];
-    const bool askStore = f20.isVisible();
+    const bool askStore = pairing.onScreen();
     g_BT_Pin[0] = settings::slot0Pin(askStore ? store::readPairingPin() : std::nullopt, filePin);
     movePinOutOfFile(askStore);
-    f20.Label1[17].setCaption(device::kPinMask);
+    pairing.maskPin();
 
-    // Name and address labels of the multi slots 1..4.
-    constexpr int kSlotLabels[4][2] = {{13, 12}, {14, 10}, {15, 1}, {16, 7}};
+    // The multi slots 1..4.
     for (int slot = 1; slot <= 4; ++slot) {
         const settings::SlotCaptions captions =
             settings::slotCaptions(trimmed(Param_Record.BT_Device_Name[slot]),
                                    trimmed(Param_Record.BT_Device_Address[slot]));
-        f20.Label1[kSlotLabels[slot - 1][0]].setCaption(captions.name);
-        f20.Label1[kSlotLabels[slot - 1][1]].setCaption(captions.address);
+        pairing.showSlot(slot, captions.name, captions.address);
     }
 }
 

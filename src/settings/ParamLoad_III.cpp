@@ -1,11 +1,11 @@
 #include <span>
 
 #include "analysis/Module1_BorgInput.h"
+#include "common/ReportChoiceSettings.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
@@ -147,14 +147,11 @@ void loadWalkStart() {
 void loadReportSelection() {
     for (int i = 0; i < 30; ++i) {
         skipOnFailure([i] {
-            Form14& f14 = Forms::Form14();
-            platform::ControlArray<platform::CheckBox>& group =
-                i < 10 ? f14.Check2 : (i < 20 ? f14.Check3 : f14.Check4);
-            settings::setCheck(group[i % 10], Param_Record.Report_Checks[i]);
+            common::reportChoiceWindow().showReportCheck(i, Param_Record.Report_Checks[i]);
         });
     }
     g_Report_Group = Param_Record.Report_Group;
-    skipOnFailure([] { settings::selectOption(Forms::Form14().Option1, g_Report_Group); });
+    skipOnFailure([] { common::reportChoiceWindow().showReportGroup(g_Report_Group); });
 }
 
 }  // namespace

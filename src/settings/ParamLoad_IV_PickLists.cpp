@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "common/PickListWindow.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "live/Form7.h"
@@ -10,8 +11,6 @@
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "patients/Form15.h"
-#include "patients/Form9.h"
 #include "platform/Clock.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
@@ -138,6 +137,14 @@ void refillOtherWindows() {
             lists.push_back(list);
         }
     };
+    const auto offerAll = [&](const common::PickListBoxes& boxes) {
+        for (const auto& [column, box] : boxes.combos) {
+            offer(column, box);
+        }
+        for (platform::ListBox* list : boxes.commentLists) {
+            offerComments(list);
+        }
+    };
     // The main window's combos were emptied before the windows caught up.
     skipOnFailure([&] {
         Form2& f2 = Forms::Form2();
@@ -158,18 +165,8 @@ void refillOtherWindows() {
         offerComments(f5.List1);
     });
     // The registration windows keep what the operator typed, as the main window does.
-    skipOnFailure([&] {
-        Form9& f9 = Forms::Form9();
-        offer(0, f9.Combo2);
-        offer(1, f9.Combo3);
-        offer(2, f9.Combo4);
-    });
-    skipOnFailure([&] {
-        Form15& f15 = Forms::Form15();
-        offer(0, f15.Combo2);
-        offer(1, f15.Combo3);
-        offer(2, f15.Combo4);
-    });
+    skipOnFailure([&] { offerAll(common::registrationPickLists().pickListBoxes()); });
+    skipOnFailure([&] { offerAll(common::patientChangePickLists().pickListBoxes()); });
     skipOnFailure([&] { offerComments(Forms::Form7().List1); });
     skipOnFailure([&] { offer(3, Forms::Form22().Combo15); });
     for (int column = 0; column <= 3; ++column) {

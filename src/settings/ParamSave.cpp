@@ -3,19 +3,19 @@
 #include <QString>
 #include <optional>
 
+#include "common/PairingWindowSettings.h"
 #include "common/ProgramFolders.h"
+#include "common/ReportChoiceSettings.h"
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
 #include "common/StoreMessages.h"
 #include "device/AdapterGlobals.h"
-#include "device/Form20.h"
 #include "device/PairingPlaceholders.h"
 #include "longrec/Form22.h"
 #include "longrec/Module1_F22Stats.h"
 #include "mainwindow/Form2.h"
-#include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "settings/ParamSaveFailure.h"
 #include "settings/ParamSaveRules.h"
@@ -56,33 +56,27 @@ void putText(QString& field, const QString& text, int n) {
 // slot 0 is handed back for the credential store; its field is made blanks meanwhile.
 void savePairing(Record& r, std::optional<QString>& slot0Pin) {
     put(r.BT_Link_Mode, g_BT_Link_Mode);
-    if (!Forms::Form20_Loaded()) {
+    if (!common::pairingWindowLoaded()) {
         return;
     }
-    Form20& f20 = Forms::Form20();
+    common::PairingWindowSettings& pairing = common::pairingWindow();
     if (g_BT_Link_Mode == 0) {
-        if (f20.Text3->text() == device::kNoDeviceName) {
+        if (pairing.deviceNameBox() == device::kNoDeviceName) {
             return;
         }
-        const QString name = store::trimBlanks(f20.Text3->text());
+        const QString name = store::trimBlanks(pairing.deviceNameBox());
         const QString address = store::trimBlanks(g_BT_Device_Address);
         r.BT_Device_Name[0] = settings::fixedText(name, 60);
         r.BT_Device_Address[0] = settings::fixedText(address, 60);
-        skipOnFailure([&] { f20.Label1[27].setCaption(name); });
-        skipOnFailure([&] { f20.Label1[31].setCaption(address); });
-        slot0Pin = store::trimBlanks(f20.Text1->text());
+        skipOnFailure([&] { pairing.showSlot(0, name, address); });
+        slot0Pin = store::trimBlanks(pairing.pinBox());
         r.BT_Pin[0] = settings::fixedText(QString(), store::kPairingPinLength);
-        skipOnFailure([&] { f20.Label1[17].setCaption(QStringLiteral("******")); });
+        skipOnFailure([&] { pairing.maskPin(); });
     } else if (g_BT_Link_Mode == 1 || g_BT_Link_Mode == 2) {
-        constexpr int kSlotLabels[4][2] = {{13, 12}, {14, 10}, {15, 1}, {16, 7}};
         for (int slot = 1; slot <= 4; ++slot) {
-            skipOnFailure([&] {
-                putText(r.BT_Device_Name[slot], f20.Label1[kSlotLabels[slot - 1][0]].caption(), 60);
-            });
-            skipOnFailure([&] {
-                putText(r.BT_Device_Address[slot], f20.Label1[kSlotLabels[slot - 1][1]].caption(),
-                        60);
-            });
+            skipOnFailure([&] { putText(r.BT_Device_Name[slot], pairing.slotName(slot), 60); });
+            skipOnFailure(
+                [&] { putText(r.BT_Device_Address[slot], pairing.slotAddress(slot), 60); });
         }
     }
 }
@@ -280,17 +274,12 @@ void saveBorgDisplay(Record& r) {
 }
 
 void saveReportChecks(Record& r) {
-    if (!Forms::Form14_Loaded()) {
+    if (!common::reportChoiceWindowLoaded()) {
         return;
     }
-    Form14& f14 = Forms::Form14();
-    const platform::ControlArray<platform::CheckBox>* groups[3] = {&f14.Check2, &f14.Check3,
-                                                                   &f14.Check4};
-    for (int group = 0; group < 3; ++group) {
-        for (int i = 0; i <= 9; ++i) {
-            skipOnFailure(
-                [&] { put(r.Report_Checks[10 * group + i], (*groups[group])[i].value()); });
-        }
+    common::ReportChoiceSettings& choice = common::reportChoiceWindow();
+    for (int item = 0; item < 30; ++item) {
+        skipOnFailure([&] { put(r.Report_Checks[item], choice.reportCheck(item)); });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "store/BorgLayout.h"
 #include "store/BorgUnrated.h"
 #include "store/ParamGlobals.h"
+#include "store/RoundHalfEven.h"
 #include "store/SampleSeries.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -232,10 +233,6 @@ QString shownKindCaption(ShownKind kind) {
             break;
     }
     return {};
-}
-
-int roundHalfEven(double value) {
-    return int(std::nearbyint(value));
 }
 
 RecordingDuration recordingDuration(const QString& startDate, const QString& endDate,

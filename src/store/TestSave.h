@@ -96,7 +96,4 @@ RecordingDuration recordingDuration(const QString& startDate, const QString& end
 // g_Window_Samples and g_Rec_Length_Text.
 void timeCalculation();
 
-// Rounds halves to the even neighbour, as the record's integer conversions do.
-int roundHalfEven(double value);
-
 }  // namespace store

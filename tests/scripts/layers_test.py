@@ -14,8 +14,9 @@ CONTROLS = "#pragma once\n"
 WINDOW = '#pragma once\n#include "platform/Form.h"\nclass Form8 : public platform::Form {\n};\n'
 
 
-def run(files, allowed=None, *options):
-    """(exit code, output lines) of the check on a tree of src/ files."""
+def run(files, allowed=None, *options, errors=None):
+    """(exit code, output lines) of the check on a tree of src/ files; errors, a list, takes the
+    lines of its standard error."""
     with tempfile.TemporaryDirectory() as root:
         for name, text in {"platform/Form.h": FORM, "platform/Controls.h": CONTROLS,
                            **files}.items():
@@ -26,6 +27,8 @@ def run(files, allowed=None, *options):
         listed.write_text("# header\n" + "".join(f"{a}\n" for a in allowed or []))
         done = subprocess.run([sys.executable, str(CHECK), "--root", root, "--allowed",
                                str(listed), *options], capture_output=True, text=True)
+        if errors is not None:
+            errors.extend(done.stderr.splitlines())
         return done.returncode, done.stdout.splitlines()
 
 
@@ -85,6 +88,14 @@ class LayerRules(unittest.TestCase):
                                                   "common/Requests.h")
               + "void Form8::Request() {}\n"},
              "reports/Sheet.cpp -> shell/Paths.h"),
+            # A window header takes the widgets and the shared helpers, never a logic header.
+            ({"mainwindow/Form8.h": WINDOW + include("store/TestList.h", "common/Page.h"),
+              "store/TestList.h": "", "common/Page.h": ""},
+             "mainwindow/Form8.h -> store/TestList.h"),
+            ({"live/Plot.h": "",
+              "live/LivePanel.h": include("platform/Controls.h", "live/Plot.h")
+              + "class LivePanel {\n};\n"},
+             "live/LivePanel.h -> live/Plot.h"),
         ]
         for files, expected in cases:
             with self.subTest(files=sorted(files)):
@@ -94,6 +105,51 @@ class LayerRules(unittest.TestCase):
                 else:
                     self.assertEqual(code, 1)
                     self.assertEqual([line.split(": ")[1] for line in lines], [expected])
+
+    def test_logic_files_whose_folders_include_each_other_fail(self):
+        tree = {"graphs/Scale.h": "", "live/Axis.h": "",
+                "live/Axis.cpp": include("live/Axis.h", "graphs/Scale.h"),
+                "graphs/Scale.cpp": include("graphs/Scale.h", "live/Axis.h")}
+        self.assertEqual(run(tree), (1, ["layers: include cycle among the logic files' folders: "
+                                         "graphs <-> live"]))
+        del tree["graphs/Scale.cpp"]
+        self.assertEqual(run(tree), (0, []))
+
+    def test_a_folder_joins_a_cycle_of_windows_only_if_listed_and_leaves_the_list_with_it(self):
+        window = WINDOW.replace("Form8", "Form7")
+        tree = {"mainwindow/Form8.h": WINDOW, "live/Form7.h": window,
+                "mainwindow/Form8.cpp": include("mainwindow/Form8.h", "live/Form7.h")
+                + "Form8::Form8() {}\n",
+                "live/Form7.cpp": include("live/Form7.h", "mainwindow/Form8.h")
+                + "Form7::Form7() {}\n"}
+        with tempfile.TemporaryDirectory() as folder:
+            kept = Path(folder, "cycle.txt")
+            kept.write_text("# header\nlive\n")
+            code, lines = run(tree, None, "--cycle-list", str(kept))
+            self.assertEqual(code, 1)
+            self.assertEqual(lines, ["layers: mainwindow/ joined an include cycle: "
+                                     "live <-> mainwindow"])
+            kept.write_text("# header\nlive\nmainwindow\n")
+            self.assertEqual(run(tree, None, "--cycle-list", str(kept)), (0, []))
+            del tree["live/Form7.cpp"]
+            code, lines = run(tree, None, "--cycle-list", str(kept))
+            self.assertEqual(code, 1)
+            self.assertEqual(len(lines), 2)
+            self.assertTrue(all("in no cycle now" in line for line in lines))
+
+    def test_files_not_named_after_their_class_are_reported_without_failing(self):
+        tree = {"mainwindow/Form8.h": WINDOW,
+                "mainwindow/Form8_load.cpp": include("mainwindow/Form8.h")
+                + "void Form8::Form_Load() {}\n",
+                "mainwindow/Fields.cpp": include("mainwindow/Form8.h")
+                + "void Form8::Fields() {}\n",
+                "graphs/Form8_graph.cpp": include("mainwindow/Form8.h")
+                + "void Form8::Graph() {}\n"}
+        errors = []
+        self.assertEqual(run(tree, None, "--names", errors=errors), (0, []))
+        self.assertIn("2 of 3 files", errors[0])
+        self.assertEqual(sorted(line.split(":")[0].strip() for line in errors[1:]),
+                         ["graphs/Form8_graph.cpp", "mainwindow/Fields.cpp"])
 
     def test_a_commented_include_is_no_include(self):
         code, lines = run({"store/A.h": "", "platform/B.cpp": '// #include "store/A.h"\n'})

@@ -1,0 +1,11 @@
+#include "store/RoundHalfEven.h"
+
+#include <cmath>
+
+namespace store {
+
+int roundHalfEven(double value) {
+    return int(std::nearbyint(value));
+}
+
+}  // namespace store
