@@ -48,8 +48,6 @@ public:
     ~Form2() override;
 
     device::LiveReception& reception() { return *m_Reception; }
-    // The live port for the port opening, which reaches it without the reception's header.
-    platform::PDQComm& receptionPort();
     // The live walk test.
     live::LivePanel& live() { return *m_Live; }
     // The past-test comparison panel of the comparison page.
@@ -469,9 +467,6 @@ public:
     platform::Timer* Timer28 = nullptr;
     platform::Timer* Timer29 = nullptr;
     platform::Timer* Timer50 = nullptr;
-    // The live graph's redraw and rest overlay, as the graph panel's scale buttons ask for them.
-    void Blu_Make_Graph();
-    void Range_Rest();
 
 public:
     // The walk-test results: the result table on the walk-data page (its cells join Label17,
