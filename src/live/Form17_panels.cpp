@@ -2,6 +2,7 @@
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "settings/SettingsGlobals.h"
 
@@ -46,7 +47,7 @@ void Form17::SSPanel13_Click(int Index) {
                 Borg_Window_Close();
                 return;
             }
-            main.Timer50->setEnabled(true);
+            main.live().Timer50->setEnabled(true);
             break;
         }
     }
