@@ -115,7 +115,7 @@ void BM_MakeGraph(benchmark::State& state) {
     liveSeries(n + 1);
     g_Live_Sample_No = n;
     for (auto _ : state) {
-        form.Blu_Make_Graph();
+        form.live().Blu_Make_Graph();
     }
 }
 BENCHMARK(BM_MakeGraph)->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@
 #include "device/RecordingSeries.h"
 #include "graphs/FirstDrawFlags.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -286,7 +287,7 @@ void Form12::showOpenedRecording(const device::OpenedRecording& opened) {
     skipOnFailure(
         [&] { rtCapture = trimBlanks(f.Label23[5].caption()) == device::kRtCaptureFileCaption; });
     if (rtCapture && g_Window_Samples != 0) {
-        f.Timer1->setEnabled(true);
+        f.live().Timer1->setEnabled(true);
     }
     platform::DoEvents();
     f.Command6->setEnabled(!opened.Open_Invalid);

@@ -214,7 +214,3 @@ void LiveReception::Rx_Hand_Off(const QString& recordText) {
 }
 
 }  // namespace device
-
-platform::PDQComm& Form2::receptionPort() {
-    return *reception().PDQComm2;
-}

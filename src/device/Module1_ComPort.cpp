@@ -17,7 +17,7 @@ using platform::closeIfOpen;
 
 void closeOtherPorts(bool adapterPortToo) {
     if (Forms::Form2_Loaded()) {
-        closeIfOpen(Forms::Form2().receptionPort());
+        closeIfOpen(*Forms::Form2().reception().PDQComm2);
     }
     if (Forms::Form12_Loaded()) {
         closeIfOpen(*Forms::Form12().PDQComm1);

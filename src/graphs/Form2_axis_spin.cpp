@@ -4,6 +4,7 @@
 #include "graphs/AxisSpin.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
@@ -74,7 +75,7 @@ void graphs::GraphPanel::axisSpinPress(int Index, bool up) {
     g_Pre_Rest_Shortfall = g_Loaded_Pre_Rest_Shortfall;
     if (g_BT_Adapter_Off == 0 &&
         store::trimBlanks(f.SSCommand2->caption()) != QStringLiteral("開 始")) {
-        f.Blu_Make_Graph();
+        f.live().Blu_Make_Graph();
     }
     Module1::Trend_Graph_Draw();
     if (g_Full_Span_View == 1) {

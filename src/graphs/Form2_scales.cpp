@@ -7,6 +7,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScaleLimits.h"
 #include "graphs/StandardLines.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -136,9 +137,9 @@ void graphs::GraphPanel::Auto_Graph() {
     if (g_Run_Mode != 0 && g_BT_Adapter_Off != 1) {
         const QString button = store::trimBlanks(f.SSCommand2->caption());
         if (button != QStringLiteral("接続中") && button != QStringLiteral("開 始")) {
-            f.Blu_Make_Graph();
+            f.live().Blu_Make_Graph();
             if (g_Run_Mode == 1 || g_Run_Mode == 3) {
-                f.Range_Rest();
+                f.live().Range_Rest();
             }
         }
     }

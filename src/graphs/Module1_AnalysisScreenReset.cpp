@@ -1,6 +1,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScreenResetRules.h"
+#include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
@@ -57,7 +58,7 @@ void screenGraphsAndTables(Form2& f) {
 }
 
 void screenBorgIndicators(Form2& f) {
-    f.Timer12->setEnabled(false);
+    f.live().Timer12->setEnabled(false);
     f.Label50[9].setCaption(QStringLiteral("ボルグ"));
     // Label70(10), the "★" that opens the Borg entry, stays as it is.
     for (const auto& [first, last] : {std::pair{12, 23}, std::pair{0, 9}}) {

@@ -3,6 +3,7 @@
 #include "common/SkipOnFailure.h"
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 
 namespace {
@@ -46,7 +47,7 @@ void Form17::SSPanel13_Click(int Index) {
                 Borg_Window_Close();
                 return;
             }
-            main.Timer50->setEnabled(true);
+            main.live().Timer50->setEnabled(true);
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include "common/SkipOnFailure.h"
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 
 namespace {
@@ -28,7 +29,7 @@ void Form17::Timer1_Timer() {
     if (!timeOutSecond(clock)) {
         return;
     }
-    if (main.Timer12->enabled()) {
+    if (main.live().Timer12->enabled()) {
         Prompt_Time_Out();
     }
     if (isVisible()) {
@@ -65,7 +66,7 @@ void Form17::Prompt_Time_Out() {
             g_Borg_Pick = kValueZero;
             break;
     }
-    main.Timer12->setEnabled(false);
+    main.live().Timer12->setEnabled(false);
     for (int i = 12; i <= 23; ++i) {
         skipOnFailure([&] {
             main.Label70[i].setBackColor(platform::syscolor::kButtonFace);

@@ -16,7 +16,28 @@ LivePanel::LivePanel(Form2& form)
 LivePanel::~LivePanel() = default;
 
 // Children of the window, as every control is, with the parents they always had.
+void LivePanel::makePatientBlinkTimer() {
+    Timer23 = new platform::Timer(&f, 100, false);
+}
+
+void LivePanel::makeLiveTimers() {
+    Timer6 = new platform::Timer(&f, 500, false);
+    Timer8 = new platform::Timer(&f, 1000, false);
+    Timer9 = new platform::Timer(&f, 500, false);
+    Timer10 = new platform::Timer(&f, 500, false);
+    Timer11 = new platform::Timer(&f, 1000, false);
+    Timer13 = new platform::Timer(&f, 500, false);
+    Timer15 = new platform::Timer(&f, 500, false);
+    Timer16 = new platform::Timer(&f, 500, false);
+}
+
+void LivePanel::makeLiveSampleControls() {
+    Timer7 = new platform::Timer(&f, 1000, false);
+}
+
 void LivePanel::makeLiveControlControls() {
+    Timer3 = new platform::Timer(&f, 500, false);
+    Timer20 = new platform::Timer(&f, 1000, false);
     Timer26 = new platform::Timer(&f, 1000, false);
     Label71 = platform::makeControls<platform::Label>(&f.Frame49[1], {1});
 }
@@ -38,11 +59,16 @@ void LivePanel::makeLiveClockControls() {
 }
 
 void LivePanel::makeLiveSoundControls() {
+    Timer1 = new platform::Timer(&f, 500, false);
+    Timer12 = new platform::Timer(&f, 500, false);
     Timer14 = new platform::Timer(&f, 1000, false);
     Timer17 = new platform::Timer(&f, 1000, false);
     Timer18 = new platform::Timer(&f, 1500, false);
     Timer25 = new platform::Timer(&f, 500, false);
     Timer27 = new platform::Timer(&f, 1000, false);
+    Timer28 = new platform::Timer(&f, 500, false);
+    Timer29 = new platform::Timer(&f, 50, false);
+    Timer50 = new platform::Timer(&f, 200, false);
 }
 
 }  // namespace live

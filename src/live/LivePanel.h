@@ -33,6 +33,9 @@ public:
     analysis::PhaseScan& livePhases() { return *m_Live_Phases; }
 
     // The controls are made at their places in the window's construction sequence.
+    void makePatientBlinkTimer();
+    void makeLiveTimers();
+    void makeLiveSampleControls();
     void makeLiveControlControls();
     void makeMarksControls();
     void makeLiveGraphControls();
@@ -229,10 +232,37 @@ private:
     void Live_Prompt_Popup(const QString& text);
 
 public:
+    // The live test's timers that the loading, the test opening, the screen reset, the menu bar
+    // or other windows start or stop too: the blinks of the walk-start wait (Timer3), the
+    // start/stop button (Timer6), the rest (Timer13), the lap (Timer15) and the
+    // patient-selection panel (Timer23), the lap's running time (Timer16), the pulse beep
+    // (Timer7), the alarm repeat (Timer8), the reception watchdog (Timer9), the chimes
+    // (Timer10), the measurement clock (Timer11), the Borg prompt blink (Timer12), the connection
+    // wait's bound (Timer20), the deferred clicks (Timer1, Timer28), the opening's redraw
+    // (Timer29) and the chest-then-legs step of the Borg window (Timer50).
+    platform::Timer* Timer1 = nullptr;
+    platform::Timer* Timer3 = nullptr;
+    platform::Timer* Timer6 = nullptr;
+    platform::Timer* Timer7 = nullptr;
+    platform::Timer* Timer8 = nullptr;
+    platform::Timer* Timer9 = nullptr;
+    platform::Timer* Timer10 = nullptr;
+    platform::Timer* Timer11 = nullptr;
+    platform::Timer* Timer12 = nullptr;
+    platform::Timer* Timer13 = nullptr;
+    platform::Timer* Timer15 = nullptr;
+    platform::Timer* Timer16 = nullptr;
+    platform::Timer* Timer20 = nullptr;
+    platform::Timer* Timer23 = nullptr;
+    platform::Timer* Timer28 = nullptr;
+    platform::Timer* Timer29 = nullptr;
+    platform::Timer* Timer50 = nullptr;
+
+public:
     // Count-down and voice prompts, Borg entry window and prompt blink, prompt minutes, alarm
     // sound, pulse beep and watchdog, comment window, deferred clicks and guard timers.
     // The click guards, the walk-start wait prompt, the walking prompt's blink, the voice guard
-    // and the alarm repeat; the frame keeps the timers other windows start or stop too.
+    // and the alarm repeat.
     platform::Timer* Timer14 = nullptr;
     platform::Timer* Timer17 = nullptr;
     platform::Timer* Timer18 = nullptr;

@@ -42,16 +42,16 @@ namespace live {
 void LivePanel::Timer7_Timer() {
     const QString pulse = f.Label41[0].caption();
     if (live::pulseReadoutSilent(pulse) || g_Spo2_Alarm != 0 || g_Pulse_Alarm != 0 ||
-        g_Alarm2_State == 1 || f.Timer10->enabled() || Timer25->enabled() || Timer18->enabled() ||
+        g_Alarm2_State == 1 || Timer10->enabled() || Timer25->enabled() || Timer18->enabled() ||
         Timer14->enabled() || Timer27->enabled()) {
-        f.Timer7->setEnabled(false);
+        Timer7->setEnabled(false);
         return;
     }
     f.Label50[1].setCaption(QString());
     f.Label50[1].setBackStyle(platform::Label::Transparent);
     f.Label50[1].setBorderStyle(platform::Label::NoBorder);
     if (const auto ms = live::pulseBeepIntervalMs(pulse.toInt())) {
-        f.Timer7->setInterval(*ms);
+        Timer7->setInterval(*ms);
     }
     playParameterSound(kPulseSlot, g_Pulse_Sound_File);
 }
@@ -63,9 +63,9 @@ void LivePanel::Timer8_Timer() {
     const live::AlarmTick tick = live::alarmTick(g_Alarm_Delay_Count, g_Alarm_Wait_Sec, holds);
     g_Alarm_Delay_Count = tick.count;
     if (tick.action == live::AlarmTick::Action::Stop) {
-        f.Timer8->setEnabled(false);
+        Timer8->setEnabled(false);
     } else if (tick.action == live::AlarmTick::Action::Sound) {
-        f.Timer8->setInterval(2000);
+        Timer8->setInterval(2000);
         playParameterSound(kAlarm1Slot, g_Alarm1_Sound_File);
     }
 }
@@ -75,7 +75,7 @@ void LivePanel::Timer8_Timer() {
 void LivePanel::Timer9_Timer() {
     const live::WatchdogTick tick = live::watchdogTick(g_Rx_Watchdog, g_Rx_Error_Wait_Sec);
     if (!tick.lost) {
-        f.Timer9->setInterval(500);
+        Timer9->setInterval(500);
         g_Rx_Watchdog = tick.count;
         return;
     }
@@ -85,12 +85,12 @@ void LivePanel::Timer9_Timer() {
         return;
     }
     Reconnect_Display();
-    f.Timer8->setEnabled(false);
+    Timer8->setEnabled(false);
     if (trimBlanks(f.SSCommand2->caption()) == QStringLiteral("開 始")) {
         Reconnect_Count = 0;
-        f.Timer9->setEnabled(false);
+        Timer9->setEnabled(false);
     } else if (f.Label41[0].caption() == kNoValue) {
-        f.Timer9->setInterval(2000);
+        Timer9->setInterval(2000);
         playParameterSound(kAlarm2Slot, g_Alarm2_Sound_File);
     }
     g_Rx_Watchdog = g_Rx_Watchdog + 2;
@@ -129,8 +129,8 @@ void LivePanel::Reconnect_Display() {
 // No frame came while connecting: the operator is told, and the test goes back to its idle
 // state. The watchdog stops first so the box it waits on is shown once.
 void LivePanel::Rx_Connect_Failed() {
-    f.Timer8->setEnabled(false);
-    f.Timer9->setEnabled(false);
+    Timer8->setEnabled(false);
+    Timer9->setEnabled(false);
     skipOnFailure([] {
         storemessages::showFourLines(
             QStringLiteral(" 通信"),
@@ -146,9 +146,9 @@ void LivePanel::Rx_Connect_Failed() {
     f.SSCommand2->setForeColor(0);
     g_Connecting = 0;
     f.reception().PDQComm2->setRThreshold(0);
-    f.Timer8->setEnabled(false);
-    f.Timer9->setEnabled(false);
-    f.Timer10->setEnabled(false);
+    Timer8->setEnabled(false);
+    Timer9->setEnabled(false);
+    Timer10->setEnabled(false);
     g_Alarm_Delay_Count = 0;
     g_Rx_Watchdog = -50;
     f.SSCommand2->setCaption(QStringLiteral("開 始"));

@@ -73,7 +73,7 @@ void LivePanel::Live_Auto_End_Check() {
         if (step.autoStopOff) {
             f.SSCommand2->setCaption(QStringLiteral("終 了"));
             f.SSCommand2->setForeColor(0);
-            f.Timer6->setEnabled(true);
+            Timer6->setEnabled(true);
         } else {
             statusShow(f, step.statusCaption);
         }
@@ -109,26 +109,26 @@ void LivePanel::Live_Auto_End_Run() {
     // From here the frames wait in the port until the end is done: the link is not watched, as
     // a question the program asks is no silent oximeter.
     g_Rx_Watchdog = -20;
-    f.Timer9->setEnabled(false);
+    Timer9->setEnabled(false);
     Live_Auto_Remainder();
     statusShow(f, QStringLiteral("***** 　測定終了 保存中 　*****"));
     f.Label19[12].setBackColor(kLightGrey);
     f.Label19[12].setCaption(QString());
 
     g_Countdown_Chimes = 5;
-    f.Timer10->setEnabled(true);
+    Timer10->setEnabled(true);
     const int chimesFrom = platform::clock().secondsOfDay();
     // Counted across midnight too, so that the wait always ends.
     platform::forms::waitWhile([chimesFrom] {
         return (platform::clock().secondsOfDay() - chimesFrom + 86400) % 86400 <= 5;
     });
-    f.Timer10->setEnabled(false);
+    Timer10->setEnabled(false);
     const auto borgOn = [](int mode) { return mode == 0 || mode == 2; };
     if (borgOn(g_Borg_Chest_Mode) || borgOn(g_Borg_Legs_Mode)) {
-        platform::forms::waitWhile([this] { return f.Timer12->enabled(); });
+        platform::forms::waitWhile([this] { return Timer12->enabled(); });
     }
 
-    f.Timer12->setEnabled(false);
+    Timer12->setEnabled(false);
     Timer26->setEnabled(false);
     f.Frame49[1].setEnabled(false);
     f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
@@ -136,7 +136,7 @@ void LivePanel::Live_Auto_End_Run() {
     f.reception().PDQComm2->setRThreshold(0);
     // The measurement is over: the port is free for the next start or the download.
     platform::closeIfOpen(*f.reception().PDQComm2);
-    for (platform::Timer* timer : {f.Timer7, f.Timer8, f.Timer9, f.Timer10}) {
+    for (platform::Timer* timer : {Timer7, Timer8, Timer9, Timer10}) {
         timer->setEnabled(false);
     }
     f.SSCommand2->setCaption(QStringLiteral("開 始"));
@@ -148,7 +148,7 @@ void LivePanel::Live_Auto_End_Run() {
         f.SSCommand4->setEnabled(true);
     }
     f.Frame15->setVisible(false);
-    f.Timer11->setEnabled(false);
+    Timer11->setEnabled(false);
     f.Label50[46].setVisible(false);
     if (!Live_Auto_Save()) {
         Live_Unsaved_Kept();

@@ -19,7 +19,7 @@ namespace live {
 void LivePanel::Timer6_Timer() {
     f.SSCommand2->setForeColor(f.SSCommand2->foreColor() == live::kBlinkRed ? live::kBlinkBlack
                                                                             : live::kBlinkRed);
-    f.Timer6->setInterval(500);
+    Timer6->setInterval(500);
 }
 
 // The walk-start wait: "歩行開始" blinks on the start/stop button and the prompt panel keeps
@@ -74,11 +74,11 @@ void LivePanel::Timer23_Timer() {
     if (panel.bevelOuter() == platform::SSPanel::Inset) {
         panel.setBevelOuter(platform::SSPanel::Raised);
         panel.setHighlight(false);
-        f.Timer23->setInterval(1000);
+        Timer23->setInterval(1000);
     } else {
         panel.setBevelOuter(platform::SSPanel::Inset);
         panel.setHighlight(true);
-        f.Timer23->setInterval(2000);
+        Timer23->setInterval(2000);
     }
 }
 

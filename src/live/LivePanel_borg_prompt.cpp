@@ -69,11 +69,11 @@ std::optional<std::uint32_t> LivePanel::tickColour() {
 
 void LivePanel::open(std::uint32_t colour, bool& popupRequested) {
     g_Countdown_Chimes = g_Borg_Chest_Chime;
-    f.Timer10->setInterval(100);
-    f.Timer10->setEnabled(true);
+    Timer10->setInterval(100);
+    Timer10->setEnabled(true);
     f.Frame49[1].setEnabled(true);
     f.Label50[9].setCaption(QString());
-    f.Timer12->setEnabled(true);
+    Timer12->setEnabled(true);
     eachValueLabel(f, [colour](platform::Label& label) {
         label.setEnabled(true);
         label.setBackColor(platform::syscolor::kWindowBackground);
@@ -95,13 +95,13 @@ void LivePanel::clear(bool recovery) {
     }
     f.Frame49[1].setEnabled(false);
     f.Label50[9].setCaption(QString());
-    f.Timer12->setEnabled(false);
+    Timer12->setEnabled(false);
 }
 
 void LivePanel::walkClosed() {
     f.Frame49[1].setEnabled(false);
     f.Label50[9].setCaption(QStringLiteral("ボルグスケール"));
-    f.Timer12->setEnabled(false);
+    Timer12->setEnabled(false);
     eachValueLabel(f, [](platform::Label& label) {
         label.setEnabled(false);
         label.setBackColor(platform::syscolor::kButtonFace);
@@ -110,15 +110,15 @@ void LivePanel::walkClosed() {
 
 void LivePanel::minuteChime() {
     g_Countdown_Chimes = g_Borg_Chest_Chime;
-    f.Timer10->setInterval(100);
-    f.Timer10->setEnabled(true);
+    Timer10->setInterval(100);
+    Timer10->setEnabled(true);
 }
 
 void LivePanel::timeOut() {
     if (!live::promptTimeoutSecond(f.Label50[10].caption())) {
         return;
     }
-    if (!f.Timer12->enabled()) {
+    if (!Timer12->enabled()) {
         shell::skipOnFailure(closeEntryWindow);
         return;
     }
@@ -146,7 +146,7 @@ void LivePanel::timeOut() {
         }
     });
     Borg_Auto_Entry = 0;
-    f.Timer12->setEnabled(false);
+    Timer12->setEnabled(false);
     for (int i = 12; i <= 23; ++i) {
         shell::skipOnFailure([&] {
             f.Label70[i].setBackColor(platform::syscolor::kButtonFace);

@@ -36,13 +36,13 @@ void LivePanel::Timer12_Timer() {
         }
     }
     const QString shown = prompt.caption();
-    f.Timer12->setInterval(shown.isEmpty() || shown == QStringLiteral(" ") ? 200 : 1000);
+    Timer12->setInterval(shown.isEmpty() || shown == QStringLiteral(" ") ? 200 : 1000);
 }
 
 // The chest value taken in the Borg window: record it, then show the window for the leg value
 // with the chest value highlighted and the leg colours.
 void LivePanel::Timer50_Timer() {
-    f.Timer50->setEnabled(false);
+    Timer50->setEnabled(false);
     skipOnFailure([this] { Label70_Click(g_Borg_Pick); });
     for (int i = 0; i <= 11; ++i) {
         if (!Forms::Form17_Loaded()) {

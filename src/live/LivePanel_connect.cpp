@@ -40,12 +40,12 @@ namespace live {
 void LivePanel::Live_Connect_Cancel() {
     g_Base_Spo2 = 0;
     g_Base_Pulse = 0;
-    f.Timer6->setEnabled(false);
+    Timer6->setEnabled(false);
     f.SSCommand2->setForeColor(0);
     f.reception().PDQComm2->setRThreshold(0);
     // The dropped attempt is done with the port: the next window to open it finds it free.
     platform::closeIfOpen(*f.reception().PDQComm2);
-    for (platform::Timer* timer : {f.Timer8, f.Timer9, f.Timer10}) {
+    for (platform::Timer* timer : {Timer8, Timer9, Timer10}) {
         timer->setEnabled(false);
     }
     g_Alarm_Delay_Count = 0;
@@ -57,12 +57,12 @@ void LivePanel::Live_Connect_Cancel() {
     f.Label19[12].setVisible(false);
     f.Label19[15].setVisible(false);
     f.Frame15->setVisible(false);
-    f.Timer11->setEnabled(false);
+    Timer11->setEnabled(false);
     for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
         draw->clear();
     }
     f.Label42[1].setVisible(false);
-    f.Timer9->setEnabled(false);
+    Timer9->setEnabled(false);
     Live_Connection_Wait(QString(), QString());
 }
 
@@ -71,7 +71,7 @@ void LivePanel::Live_Connection_Wait(const QString& openStart, const QString& op
     const int seconds = device::openingSeconds(openStart, openEnd);
     f.Label31->setCaption(QString::number(seconds));
     f.setMousePointer(platform::Form::DefaultPointer);
-    f.Timer20->restart(20000);
+    Timer20->restart(20000);
     if (device::openingTooSlow(seconds)) {
         throw device::LiveFailure(device::kFailureSlowOpening);
     }
@@ -80,15 +80,15 @@ void LivePanel::Live_Connection_Wait(const QString& openStart, const QString& op
     };
     if (!idle()) {
         g_Alarm_Delay_Count = -30;
-        f.Timer8->setEnabled(true);
+        Timer8->setEnabled(true);
         g_Rx_Watchdog = -50;
         Reconnect_Count = 0;
-        f.Timer9->setEnabled(true);
+        Timer9->setEnabled(true);
     } else {
         g_Alarm_Delay_Count = -20;
-        f.Timer8->setEnabled(false);
+        Timer8->setEnabled(false);
         g_Rx_Watchdog = -30;
-        f.Timer9->setEnabled(false);
+        Timer9->setEnabled(false);
     }
     for (;;) {
         platform::DoEvents();
@@ -99,14 +99,14 @@ void LivePanel::Live_Connection_Wait(const QString& openStart, const QString& op
             f.SSCommand2->setCaption(QStringLiteral("測定開始"));
             f.SSCommand2->setForeColor(kRed);
         }
-        if (!f.Timer20->enabled()) {
+        if (!Timer20->enabled()) {
             break;
         }
         if (idle()) {
             g_Alarm_Delay_Count = -10;
-            f.Timer8->setEnabled(false);
+            Timer8->setEnabled(false);
             g_Rx_Watchdog = -20;
-            f.Timer9->setEnabled(false);
+            Timer9->setEnabled(false);
             break;
         }
         if (device::liveState(f.SSCommand2->caption()) == device::LiveState::MeasureReady &&
@@ -159,17 +159,17 @@ void LivePanel::Live_Measure_Start() {
     f.VSDraw7[4].clear();
     f.Label35[0].setVisible(true);
     f.Label35[1].setVisible(true);
-    f.Timer6->setEnabled(false);
+    Timer6->setEnabled(false);
     f.SSCommand2->setForeColor(0);
     platform::DoEvents();
     f.SSCommand2->setForeColor(0);
     f.reception().Rx_Input_Clear();
     f.reception().PDQComm2->setRThreshold(g_Rx_Threshold);
     g_Alarm_Delay_Count = -20;
-    f.Timer8->setEnabled(true);
+    Timer8->setEnabled(true);
     g_Rx_Watchdog = -40;
     Reconnect_Count = 0;
-    f.Timer9->setEnabled(true);
+    Timer9->setEnabled(true);
     g_Borg_Prompt_Minutes.fill(0);
     Module1::Settings_File_Get();
 
@@ -227,7 +227,7 @@ void LivePanel::Live_Measure_Start() {
     f.Frame1[8].setEnabled(g_Lap_Timing_Off == 0);
     Label26[0].setEnabled(g_Lap_Timing_Off == 0);
     g_Live_Clock_Start = platform::clock().secondsOfDay();
-    f.Timer11->setEnabled(true);
+    Timer11->setEnabled(true);
     f.reception().Rx_Input_Clear();
     g_Rx_Record.clear();
     f.reception().PDQComm2->setRThreshold(3);
@@ -252,7 +252,7 @@ void LivePanel::Live_Give_Up() {
         f.reception().PDQComm2->setPortOpen(false);
     }
     f.Frame1[9].setVisible(false);
-    f.Timer11->setEnabled(false);
+    Timer11->setEnabled(false);
     f.SSPanel16[1].setEnabled(true);
     f.SSPanel16[2].setEnabled(true);
     f.SSPanel16[0].setEnabled(false);
@@ -266,21 +266,21 @@ void LivePanel::Live_Give_Up() {
     f.Label50[46].setVisible(false);
     Forms::MS_form().unload();
     f.reception().PDQComm2->setRThreshold(0);
-    for (platform::Timer* timer : {f.Timer8, f.Timer9, f.Timer10, f.Timer13}) {
+    for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer13}) {
         timer->setEnabled(false);
     }
     f.SSCommand30[0].setForeColor(0);
     f.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
     f.SSCommand30[0].setEnabled(false);
-    f.Timer15->setEnabled(false);
-    f.Timer16->setEnabled(false);
+    Timer15->setEnabled(false);
+    Timer16->setEnabled(false);
     f.SSCommand30[1].setForeColor(0);
     f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
     f.SSCommand30[1].setEnabled(false);
     f.SSCommand2->setCaption(QStringLiteral("開 始"));
     f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Countdown_Chimes = 1;
-    f.Timer6->setEnabled(false);
+    Timer6->setEnabled(false);
     f.SSCommand2->setForeColor(0);
     g_Alarm2_State = 1;
     f.Label19[12].setVisible(false);
@@ -289,7 +289,7 @@ void LivePanel::Live_Give_Up() {
     Live_Borg_Boxes_Reset();
     f.Frame15->setVisible(false);
     shell::skipOnFailure(Module1::Result_Labels_Clear);
-    f.Timer11->setEnabled(false);
+    Timer11->setEnabled(false);
     f.Label42[1].setVisible(false);
     Live_End_Header_Reset();
 }
@@ -299,12 +299,12 @@ void LivePanel::Live_Walk_Start() {
     g_Recovery_Done_Time.clear();
     g_Live_Elapsed_Sec = g_Pre_Rest_Step * 60 * g_Pre_Rest_Steps + 1;
     g_Live_Clock_Start = platform::clock().secondsOfDay();
-    f.Timer3->setEnabled(false);
+    Timer3->setEnabled(false);
     Prompt_Shown = 0;
     f.Frame1[9].setVisible(false);
     Timer17->setEnabled(false);
-    f.Timer10->setEnabled(false);
-    f.Timer7->setEnabled(true);
+    Timer10->setEnabled(false);
+    Timer7->setEnabled(true);
     g_Run_Mode = 3;
     const QString first = g_Window_First >= 0 && g_Window_First < int(g_Sample_Time.size())
                               ? trimBlanks(g_Sample_Time[g_Window_First])
@@ -345,7 +345,7 @@ void LivePanel::Live_Walk_Start() {
             f.Label70[i].setBackColor(platform::syscolor::kWindowBackground);
         }
     }
-    f.Timer12->setEnabled(due);
+    Timer12->setEnabled(due);
     if (!due) {
         f.Label70[10].setEnabled(false);
         f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));

@@ -75,12 +75,12 @@ void LivePanel::Timer10_Timer() {
     if (Prompt_Shown == 1) {
         return;
     }
-    f.Timer7->setEnabled(false);
-    f.Timer10->setInterval(1000);
+    Timer7->setEnabled(false);
+    Timer10->setInterval(1000);
     Module3::playPrompt(kChimeSlot, QStringLiteral("CM_1.wav"));
     g_Countdown_Chimes = g_Countdown_Chimes - 1;
     if (g_Countdown_Chimes <= 0) {
-        f.Timer10->setEnabled(false);
+        Timer10->setEnabled(false);
     }
 }
 

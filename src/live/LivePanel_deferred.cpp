@@ -13,13 +13,13 @@ namespace live {
 
 // Deferred clicks: the button is pressed after the handler that asked for it has returned.
 void LivePanel::Timer1_Timer() {
-    f.Timer1->setEnabled(false);
+    Timer1->setEnabled(false);
     f.SSCommand11_Click();
 }
 
 void LivePanel::Timer28_Timer() {
     f.SSPanel12_Click();
-    f.Timer28->setEnabled(false);
+    Timer28->setEnabled(false);
 }
 
 // An opened test whose drawing reaches past the walk end is redrawn in its current span: the
@@ -29,12 +29,12 @@ void LivePanel::Timer29_Timer() {
         f.SSCommand6_Click(4);
         f.SSCommand6_Click(4);
     }
-    f.Timer29->setEnabled(false);
+    Timer29->setEnabled(false);
 }
 
 // The bound of the connection wait.
 void LivePanel::Timer20_Timer() {
-    f.Timer20->setEnabled(false);
+    Timer20->setEnabled(false);
 }
 
 // Element 0 bounds the waits of the adapter reset; element 1 ends the 5-second lock of the rest

@@ -77,11 +77,11 @@ void LivePanel::Live_No_Value_Show(int n) {
         }
     });
     if (g_Alarm2_State != 0) {
-        f.Timer8->setEnabled(false);
+        Timer8->setEnabled(false);
     } else {
-        setIntervalIfChanged(*f.Timer8, kProbeAlarmMs);
-        if (!f.Timer8->enabled() && g_Alarm1_Off == 0) {
-            f.Timer8->setEnabled(true);
+        setIntervalIfChanged(*Timer8, kProbeAlarmMs);
+        if (!Timer8->enabled() && g_Alarm1_Off == 0) {
+            Timer8->setEnabled(true);
         }
     }
 }
@@ -151,20 +151,20 @@ void LivePanel::Live_Limit_Show(int n) {
     }
 
     if (code != 0 && g_Alarm1_Off == 0) {
-        f.Timer8->setEnabled(true);
+        Timer8->setEnabled(true);
     } else {
-        f.Timer8->setEnabled(false);
+        Timer8->setEnabled(false);
         g_Alarm_Delay_Count = 0;
     }
     if (g_Alarm2_State != 0 || code != 0) {
-        f.Timer7->setEnabled(false);
+        Timer7->setEnabled(false);
     } else {
         skipOnFailure([&] {
             if (const auto ms = live::pulseBeepIntervalMs(f.Label41[0].caption().toInt())) {
-                setIntervalIfChanged(*f.Timer7, *ms);
+                setIntervalIfChanged(*Timer7, *ms);
             }
         });
-        f.Timer7->setEnabled(true);
+        Timer7->setEnabled(true);
     }
 }
 

@@ -77,7 +77,7 @@ void LivePanel::Live_End() {
         platform::Beep();
         box.showForm(true);
         platform::DoEvents();
-        f.Timer10->setEnabled(false);
+        Timer10->setEnabled(false);
         switch (g_Ms_Result) {
             case 0:
                 f.Frame1[1].setVisible(false);
@@ -201,26 +201,26 @@ void LivePanel::Live_Discard_Question() {
         f.reception().PDQComm2->setPortOpen(false);
     }
     f.Frame1[9].setVisible(false);
-    f.Timer11->setEnabled(false);
+    Timer11->setEnabled(false);
     Live_Screen_Reset(true);
 }
 
 // The measurement stops: timers, reception, rest and lap buttons.
 void LivePanel::Live_Teardown() {
     g_Live_Ended = 1;
-    for (platform::Timer* timer : {f.Timer7, f.Timer8, f.Timer9, f.Timer10, f.Timer13}) {
+    for (platform::Timer* timer : {Timer7, Timer8, Timer9, Timer10, Timer13}) {
         timer->setEnabled(false);
     }
     f.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
     f.SSCommand30[0].setEnabled(false);
-    f.Timer15->setEnabled(false);
-    f.Timer16->setEnabled(false);
+    Timer15->setEnabled(false);
+    Timer16->setEnabled(false);
     f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
     f.SSCommand30[1].setEnabled(false);
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
     f.Label19[12].setVisible(false);
-    f.Timer11->setEnabled(false);
+    Timer11->setEnabled(false);
     f.reception().PDQComm2->setRThreshold(0);
 }
 
@@ -247,7 +247,7 @@ void LivePanel::Live_Screen_Reset(bool borgStripToo) {
     Live_Borg_Boxes_Reset();
     f.Frame15->setVisible(false);
     shell::skipOnFailure(Module1::Result_Labels_Clear);
-    f.Timer11->setEnabled(false);
+    Timer11->setEnabled(false);
     f.Label42[1].setVisible(false);
     Live_End_Header_Reset();
     // The launcher resets the Bluetooth adapter 500 ms later; it is loaded whenever this window
@@ -286,14 +286,14 @@ void LivePanel::Live_Back_To_Waiting() {
         f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
-    f.Timer12->setEnabled(false);
+    Timer12->setEnabled(false);
     f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
     f.Label50[9].setForeColor(kGrey);
     g_Live_Walk_Start_Time = platform::clockText();
     g_Walk_Stop_Sample = 0;
     g_Walk_Restarted = 1;
     g_Rest_Marker_Count = 0;
-    f.Timer13->setEnabled(false);
+    Timer13->setEnabled(false);
     f.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
     f.SSCommand30[0].setForeColor(0);
     Label26[1].setCaption(QStringLiteral("00:00"));
@@ -308,8 +308,8 @@ void LivePanel::Live_Back_To_Waiting() {
     Forms::Form7().Text1->setText(QString());
     f.Text3[0].setText(QString());
     g_Lap_Count = 0;
-    f.Timer16->setEnabled(false);
-    f.Timer15->setEnabled(false);
+    Timer16->setEnabled(false);
+    Timer15->setEnabled(false);
     f.SSCommand30[1].setForeColor(0);
     f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
     f.Frame1[8].setCaption(QStringLiteral("ラップタイム ［ ") + QStringLiteral("0") +
@@ -351,13 +351,13 @@ void LivePanel::Live_Back_To_Waiting() {
 // rest, lap and start buttons, and the status captions of the graph page.
 void LivePanel::Live_Controls_Idle() {
     f.reception().PDQComm2->setRThreshold(0);
-    for (platform::Timer* timer : {f.Timer8, f.Timer9, f.Timer10, f.Timer13}) {
+    for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer13}) {
         timer->setEnabled(false);
     }
     f.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
     f.SSCommand30[0].setEnabled(false);
-    f.Timer15->setEnabled(false);
-    f.Timer16->setEnabled(false);
+    Timer15->setEnabled(false);
+    Timer16->setEnabled(false);
     f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
     f.SSCommand30[1].setEnabled(false);
     f.SSCommand2->setCaption(QStringLiteral("開 始"));

@@ -179,7 +179,3 @@ void LivePanel::Live_Graph_Plot() {
 }
 
 }  // namespace live
-
-void Form2::Blu_Make_Graph() {
-    live().Blu_Make_Graph();
-}

@@ -55,7 +55,3 @@ void LivePanel::Blu_GF_Time_Show() {
 }
 
 }  // namespace live
-
-void Form2::Range_Rest() {
-    live().Range_Rest();
-}

@@ -107,7 +107,7 @@ void LivePanel::Borg_Pick_Write(int Index) {
             label.setEnabled(false);
         });
         f.Label70[kStarLabel].setEnabled(false);
-        f.Timer12->setEnabled(false);
+        Timer12->setEnabled(false);
     };
     switch (mode) {
         case device::BorgPickMode::NoTable:
@@ -134,7 +134,7 @@ void LivePanel::Borg_Pick_Write(int Index) {
                     label.setForeColor(kLegsColour);
                     label.setEnabled(true);
                 });
-                f.Timer12->setEnabled(true);
+                Timer12->setEnabled(true);
             });
             return;
         case device::BorgPickMode::LegsSecond:

@@ -44,7 +44,7 @@ void LivePanel::layoutMarks() {
     f.Label50[9].setFontAll(kPanelFont, 11, true);
     f.Label50[9].setAlignment(platform::Label::AlignCenter);
     f.Label50[9].setVisible(true);
-    f.Timer6->setInterval(100);
+    Timer6->setInterval(100);
 }
 
 void LivePanel::connectMarks() {
@@ -69,9 +69,9 @@ void LivePanel::connectMarks() {
     connect(SSPanel11, &platform::SSPanel::Click, this, &LivePanel::SSPanel11_Click);
     f.SSPanel5.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel5_Click(i); });
     const std::pair<platform::Timer*, void (LivePanel::*)()> ticks[] = {
-        {f.Timer3, &LivePanel::Timer3_Timer},   {f.Timer6, &LivePanel::Timer6_Timer},
-        {f.Timer13, &LivePanel::Timer13_Timer}, {f.Timer15, &LivePanel::Timer15_Timer},
-        {f.Timer16, &LivePanel::Timer16_Timer},
+        {Timer3, &LivePanel::Timer3_Timer},   {Timer6, &LivePanel::Timer6_Timer},
+        {Timer13, &LivePanel::Timer13_Timer}, {Timer15, &LivePanel::Timer15_Timer},
+        {Timer16, &LivePanel::Timer16_Timer}, {Timer23, &LivePanel::Timer23_Timer},
     };
     for (const auto& [timer, handler] : ticks) {
         connect(timer, &platform::Timer::Tick, this, handler);

@@ -39,7 +39,7 @@ void LivePanel::SSPanel16_Click(int Index) {
         case 1:
             f.SSPanel16[1].setBevelOuter(platform::SSPanel::Inset);
             f.SSPanel16[1].setHighlight(true);
-            f.Timer23->setEnabled(false);
+            Timer23->setEnabled(false);
             f.Text4->setVisible(false);
             Forms::Form9().showForm(true);
             break;
@@ -127,7 +127,7 @@ void LivePanel::SSPanel11_Click() {
     Timer18->setEnabled(false);
     f.Frame1[9].setVisible(false);
     g_Countdown_Chimes = 0;
-    f.Timer10->setEnabled(false);
+    Timer10->setEnabled(false);
     g_Alarm2_State = g_Sound_Off[2];
     Standby_Prompt_Shown = 0;
 }

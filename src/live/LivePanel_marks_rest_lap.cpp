@@ -62,8 +62,8 @@ void LivePanel::Lap_Press() {
             Lap_Frame_Caption();
             Label26[0].setCaption(QStringLiteral("00:00"));
             g_Lap_Start_Clock = secondsNow();
-            f.Timer15->setEnabled(true);
-            f.Timer16->setEnabled(true);
+            Timer15->setEnabled(true);
+            Timer16->setEnabled(true);
         } else {
             const QString lapTime = Label26[0].caption().trimmed();
             if (platform::dora::Time2Num(lapTime) < 5) {
@@ -76,8 +76,8 @@ void LivePanel::Lap_Press() {
                 button.setForeColor(0);
                 button.setCaption(kLapIdle);
                 Lap_Frame_Caption();
-                f.Timer16->setEnabled(false);
-                f.Timer15->setEnabled(false);
+                Timer16->setEnabled(false);
+                Timer15->setEnabled(false);
                 platform::Beep();
                 return;
             }
@@ -86,10 +86,10 @@ void LivePanel::Lap_Press() {
             button.setForeColor(live::kBlinkOrange);
             button.setCaption(device::lapCaption(g_Lap_Count + 1));
             Lap_Frame_Caption();
-            f.Timer16->setEnabled(false);
+            Timer16->setEnabled(false);
             Label26[0].setCaption(QStringLiteral("00:00"));
             g_Lap_Start_Clock = secondsNow();
-            f.Timer16->setEnabled(true);
+            Timer16->setEnabled(true);
         }
     } else if (form == QStringLiteral("単回")) {
         if (!running) {
@@ -103,13 +103,13 @@ void LivePanel::Lap_Press() {
             Lap_Frame_Caption();
             Label26[0].setCaption(QStringLiteral("00:00"));
             g_Lap_Start_Clock = secondsNow();
-            f.Timer15->setEnabled(true);
-            f.Timer16->setEnabled(true);
+            Timer15->setEnabled(true);
+            Timer16->setEnabled(true);
         } else {
             button.setForeColor(0);
             button.setCaption(kLapIdle);
-            f.Timer16->setEnabled(false);
-            f.Timer15->setEnabled(false);
+            Timer16->setEnabled(false);
+            Timer15->setEnabled(false);
             const QString lapTime = Label26[0].caption().trimmed();
             if (g_Lap_Count >= 1) {
                 f.Combo13[g_Lap_Count - 1].setText(device::minutesSecondsField(lapTime));
@@ -142,8 +142,8 @@ void LivePanel::Lap_Frame_Caption() {
 void LivePanel::Rest_Press() {
     platform::SSCommand& button = f.SSCommand30[0];
     // Ten rests take no further one; an open tenth rest can still end, so it keeps its end.
-    if (g_Rest_Marker_Count >= kMaxRests && !f.Timer13->enabled()) {
-        f.Timer13->setEnabled(false);
+    if (g_Rest_Marker_Count >= kMaxRests && !Timer13->enabled()) {
+        Timer13->setEnabled(false);
         button.setForeColor(0);
         button.setCaption(kRestIdle);
         button.setEnabled(false);
@@ -152,7 +152,7 @@ void LivePanel::Rest_Press() {
     }
     const int remaining = device::remainingWalkSeconds(g_Walk_Minutes, g_Pre_Rest_Minutes,
                                                        g_Live_Sample_No, g_Window_First);
-    if (remaining < 10 && !f.Timer13->enabled()) {
+    if (remaining < 10 && !Timer13->enabled()) {
         platform::Beep();
         return;
     }
@@ -160,7 +160,7 @@ void LivePanel::Rest_Press() {
         button.setForeColor(live::kBlinkOrange);
         button.setCaption(kRestOpen);
         g_Rest_Edge = 0;
-        f.Timer13->setEnabled(true);
+        Timer13->setEnabled(true);
         Label26[1].setCaption(QStringLiteral("00:00"));
         g_Rest_Start_Clock = secondsNow();
         f.Frame1[7].setCaption(device::restFrameCaption(g_Rest_Marker_Count + 1));
@@ -172,7 +172,7 @@ void LivePanel::Rest_Press() {
         button.setForeColor(0);
         button.setCaption(kRestIdle);
         g_Rest_Edge = 1;
-        f.Timer13->setEnabled(false);
+        Timer13->setEnabled(false);
     }
     Click_Prompt();
     g_Walk_Stop_Disabled = 0;

@@ -67,26 +67,26 @@ void walkActions(Form2& f, int walked) {
 // Every draw after the walk: an open rest is closed, a running lap stopped, and the first second
 // after the walk rings three chimes.
 void afterWalkActions(Form2& f, const QString& caption) {
-    if (f.Timer13->enabled()) {
+    if (f.live().Timer13->enabled()) {
         // The buttons' 5-second lock guards the operator's double presses only: a lap pressed
         // just before the walk's end must not leave the open rest without its end.
         f.live().Timer31[1].setEnabled(false);
         f.live().SSCommand30_Click(0);
     }
-    f.Timer13->setEnabled(false);
+    f.live().Timer13->setEnabled(false);
     f.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
     f.SSCommand30[0].setEnabled(false);
     skipOnFailure([] { Forms::MS_form().中止->setEnabled(false); });
-    if (f.Timer15->enabled() || f.Timer16->enabled()) {
-        f.Timer15->setEnabled(false);
-        f.Timer16->setEnabled(false);
+    if (f.live().Timer15->enabled() || f.live().Timer16->enabled()) {
+        f.live().Timer15->setEnabled(false);
+        f.live().Timer16->setEnabled(false);
         f.live().Label26[0].setCaption(QStringLiteral("00:00"));
     }
     f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
     f.SSCommand30[1].setEnabled(false);
     if (caption == QStringLiteral(" 歩行終了より ： 00分00秒")) {
         g_Countdown_Chimes = 3;
-        f.Timer10->setEnabled(true);
+        f.live().Timer10->setEnabled(true);
     }
 }
 
@@ -141,9 +141,9 @@ void LivePanel::Live_Phase_Show() {
     switch (view.stage) {
         case live::Stage::WaitingForWalk:
             f.SSCommand2->setCaption(QStringLiteral("歩行開始"));
-            f.Timer3->setEnabled(true);
+            Timer3->setEnabled(true);
             g_Countdown_Chimes = 3600;
-            f.Timer10->setEnabled(true);
+            Timer10->setEnabled(true);
             g_Live_Walk_Start_Time = clockNow();
             break;
         case live::Stage::Continuous:

@@ -115,12 +115,12 @@ namespace live {
 // is the writer's own: whether the pair is on disk.
 bool LivePanel::Blu_Data_PUT() {
     f.setMousePointer(platform::Form::Hourglass);
-    if (f.Timer13->enabled()) {
-        f.Timer13->setEnabled(false);
+    if (Timer13->enabled()) {
+        Timer13->setEnabled(false);
     }
-    if (f.Timer15->enabled() || f.Timer16->enabled()) {
-        f.Timer15->setEnabled(false);
-        f.Timer16->setEnabled(false);
+    if (Timer15->enabled() || Timer16->enabled()) {
+        Timer15->setEnabled(false);
+        Timer16->setEnabled(false);
     }
     if (trimBlanks(f.Label23[5].caption()) != kLiveCaption) {
         g_Saved_As_New = 0;

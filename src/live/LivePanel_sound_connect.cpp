@@ -24,14 +24,14 @@ void LivePanel::layoutLiveSound() {
 void LivePanel::connectLiveSound() {
     layoutLiveSound();
     const std::pair<platform::Timer*, void (LivePanel::*)()> ticks[] = {
-        {f.Timer1, &LivePanel::Timer1_Timer},   {f.Timer7, &LivePanel::Timer7_Timer},
-        {f.Timer8, &LivePanel::Timer8_Timer},   {f.Timer9, &LivePanel::Timer9_Timer},
-        {f.Timer10, &LivePanel::Timer10_Timer}, {f.Timer12, &LivePanel::Timer12_Timer},
-        {Timer14, &LivePanel::Timer14_Timer},   {Timer17, &LivePanel::Timer17_Timer},
-        {Timer18, &LivePanel::Timer18_Timer},   {f.Timer20, &LivePanel::Timer20_Timer},
-        {Timer25, &LivePanel::Timer25_Timer},   {Timer27, &LivePanel::Timer27_Timer},
-        {f.Timer28, &LivePanel::Timer28_Timer}, {f.Timer29, &LivePanel::Timer29_Timer},
-        {f.Timer50, &LivePanel::Timer50_Timer},
+        {Timer1, &LivePanel::Timer1_Timer},   {Timer7, &LivePanel::Timer7_Timer},
+        {Timer8, &LivePanel::Timer8_Timer},   {Timer9, &LivePanel::Timer9_Timer},
+        {Timer10, &LivePanel::Timer10_Timer}, {Timer12, &LivePanel::Timer12_Timer},
+        {Timer14, &LivePanel::Timer14_Timer}, {Timer17, &LivePanel::Timer17_Timer},
+        {Timer18, &LivePanel::Timer18_Timer}, {Timer20, &LivePanel::Timer20_Timer},
+        {Timer25, &LivePanel::Timer25_Timer}, {Timer27, &LivePanel::Timer27_Timer},
+        {Timer28, &LivePanel::Timer28_Timer}, {Timer29, &LivePanel::Timer29_Timer},
+        {Timer50, &LivePanel::Timer50_Timer},
     };
     for (const auto& [timer, handler] : ticks) {
         connect(timer, &platform::Timer::Tick, this, handler);

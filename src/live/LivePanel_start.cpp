@@ -167,7 +167,7 @@ void LivePanel::Live_Start_Sequence() {
     if (!Live_Adapter_Reset()) {
         // The adapter's port failed and Form20 has said so: the start ends here, and the
         // button stays ready for the next try.
-        f.Timer6->setEnabled(false);
+        Timer6->setEnabled(false);
         f.SSCommand2->setForeColor(0);
         g_BT_Port_Error = 0;
         g_Connecting = 0;
@@ -286,7 +286,7 @@ void LivePanel::Live_Start_Panels() {
     f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
     f.Label50[9].setForeColor(kGrey);
 
-    f.Timer6->setEnabled(true);
+    Timer6->setEnabled(true);
     f.SSCommand2->setForeColor(0);
     f.Label50[45].setVisible(false);
     VSDraw4->setBackColor(platform::syscolor::kWindowBackground);
@@ -329,8 +329,8 @@ void LivePanel::Live_Start_Panels() {
     f.VSDraw1->setBackColor(kWhite);
     f.VSDraw2->setBackColor(kWhite);
     g_Borg_Input_Pos = 0;
-    f.Timer10->setEnabled(false);
-    f.Timer3->setEnabled(false);
+    Timer10->setEnabled(false);
+    Timer3->setEnabled(false);
     f.Label50[1].setCaption(QString());
     f.Label50[1].setBackStyle(0);
     f.Label50[1].setBorderStyle(0);
@@ -344,8 +344,8 @@ void LivePanel::Live_Start_Panels() {
                            QStringLiteral(" m") + QStringLiteral(" ") + g_Test_Lap_Form_Word);
     f.SSCommand30[1].setForeColor(0);
     f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
-    f.Timer16->setEnabled(false);
-    f.Timer15->setEnabled(false);
+    Timer16->setEnabled(false);
+    Timer15->setEnabled(false);
     g_Lap_Count = 0;
 }
 
@@ -487,7 +487,7 @@ void LivePanel::Live_Failure(int number) {
     f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
     f.Frame15->setVisible(false);
     if (number == platform::PDQComm::errInvalidPort || number == platform::PDQComm::errPortBusy) {
-        f.Timer6->setEnabled(false);
+        Timer6->setEnabled(false);
         f.SSCommand2->setForeColor(0);
     }
     platform::MsgBox(device::portFailureMessage(number, g_Dev_Slot, g_Com_Port),
@@ -512,7 +512,7 @@ void LivePanel::Live_Failure(int number) {
     f.Label41[0].setVisible(false);
     f.Label19[12].setVisible(false);
     // The live clock stops with the measurement, so nothing after the failure is counted.
-    for (platform::Timer* timer : {f.Timer8, f.Timer9, f.Timer10, f.Timer11}) {
+    for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer11}) {
         timer->setEnabled(false);
     }
     for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {

@@ -64,7 +64,7 @@ void LivePanel::Live_Time_Over() {
         state == device::LiveState::Measuring || state == device::LiveState::Over;
     // The frames wait in the port behind this notice: the link is not watched meanwhile.
     g_Rx_Watchdog = -20;
-    f.Timer9->setEnabled(false);
+    Timer9->setEnabled(false);
     skipOnFailure([] {
         MS_Form3& box = Forms::MS_Form3();
         box.setCaption(QStringLiteral(" 終 了"));
@@ -79,9 +79,9 @@ void LivePanel::Live_Time_Over() {
         f.reception().PDQComm2->setRThreshold(0);
         f.reception().PDQComm2->setPortOpen(false);
     });
-    f.Timer8->setEnabled(false);
-    f.Timer9->setEnabled(false);
-    f.Timer10->setEnabled(false);
+    Timer8->setEnabled(false);
+    Timer9->setEnabled(false);
+    Timer10->setEnabled(false);
     f.SSCommand2->setCaption(QStringLiteral("開 始"));
     f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Countdown_Chimes = 1;
@@ -107,7 +107,7 @@ void LivePanel::Live_Time_Over() {
 // the graphs stop.
 void LivePanel::Live_Display_Stop() {
     f.Frame15->setVisible(false);
-    f.Timer11->setEnabled(false);
+    Timer11->setEnabled(false);
     g_Live_Ended = 1;
     f.VSDraw1->clear();
     f.VSDraw2->clear();

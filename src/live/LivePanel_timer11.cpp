@@ -156,7 +156,7 @@ struct Tick {
         bar.setBackColor(platform::syscolor::kWindowBackground);
         const bool checking = trimBlanks(f.Label19[12].caption()) == kChecking;
         const bool lastDone = g_Borg_Input_Pos == g_Post_Rest_Steps + 49 &&
-                              (!promptFlag(g_Borg_Input_Pos) || !f.Timer12->enabled());
+                              (!promptFlag(g_Borg_Input_Pos) || !f.live().Timer12->enabled());
         if (checking || lastDone) {
             if (lastDone) {
                 bar.clear();
@@ -167,7 +167,7 @@ struct Tick {
             }
             return;
         }
-        const int end = live::minuteBarEnd(f.Timer12->enabled(), f.Label50[10].caption());
+        const int end = live::minuteBarEnd(f.live().Timer12->enabled(), f.Label50[10].caption());
         for (int x = 0; x <= end; ++x) {
             bar.drawLine(x, bar.scaleHeight(), x, 0);
         }
@@ -191,7 +191,7 @@ struct Tick {
 namespace live {
 
 void LivePanel::connectLiveClock() {
-    connect(f.Timer11, &platform::Timer::Tick, this, &LivePanel::Timer11_Timer);
+    connect(Timer11, &platform::Timer::Tick, this, &LivePanel::Timer11_Timer);
     connect(measureStartPress, &platform::Timer::Tick, this, &LivePanel::measureStartPress_Timer);
 }
 
@@ -243,7 +243,7 @@ void LivePanel::Timer11_Timer() {
         skipOnFailure([&] { tick.minuteBar(); });
     }
     skipOnFailure([&] { tick.hideBeforeBoundary(); });
-    if (f.Timer12->enabled() && tick.popupRequested) {
+    if (Timer12->enabled() && tick.popupRequested) {
         int index = 10;
         skipOnFailure([&] { Label70_Click(index); });
     }

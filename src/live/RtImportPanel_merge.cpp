@@ -1,4 +1,4 @@
-#include "live/Form2_rtmerge.h"
+#include "live/RtMergeWindow.h"
 
 #include "common/SkipOnFailure.h"
 #include "live/RtImportPanel.h"

@@ -8,6 +8,7 @@
 #include "live/Form2_rtmerge.h"
 #include "live/RtImportPanel.h"
 #include "live/RtMergeTexts.h"
+#include "live/RtMergeWindow.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "platform/Clock.h"

@@ -3,6 +3,7 @@
 #include "live/Form2_rtmerge.h"
 #include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
+#include "live/RtMergeWindow.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownSeries.h"

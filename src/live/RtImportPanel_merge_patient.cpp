@@ -1,6 +1,7 @@
 #include "common/SettingsGlobals.h"
 #include "live/Form2_rtmerge.h"
 #include "live/RtImportPanel.h"
+#include "live/RtMergeWindow.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"

@@ -47,8 +47,6 @@ public:
     ~Form2() override;
 
     device::LiveReception& reception() { return *m_Reception; }
-    // The live port for the port opening, which reaches it without the reception's header.
-    platform::PDQComm& receptionPort();
     // The live walk test.
     live::LivePanel& live() { return *m_Live; }
     // The past-test comparison panel of the comparison page.
@@ -90,7 +88,6 @@ public:
     platform::Frame* Frame27 = nullptr;
     platform::SSCommand* SSCommand2 = nullptr;
     platform::ControlArray<platform::Label> Label17;
-    platform::Timer* Timer23 = nullptr;
     // One-shots that open the download window (Timer5) and the report dialog (Timer30).
     platform::Timer* Timer5 = nullptr;
     platform::Timer* Timer30 = nullptr;
@@ -278,14 +275,6 @@ public:
     platform::CommandButton* Command5 = nullptr;
     platform::CommandButton* Command14 = nullptr;
     platform::Image* Image1 = nullptr;
-    platform::Timer* Timer6 = nullptr;
-    platform::Timer* Timer8 = nullptr;
-    platform::Timer* Timer9 = nullptr;
-    platform::Timer* Timer10 = nullptr;
-    platform::Timer* Timer11 = nullptr;
-    platform::Timer* Timer13 = nullptr;
-    platform::Timer* Timer15 = nullptr;
-    platform::Timer* Timer16 = nullptr;
     QString Tab_Item_Code;
 
     void SSPanel2_Click(int Index);
@@ -381,11 +370,8 @@ public:
 
 public:
     // Loading, activation, resizing and the main tabs: the evaluation frames the loading
-    // disables, the live test's blink and wait timers it stops, and the code that decides which
-    // main tabs and result pages are open.
+    // disables, and the code that decides which main tabs and result pages are open.
     platform::ControlArray<platform::Frame> Frame45;
-    platform::Timer* Timer3 = nullptr;
-    platform::Timer* Timer20 = nullptr;
 
     void Tab_Koumoku_On_Off();
     // The open test's record read into Test_Record, its analysis state and the lap-length, phase
@@ -438,21 +424,8 @@ public:
     platform::ControlArray<platform::Timer> Timer32;
     int Step_Width = 0;
     int Step_Button = 0;
-    // The live sample step's value display, which the result cells and reports read, and the
-    // start time of the live series, which the loading stops.
+    // The live sample step's value display, which the result cells and reports read.
     platform::ControlArray<platform::Label> Label30;
-    platform::Timer* Timer7 = nullptr;
-    // The live test's timers that other windows, the test opening or the screen reset start or
-    // stop: the deferred clicks (Timer1), the Borg prompt blink (Timer12), the opening's wait
-    // bounds (Timer28, Timer29) and the chest-then-legs step of the Borg window (Timer50).
-    platform::Timer* Timer1 = nullptr;
-    platform::Timer* Timer12 = nullptr;
-    platform::Timer* Timer28 = nullptr;
-    platform::Timer* Timer29 = nullptr;
-    platform::Timer* Timer50 = nullptr;
-    // The live graph's redraw and rest overlay, as the graph panel's scale buttons ask for them.
-    void Blu_Make_Graph();
-    void Range_Rest();
 
 public:
     // The walk-test results: the result table on the walk-data page (its cells join Label17,

@@ -38,7 +38,7 @@ void Form2::makeStoreHandlersControls() {
     Label17 = platform::makeControls<platform::Label>(
         Frame27, {6, 19, 20, 23, 24, 34, 35, 48, 91, 92, 93, 94});
     m_Reception->makePortControls();
-    Timer23 = new platform::Timer(this, 100, false);
+    m_Live->makePatientBlinkTimer();
     Timer5 = new platform::Timer(this, 200, false);
     Timer30 = new platform::Timer(this, 1000, false);
     vsElasticLight1 = new platform::ElasticLight(this);
@@ -137,19 +137,12 @@ void Form2::makeMenuBarControls() {
     Command5 = new platform::CommandButton(&Frame48[2]);
     Command14 = new platform::CommandButton(&Frame24[5]);
     Image1 = new platform::Image(this);
-    Timer6 = new platform::Timer(this, 500, false);
-    Timer8 = new platform::Timer(this, 1000, false);
-    Timer9 = new platform::Timer(this, 500, false);
-    Timer10 = new platform::Timer(this, 500, false);
-    Timer11 = new platform::Timer(this, 1000, false);
-    Timer13 = new platform::Timer(this, 500, false);
-    Timer15 = new platform::Timer(this, 500, false);
-    Timer16 = new platform::Timer(this, 500, false);
+    m_Live->makeLiveTimers();
 }
 
 void Form2::makeLiveSampleControls() {
     Label30 = platform::makeControls<platform::Label>(this, 0, 8);
-    Timer7 = new platform::Timer(this, 1000, false);
+    m_Live->makeLiveSampleControls();
 }
 
 void Form2::makeTabSwitchControls() {
@@ -188,8 +181,6 @@ void Form2::makePatientFieldsControls() {
 
 void Form2::makeLiveControlControls() {
     Frame45 = makeEvaluationFrames();
-    Timer3 = new platform::Timer(this, 500, false);
-    Timer20 = new platform::Timer(this, 1000, false);
     m_Live->makeLiveControlControls();
 }
 
@@ -200,12 +191,7 @@ void Form2::makeLiveGraphControls() {
 }
 
 void Form2::makeLiveSoundControls() {
-    Timer1 = new platform::Timer(this, 500, false);
-    Timer12 = new platform::Timer(this, 500, false);
     m_Live->makeLiveSoundControls();
-    Timer28 = new platform::Timer(this, 500, false);
-    Timer29 = new platform::Timer(this, 50, false);
-    Timer50 = new platform::Timer(this, 200, false);
     Timer32 = platform::makeControls<platform::Timer>(this, 0, 1);
 }
 

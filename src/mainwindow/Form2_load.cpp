@@ -178,7 +178,8 @@ void Form2::Load_Steps() {
     reception().PDQComm2->setRThreshold(0);
     setMousePointer(DefaultPointer);
     SSTab1->setTab(0);
-    for (platform::Timer* timer : {Timer3, Timer7, Timer8, Timer9, Timer20}) {
+    for (platform::Timer* timer :
+         {live().Timer3, live().Timer7, live().Timer8, live().Timer9, live().Timer20}) {
         timer->setEnabled(false);
     }
     // Not while the parameter window is still in its own loading (it loaded this window).

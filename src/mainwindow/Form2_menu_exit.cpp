@@ -24,7 +24,7 @@ using mainwindow::trimBlanks;
 bool Form2::Menu_Main_Menu(int Index) {
     g_BT_Wait = 0;
     Menu_Frames_Hide();
-    Timer6->setEnabled(false);
+    live().Timer6->setEnabled(false);
     SSCommand2->setForeColor(0);
 
     if (Index == mainwindow::kMenuLiveMainMenu) {
@@ -84,13 +84,13 @@ bool Form2::Menu_Main_Menu(int Index) {
 // Abandons a live test on the operator's "はい": the port closes and stops raising receive
 // events before the screen is reset, then the window returns to the launcher.
 void Form2::Live_Stop_Reset() {
-    Timer6->setEnabled(false);
+    live().Timer6->setEnabled(false);
     Text2[1].setText(QString());
     if (reception().PDQComm2->portOpen()) {
         reception().PDQComm2->setPortOpen(false);
     }
     g_Connecting = 0;
-    Timer11->setEnabled(false);
+    live().Timer11->setEnabled(false);
     SSPanel16[1].setEnabled(true);
     SSPanel16[2].setEnabled(true);
     Frame1[1].setVisible(false);
@@ -105,11 +105,11 @@ void Form2::Live_Stop_Reset() {
     live().Live_Borg_Boxes_Reset();
     Frame15->setVisible(false);
     shell::skipOnFailure(Module1::Result_Labels_Clear);
-    Timer11->setEnabled(false);
+    live().Timer11->setEnabled(false);
     Label42[1].setVisible(false);
     shell::skipOnFailure([] { Module1::Patient_Header_Reset(); });
     shell::skipOnFailure(Module1::Analysis_Screen_Reset);
-    Timer23->setEnabled(true);
+    live().Timer23->setEnabled(true);
     // The launcher resets the Bluetooth adapter 500 ms later; it is loaded whenever this window
     // runs a live test.
     if (launcher::Loaded()) {

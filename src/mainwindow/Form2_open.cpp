@@ -183,7 +183,7 @@ void Form2::vsFlexGrid2_Row_Open() {
         return;
     }
     if (g_Borg_Chest_Mode == 1 && g_Borg_Legs_Mode == 2) {
-        Timer28->setEnabled(true);
+        live().Timer28->setEnabled(true);
     }
     setMousePointer(Hourglass);
     g_Opened_Window_Samples = 0;

@@ -171,7 +171,7 @@ void Form2::Open_Final_Page() {
         draw->setVisible(true);
     }
     setMousePointer(DefaultPointer);
-    Timer29->setEnabled(true);
+    live().Timer29->setEnabled(true);
 }
 
 // The chosen page's button is told by its text colour; the hover highlight follows it.

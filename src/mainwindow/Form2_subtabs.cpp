@@ -64,8 +64,8 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
         Frame8[i].setVisible(false);
     }
     Label31->setForeColor(platform::syscolor::kButtonFace);
-    if (trimBlanks(SSCommand2->caption()) == QStringLiteral("開 始") && Timer10->enabled()) {
-        Timer10->setEnabled(false);
+    if (trimBlanks(SSCommand2->caption()) == QStringLiteral("開 始") && live().Timer10->enabled()) {
+        live().Timer10->setEnabled(false);
     }
     if (Frame15->visible() && Frame15->caption() == QStringLiteral("コメント")) {
         Frame15->setVisible(false);

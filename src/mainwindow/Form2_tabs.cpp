@@ -58,8 +58,9 @@ void Form2::SSTab1_Click(int PreviousTab) {
     SSPanel2[1].setEnabled(true);
     SSPanel2[4].setEnabled(true);
     Label31->setForeColor(platform::syscolor::kButtonFace);
-    if (trimBlanks(SSCommand2->caption()) == QStringLiteral("開 始") && Timer10->enabled()) {
-        Timer10->setEnabled(false);
+    if (trimBlanks(SSCommand2->caption()) == QStringLiteral("開 始") &&
+        this->live().Timer10->enabled()) {
+        this->live().Timer10->setEnabled(false);
     }
     Frame9[0].setEnabled(true);
     Sample_List_Close();

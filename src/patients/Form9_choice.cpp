@@ -5,6 +5,7 @@
 #include "common/StoreMessages.h"
 #include "common/WindowRequests.h"
 #include "graphs/Module2_GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "patients/PatientChoice.h"
@@ -40,7 +41,7 @@ void choicePatientShow(Form2& f, const store::Test_Record& r) {
     f.Text2[Name].setText(trimBlanks(r.Patient_Name));
     f.Label4[0].setCaption(QStringLiteral("名前：") + trimBlanks(f.Text2[Name].text()));
     f.Label4[1].setCaption(QStringLiteral("ID  ：") + trimBlanks(f.Text2[Id].text()));
-    f.Timer6->setEnabled(true);
+    f.live().Timer6->setEnabled(true);
     f.Combo4->setText(trimBlanks(r.Doctor));
     f.Combo1->setText(trimBlanks(r.Department));
     f.Combo10->setText(trimBlanks(r.Therapist));

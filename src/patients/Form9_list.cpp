@@ -4,6 +4,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/Form9.h"
@@ -88,7 +89,7 @@ void Form9::Command16_Click(int Index) {
             Form2& main = Forms::Form2();
             main.SSPanel16[1].setBevelOuter(platform::SSPanel::Raised);
             main.SSPanel16[1].setHighlight(false);
-            main.Timer23->setEnabled(false);
+            main.live().Timer23->setEnabled(false);
             for (int i = 4; i <= 6; ++i) {
                 main.Frame9[i].setVisible(false);
             }

@@ -8,6 +8,7 @@
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
+#include "live/LivePanel.h"
 #include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -183,7 +184,7 @@ void Form11::liveMeasurementEntry(bool fromNavigator) {
         main.Label4[1].setCaption(QStringLiteral("ID  ："));
         main.Text2[1].setText(QString());
         main.Frame4->setVisible(true);
-        main.Timer23->setEnabled(true);
+        main.live().Timer23->setEnabled(true);
         // The strip stands beside the live frame: it takes the patient panel's width as far
         // as the window's right edge allows.
         const int room = platform::pixelsToTwips(main.width()) - main.Frame4->leftTwips();

@@ -86,7 +86,7 @@ TEST_F(BorgPick, ChestThenLegsIntoTheSameMinute) {
     EXPECT_TRUE(form->Text14[27].text().isEmpty());
     EXPECT_EQ(form->Label50[9].caption(), kLegsPrompt);
     EXPECT_EQ(form->Label50[9].foreColor(), kLegs);
-    EXPECT_TRUE(form->Timer12->enabled());
+    EXPECT_TRUE(form->live().Timer12->enabled());
     EXPECT_TRUE(form->Label70[labelOf(2)].enabled());
     EXPECT_EQ(form->Label70[labelOf(2)].foreColor(), kLegs);
 
@@ -95,7 +95,7 @@ TEST_F(BorgPick, ChestThenLegsIntoTheSameMinute) {
     EXPECT_EQ(form->Text10[27].text(), "3");
     EXPECT_EQ(form->Label50[9].caption(), kDone);
     EXPECT_EQ(form->Label50[9].foreColor(), kGrey);
-    EXPECT_FALSE(form->Timer12->enabled());
+    EXPECT_FALSE(form->live().Timer12->enabled());
     for (const int i : {0, 9, 12, 23}) {
         EXPECT_FALSE(form->Label70[i].enabled()) << i;
         EXPECT_EQ(form->Label70[i].foreColor(), kChest) << i;

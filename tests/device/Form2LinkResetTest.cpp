@@ -163,7 +163,7 @@ TEST_F(LinkReset, AReconnectFailureBoxIsNeverStackedOnItself) {
     form.Label34[0].setCaption(QStringLiteral("97"));
     g_Rx_Error_Wait_Sec = 10;
     g_Rx_Watchdog = 30;
-    form.Timer9->setEnabled(true);
+    form.live().Timer9->setEnabled(true);
     int open = 0;
     int deepest = 0;
     platform::MsgBoxResponder boxes([&](const platform::MsgBoxRequest&) {
@@ -194,7 +194,7 @@ TEST_F(LinkReset, AReconnectFailureBoxIsNeverStackedOnItself) {
     clock.advance(30000);
     EXPECT_TRUE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(boxes.requests().size(), 1u);
-    form.Timer9->setEnabled(false);
+    form.live().Timer9->setEnabled(false);
 }
 
 }  // namespace

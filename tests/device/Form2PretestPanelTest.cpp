@@ -92,7 +92,7 @@ TEST_F(PretestPanel, CommentWindowRefusedBeforeTheMinuteChanges) {
 // that pressed it; Escape leaves the window by its "閉じる", which releases the button, and the
 // main window goes on.
 TEST_F(PretestPanel, PatientChoiceHoldsTheButtonAndStopsItsBlink) {
-    form.Timer23->setEnabled(true);
+    form.live().Timer23->setEnabled(true);
     bool shown = false;
     bool heldWhileOpen = false;
     // Escape reaches the window once it is the active one, as the operator's key does.
@@ -111,7 +111,7 @@ TEST_F(PretestPanel, PatientChoiceHoldsTheButtonAndStopsItsBlink) {
     EXPECT_TRUE(shown);
     EXPECT_TRUE(heldWhileOpen);
     EXPECT_FALSE(Forms::Form9_Loaded() && Forms::Form9().isVisible());
-    EXPECT_FALSE(form.Timer23->enabled());
+    EXPECT_FALSE(form.live().Timer23->enabled());
     // Released; the pointer still resting on it gives it its hover look until it moves on.
     EXPECT_FALSE(form.SSPanel16[1].highlight());
     EXPECT_EQ(form.SSPanel16[1].bevelOuter(), platform::SSPanel::Inset);
@@ -191,13 +191,13 @@ TEST_F(PretestPanel, StandbyPromptAndLimitPanelClicks) {
     form.live().Standby_Prompt_Shown = 1;
     form.live().Standby_Prompt_Ticks = 4;
     form.live().Timer18->setEnabled(true);
-    form.Timer10->setEnabled(true);
+    form.live().Timer10->setEnabled(true);
     g_Countdown_Chimes = 3;
     g_Sound_Off[2] = 1;
     g_Alarm2_State = 0;
     ASSERT_TRUE(testsupport::click(*form.live().SSPanel11));
     EXPECT_FALSE(form.Frame1[9].visible());
-    EXPECT_FALSE(form.live().Timer18->enabled() || form.Timer10->enabled());
+    EXPECT_FALSE(form.live().Timer18->enabled() || form.live().Timer10->enabled());
     EXPECT_EQ(g_Countdown_Chimes, 0);
     EXPECT_EQ(g_Alarm2_State, 1);
     EXPECT_EQ(form.live().Standby_Prompt_Shown, 0);

@@ -81,7 +81,7 @@ TEST_F(RestLapMarking, ContinuousLapsFillThirtyTimesThenStop) {
     EXPECT_FALSE(lap.enabled());
     EXPECT_EQ(lap.foreColor(), kOrange);
     EXPECT_TRUE(form->live().Timer31[1].enabled());
-    EXPECT_TRUE(form->Timer15->enabled() && form->Timer16->enabled());
+    EXPECT_TRUE(form->live().Timer15->enabled() && form->live().Timer16->enabled());
     EXPECT_EQ(clicks(), 1);
 
     for (int n = 1; n <= 30; ++n) {
@@ -102,7 +102,7 @@ TEST_F(RestLapMarking, ContinuousLapsFillThirtyTimesThenStop) {
     EXPECT_EQ(form->Combo13[29].text(), QStringLiteral("00分06秒"));
     EXPECT_EQ(lap.caption(), QStringLiteral("スタート"));
     EXPECT_EQ(lap.foreColor(), 0u);
-    EXPECT_FALSE(form->Timer15->enabled() || form->Timer16->enabled());
+    EXPECT_FALSE(form->live().Timer15->enabled() || form->live().Timer16->enabled());
     EXPECT_EQ(beeps.count(), beepsBefore + 1);
     EXPECT_EQ(clicks(), 31);
     EXPECT_TRUE(lap.enabled());
@@ -152,7 +152,7 @@ TEST_F(RestLapMarking, SingleLapsStartAndStop) {
     pressLap();
     EXPECT_EQ(lap.caption(), QStringLiteral("スタート"));
     EXPECT_EQ(form->Combo13[0].text(), QStringLiteral("00分07秒"));
-    EXPECT_FALSE(form->Timer15->enabled() || form->Timer16->enabled());
+    EXPECT_FALSE(form->live().Timer15->enabled() || form->live().Timer16->enabled());
     EXPECT_EQ(clicks(), 2);
 
     // The stop of the 30th lap stores it and beeps; the next start only disables the button.
@@ -174,7 +174,7 @@ TEST_F(RestLapMarking, RestOpensAndClosesWithItsFields) {
     platform::SSCommand& rest = form->SSCommand30[0];
     pressRest();
     EXPECT_EQ(rest.caption(), QStringLiteral("休憩中"));
-    EXPECT_TRUE(form->Timer13->enabled());
+    EXPECT_TRUE(form->live().Timer13->enabled());
     EXPECT_EQ(form->Frame1[7].caption(), QStringLiteral("休憩マーカー ［ 1 ］"));
     EXPECT_EQ(form->Label38[0].caption(), QStringLiteral("( 01:00 )"));
     EXPECT_EQ(g_Walk_Stop_Disabled, 0);
@@ -188,7 +188,7 @@ TEST_F(RestLapMarking, RestOpensAndClosesWithItsFields) {
     g_Walk_Elapsed_Text = "00:01:20";
     pressRest();
     EXPECT_EQ(rest.caption(), QStringLiteral("休 憩"));
-    EXPECT_FALSE(form->Timer13->enabled());
+    EXPECT_FALSE(form->live().Timer13->enabled());
     EXPECT_EQ(form->Label38[1].caption(), QStringLiteral("00分20秒"));
     EXPECT_EQ(g_Rest_Marker_End[1], 220);
     EXPECT_EQ(clicks(), 2);
@@ -224,7 +224,7 @@ TEST_F(RestLapMarking, TenthRestKeepsItsEnd) {
     wait(10);
     pressRest();
     EXPECT_EQ(rest.caption(), QStringLiteral("休 憩"));
-    EXPECT_FALSE(form->Timer13->enabled());
+    EXPECT_FALSE(form->live().Timer13->enabled());
     EXPECT_EQ(g_Rest_Marker_End[10], 210);
     EXPECT_EQ(beeps.count(), 0);
 }
@@ -238,7 +238,7 @@ TEST_F(RestLapMarking, WalkEndClosesAnOpenRestInsideTheButtonLock) {
     g_Comm_Interval_Sec = 1;
     g_Live_Sample_No = 541;
     form->live().Live_Phase_Show();
-    EXPECT_FALSE(form->Timer13->enabled());
+    EXPECT_FALSE(form->live().Timer13->enabled());
     EXPECT_EQ(g_Rest_Marker_End[1], 541);
     EXPECT_EQ(form->SSCommand30[0].caption(), QStringLiteral("休 憩"));
 }

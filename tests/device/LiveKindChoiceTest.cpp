@@ -104,7 +104,7 @@ TEST_P(LiveKindChoice, TheLiveStartRunsAsTheWindowChose) {
         runFor(1, [&] { return caption() == QStringLiteral("測定中"); });
         EXPECT_EQ(caption(), QStringLiteral("測定中"));
         EXPECT_EQ(g_Run_Mode, 3);
-        EXPECT_TRUE(form.Timer11->enabled());
+        EXPECT_TRUE(form.live().Timer11->enabled());
         return;
     }
     // Left to the operator, however long the data stay steady.
@@ -114,7 +114,7 @@ TEST_P(LiveKindChoice, TheLiveStartRunsAsTheWindowChose) {
     ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(caption(), QStringLiteral("測定中"));
     EXPECT_EQ(g_Run_Mode, 2);
-    EXPECT_FALSE(form.Timer11->enabled());
+    EXPECT_FALSE(form.live().Timer11->enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, LiveKindChoice,

@@ -96,7 +96,7 @@ protected:
     // The state of the walk some seconds after its start, as the live graph keeps it; the live
     // clock stands still so that no sample changes it.
     void walking(int seconds) {
-        form.Timer11->setEnabled(false);
+        form.live().Timer11->setEnabled(false);
         g_Walk_Stop_Disabled = 0;
         form.live().Walk_Elapsed_Sec = seconds;
         form.Label19[12].setCaption(QStringLiteral(" 歩行開始より ： %1:%2")
@@ -109,7 +109,7 @@ protected:
     // The planned samples and a little more are in; the elapsed clock shows `clockText`. The
     // live clock stands still, so that its phase work keeps the state set here.
     void plannedTimeOver(const QString& clockText) {
-        form.Timer11->setEnabled(false);
+        form.live().Timer11->setEnabled(false);
         g_Window_First = 0;
         g_Live_Sample_No = g_Test_Samples + 2;
         form.Label50[10].setCaption(clockText);
@@ -148,7 +148,7 @@ TEST_F(LiveMeasure, TheMeasurementStartTakesTheSavedRunMode) {
         g_Connecting = 0;
         measure();
         EXPECT_EQ(g_Run_Mode, c.mode);
-        EXPECT_EQ(form.Timer11->enabled(), c.mode != 2);
+        EXPECT_EQ(form.live().Timer11->enabled(), c.mode != 2);
         if (c.mode != 2) {
             EXPECT_EQ(g_Test_Samples, 720);
             EXPECT_EQ(int(g_Sample_Spo2.size()), 720 + 3601);
@@ -156,10 +156,10 @@ TEST_F(LiveMeasure, TheMeasurementStartTakesTheSavedRunMode) {
             EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 3);
             EXPECT_EQ(form.Label15[0].caption(), QStringLiteral("〔  3 分  〕"));
         }
-        EXPECT_FALSE(form.Timer6->enabled());
-        EXPECT_TRUE(form.Timer8->enabled());
-        EXPECT_TRUE(form.Timer9->enabled());
-        form.Timer11->setEnabled(false);
+        EXPECT_FALSE(form.live().Timer6->enabled());
+        EXPECT_TRUE(form.live().Timer8->enabled());
+        EXPECT_TRUE(form.live().Timer9->enabled());
+        form.live().Timer11->setEnabled(false);
     }
 }
 
@@ -193,8 +193,8 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     EXPECT_EQ(form.Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
     EXPECT_TRUE(form.Text2[1].text().isEmpty());
-    EXPECT_FALSE(form.Timer8->enabled());
-    EXPECT_FALSE(form.Timer9->enabled());
+    EXPECT_FALSE(form.live().Timer8->enabled());
+    EXPECT_FALSE(form.live().Timer9->enabled());
     // The analysis screen reset that closes the end leaves no rating of the test in the boxes;
     // an unrated leg minute was never a rating of 2.
     EXPECT_EQ(form.Text10[3].text(), QString());
@@ -205,15 +205,15 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
 TEST_F(LiveMeasure, TheWalkStartBeginsTheWalkClock) {
     measure();
     form.SSCommand2->setCaption(QStringLiteral("歩行開始"));
-    form.Timer3->setEnabled(true);
+    form.live().Timer3->setEnabled(true);
     form.Frame1[9].setVisible(true);
     ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
     EXPECT_EQ(form.SSCommand2->foreColor(), 0u);
     EXPECT_EQ(g_Run_Mode, 3);
     EXPECT_EQ(g_Live_Elapsed_Sec, 181);
-    EXPECT_FALSE(form.Timer3->enabled());
-    EXPECT_TRUE(form.Timer7->enabled());
+    EXPECT_FALSE(form.live().Timer3->enabled());
+    EXPECT_TRUE(form.live().Timer7->enabled());
     EXPECT_FALSE(form.Frame1[9].visible());
 }
 
@@ -263,7 +263,7 @@ TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(g_Window_Samples, 0);
-    EXPECT_FALSE(form.Timer11->enabled());
+    EXPECT_FALSE(form.live().Timer11->enabled());
     EXPECT_EQ(form.Text10[5].text(), QString());
     EXPECT_EQ(form.Text14[5].text(), QString());
     EXPECT_FALSE(form.isVisible());
@@ -311,7 +311,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         // The end of a saved test empties the patient fields: each test chooses its patient.
         form.Text2[1].setText(QStringLiteral("山田"));
         measure();
-        form.Timer11->setEnabled(false);
+        form.live().Timer11->setEnabled(false);
         form.Text10[5].setText(QStringLiteral("3"));
         form.Text14[5].setText(QStringLiteral("4"));
         // Five samples of 10:00:00 to 10:00:04.
@@ -386,7 +386,7 @@ TEST_F(LiveMeasure, AnEmptyLapLengthNeverStopsTheOperatorsSave) {
     params.Lap_Timing_Off = 0;
     measure();
     form.show();
-    form.Timer11->setEnabled(false);
+    form.live().Timer11->setEnabled(false);
     Forms::Form10().Combo1[0].setText(QString());
     g_Lap_Count = 4;
     for (int k = 0; k <= 2; ++k) {
@@ -492,8 +492,8 @@ TEST_F(LiveMeasure, TheAutomaticEndWaitsForSecondThirtyOneThenSaves) {
     EXPECT_GE(savingTenths, 50);
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 0);
-    EXPECT_FALSE(form.Timer11->enabled());
-    EXPECT_FALSE(form.Timer10->enabled());
+    EXPECT_FALSE(form.live().Timer11->enabled());
+    EXPECT_FALSE(form.live().Timer10->enabled());
     EXPECT_EQ(g_Run_Mode, 4);
     ASSERT_EQ(notices().size(), 1);
     EXPECT_EQ(notices()[0].text, kMeasureDone);
@@ -577,7 +577,7 @@ TEST_F(LiveMeasure, AutomaticStopOffMeasuresOnUntilTheOperatorEnds) {
     plannedTimeOver(QStringLiteral("00:12:31"));
     form.live().Live_Auto_End_Check();
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("終 了"));
-    EXPECT_TRUE(form.Timer6->enabled());
+    EXPECT_TRUE(form.live().Timer6->enabled());
     EXPECT_EQ(form.Label50[46].caption(), QStringLiteral("自動停止OFF　連続測定中 "));
     EXPECT_EQ(g_Run_Mode, 4);
     EXPECT_EQ(g_After_Test_Phase, 1);
@@ -609,7 +609,7 @@ TEST_F(LiveMeasure, TheTimeLimitEndsAWalkTestMeasuredOn) {
 TEST_F(LiveMeasure, TheTimeLimitAddsNoSampleWhileItsNoticeWaits) {
     params.Auto_Stop_Off = 1;
     measure();
-    ASSERT_TRUE(form.Timer11->enabled());
+    ASSERT_TRUE(form.live().Timer11->enabled());
     const int received = g_Continuous_Samples + 1;
     g_Sample_Spo2.resize(received);
     g_Sample_Pulse.resize(received);

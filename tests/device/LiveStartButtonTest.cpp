@@ -93,8 +93,8 @@ TEST_F(LiveStart, StartResetsOpensThePortAndOffersTheMeasurementOnTheFirstData) 
     EXPECT_EQ(form.Label15[1].caption(), QStringLiteral("〔  6 分  〕"));
     EXPECT_EQ(form.Label17[24].caption(), QStringLiteral(" 1秒"));
     EXPECT_EQ(form.Label31->caption(), QStringLiteral("0"));
-    EXPECT_TRUE(form.Timer8->enabled());
-    EXPECT_TRUE(form.Timer9->enabled());
+    EXPECT_TRUE(form.live().Timer8->enabled());
+    EXPECT_TRUE(form.live().Timer9->enabled());
     EXPECT_TRUE(form.VSDraw7[3].visible());
     EXPECT_EQ(form.mousePointer(), platform::Form::DefaultPointer);
     // The adapter was told to drop its old link and restart on the same port before the opening.
@@ -130,20 +130,20 @@ TEST_F(LiveStart, WithoutDataTheButtonStaysConnectingAndTheWatchdogRuns) {
     ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("接続中"));
     EXPECT_EQ(g_Connecting, 1);
-    EXPECT_TRUE(form.Timer8->enabled());
-    EXPECT_TRUE(form.Timer9->enabled());
+    EXPECT_TRUE(form.live().Timer8->enabled());
+    EXPECT_TRUE(form.live().Timer9->enabled());
     EXPECT_TRUE(form.reception().PDQComm2->portOpen());
 
     // Nothing marks the attempt as running any more: a click drops it and lets the port go.
     g_Connecting = 0;
-    form.Timer11->setEnabled(true);
+    form.live().Timer11->setEnabled(true);
     ASSERT_TRUE(testsupport::click(*form.SSCommand2));
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_EQ(form.SSCommand2->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_FALSE(form.Timer6->enabled());
-    EXPECT_FALSE(form.Timer8->enabled());
-    EXPECT_FALSE(form.Timer9->enabled());
-    EXPECT_FALSE(form.Timer11->enabled());
+    EXPECT_FALSE(form.live().Timer6->enabled());
+    EXPECT_FALSE(form.live().Timer8->enabled());
+    EXPECT_FALSE(form.live().Timer9->enabled());
+    EXPECT_FALSE(form.live().Timer11->enabled());
     EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 0);
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(g_Alarm2_State, 1);
@@ -190,7 +190,7 @@ TEST_F(LiveStart, AMissingOrBusyPortIsNamedAndTheButtonStaysUsable) {
     EXPECT_EQ(dialogs.shown[0].text, warning);
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_EQ(form.SSCommand2->foreColor(), 0u);
-    EXPECT_FALSE(form.Timer6->enabled());
+    EXPECT_FALSE(form.live().Timer6->enabled());
     EXPECT_EQ(g_BT_Port_Error, 0);
     EXPECT_EQ(g_Connecting, 0);
 
@@ -216,7 +216,7 @@ TEST_F(LiveStart, APortTakenAfterTheAdapterResetGoesToTheFailurePath) {
     platform::MsgBoxResponder boxes(platform::vbOK);
     platform::PDQComm other;
     bool taken = false;
-    QObject::connect(form.Timer6, &platform::Timer::Tick, [&] {
+    QObject::connect(form.live().Timer6, &platform::Timer::Tick, [&] {
         if (!taken) {
             taken = true;
             other.setCommPort(3);
@@ -236,9 +236,9 @@ TEST_F(LiveStart, APortTakenAfterTheAdapterResetGoesToTheFailurePath) {
     EXPECT_EQ(dialogs.shown[0].text, routine.line0 + u'|' + routine.line1);
     EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_EQ(form.SSCommand2->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_FALSE(form.Timer6->enabled());
-    EXPECT_FALSE(form.Timer8->enabled());
-    EXPECT_FALSE(form.Timer9->enabled());
+    EXPECT_FALSE(form.live().Timer6->enabled());
+    EXPECT_FALSE(form.live().Timer8->enabled());
+    EXPECT_FALSE(form.live().Timer9->enabled());
     EXPECT_FALSE(form.Frame15->visible());
     EXPECT_EQ(g_Live_Ended, 1);
     EXPECT_EQ(g_Alarm2_State, 1);

@@ -93,7 +93,7 @@ protected:
             if (form.SSCommand2->caption() == QStringLiteral("歩行開始")) {
                 ASSERT_TRUE(testsupport::click(*form.SSCommand2));
             }
-            if (form.Timer12->enabled() && form.Label70[20].enabled()) {
+            if (form.live().Timer12->enabled() && form.Label70[20].enabled()) {
                 ++borgPrompts;
                 ASSERT_TRUE(testsupport::click(form.Label70[20]));
             }

@@ -9,6 +9,7 @@
 #include "common/MS_Form2.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "longrec/Form22.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/MainPickLists.h"
@@ -40,7 +41,7 @@ void resetShowPreviousTest(Form2& f) {
     f.Label50[45].setCaption(QStringLiteral("10:03:00"));
     f.Label42[0].setCaption(QStringLiteral("歩行中断タイム：01分10秒"));
     f.Label76[0].setCaption(QStringLiteral("/ 100 m"));
-    f.Timer12->setEnabled(true);
+    f.live().Timer12->setEnabled(true);
     f.Label70[5].setEnabled(true);
     f.Label70[5].setBackColor(0xFF);
     for (int i = 0; i <= 74; ++i) {
@@ -84,7 +85,7 @@ void resetExpectTestGone(Form2& f) {
     EXPECT_TRUE(f.Label50[45].caption().isEmpty());
     EXPECT_TRUE(f.Label42[0].caption().isEmpty());
     EXPECT_TRUE(f.Label76[0].caption().isEmpty());
-    EXPECT_FALSE(f.Timer12->enabled());
+    EXPECT_FALSE(f.live().Timer12->enabled());
     EXPECT_FALSE(f.Label70[5].enabled());
     EXPECT_EQ(f.Label70[5].backColor(), platform::syscolor::kButtonFace);
     EXPECT_FALSE(f.Label65[0].enabled());

@@ -42,8 +42,8 @@ protected:
 // the message line; a count-down sound's guard stops the beep at its next tick.
 TEST_F(AlarmWatchdogWindow, PulseBeepFollowsThePulseRate) {
     form->Label50[1].setCaption("old message");
-    form->Timer7->setInterval(1000);
-    form->Timer7->setEnabled(true);
+    form->live().Timer7->setInterval(1000);
+    form->live().Timer7->setEnabled(true);
     clock->advance(2700);
     const std::vector<Heard> expected = {
         {"P_S.wav", 2, 1000}, {"P_S.wav", 2, 1800}, {"P_S.wav", 2, 2600}};
@@ -52,14 +52,14 @@ TEST_F(AlarmWatchdogWindow, PulseBeepFollowsThePulseRate) {
 
     form->Label41[0].setCaption("64");
     clock->advance(800);
-    EXPECT_EQ(form->Timer7->interval(), 938);
+    EXPECT_EQ(form->live().Timer7->interval(), 938);
 
     form->live().Timer25->setInterval(1000);
     form->live().Timer25->setEnabled(true);
     sounds.clear();
     clock->advance(3000);
     EXPECT_TRUE(heard().empty());
-    EXPECT_FALSE(form->Timer7->enabled());
+    EXPECT_FALSE(form->live().Timer7->enabled());
 }
 
 TEST_F(AlarmWatchdogWindow, PulseBeepStopsForEveryReasonToBeSilent) {
@@ -69,7 +69,7 @@ TEST_F(AlarmWatchdogWindow, PulseBeepStopsForEveryReasonToBeSilent) {
         [&] { g_Spo2_Alarm = 2; },
         [&] { g_Pulse_Alarm = 4; },
         [&] { g_Alarm2_State = 1; },
-        [&] { form->Timer10->setEnabled(true); },
+        [&] { form->live().Timer10->setEnabled(true); },
         [&] { form->live().Timer18->setEnabled(true); },
         [&] { form->live().Timer14->setEnabled(true); },
         [&] { form->live().Timer27->setEnabled(true); },
@@ -80,17 +80,17 @@ TEST_F(AlarmWatchdogWindow, PulseBeepStopsForEveryReasonToBeSilent) {
         g_Spo2_Alarm = g_Pulse_Alarm = g_Alarm2_State = 0;
         g_Countdown_Chimes = 3600;
         form->live().Prompt_Shown = 1;  // the chimes stay silent if they run
-        for (platform::Timer* t :
-             {form->Timer10, form->live().Timer18, form->live().Timer14, form->live().Timer27}) {
+        for (platform::Timer* t : {form->live().Timer10, form->live().Timer18, form->live().Timer14,
+                                   form->live().Timer27}) {
             t->setEnabled(false);
             t->setInterval(5000);
         }
         sounds.clear();
-        form->Timer7->setInterval(1000);
-        form->Timer7->setEnabled(true);
+        form->live().Timer7->setInterval(1000);
+        form->live().Timer7->setEnabled(true);
         reasons[i]();
         clock->advance(1000);
-        EXPECT_FALSE(form->Timer7->enabled());
+        EXPECT_FALSE(form->live().Timer7->enabled());
         for (const Heard& h : heard()) {
             EXPECT_NE(h.file, "P_S.wav");
         }
@@ -103,19 +103,19 @@ TEST_F(AlarmWatchdogWindow, AlarmRepeatsAfterItsDelay) {
     g_Alarm_Wait_Sec = 10;
     g_Alarm_Delay_Count = 0;
     g_Spo2_Alarm = 2;
-    form->Timer8->setInterval(1000);
-    form->Timer8->setEnabled(true);
+    form->live().Timer8->setInterval(1000);
+    form->live().Timer8->setEnabled(true);
     clock->advance(10000);
     EXPECT_EQ(timesOf("Limit_1.wav"), (std::vector<int>{6000, 8000, 10000}));
     EXPECT_EQ(heard().front().slot, 0);
     g_Spo2_Alarm = 0;
     clock->advance(2000);
-    EXPECT_FALSE(form->Timer8->enabled());
+    EXPECT_FALSE(form->live().Timer8->enabled());
 
     // The link alarm's state alone keeps the repeat going; the count was left above the wait.
     sounds.clear();
     g_Alarm2_State = 1;
-    form->Timer8->setEnabled(true);
+    form->live().Timer8->setEnabled(true);
     clock->advance(4000);
     EXPECT_EQ(timesOf("Limit_1.wav").size(), 2u);
 }
@@ -128,19 +128,19 @@ TEST_F(AlarmWatchdogWindow, SoundsNamedOutsideTheProgramFolderAreNotPlayed) {
     g_Alarm_Wait_Sec = 2;
     g_Alarm_Delay_Count = 0;
     g_Spo2_Alarm = 2;
-    form->Timer8->setInterval(1000);
-    form->Timer8->setEnabled(true);
+    form->live().Timer8->setInterval(1000);
+    form->live().Timer8->setEnabled(true);
     clock->advance(6000);
     EXPECT_TRUE(heard().empty());
-    EXPECT_EQ(form->Timer8->interval(), 2000);
+    EXPECT_EQ(form->live().Timer8->interval(), 2000);
 
     g_Spo2_Alarm = 0;
-    form->Timer8->setEnabled(false);
-    form->Timer7->setInterval(1000);
-    form->Timer7->setEnabled(true);
+    form->live().Timer8->setEnabled(false);
+    form->live().Timer7->setInterval(1000);
+    form->live().Timer7->setEnabled(true);
     clock->advance(3000);
     EXPECT_TRUE(heard().empty());
-    EXPECT_TRUE(form->Timer7->enabled());
+    EXPECT_TRUE(form->live().Timer7->enabled());
 }
 
 // From -30, the connection's start, the 21st tick is the first to sound.
@@ -148,8 +148,8 @@ TEST_F(AlarmWatchdogWindow, ConnectionDelaysTheFirstAlarm) {
     g_Alarm_Wait_Sec = 10;
     g_Alarm_Delay_Count = -30;
     form->Label41[0].setCaption("xxx");
-    form->Timer8->setInterval(1000);
-    form->Timer8->setEnabled(true);
+    form->live().Timer8->setInterval(1000);
+    form->live().Timer8->setEnabled(true);
     clock->advance(21000);
     EXPECT_EQ(timesOf("Limit_1.wav"), (std::vector<int>{21000}));
 }
@@ -162,16 +162,16 @@ TEST_F(AlarmWatchdogWindow, SilentDeviceDuringTheMeasurement) {
     g_Rx_Watchdog = 0;
     form->SSCommand2->setCaption("測定中");
     form->live().Reconnect_Count = 0;
-    form->Timer8->setEnabled(true);
-    form->Timer9->setInterval(500);
-    form->Timer9->setEnabled(true);
+    form->live().Timer8->setEnabled(true);
+    form->live().Timer9->setInterval(500);
+    form->live().Timer9->setEnabled(true);
     clock->advance(5500);
     EXPECT_EQ(form->Label34[0].caption(), "97");
     clock->advance(500);
     EXPECT_EQ(form->Label34[0].caption(), "---");
     EXPECT_EQ(form->Label41[0].foreColor(), kRed);
     EXPECT_EQ(form->Label50[1].caption(), QStringLiteral("<<<　 再接続  >>>"));
-    EXPECT_FALSE(form->Timer8->enabled());
+    EXPECT_FALSE(form->live().Timer8->enabled());
     EXPECT_EQ(form->live().Reconnect_Count, 1);
     clock->advance(2000);
     EXPECT_TRUE(form->Label34[0].caption().isEmpty());
@@ -193,19 +193,19 @@ TEST_F(AlarmWatchdogWindow, WatchdogStopsOnceTheTestHasEnded) {
     g_Rx_Error_Wait_Sec = 10;
     g_Rx_Watchdog = 0;
     form->SSCommand2->setCaption("測定中");
-    form->Timer9->setInterval(500);
-    form->Timer9->setEnabled(true);
+    form->live().Timer9->setInterval(500);
+    form->live().Timer9->setEnabled(true);
     for (int i = 0; i < 40; ++i) {
         clock->advance(500);
         g_Rx_Watchdog = 0;
     }
     EXPECT_EQ(form->Label34[0].caption(), "97");
-    EXPECT_EQ(form->Timer9->interval(), 500);
+    EXPECT_EQ(form->live().Timer9->interval(), 500);
 
     form->SSCommand2->setCaption("開 始");
     form->live().Reconnect_Count = 3;
     clock->advance(6000);
-    EXPECT_FALSE(form->Timer9->enabled());
+    EXPECT_FALSE(form->live().Timer9->enabled());
     EXPECT_EQ(form->live().Reconnect_Count, 0);
     EXPECT_TRUE(heard().empty());
 }
@@ -218,10 +218,10 @@ TEST_F(AlarmWatchdogWindow, SilentDeviceWhileConnecting) {
     g_Connecting = 1;
     form->SSCommand2->setCaption("接続中");
     form->Frame15->setVisible(true);
-    form->Timer11->setEnabled(true);
-    form->Timer10->setEnabled(true);
-    form->Timer9->setInterval(500);
-    form->Timer9->setEnabled(true);
+    form->live().Timer11->setEnabled(true);
+    form->live().Timer10->setEnabled(true);
+    form->live().Timer9->setInterval(500);
+    form->live().Timer9->setEnabled(true);
     int shownBoxes = 0;
     QStringList lines;
     QTimer answer;
@@ -250,7 +250,8 @@ TEST_F(AlarmWatchdogWindow, SilentDeviceWhileConnecting) {
     EXPECT_EQ(g_Rx_Watchdog, 0);
     EXPECT_EQ(g_Alarm_Delay_Count, 0);
     EXPECT_EQ(form->reception().PDQComm2->rThreshold(), 0);
-    for (platform::Timer* t : {form->Timer8, form->Timer9, form->Timer10, form->Timer11}) {
+    for (platform::Timer* t :
+         {form->live().Timer8, form->live().Timer9, form->live().Timer10, form->live().Timer11}) {
         EXPECT_FALSE(t->enabled());
     }
     EXPECT_FALSE(form->Frame15->visible());

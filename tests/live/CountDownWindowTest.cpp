@@ -149,33 +149,33 @@ TEST_F(CountDownWindow, SamplingIntervalPicksTheRowsThatOccur) {
 // The chimes ring once a second, the first 100 ms after the call; a held prompt keeps them
 // silent without using them up; a count of 0 still rings one.
 TEST_F(CountDownWindow, ChimesRingTheirCountAndHoldForAPrompt) {
-    form->Timer7->setEnabled(true);
+    form->live().Timer7->setEnabled(true);
     g_Countdown_Chimes = 3;
-    form->Timer10->setInterval(100);
-    form->Timer10->setEnabled(true);
+    form->live().Timer10->setInterval(100);
+    form->live().Timer10->setEnabled(true);
     clock->advance(5000);
     const std::vector<Heard> three = {
         {"CM_1.wav", 3, 100}, {"CM_1.wav", 3, 1100}, {"CM_1.wav", 3, 2100}};
     EXPECT_EQ(heard(), three);
-    EXPECT_FALSE(form->Timer10->enabled());
-    EXPECT_FALSE(form->Timer7->enabled());
+    EXPECT_FALSE(form->live().Timer10->enabled());
+    EXPECT_FALSE(form->live().Timer7->enabled());
 
     sounds.clear();
     g_Countdown_Chimes = 2;
     form->live().Prompt_Shown = 1;
-    form->Timer10->setInterval(100);
-    form->Timer10->setEnabled(true);
+    form->live().Timer10->setInterval(100);
+    form->live().Timer10->setEnabled(true);
     clock->advance(3000);
     EXPECT_TRUE(heard().empty());
     EXPECT_EQ(g_Countdown_Chimes, 2);
     form->live().Prompt_Shown = 0;
     clock->advance(3000);
     EXPECT_EQ(heard().size(), 2u);
-    EXPECT_FALSE(form->Timer10->enabled());
+    EXPECT_FALSE(form->live().Timer10->enabled());
 
     sounds.clear();
     g_Countdown_Chimes = 0;
-    form->Timer10->setEnabled(true);
+    form->live().Timer10->setEnabled(true);
     clock->advance(5000);
     EXPECT_EQ(heard().size(), 1u);
 }

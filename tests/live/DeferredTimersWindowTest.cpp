@@ -18,20 +18,20 @@ TEST_F(DeferredTimersWindow, DeferredClicksPressTheirButtonsOnce) {
     form->Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
     form->Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
     form->Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
-    form->Timer1->setEnabled(true);
+    form->live().Timer1->setEnabled(true);
     clock->advance(499);
     EXPECT_EQ(form->SSCommand11->caption(), QStringLiteral("選 択"));
     clock->advance(1);
     EXPECT_EQ(form->SSCommand11->caption(), QStringLiteral("開 始"));
-    EXPECT_FALSE(form->Timer1->enabled());
+    EXPECT_FALSE(form->live().Timer1->enabled());
 
     form->Frame16[0].setVisible(true);
     form->Frame16[1].setVisible(false);
-    form->Timer28->setEnabled(true);
+    form->live().Timer28->setEnabled(true);
     clock->advance(500);
     EXPECT_TRUE(form->Frame16[1].visible());
     EXPECT_FALSE(form->Frame16[0].visible());
-    EXPECT_FALSE(form->Timer28->enabled());
+    EXPECT_FALSE(form->live().Timer28->enabled());
 }
 
 // The opened test is redrawn in its span only when its drawing reaches past the walk end and
@@ -51,9 +51,9 @@ TEST_F(DeferredTimersWindow, OpenedTestRedrawsItsSpanWhenItPassesTheWalkEnd) {
         g_Full_Span_View = 7;
         form->SSCommand6[4].setCaption(QStringLiteral("歩行テスト グラフ"));
         form->SSCommand6[4].setEnabled(c.enabled);
-        form->Timer29->setEnabled(true);
+        form->live().Timer29->setEnabled(true);
         clock->advance(50);
-        EXPECT_FALSE(form->Timer29->enabled());
+        EXPECT_FALSE(form->live().Timer29->enabled());
         EXPECT_EQ(form->SSCommand6[4].caption(), QStringLiteral("歩行テスト グラフ"));
         EXPECT_EQ(g_Full_Span_View, c.pressed ? 0 : 7);
     }
@@ -62,8 +62,8 @@ TEST_F(DeferredTimersWindow, OpenedTestRedrawsItsSpanWhenItPassesTheWalkEnd) {
 // Waits and the button lock: each one-shot ends after its interval; the lock gives the rest
 // button back.
 TEST_F(DeferredTimersWindow, WaitBoundsAndTheButtonLockStopThemselves) {
-    form->Timer20->setInterval(20000);
-    form->Timer20->setEnabled(true);
+    form->live().Timer20->setInterval(20000);
+    form->live().Timer20->setEnabled(true);
     form->live().Timer31[0].setInterval(3000);
     form->live().Timer31[0].setEnabled(true);
     form->SSCommand30[0].setEnabled(false);
@@ -77,9 +77,9 @@ TEST_F(DeferredTimersWindow, WaitBoundsAndTheButtonLockStopThemselves) {
     EXPECT_FALSE(form->live().Timer31[1].enabled());
     EXPECT_TRUE(form->SSCommand30[0].enabled());
     EXPECT_EQ(form->SSCommand30[0].foreColor(), 0u);
-    EXPECT_TRUE(form->Timer20->enabled());
+    EXPECT_TRUE(form->live().Timer20->enabled());
     clock->advance(15000);
-    EXPECT_FALSE(form->Timer20->enabled());
+    EXPECT_FALSE(form->live().Timer20->enabled());
 
     form->reception().Timer24->restart(1200);
     clock->advance(1199);

@@ -83,11 +83,11 @@ TEST_F(Form17Window, ChestThenLegsInOneOpening) {
     ASSERT_TRUE(testsupport::click(w.SSPanel13[2]));
     EXPECT_EQ(g_Borg_Pick, 21);
     ASSERT_TRUE(Forms::Form17_Loaded());
-    EXPECT_TRUE(form->Timer50->enabled());
+    EXPECT_TRUE(form->live().Timer50->enabled());
     form->Label70[21].setBackColor(platform::rgb(255, 224, 192));
     form->Label70[19].setForeColor(live::kBorgLegsColour);
     clock->advance(200);
-    EXPECT_FALSE(form->Timer50->enabled());
+    EXPECT_FALSE(form->live().Timer50->enabled());
     ASSERT_TRUE(Forms::Form17_Loaded());
     EXPECT_EQ(w.SSPanel13[16].caption(), QStringLiteral("ちょうどよい"));
     EXPECT_EQ(w.SSPanel13[2].backColor(), platform::rgb(255, 224, 192));
@@ -148,8 +148,8 @@ TEST_F(Form17Window, UnansweredPromptTakesZeroInEveryBlinkPhase) {
         for (int i = 12; i <= 23; ++i) {
             form->Label70[i].setEnabled(true);
         }
-        form->Timer12->setInterval(60000);
-        form->Timer12->setEnabled(true);
+        form->live().Timer12->setInterval(60000);
+        form->live().Timer12->setEnabled(true);
         open();
         clock->advance(1000);
         EXPECT_EQ(g_Borg_Pick, 15);
@@ -157,7 +157,7 @@ TEST_F(Form17Window, UnansweredPromptTakesZeroInEveryBlinkPhase) {
         clock->advance(1000);
         EXPECT_EQ(g_Borg_Pick, 23);
         EXPECT_EQ(form->Label50[9].caption(), c.after);
-        EXPECT_FALSE(form->Timer12->enabled());
+        EXPECT_FALSE(form->live().Timer12->enabled());
         EXPECT_FALSE(form->Label70[23].enabled());
         EXPECT_FALSE(Forms::Form17_Loaded());
     }
@@ -166,17 +166,17 @@ TEST_F(Form17Window, UnansweredPromptTakesZeroInEveryBlinkPhase) {
 // The blink writes the window's title while it is shown, and never loads a window that is not.
 TEST_F(Form17Window, BlinkFollowsInTheTitleWithoutLoadingTheWindow) {
     form->Label50[9].setCaption("");
-    form->Timer12->setInterval(500);
-    form->Timer12->setEnabled(true);
+    form->live().Timer12->setInterval(500);
+    form->live().Timer12->setEnabled(true);
     clock->advance(500);
     EXPECT_FALSE(Forms::Form17_Loaded());
     EXPECT_EQ(form->Label50[9].caption(), kChest);
-    EXPECT_EQ(form->Timer12->interval(), 1000);
+    EXPECT_EQ(form->live().Timer12->interval(), 1000);
 
     Form17& w = open();
     clock->advance(1000);
     EXPECT_TRUE(form->Label50[9].caption().isEmpty());
-    EXPECT_EQ(form->Timer12->interval(), 200);
+    EXPECT_EQ(form->live().Timer12->interval(), 200);
     EXPECT_TRUE(w.SSPanel13[25].caption().isEmpty());
     clock->advance(200);
     EXPECT_EQ(w.SSPanel13[25].caption(), kChest);
@@ -215,8 +215,8 @@ TEST_F(Form17Opening, UnansweredLegPromptRecordsZero) {
     for (int i = 10; i <= 23; ++i) {
         form.Label70[i].setEnabled(true);
     }
-    form.Timer12->setInterval(60000);
-    form.Timer12->setEnabled(true);
+    form.live().Timer12->setInterval(60000);
+    form.live().Timer12->setEnabled(true);
     // The modal window waits on the event loop; the virtual clock moves on meanwhile.
     QTimer seconds;
     QObject::connect(&seconds, &QTimer::timeout, [&] {
@@ -229,7 +229,7 @@ TEST_F(Form17Opening, UnansweredLegPromptRecordsZero) {
     EXPECT_FALSE(Forms::Form17_Loaded());
     EXPECT_EQ(form.Text14[27].text(), "0");
     EXPECT_EQ(form.Text10[27].text(), "3");
-    EXPECT_FALSE(form.Timer12->enabled());
+    EXPECT_FALSE(form.live().Timer12->enabled());
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(LiveBlinksOnClock, SingleLapShowsItsTimeAndBlinksStop) {
 
 TEST_F(LiveBlinksOnClock, StartButtonBlinkFirstAfter100ThenEvery500) {
     form->SSCommand2->setForeColor(kBlinkBlack);
-    form->Timer6->setEnabled(true);
+    form->live().Timer6->setEnabled(true);
     clock.advance(100);
     EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkRed);
     clock.advance(499);
@@ -98,8 +98,8 @@ TEST_F(LiveBlinksOnClock, StartButtonBlinkFirstAfter100ThenEvery500) {
     clock.advance(1);
     EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkBlack);
     // Started again later: the first change comes after 500 ms.
-    form->Timer6->setEnabled(false);
-    form->Timer6->setEnabled(true);
+    form->live().Timer6->setEnabled(false);
+    form->live().Timer6->setEnabled(true);
     clock.advance(499);
     EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkBlack);
     clock.advance(1);
@@ -125,7 +125,7 @@ TEST_F(LiveBlinksOnClock, WalkStartWaitBlinksTheCaptionAndShowsTheStandbyPrompt)
 TEST_F(LiveBlinksOnClock, WalkStartWaitPromptRepeatsEverySevenSecondsWhileTheCaptionBlinks) {
     platform::SoundRecorder sounds;
     form->SSCommand2->setCaption(QStringLiteral("歩行開始"));
-    form->Timer3->setEnabled(true);
+    form->live().Timer3->setEnabled(true);
     clock.advance(15000);
     std::vector<qint64> at;
     const QDateTime start = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0));
@@ -140,8 +140,8 @@ TEST_F(LiveBlinksOnClock, WalkStartWaitPromptRepeatsEverySevenSecondsWhileTheCap
 TEST_F(LiveBlinksOnClock, PatientPanelInsetTwoSecondsRaisedOne) {
     platform::SSPanel& panel = form->SSPanel16[1];
     panel.setBevelOuter(platform::SSPanel::Raised);
-    form->Timer23->setInterval(100);
-    form->Timer23->setEnabled(true);
+    form->live().Timer23->setInterval(100);
+    form->live().Timer23->setEnabled(true);
     clock.advance(100);
     EXPECT_EQ(panel.bevelOuter(), platform::SSPanel::Inset);
     EXPECT_TRUE(panel.highlight());

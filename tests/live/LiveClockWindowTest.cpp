@@ -107,7 +107,7 @@ protected:
         g_Borg_Input_Pos = 0;
         g_Live_Clock_Start = platform::clock().secondsOfDay();
         form->SSCommand2->setCaption(QStringLiteral("測定中"));
-        form->Timer11->setEnabled(true);
+        form->live().Timer11->setEnabled(true);
     }
 
     // Keeps the receive one-shot running, as arriving samples do.
@@ -156,7 +156,7 @@ TEST_F(LiveClockWindow, PhaseCaptionsAndActionsThroughRestWalkAndRecovery) {
     EXPECT_EQ(form->SSCommand30[0].caption(), "休 憩");
     EXPECT_EQ(form->SSCommand30[1].caption(), "スタート");
     EXPECT_EQ(g_Countdown_Chimes, 3);
-    EXPECT_TRUE(form->Timer10->enabled());
+    EXPECT_TRUE(form->live().Timer10->enabled());
     EXPECT_EQ(form->Label50[10].caption(), "00:09:00");
 }
 
@@ -165,7 +165,7 @@ TEST_F(LiveClockWindow, WaitingForTheWalkStartAndContinuousMeasurement) {
     showAt(181);
     EXPECT_EQ(form->Label19[12].caption(), " 歩行開始まで ： 00分00秒");
     EXPECT_EQ(form->SSCommand2->caption(), "歩行開始");
-    EXPECT_TRUE(form->Timer3->enabled());
+    EXPECT_TRUE(form->live().Timer3->enabled());
     EXPECT_EQ(g_Countdown_Chimes, 3600);
     EXPECT_EQ(g_Window_First, 1);
 
@@ -207,12 +207,12 @@ TEST_F(LiveClockWindow, MinuteStepsOpenTheFlaggedBorgPrompts) {
     ticks(1);
     EXPECT_EQ(g_Live_Elapsed_Sec, 1);
     EXPECT_EQ(g_Borg_Input_Pos, 0);
-    EXPECT_FALSE(form->Timer12->enabled());
+    EXPECT_FALSE(form->live().Timer12->enabled());
     ticks(59);
     EXPECT_EQ(g_Borg_Input_Pos, 0);
     ticks(1);
     EXPECT_EQ(g_Borg_Input_Pos, 1);
-    EXPECT_TRUE(form->Timer12->enabled());
+    EXPECT_TRUE(form->live().Timer12->enabled());
     EXPECT_TRUE(form->Label70[23].enabled());
     EXPECT_TRUE(form->Frame49[1].enabled());
     EXPECT_EQ(form->Label70[23].foreColor(), platform::rgb(128, 0, 0));
@@ -220,7 +220,7 @@ TEST_F(LiveClockWindow, MinuteStepsOpenTheFlaggedBorgPrompts) {
     // Still open at second 30 of the measurement time: answered "0" by itself, and closed.
     form->Label50[10].setCaption("00:01:30");
     ticks(1);
-    EXPECT_FALSE(form->Timer12->enabled());
+    EXPECT_FALSE(form->live().Timer12->enabled());
     EXPECT_FALSE(form->Label70[23].enabled());
     EXPECT_EQ(form->Text10[1].text(), "0");
     EXPECT_EQ(form->live().Borg_Auto_Entry, 0);
@@ -239,7 +239,7 @@ TEST_F(LiveClockWindow, MinuteStepsOpenTheFlaggedBorgPrompts) {
     g_Live_Elapsed_Sec = 180;
     ticks(60);
     EXPECT_EQ(g_Borg_Input_Pos, 25);
-    EXPECT_TRUE(form->Timer12->enabled());
+    EXPECT_TRUE(form->live().Timer12->enabled());
     EXPECT_EQ(g_Walk_Stop_Disabled, 0);
 }
 
@@ -284,7 +284,7 @@ TEST_F(LiveClockWindow, MinuteStepsGoOnAcrossMidnight) {
         EXPECT_EQ(g_Borg_Input_Pos, 0) << tickAtMidnight;
         ticks(4);
         EXPECT_EQ(g_Borg_Input_Pos, 1) << tickAtMidnight;
-        form->Timer11->setEnabled(false);
+        form->live().Timer11->setEnabled(false);
     }
 }
 
@@ -636,7 +636,7 @@ TEST_F(LiveSaveWindow, TimeOverSavesTheMeasurementBeforeTheScreenIsReset) {
     g_Lap_Timing_Off = 1;
     g_Live_Ended = 0;
     form->SSCommand2->setCaption("測定中");
-    form->Timer11->setEnabled(true);
+    form->live().Timer11->setEnabled(true);
     form->Text14[2].setText("5");
     form->Label17[19].setCaption("2分30秒");
     form->Label17[24].setCaption(" 2秒");
@@ -674,7 +674,7 @@ TEST_F(LiveSaveWindow, TimeOverSavesTheMeasurementBeforeTheScreenIsReset) {
     EXPECT_EQ(form->Label17[19].caption(), "---");
     EXPECT_EQ(form->Label17[24].caption(), " 2秒");
     EXPECT_EQ(form->SSCommand2->caption(), "開 始");
-    EXPECT_FALSE(form->Timer11->enabled());
+    EXPECT_FALSE(form->live().Timer11->enabled());
     EXPECT_EQ(g_Live_Ended, 1);
     EXPECT_TRUE(form->VSDraw1->displayList().empty());
 }

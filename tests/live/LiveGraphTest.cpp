@@ -157,7 +157,7 @@ protected:
 TEST_F(LiveGraph, FewerThan24SamplesDrawNothing) {
     g_Run_Mode = 2;
     fill(20);
-    form->Blu_Make_Graph();
+    form->live().Blu_Make_Graph();
     EXPECT_EQ(g_Window_Samples, 19);
     EXPECT_TRUE(form->VSDraw1->displayList().empty());
     EXPECT_TRUE(form->VSDraw3->displayList().empty());
@@ -172,7 +172,7 @@ TEST_F(LiveGraph, FrameTracesStripAndNowLine) {
     g_Band_Walk_Start = 180;
     g_Band_Walk_End = 540;
     g_Band_Rest_End = 720;
-    form->Blu_Make_Graph();
+    form->live().Blu_Make_Graph();
 
     const platform::VSDraw& spo2 = *form->VSDraw1;
     EXPECT_EQ(spo2.scaleWidth(), 720);
@@ -239,7 +239,7 @@ TEST_F(LiveGraph, AnSpo2WithoutPulseRateIsNeitherDrawnNorMarked) {
     for (int i = 20; i < 25; ++i) {
         g_Sample_Pulse[i] = 255;
     }
-    form->Blu_Make_Graph();
+    form->live().Blu_Make_Graph();
 
     for (const Shape& s : shapes(*form->VSDraw2, ShapeKind::Line, kPulseTrace)) {
         EXPECT_GE(std::min(s.y1, s.y2), 0);
@@ -269,7 +269,7 @@ TEST_F(LiveGraph, LimitLines) {
     g_Show_Spo2_Upper_Line = g_Show_Spo2_Lower_Line = 1;
     g_Show_Pulse_Upper_Line = g_Show_Pulse_Lower_Line = 1;
     g_Spo2_Upper_Line = 102;
-    form->Blu_Make_Graph();
+    form->live().Blu_Make_Graph();
     std::vector<double> levels;
     for (const Shape& s : shapes(*form->VSDraw1, ShapeKind::Line, kLimit)) {
         levels.push_back(s.y1);
@@ -283,7 +283,7 @@ TEST_F(LiveGraph, LimitLines) {
     EXPECT_EQ(levels, (std::vector<double>{0, 110}));
 
     g_Spo2_Upper_Line = 101;
-    form->Blu_Make_Graph();
+    form->live().Blu_Make_Graph();
     EXPECT_EQ(shapes(*form->VSDraw1, ShapeKind::Line, kLimit).front().y1, -10);
 }
 
@@ -294,7 +294,7 @@ TEST_F(LiveGraph, RestBarsClosedAndOpen) {
     g_Break_Start_Pos[0] = 200;
     g_Break_End_Pos[0] = 210;
     g_Break_Start_Pos[1] = 250;
-    form->Blu_Make_Graph();
+    form->live().Blu_Make_Graph();
     const std::vector<Shape> bars = filled(*form->VSDraw2, ShapeKind::Rectangle, kRestBar);
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_EQ(bars[0].x1, 205);
@@ -312,7 +312,7 @@ TEST_F(LiveGraph, CommentAndBorgMinuteMarks) {
     g_Comment_Time[4] = 15;
     g_Borg_Prompt_Minutes[1] = 1;
     g_Borg_Prompt_Minutes[3] = 1;
-    form->Blu_Make_Graph();
+    form->live().Blu_Make_Graph();
     std::vector<double> comments;
     for (const Shape& s : shapes(*form->VSDraw1, ShapeKind::Line, platform::rgb(0, 192, 0))) {
         comments.push_back(s.x1);
@@ -329,12 +329,12 @@ TEST_F(LiveGraph, CommentAndBorgMinuteMarks) {
 
     g_Run_Mode = 2;
     g_Live_Sample_No = 29;
-    form->Blu_Make_Graph();
+    form->live().Blu_Make_Graph();
     EXPECT_TRUE(shapes(*form->VSDraw1, ShapeKind::Line, kGraphOrange).empty());
 }
 
 TEST_F(LiveGraph, RangeRestSetsTheProtocolSpanAndPhaseLines) {
-    form->Range_Rest();
+    form->live().Range_Rest();
     EXPECT_EQ(g_Window_Samples, 720);
     EXPECT_EQ(g_Band_Walk_Start, 180);
     EXPECT_EQ(g_Band_Walk_End, 540);
@@ -378,7 +378,7 @@ TEST_F(LiveGraph, ExtremesIntoTheHeaderLabels) {
 
 TEST_F(LiveGraph, BorgMarksOfTheChestAndTheLegs) {
     fill(30);
-    form->Blu_Make_Graph();
+    form->live().Blu_Make_Graph();
     for (int i = 0; i <= 74; ++i) {
         form->Text10[i].setText(QString());
         form->Text14[i].setText(QString());
@@ -542,13 +542,13 @@ TEST_F(LiveGraph, StepByStepGraphsAreTheWholeRedrawAtEveryCount) {
             }
             g_Live_Sample_No -= 1;
             form->live().Blu_Break_Show();
-            form->Blu_Make_Graph();
+            form->live().Blu_Make_Graph();
             g_Live_Sample_No += 1;
             form->live().Blu_Break_Show();
             if (g_Run_Mode == 1 || g_Run_Mode == 3) {
                 form->live().Blu_Borg_Show1();
                 form->live().Blu_Borg_Show2();
-                form->Range_Rest();
+                form->live().Range_Rest();
             }
             for (std::size_t k = 0; k < graphs.size(); ++k) {
                 EXPECT_EQ(stepped[k], graphs[k]->displayList()) << "graph " << k + 1;

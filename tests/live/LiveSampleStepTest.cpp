@@ -171,8 +171,8 @@ TEST_F(LiveSampleStep, NoSpo2KeepsThePulseAndShowsTheProbeCheck) {
     for (int i = 0; i <= 3; ++i) {
         EXPECT_EQ(form->SSPanel5[i].backColor(), platform::syscolor::kButtonFace) << i;
     }
-    EXPECT_TRUE(form->Timer8->enabled());
-    EXPECT_EQ(form->Timer8->interval(), 2000);
+    EXPECT_TRUE(form->live().Timer8->enabled());
+    EXPECT_EQ(form->live().Timer8->interval(), 2000);
 
     receive("---", "---");
     EXPECT_EQ(form->Label34[0].caption(), "");
@@ -187,19 +187,19 @@ TEST_F(LiveSampleStep, TheProbeAlarmStaysSilentWhileMutedOrOff) {
     receiveSamples(4);
     g_Alarm1_Off = 1;
     receive("---", "---");
-    EXPECT_FALSE(form->Timer8->enabled());
+    EXPECT_FALSE(form->live().Timer8->enabled());
     g_Alarm1_Off = 0;
     g_Alarm2_State = 1;
-    form->Timer8->setEnabled(true);
+    form->live().Timer8->setEnabled(true);
     receive("---", "---");
-    EXPECT_FALSE(form->Timer8->enabled());
+    EXPECT_FALSE(form->live().Timer8->enabled());
 }
 
 TEST_F(LiveSampleStep, TheSoundTimersKeepTheirBeatWhileRecordsComeEverySecond) {
     int alarmTicks = 0;
     int beats = 0;
-    QObject::connect(form->Timer8, &platform::Timer::Tick, [&] { ++alarmTicks; });
-    QObject::connect(form->Timer7, &platform::Timer::Tick, [&] { ++beats; });
+    QObject::connect(form->live().Timer8, &platform::Timer::Tick, [&] { ++alarmTicks; });
+    QObject::connect(form->live().Timer7, &platform::Timer::Tick, [&] { ++beats; });
     receiveSamples(4);
     for (int i = 0; i < 6; ++i) {
         receive("---", "---");
@@ -209,13 +209,13 @@ TEST_F(LiveSampleStep, TheSoundTimersKeepTheirBeatWhileRecordsComeEverySecond) {
     for (int i = 0; i < 6; ++i) {
         receive("097", "050");
     }
-    EXPECT_EQ(form->Timer7->interval(), 1200);
+    EXPECT_EQ(form->live().Timer7->interval(), 1200);
     EXPECT_GE(beats, 4);
 }
 
 TEST_F(LiveSampleStep, ALimitAlarmBlinksTheValueWithTheAlarmLine) {
     receiveSamples(4);
-    form->Timer7->setEnabled(true);
+    form->live().Timer7->setEnabled(true);
     receive("095", "130");
     EXPECT_EQ(g_Pulse_Alarm, 4);
     EXPECT_EQ(form->Label50[1].caption(), "［    PR 高値    ］");
@@ -223,8 +223,8 @@ TEST_F(LiveSampleStep, ALimitAlarmBlinksTheValueWithTheAlarmLine) {
     EXPECT_EQ(form->SSPanel5[3].backColor(), kWithin);
     EXPECT_EQ(form->Label41[0].foreColor(), kStepRed);
     EXPECT_EQ(form->Label34[0].foreColor(), kSpo2Normal);
-    EXPECT_TRUE(form->Timer8->enabled());
-    EXPECT_FALSE(form->Timer7->enabled());
+    EXPECT_TRUE(form->live().Timer8->enabled());
+    EXPECT_FALSE(form->live().Timer7->enabled());
 
     receive("095", "131");
     EXPECT_EQ(form->Label41[0].foreColor(), kPulseNormal);
@@ -238,10 +238,10 @@ TEST_F(LiveSampleStep, ALimitAlarmBlinksTheValueWithTheAlarmLine) {
     EXPECT_EQ(form->Label50[1].caption(), "");
     EXPECT_EQ(form->Label41[0].foreColor(), kPulseNormal);
     EXPECT_EQ(form->SSPanel5[2].backColor(), kWithin);
-    EXPECT_FALSE(form->Timer8->enabled());
+    EXPECT_FALSE(form->live().Timer8->enabled());
     EXPECT_EQ(g_Alarm_Delay_Count, 0);
-    EXPECT_TRUE(form->Timer7->enabled());
-    EXPECT_EQ(form->Timer7->interval(), 800);
+    EXPECT_TRUE(form->live().Timer7->enabled());
+    EXPECT_EQ(form->live().Timer7->interval(), 800);
 }
 
 TEST_F(LiveSampleStep, TheFirstValuesAfterNoValueBlinkFromTheRedReadOut) {
@@ -262,7 +262,7 @@ TEST_F(LiveSampleStep, TheFirstValuesAfterNoValueBlinkFromTheRedReadOut) {
     g_Alarm1_Off = 1;
     g_Alarm_Delay_Count = 3;
     receive("085", "045");
-    EXPECT_FALSE(form->Timer8->enabled());
+    EXPECT_FALSE(form->live().Timer8->enabled());
     EXPECT_EQ(g_Alarm_Delay_Count, 0);
 }
 

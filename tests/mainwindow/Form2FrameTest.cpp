@@ -7,6 +7,7 @@
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
@@ -95,7 +96,7 @@ TEST_F(MainWindowFrame, PatientSelectionBlinksFirstAfter100MsThenInsetTwoSeconds
     Form2& form = Forms::Form2();
     platform::SSPanel& panel = form.SSPanel16[1];
     panel.setBevelOuter(platform::SSPanel::Raised);
-    form.Timer23->setEnabled(true);
+    form.live().Timer23->setEnabled(true);
     clock.advance(100);
     EXPECT_EQ(panel.bevelOuter(), platform::SSPanel::Inset);
     clock.advance(1999);

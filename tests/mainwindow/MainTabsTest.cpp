@@ -16,6 +16,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
@@ -349,7 +350,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     f.SSFrame4->setEnabled(false);
     f.SSPanel6[3].setForeColor(255);
     f.SSCommand2->setEnabled(false);
-    f.Timer10->setEnabled(true);
+    f.live().Timer10->setEnabled(true);
     for (int i = 1; i <= 5; ++i) {
         f.Frame8[i].setVisible(true);
     }
@@ -372,7 +373,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     EXPECT_TRUE(f.SSFrame2->enabled());
     EXPECT_EQ(f.SSPanel6[3].foreColor(), platform::syscolor::kButtonText);
     EXPECT_TRUE(f.SSCommand2->enabled());
-    EXPECT_FALSE(f.Timer10->enabled());
+    EXPECT_FALSE(f.live().Timer10->enabled());
     for (int i = 1; i <= 5; ++i) {
         EXPECT_FALSE(f.Frame8[i].visible()) << i;
     }

@@ -18,6 +18,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/Form15.h"
@@ -124,9 +125,9 @@ Form2& liveWindow(const char* state) {
     f.SSCommand2->setCaption(QString::fromUtf8(state));
     f.SSPanel16[0].setEnabled(true);
     f.SSPanel16[1].setEnabled(false);
-    f.Timer6->setEnabled(true);
-    f.Timer11->setEnabled(true);
-    f.Timer9->setEnabled(true);
+    f.live().Timer6->setEnabled(true);
+    f.live().Timer11->setEnabled(true);
+    f.live().Timer9->setEnabled(true);
     f.reception().PDQComm2->setRThreshold(5);
     f.showForm(false);
     return f;
@@ -431,8 +432,8 @@ TEST(MenuBar, LiveMainMenuAnsweredNoLeavesTheTestRunning) {
               QStringList{"測定中止|Bluetooth リアルタイム測定を中止、リセットします。"});
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.SSCommand2->caption(), "測定中");
-    EXPECT_TRUE(f.Timer11->enabled());
-    EXPECT_FALSE(f.Timer6->enabled()) << "the blinking stopped before the question";
+    EXPECT_TRUE(f.live().Timer11->enabled());
+    EXPECT_FALSE(f.live().Timer6->enabled()) << "the blinking stopped before the question";
     EXPECT_EQ(f.SSCommand2->foreColor(), 0u);
     EXPECT_FALSE(f.Frame9[5].visible());
     EXPECT_TRUE(f.Frame4->visible());
@@ -461,7 +462,7 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     f.Label19[12].setVisible(true);
     f.SSCommand30[0].setCaption("再 開");
     f.SSCommand30[0].setEnabled(true);
-    f.Timer15->setEnabled(true);
+    f.live().Timer15->setEnabled(true);
     f.Text10[30].setText("5");
     f.Text14[30].setText("7");
     g_Borg_Chest_Values[30] = 5;
@@ -481,10 +482,11 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     EXPECT_EQ(f.reception().PDQComm2->rThreshold(), 0);
     EXPECT_EQ(g_Connecting, 0);
     for (platform::Timer* timer :
-         {f.Timer6, f.Timer8, f.Timer9, f.Timer10, f.Timer11, f.Timer13, f.Timer15, f.Timer16}) {
+         {f.live().Timer6, f.live().Timer8, f.live().Timer9, f.live().Timer10, f.live().Timer11,
+          f.live().Timer13, f.live().Timer15, f.live().Timer16}) {
         EXPECT_FALSE(timer->enabled());
     }
-    EXPECT_TRUE(f.Timer23->enabled()) << "the patient selection blinks";
+    EXPECT_TRUE(f.live().Timer23->enabled()) << "the patient selection blinks";
     EXPECT_TRUE(f.SSPanel16[1].enabled());
     EXPECT_TRUE(f.SSPanel16[2].enabled());
     EXPECT_EQ(f.SSCommand30[0].caption(), "休 憩");

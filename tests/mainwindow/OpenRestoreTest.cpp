@@ -14,6 +14,7 @@
 #include "common/ProgramFolders.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -46,7 +47,7 @@ protected:
     }
 
     void TearDown() override {
-        form->Timer29->setEnabled(false);
+        form->live().Timer29->setEnabled(false);
         g_Sample_Spo2.clear();
         g_Sample_Pulse.clear();
         g_Sample_Time.clear();
@@ -100,7 +101,7 @@ protected:
         // The patient stretch leaves the change snapshot matching the fields.
         form->Check_Set();
         form->history().vsFlexGrid2->setEnabled(false);
-        form->Timer29->setEnabled(false);
+        form->live().Timer29->setEnabled(false);
         form->Row_Open_Restore();
     }
 
@@ -144,7 +145,7 @@ TEST_F(OpenRestore, OlderBorgRecordOnItsSavedGraph) {
     EXPECT_EQ(form->SSTab1->tab(), 1);
     EXPECT_EQ(form->SSTab3->tab(), 0);
     EXPECT_TRUE(form->SSCommand6[4].enabled());
-    EXPECT_TRUE(form->Timer29->enabled());
+    EXPECT_TRUE(form->live().Timer29->enabled());
 
     EXPECT_EQ(openChestSlots(),
               std::vector<int>(std::begin(kOpenBProtocolSlots), std::end(kOpenBProtocolSlots)));
@@ -216,7 +217,7 @@ TEST_F(OpenRestore, PlainPathFromAnotherColumn) {
     EXPECT_EQ(form->SSPanel10[1].foreColor(), 0x8080FFu);
     EXPECT_EQ(form->Label46[19].caption(), QStringLiteral("検査履歴 ファイル番号 =  1"));
     EXPECT_EQ(form->Label59[7].caption(), QStringLiteral("〔  番号_1   佐藤  〕"));
-    EXPECT_TRUE(form->Timer29->enabled());
+    EXPECT_TRUE(form->live().Timer29->enabled());
 }
 
 // A recording shorter than the rest before its saved walk start cannot be cut: the warning is
@@ -232,7 +233,7 @@ TEST_F(OpenRestore, RefusedWindowEndsTheOpening) {
     EXPECT_EQ(g_Window_Abandoned, 0);
     EXPECT_TRUE(form->history().vsFlexGrid2->enabled());
     EXPECT_EQ(form->mousePointer(), Form2::DefaultPointer);
-    EXPECT_FALSE(form->Timer29->enabled());
+    EXPECT_FALSE(form->live().Timer29->enabled());
 }
 
 // The long-recording entry shows the single evaluation tab of the long-recording analysis.

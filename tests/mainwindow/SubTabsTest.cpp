@@ -8,6 +8,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -264,7 +265,7 @@ TEST_F(SubTabs, ASwitchClosesThePopUpsOfTheGraphPage) {
     form->List2->setVisible(true);
     form->SSFrame2->setEnabled(false);
     form->SSFrame4->setEnabled(false);
-    form->Timer10->setEnabled(true);
+    form->live().Timer10->setEnabled(true);
     form->Frame23[8].setEnabled(true);
     form->VSDraw1->setBackColor(0xC0E0FF);
     form->SSCommand11->setCaption(QStringLiteral("選 択"));
@@ -279,7 +280,7 @@ TEST_F(SubTabs, ASwitchClosesThePopUpsOfTheGraphPage) {
     EXPECT_EQ(form->List2->heightTwips(), 0);
     EXPECT_TRUE(form->SSFrame2->enabled());
     EXPECT_TRUE(form->SSFrame4->enabled());
-    EXPECT_FALSE(form->Timer10->enabled());
+    EXPECT_FALSE(form->live().Timer10->enabled());
     EXPECT_FALSE(form->Frame23[8].enabled());
     EXPECT_EQ(form->VSDraw1->backColor(), 0xFFFFFFu);
     // The walk-start pick was given up.

@@ -203,7 +203,8 @@ inline void rateBorg(Driver& road, const BorgRating& rating) {
         "chest Borg " + rating.chest,
         [rating] {
             platform::Label* value = borgValue(rating.chest);
-            return Forms::Form2().Timer12->enabled() && value != nullptr && value->isEnabled() &&
+            return Forms::Form2().live().Timer12->enabled() && value != nullptr &&
+                   value->isEnabled() &&
                    Forms::Form2().Label50[9].caption() != device::kBorgLegsPrompt;
         },
         [rating] { press(*borgValue(rating.chest)); });

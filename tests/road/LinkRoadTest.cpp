@@ -387,7 +387,7 @@ protected:
                 "chest Borg " + chest,
                 [chest] {
                     // The prompt of the minute is due.
-                    return walking() && Forms::Form2().Timer12->enabled() &&
+                    return walking() && Forms::Form2().live().Timer12->enabled() &&
                            borgValueShown(chest) &&
                            Forms::Form2().Label50[9].caption() != device::kBorgLegsPrompt;
                 },
