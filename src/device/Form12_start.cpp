@@ -239,8 +239,7 @@ bool Form12::downloadStartProper() {
     } while (Timer4->enabled());
 
     g_Walk_Graph_Made = 0;
-    Module1::Analysis_Screen_Reset();
-    Module1::Patient_Header_Reset();
+    Forms::Form2().Pages_Reset();
     Forms::Form2().Label27->setCaption(QString());
 
     if (PDQComm1->inBufferCount() > 0 || g_DL_Stop_Request == 1) {

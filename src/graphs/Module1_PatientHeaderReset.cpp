@@ -41,7 +41,7 @@ void Form22::Patient_Header_Reset() {
 }
 
 void Form2::Patient_Header_Reset() {
-    headerSearchRefill(*history().Combo6);
+    history().reset();
     for (platform::VSDraw* graph : {VSDraw1, VSDraw2, VSDraw3}) {
         graph->setAction(platform::Drawing::BeginDrawing);
     }

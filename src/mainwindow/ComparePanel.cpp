@@ -6,6 +6,18 @@ namespace mainwindow {
 
 ComparePanel::ComparePanel(Form2& form) : f(form) {}
 
+void ComparePanel::reset() {
+    f.Label65[0].setEnabled(false);
+    Command9[0].setEnabled(false);
+    Command9[1].setEnabled(false);
+    f.SSCommand6[4].setEnabled(false);
+    for (const int i : {2, 5}) {
+        if (platform::Label* count = f.Label65.at(i)) {
+            count->setVisible(false);
+        }
+    }
+}
+
 void ComparePanel::makePastButtonControls() {
     Command9 = platform::makeControls<platform::CommandButton>(f.SSTab2->page(2), 0, 3);
 }

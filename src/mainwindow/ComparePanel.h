@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include "common/Page.h"
 #include "platform/Controls.h"
 
 class Form2;
@@ -18,9 +19,12 @@ namespace mainwindow {
 // The past-test comparison on the comparison page: the list of the patient's past tests, the
 // loading of the ticked ones beside the shown test, their reload for the print run, and the
 // copy of a comparison partner with a copied test.
-class ComparePanel : public QObject {
+class ComparePanel : public QObject, public common::Page {
 public:
     explicit ComparePanel(Form2& form);
+
+    // Locks the past-test list's buttons and hides its counts until the next test is shown.
+    void reset() override;
 
     // The past-test list's buttons, made among the menu bar's controls, and its frame and grid,
     // made with the sub-tabs' controls.

@@ -382,8 +382,9 @@ public:
     // The history grid's height with the file-operation frame open under it, or without.
     void History_Grid_Fit(bool fileOperations);
     // The frame's shared controls back to empty before another test, recording, measurement or
-    // patient is shown: the analysis screen or its displays only, the patient header and the
-    // result cells; see Module1::Analysis_Screen_Reset, Patient_Header_Reset and
+    // patient is shown: the analysis screen (its displays, with the comparison's and the test
+    // data's resets) or its displays only, the patient header (with the history page's reset)
+    // and the result cells; see Module1::Analysis_Screen_Reset, Patient_Header_Reset and
     // Result_Labels_Clear.
     void Analysis_Screen_Reset();
     void Analysis_Displays_Reset();
@@ -396,6 +397,9 @@ public:
     void Borg_Tables_Release();
     void Patient_Header_Reset();
     void Result_Labels_Clear();
+    // Every page's reset, with the analysis screen and the patient header they sit beside, for
+    // an operation that leaves no test shown.
+    void Pages_Reset();
 
 private:
     platform::ControlArray<platform::Frame> makeEvaluationFrames();

@@ -75,8 +75,7 @@ void HistoryPage::listOpsDelete() {
         return;
     }
     if (shownTest) {
-        Module1::Analysis_Screen_Reset();
-        Module1::Patient_Header_Reset();
+        f.Pages_Reset();
     }
     const QString folder = trimBlanks(g_Data_Folder);
     QFile::remove(store::recordFilePath(folder, baseName));

@@ -1,6 +1,7 @@
 #include "mainwindow/HistoryPage.h"
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainPickLists.h"
 #include "store/TestList.h"
 
 namespace mainwindow {
@@ -9,6 +10,13 @@ HistoryPage::HistoryPage(Form2& form)
     : History_List_Cache(std::make_unique<store::TestListCache>()), f(form) {}
 
 HistoryPage::~HistoryPage() = default;
+
+void HistoryPage::reset() {
+    Combo6->clear();
+    for (const QString& field : historySearchFields()) {
+        Combo6->addItem(field);
+    }
+}
 
 void HistoryPage::makeGridControls() {
     vsFlexGrid2 = new platform::VSFlexGrid(f.SSTab1->page(2));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/Page.h"
 #include "platform/Controls.h"
 
 class Form2;
@@ -18,10 +19,13 @@ namespace mainwindow {
 
 // The history page of the main window: the stored test list's presses, its sort, the search
 // frame and the file-operation frame (delete, print, patient change, folder and copy).
-class HistoryPage : public QObject {
+class HistoryPage : public QObject, public common::Page {
 public:
     explicit HistoryPage(Form2& form);
     ~HistoryPage() override;
+
+    // Puts the search's field list back; the list itself shows the folder, not a test.
+    void reset() override;
 
     // The history grid and the file-operation button under it, made among the frame's first
     // controls.

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include "common/Page.h"
 #include "platform/Controls.h"
 
 class Form2;
@@ -14,9 +15,13 @@ namespace mainwindow {
 // age box, the walk distance and lung function, the per-minute Borg tables with their support
 // window, the options and pick fields, the lap-time boxes and the recovery-edit panel. The
 // boxes themselves stay with the window, whose opening fills them and whose save reads them.
-class TestDataPage : public QObject {
+class TestDataPage : public QObject, public common::Page {
 public:
     explicit TestDataPage(Form2& form);
+
+    // Empties the test's entries; a pre-registered or RT-capture patient file on screen keeps
+    // its patient fields.
+    void reset() override;
 
     // The delayed value check of the Borg boxes, made as the last of the Borg tables' controls.
     void makeEntryFieldsControls();

@@ -1,0 +1,112 @@
+#include "analysis/AnalysisGlobals.h"
+#include "graphs/ScreenResetRules.h"
+#include "mainwindow/FieldColours.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
+#include "store/ShownTest.h"
+
+namespace {
+
+// An element the window does not have yet has nothing of a previous test to show.
+template <class T, class Action>
+void eachPresent(const platform::ControlArray<T>& array, int first, int last, Action action) {
+    for (int i = first; i <= last; ++i) {
+        if (T* control = array.at(i)) {
+            action(*control);
+        }
+    }
+}
+
+void emptyCaptions(const platform::ControlArray<platform::Label>& labels, int first, int last) {
+    eachPresent(labels, first, last, [](platform::Label& label) { label.setCaption(QString()); });
+}
+
+void emptyTexts(const platform::ControlArray<platform::TextBox>& boxes, int first, int last) {
+    eachPresent(boxes, first, last, [](platform::TextBox& box) { box.setText(QString()); });
+}
+
+void emptyCombos(const platform::ControlArray<platform::ComboBox>& combos, int first, int last) {
+    eachPresent(combos, first, last, [](platform::ComboBox& combo) { combo.setText(QString()); });
+}
+
+constexpr int kDistanceBox = 3;
+
+// Borg tables, rest texts, lap times and the walking distance with its reference distance,
+// achievement and speeds belong to the test, not to the patient file: a patient file kept for
+// the next test brings none of them.
+void emptyTestEntries(Form2& f) {
+    f.Borg_Tables_Clear();
+    emptyCaptions(f.Label38, 0, 7);
+    emptyCombos(f.Combo13, 0, 29);
+    f.Text9[kDistanceBox].setText(QString());
+    for (const int i : {2, 3, 6, 7}) {
+        f.Label40[i].setCaption(QString());
+        f.Label40[i].setBackColor(mainwindow::kNoValueGrey);
+    }
+}
+
+void emptyPatientFields(Form2& f) {
+    f.SSOption2[0].setValue(true);
+    g_Sex = 0;
+    f.SSOption1[0].setValue(true);
+    g_Birth_Era = 0;
+    f.Text8->setText(QString());
+    f.Label58->setCaption(QString());
+    for (const int i : {0, 1, 6, 2, 3, 4}) {
+        f.Text2[i].setText(QString());
+    }
+    f.Combo4->setText(QString());
+    f.Text2[7].setText(QString());
+    f.Text2[8].setText(QString());
+    emptyTexts(f.Text3, 0, 7);
+    for (platform::ComboBox* combo : {f.Combo1, f.Combo10}) {
+        combo->setText(QString());
+    }
+    emptyCombos(f.Combo11, 0, 1);
+    emptyCombos(f.Combo12, 0, 1);
+    f.Combo15->setText(QString());
+    // The free items Text12(8) and Text12(9) keep their text.
+    for (const int i : {0, 1, 2, 3, 4, 5, 10, 11, 12, 6, 7}) {
+        f.Text12[i].setText(QString());
+    }
+}
+
+void emptyTestData(Form2& f) {
+    emptyTestEntries(f);
+    emptyTexts(f.Text9, 0, 2);
+    for (const int i : {0, 1}) {
+        f.Label40[i].setCaption(QString());
+    }
+    f.Label17[24].setCaption(QString());
+    f.Option7[0].setValue(true);
+    f.Text11[0].setText(QString());
+    f.Text11[1].setText(QString());
+    f.Command6->setEnabled(false);
+    f.Command4[1].setEnabled(false);
+}
+
+}  // namespace
+
+namespace mainwindow {
+
+void TestDataPage::reset() {
+    if (graphs::keepsPatientFile(f.Label23[5].caption(), g_File_Is_Pretest, g_File_Is_Rt_Capture)) {
+        emptyTestEntries(f);
+        graphs::clearSavedTestEntries(g_Saved_Test_Fields);
+        return;
+    }
+    emptyPatientFields(f);
+    emptyTestData(f);
+    graphs::resetSavedTestFields(g_Saved_Test_Fields);
+    g_Check_Sex = 0;
+    g_Check_Era = 0;
+    g_Check_O2_Use = 0;
+    g_Walk_Stop_Sample = 0;
+    g_Spo2_Recovery_Index = 0;
+    g_Pulse_Recovery_Index = 0;
+    g_Borg_Chest_Values.fill(0);
+    g_Borg_Leg_Values.fill(0);
+}
+
+}  // namespace mainwindow
