@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "ComboPress.h"
 #include "Frames.h"
 #include "GridPress.h"
 #include "MemoryDevice.h"
@@ -82,8 +83,9 @@ inline void registerPatient(Driver& road, const Patient& p) {
             testsupport::pressKey(Qt::Key_A, Qt::ControlModifier);
             testsupport::typeByInputMethod(box, text);
         };
-        retype(f.Combo1[5], p.era);
-        retype(f.Combo1[0], p.year);
+        // The calendar takes no keys, and its year is picked from the list the calendar fills.
+        testsupport::chooseInCombo(f.Combo1[5], p.era);
+        testsupport::chooseInCombo(f.Combo1[0], p.year);
         retype(f.Combo1[1], p.month);
         retype(f.Combo1[2], p.day);
         retype(f.Combo1[3], p.height);
@@ -363,16 +365,26 @@ inline void closeDownloadWindow(Driver& road) {
     road.pause(1000);
 }
 
-// From the launcher's navigator: the main window and its menu's "ダウンロード".
-inline void openDownloadFromMainWindow(Driver& road) {
+// From the launcher's navigator: the main window, until it shows.
+inline void enterMainWindow(Driver& road) {
     road.then("navigator", launcherIdle,
               [] { press(Forms::Form11().SSPanel11[kNavigatorHistory]); });
     road.then(
         "main window", [] { return Forms::Form2().isModalShown(); }, [] {});
     road.pause(1000);
+}
+
+// On the main window: its menu's "ダウンロード".
+inline void pressDownloadItem(Driver& road) {
     road.then("その他項目", [] { press(Forms::Form2().SSPanel2[kMenuOtherItems]); });
     road.pause(500);
     road.then("ダウンロード", [] { press(Forms::Form2().SSPanel2[kMenuDownload]); });
+}
+
+// From the launcher's navigator: the main window and its menu's "ダウンロード".
+inline void openDownloadFromMainWindow(Driver& road) {
+    enterMainWindow(road);
+    pressDownloadItem(road);
 }
 
 // From the launcher's navigator: the main window, its menu's "ダウンロード", the memory
