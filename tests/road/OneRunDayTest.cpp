@@ -397,6 +397,23 @@ TEST(OneRunDay, EveryStoredFieldIsWhatTheClinicianChose) {
         rt.Borg_Legs[std::size_t(r.slot)] = r.legs;
     }
     expectStored(rtCaptured, rt, "RT capture");
+    // Its summary: the distance of the finished laps with the remainder, those laps alone, the
+    // ratings at their minutes.
+    const QString summary = rtCaptured.RT_Summary_Text;
+    EXPECT_TRUE(summary.contains(QStringLiteral(" 100 m ( 端数 = 12 m )")))
+        << summary.toStdString();
+    for (int lap = 1; lap <= 2; ++lap) {
+        EXPECT_TRUE(summary.contains(QStringLiteral("ラップタイム %1 ：  %2 / 50 m")
+                                         .arg(lap)
+                                         .arg(rtCaptured.RT_Lap_Text[std::size_t(lap)].trimmed())))
+            << lap;
+    }
+    EXPECT_FALSE(summary.contains(QStringLiteral("ラップタイム 3")));
+    for (const QString& line :
+         {QStringLiteral("胸部 ボルグ値 1：   2               下肢部 ボルグ値 1：   3"),
+          QStringLiteral("胸部 ボルグ値 2：   4               下肢部 ボルグ値 2：   5")}) {
+        EXPECT_TRUE(summary.contains(line)) << line.toStdString();
+    }
 
     // Merged with the recording: the recording's clock and samples, the walk from the log's
     // walk start, the distance of the finished laps and the remainder.
