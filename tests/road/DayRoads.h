@@ -84,13 +84,20 @@ inline void registerPatient(Driver& road, const Patient& p) {
             testsupport::typeByInputMethod(box, text);
         };
         // The calendar takes no keys, and its year is picked from the list the calendar fills.
-        testsupport::chooseInCombo(f.Combo1[5], p.era);
-        testsupport::chooseInCombo(f.Combo1[0], p.year);
+        // What the window already shows is left as it is, as a clinician leaves it.
+        if (f.Combo1[5].text() != p.era) {
+            testsupport::chooseInCombo(f.Combo1[5], p.era);
+        }
+        if (f.Combo1[0].text() != p.year) {
+            testsupport::chooseInCombo(f.Combo1[0], p.year);
+        }
         retype(f.Combo1[1], p.month);
         retype(f.Combo1[2], p.day);
         retype(f.Combo1[3], p.height);
         retype(f.Combo1[4], p.weight);
-        testsupport::click(f.SSOption2[p.woman ? 1 : 0]);
+        if (!f.SSOption2[p.woman ? 1 : 0].value()) {
+            testsupport::click(f.SSOption2[p.woman ? 1 : 0]);
+        }
     });
     road.pause(500);
     auto files = std::make_shared<qsizetype>(0);
