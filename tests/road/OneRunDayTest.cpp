@@ -33,6 +33,8 @@ const road::Patient kRtPatient{"", "秋山 実", "", "", "", "", "", "", false};
 const QDate kDay(2026, 6, 2);
 constexpr int kLapMetres = 50;
 constexpr int kWalkStart = 180;
+// The walk start the graph made again takes.
+constexpr int kPickedWalkStart = 190;
 
 // A rest at 96/72, then from the walk start (3 minutes of rest) 91 to 93 at 104.
 std::pair<int, int> walkShape(int n) {
@@ -262,8 +264,8 @@ TEST(OneRunDay, EveryStoredFieldIsWhatTheClinicianChose) {
         [] { return Forms::Form2().SSCommand11->caption().trimmed() == QStringLiteral("選 択"); },
         [] {});
     road.pause(500);
-    // Within the pixel of the walk start's sample.
-    road.then("walk start", [] { road::pressGraphAt(kWalkStart + 0.4); });
+    // Ten seconds after the live test's walk start, within the pixel of that sample.
+    road.then("walk start", [] { road::pressGraphAt(kPickedWalkStart + 0.4); });
     road.pause(1000);
     road.then("save", [] { road::press(*Forms::Form2().Command6); });
     road.pause(1000);
@@ -340,15 +342,20 @@ TEST(OneRunDay, EveryStoredFieldIsWhatTheClinicianChose) {
     expectBorg(manLive, manRatings, "man's live test");
     expectLiveSamples(manTest, manLive, 270);
 
-    // The graph made again on the same walk start keeps the test and adds the walk window of the
-    // protocol, the walk start's caption and the lap length.
+    // The graph made again keeps the test's data; its walk window of the protocol starts the
+    // rest before the walk start picked, whose clock the caption and the walk's clock both give.
     const store::Test_Record remade = readRecord(womanTest);
     store::Test_Record remadeExpected = womanExpected;
+    remadeExpected.Saved_Window_First = kPickedWalkStart - kWalkStart;
     remadeExpected.Saved_Window_Samples = 720;
     remadeExpected.Lap_Length = QString::number(kLapMetres);
     expectStored(remade, remadeExpected, "woman's graph made again");
     expectBorg(remade, womanRatings, "woman's graph made again");
-    EXPECT_EQ(remade.Walk_Start_Text.trimmed(), walkStartText(remade, kWalkStart));
+    EXPECT_EQ(remade.Walk_Start_Text.trimmed().toStdString(),
+              walkStartText(remade, kPickedWalkStart).toStdString());
+    const QTime start = QTime::fromString(remade.Start_Time.trimmed(), QStringLiteral("hh:mm:ss"));
+    EXPECT_EQ(remade.Walk_Start_Clock.trimmed().toStdString(),
+              start.addSecs(kPickedWalkStart).toString(QStringLiteral("hh:mm:ss")).toStdString());
     expectLiveSamples(womanTest, remade, 310);
 
     // The RT capture's log in the patient file: finished laps only, each lap as the lap clock
@@ -445,7 +452,8 @@ TEST(OneRunDay, EveryStoredFieldIsWhatTheClinicianChose) {
     expectBorg(merged, rtRatings, "RT capture merged");
     EXPECT_EQ(merged.Start_Time.trimmed(),
               recording.start.time().toString(QStringLiteral("hh:mm:ss")));
-    EXPECT_EQ(merged.Walk_Start_Text.trimmed(), walkStartText(merged, kRecordingLead + kWalkStart));
+    EXPECT_EQ(merged.Walk_Start_Text.trimmed().toStdString(),
+              walkStartText(merged, kRecordingLead + kWalkStart).toStdString());
     const store::SampleFileContent kdf = store::readSampleFile(
         QStringLiteral("data/") + mergedFile.chopped(4) + QStringLiteral(".KDF"));
     ASSERT_EQ(int(kdf.samples.size()), n);
