@@ -163,6 +163,7 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
             g_Window_Abandoned = 0;
             return;
         }
+        Picked_Walk_Clock();
         for (int i : {0, 1}) {
             shell::skipOnFailure([&] { f.Label35[i].setVisible(true); });
         }

@@ -61,6 +61,14 @@ void graphCutAbandon() {
 
 }  // namespace
 
+// The whole recording's view places the phases by the walk's clock where it is known (a live
+// test's), so a graph made again on another walk start takes that start's clock as well.
+void graphs::GraphPanel::Picked_Walk_Clock() {
+    if (!store::trimBlanks(g_Walk_Start_Clock).isEmpty()) {
+        g_Walk_Start_Clock = store::trimBlanks(g_Graph_Walk_Start_Time);
+    }
+}
+
 // The cut around the walk start picked on the graph, in the walk-start list or from an
 // RT-capture log; outside a pending pick only the closing steps run.
 void graphs::GraphPanel::WT_6mw_Graph() {

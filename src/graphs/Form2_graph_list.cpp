@@ -52,6 +52,7 @@ void graphs::GraphPanel::List4_DblClick() {
     if (g_Window_Abandoned == 1) {
         g_Window_Abandoned = 0;
     } else {
+        Picked_Walk_Clock();
         Module1::Walk_Test_Analysis();
         shell::skipOnFailure([this] { Break_Data_Get(); });
     }

@@ -74,6 +74,8 @@ public:
     void MUS_Down_GF_sakusei();
     // The walk-test window cut around the picked walk start, and its closing steps.
     void WT_6mw_Graph();
+    // A walk start the operator picked moves the walk's known clock with it.
+    void Picked_Walk_Clock();
     // Rest ranges: a point of the editor, and the ranges of the shown test after a rebuild.
     void Break_Haba_Set();
     void Break_Data_Get();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 #include <cmath>
 
@@ -369,6 +370,42 @@ TEST_F(GraphCreateWindow, RemakeShowsTheWholeRecordingAndPicksAgain) {
     f.graph().Graph_Mouse_Down(300);
     EXPECT_EQ(g_Window_First, 120);
     EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+}
+
+// A walk start picked on the graph or in the walk-start list moves the walk's clock with it where
+// the test knows that clock (a live test's), as the whole recording's view places the phases by
+// it; a recording without one is given none.
+TEST_F(GraphCreateWindow, APickedWalkStartMovesTheWalksKnownClock) {
+    const struct {
+        const char* name;
+        bool list;
+        const char* clock;
+    } cases[] = {
+        {"list, live test's clock", true, "10:03:00"},
+        {"graph, live test's clock", false, "10:03:00"},
+        {"graph, no clock", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showRecording("create-20200501100000", 1000);
+        g_Walk_Start_Clock = QString::fromLatin1(c.clock);
+        if (c.list) {
+            ASSERT_TRUE(testsupport::click(f.Option1[1]));
+        }
+        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+        int picked = 300;
+        if (c.list) {
+            ASSERT_TRUE(doubleClickRow(3 + picked));
+        } else {
+            picked = clickGraphAt(picked);
+            ASSERT_NEAR(picked, 300, 2);
+        }
+        ASSERT_EQ(f.SSCommand11->caption(), "作 成");
+        const QString expected =
+            *c.clock == 0 ? QString() : QTime(10, 0).addSecs(picked).toString("hh:mm:ss");
+        EXPECT_EQ(g_Walk_Start_Clock.toStdString(), expected.toStdString());
+    }
+    g_Walk_Start_Clock.clear();
 }
 
 // The re-pick view of the whole recording after "作 成" and "はい" shows no phase band of the

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "ComboPress.h"
 #include "Frames.h"
 #include "GridPress.h"
 #include "MemoryDevice.h"
@@ -84,13 +85,21 @@ inline void registerPatient(Driver& road, const Patient& p) {
             testsupport::pressKey(Qt::Key_A, Qt::ControlModifier);
             testsupport::typeByInputMethod(box, text);
         };
-        retype(f.Combo1[5], p.era);
-        retype(f.Combo1[0], p.year);
+        // The calendar takes no keys, and its year is picked from the list the calendar fills.
+        // What the window already shows is left as it is, as a clinician leaves it.
+        if (f.Combo1[5].text() != p.era) {
+            testsupport::chooseInCombo(f.Combo1[5], p.era);
+        }
+        if (f.Combo1[0].text() != p.year) {
+            testsupport::chooseInCombo(f.Combo1[0], p.year);
+        }
         retype(f.Combo1[1], p.month);
         retype(f.Combo1[2], p.day);
         retype(f.Combo1[3], p.height);
         retype(f.Combo1[4], p.weight);
-        testsupport::click(f.SSOption2[p.woman ? 1 : 0]);
+        if (!f.SSOption2[p.woman ? 1 : 0].value()) {
+            testsupport::click(f.SSOption2[p.woman ? 1 : 0]);
+        }
     });
     road.pause(500);
     auto files = std::make_shared<qsizetype>(0);
@@ -366,16 +375,26 @@ inline void closeDownloadWindow(Driver& road) {
     road.pause(1000);
 }
 
-// From the launcher's navigator: the main window and its menu's "ダウンロード".
-inline void openDownloadFromMainWindow(Driver& road) {
+// From the launcher's navigator: the main window, until it shows.
+inline void enterMainWindow(Driver& road) {
     road.then("navigator", launcherIdle,
               [] { press(Forms::Form11().SSPanel11[kNavigatorHistory]); });
     road.then(
         "main window", [] { return Forms::Form2().isModalShown(); }, [] {});
     road.pause(1000);
+}
+
+// On the main window: its menu's "ダウンロード".
+inline void pressDownloadItem(Driver& road) {
     road.then("その他項目", [] { press(Forms::Form2().SSPanel2[kMenuOtherItems]); });
     road.pause(500);
     road.then("ダウンロード", [] { press(Forms::Form2().SSPanel2[kMenuDownload]); });
+}
+
+// From the launcher's navigator: the main window and its menu's "ダウンロード".
+inline void openDownloadFromMainWindow(Driver& road) {
+    enterMainWindow(road);
+    pressDownloadItem(road);
 }
 
 // From the launcher's navigator: the main window, its menu's "ダウンロード", the memory

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "DayRoads.h"
 #include "RoadDriver.h"
@@ -20,6 +24,8 @@ constexpr int kRtRegister = 0;
 constexpr int kRtStartEnd = 0;
 constexpr int kRtLap = 1;
 constexpr int kRtYes = 1;
+constexpr int kRtOtherItems = 10;
+constexpr int kRtClose = 9;
 
 // The window system hands the focus to the RT-capture window on its showing and again when a box
 // over it goes away; the test screen, whose active window stays where it was, does not.
@@ -35,11 +41,46 @@ inline bool rtAt(int seconds) {
     return Forms::form5().rtTime() >= seconds;
 }
 
+// A Borg rating on the RT-capture window's pad, from the run's second `at` on: the chest's value,
+// then the legs'.
+struct RtRating {
+    int at = 0;
+    QString chest;
+    QString legs;
+};
+
+// The pad that shows `value`: "0", "0.5", then the whole numbers.
+inline platform::SSPanel& rtBorgPad(const QString& value) {
+    const int pad = value == QStringLiteral("0")     ? 0
+                    : value == QStringLiteral("0.5") ? 1
+                                                     : value.toInt() + 1;
+    return Forms::form5().SSPanel3[pad];
+}
+
+inline void rateOnRtPad(Driver& road, const RtRating& rating) {
+    const auto padFor = [](const QString& part, const QString& value) {
+        return [part, value] {
+            platform::SSPanel& pad = rtBorgPad(value);
+            return Forms::form5().Frame2[1].caption() == part && pad.isVisible() && pad.isEnabled();
+        };
+    };
+    const auto chestReady = padFor(QStringLiteral("胸部 修正ボルグ スケール"), rating.chest);
+    road.then(
+        "RT chest Borg " + rating.chest,
+        [rating, chestReady] { return rtAt(rating.at) && chestReady(); },
+        [rating] { press(rtBorgPad(rating.chest)); });
+    road.then("RT legs Borg " + rating.legs,
+              padFor(QStringLiteral("下肢部 修正ボルグ スケール"), rating.legs),
+              [rating] { press(rtBorgPad(rating.legs)); });
+}
+
 // From the launcher's navigator: the RT-capture window, `patient` typed and registered there,
-// the run started; the lap button pressed at the run's seconds `lapsAt`, the run ended at
-// `endAt` and saved, the remainder taken in the lap count.
+// the run started; the lap button pressed at the run's seconds `lapsAt` and the Borg ratings
+// taken on the pad in the order of their seconds, the run ended at `endAt` and saved, the
+// remainder taken in the lap count.
 inline void rtCaptureRun(Driver& road, platform::VirtualClock& clock, const Patient& patient,
-                         const QList<int>& lapsAt, int endAt, const QString& remainder) {
+                         const QList<int>& lapsAt, int endAt, const QString& remainder,
+                         const QList<RtRating>& borg = {}) {
     road.then("navigator", launcherIdle,
               [] { press(Forms::Form11().SSPanel11[kNavigatorRtCapture]); });
     road.then(
@@ -77,9 +118,20 @@ inline void rtCaptureRun(Driver& road, platform::VirtualClock& clock, const Pati
             clock.setAdvanceOnDoEvents(false);
             press(Forms::form5().SSPanel9[kRtStartEnd]);
         });
+    std::vector<std::pair<int, std::function<void()>>> timed;
     for (const int at : lapsAt) {
-        road.then(
-            "lap", [at] { return rtAt(at); }, [] { press(Forms::form5().SSPanel12[kRtLap]); });
+        timed.emplace_back(at, [&road, at] {
+            road.then(
+                "lap", [at] { return rtAt(at); }, [] { press(Forms::form5().SSPanel12[kRtLap]); });
+        });
+    }
+    for (const RtRating& rating : borg) {
+        timed.emplace_back(rating.at, [&road, rating] { rateOnRtPad(road, rating); });
+    }
+    std::stable_sort(timed.begin(), timed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [at, steps] : timed) {
+        steps();
     }
     road.then(
         "end", [endAt] { return rtAt(endAt); },
@@ -103,6 +155,18 @@ inline void rtCaptureRun(Driver& road, platform::VirtualClock& clock, const Pati
         road.remainder.clear();
         activateRtWindow();
     });
+    road.pause(1000);
+}
+
+// The RT-capture window closed by its menu's "閉じる" and "は い", back at the launcher.
+inline void closeRtWindow(Driver& road) {
+    road.then("その他項目", [] { press(Forms::form5().SSPanel11[kRtOtherItems]); });
+    road.pause(300);
+    road.then("閉じる", [] { press(Forms::form5().SSPanel11[kRtClose]); });
+    road.pause(300);
+    road.then("は い", [] { press(Forms::form5().Command1[kRtYes]); });
+    road.then(
+        "RT window closed", [] { return !Forms::form5().isModalShown(); }, [] {});
     road.pause(1000);
 }
 

@@ -151,6 +151,13 @@ bool Driver::busy() const {
            platform::pumps::handlerPumping();
 }
 
+// A step's act that waits on the screen (a list to show, a window to come up) lets the loop turn
+// meanwhile: the next step waits until the act is done, unless the act opened a window of its
+// own, in which the road goes on.
+bool Driver::actingHere() const {
+    return m_acting && QApplication::activeModalWidget() == m_actingUnder;
+}
+
 // Each turn comes from a timer of its own, so that a turn held inside a window's modal show
 // does not hold the turns that go on inside it.
 void Driver::tick() {
@@ -178,9 +185,14 @@ void Driver::tick() {
         return;
     }
     if (m_next < m_steps.size()) {
-        if (!busy() && m_steps[m_next].ready()) {
+        if (!busy() && !actingHere() && m_steps[m_next].ready()) {
             const std::size_t step = m_next++;
+            const QPointer<QWidget> outer = m_actingUnder;
+            const bool outerActing = std::exchange(m_acting, true);
+            m_actingUnder = QApplication::activeModalWidget();
             m_steps[step].act();
+            m_acting = outerActing;
+            m_actingUnder = outer;
             return;
         }
     } else {

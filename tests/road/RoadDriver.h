@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -73,6 +74,7 @@ private:
     void tick();
     bool answerBoxes();
     bool busy() const;
+    bool actingHere() const;
 
     platform::VirtualClock& m_clock;
     // A question is answered yes, a notice OK.
@@ -85,6 +87,9 @@ private:
     bool m_gaveUp = false;
     qint64 m_deadline = 0;
     bool m_answering = false;
+    // While a step acts: the modal window it acts in.
+    bool m_acting = false;
+    QPointer<QWidget> m_actingUnder;
     // The context of the pending turns: they end with the driver.
     QObject m_turns;
 };
