@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <functional>
 
@@ -260,8 +259,8 @@ TEST_F(DownloadStart, BytesDuringTheLineCheckAskForAnotherPressThatReArms) {
     clock.setAdvanceOnDoEvents(false);
     QTimer chatter;
     QObject::connect(&chatter, &QTimer::timeout, [this] {
-        device.write("\x55\x7f", 0);
-        QThread::msleep(10);
+        // Readable by the program before the clock moves on.
+        device.deliver("\x55\x7f");
         clock.advance(500);
     });
     chatter.start(1);
