@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <functional>
 
+#include "LinkRead.h"
 #include "PtyPair.h"
 #include "ScreenPress.h"
 #include "SerialTestSupport.h"
@@ -22,6 +22,8 @@
 #include "platform/Colors.h"
 
 namespace {
+
+using testsupport::sentThenQuiet;
 
 const QString kIdle = QStringLiteral("ダウンロード");
 const QString kArmed = QStringLiteral("ダウンロード待機中");
@@ -187,7 +189,7 @@ TEST_F(DownloadStart, EachMakerGetsItsTriggerAndTheWindowWaitsForTheDump) {
         EXPECT_TRUE(form.Timer1->enabled());
         EXPECT_FALSE(form.List1->enabled());
         EXPECT_FALSE(form.Command1[0].enabled());
-        EXPECT_EQ(device.read(c.sent.size() + 1, 300), c.sent);
+        EXPECT_EQ(sentThenQuiet(device, c.sent.size(), 300), c.sent);
         EXPECT_TRUE(boxes.shown.isEmpty());
         pressClose();
         EXPECT_EQ(form.SSCommand10->caption(), kIdle);
@@ -200,15 +202,17 @@ TEST_F(DownloadStart, TheNoninTriggerWaitsThreeSecondsBetweenItsCommands) {
     const QDateTime pressed = clock.now();
     QByteArray atTheWaitsEnd;
     QDateTime waitEnded;
+    const QByteArray reset("ATZ\r\n");
+    const QByteArray request("MPB?\r\n");
     QObject::connect(form.Timer3, &platform::Timer::Tick, [&] {
         waitEnded = clock.now();
-        atTheWaitsEnd = device.read(64, 200);
+        atTheWaitsEnd = sentThenQuiet(device, reset.size(), 200);
     });
     arm();
-    EXPECT_EQ(atTheWaitsEnd, "ATZ\r\n");
+    EXPECT_EQ(atTheWaitsEnd, reset);
     // 3 s of line check, a second to settle the armed line, then the 3 s between the commands.
     EXPECT_EQ(pressed.secsTo(waitEnded), 3 + 1 + 3);
-    EXPECT_EQ(device.read(64, 300), "MPB?\r\n");
+    EXPECT_EQ(sentThenQuiet(device, request.size(), 300), request);
 }
 
 TEST_F(DownloadStart, WithoutAMakerChosenTheWindowTellsAndReturnsToIdle) {
@@ -260,8 +264,8 @@ TEST_F(DownloadStart, BytesDuringTheLineCheckAskForAnotherPressThatReArms) {
     clock.setAdvanceOnDoEvents(false);
     QTimer chatter;
     QObject::connect(&chatter, &QTimer::timeout, [this] {
-        device.write("\x55\x7f", 0);
-        QThread::msleep(10);
+        // Readable by the program before the clock moves on.
+        device.deliver("\x55\x7f");
         clock.advance(500);
     });
     chatter.start(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "LinkRead.h"
 #include "LiveTestSupport.h"
 #include "PtyPair.h"
 #include "ScreenPress.h"
@@ -19,6 +20,9 @@ namespace {
 
 using serialtest::mainWindow;
 using serialtest::mapPorts;
+
+// The adapter's reset: escape, hang up, escape, reset.
+const QByteArray kResetSequence("+++\r\nATH\r\n+++\r\nATZ\r\n");
 
 // The live port open on a pseudo-terminal, on a virtual clock whose waits run on by themselves.
 class LinkReset : public testing::Test {
@@ -38,8 +42,10 @@ protected:
         form.Label50[1].setVisible(true);
     }
 
-    // Everything the program sent within a short time.
-    QByteArray sent() { return device.read(4096, 200); }
+    // What the program sent: `expected` bytes, then whatever else follows within a short time.
+    QByteArray sent(qsizetype expected = 0) {
+        return testsupport::sentThenQuiet(device, expected, 200);
+    }
 
     oxisim::PtyPair device;
     platform::VirtualClock& clock =
@@ -53,7 +59,7 @@ TEST_F(LinkReset, ResetSendsTheAdapterSequenceWithItsWaits) {
     g_Live_Sample_No = 30;
     const QDateTime before = clock.now();
     ASSERT_TRUE(testsupport::click(form.Label19[12]));
-    EXPECT_EQ(sent(), QByteArray("+++\r\nATH\r\n+++\r\nATZ\r\n"));
+    EXPECT_EQ(sent(kResetSequence.size()), kResetSequence);
     EXPECT_EQ(before.msecsTo(clock.now()), 4500);
     EXPECT_EQ(form.Label19[12].caption(), QStringLiteral("Bluetooth_データをリセット中"));
     EXPECT_EQ(form.Label19[12].backColor(), 0xFFFFFFu);
@@ -73,7 +79,7 @@ TEST_F(LinkReset, ResetDuringTheFirstDataCheckRestartsIt) {
     EXPECT_EQ(form.live().Check_Good_Count, 0);
     EXPECT_EQ(form.VSDraw1->backColor(), 0xC0C0FFu);
     EXPECT_EQ(form.VSDraw2->backColor(), 0xC0C0FFu);
-    EXPECT_EQ(sent(), QByteArray("+++\r\nATH\r\n+++\r\nATZ\r\n"));
+    EXPECT_EQ(sent(kResetSequence.size()), kResetSequence);
 }
 
 TEST_F(LinkReset, ResetRefusedWhileWaitingOrTooEarly) {
@@ -93,7 +99,8 @@ TEST_F(LinkReset, ResetRefusedWhileWaitingOrTooEarly) {
 
 TEST_F(LinkReset, LinkCheckSendsItsTextAndTurnsTheLabelRed) {
     ASSERT_TRUE(testsupport::click(form.Label19[15]));
-    EXPECT_EQ(sent(), QByteArray("TushinChek\r\n"));
+    const QByteArray check("TushinChek\r\n");
+    EXPECT_EQ(sent(check.size()), check);
     EXPECT_EQ(form.reception().PDQComm2->settings(), QStringLiteral("9600,N, 8, 1"));
     EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 4);
     EXPECT_EQ(form.Label19[15].backColor(), 0x8080FFu);
@@ -106,7 +113,8 @@ TEST_F(LinkReset, ReconnectReopensThePort) {
     form.Label34[0].setCaption("97");
     g_Rx_Watchdog = 30;
     ASSERT_TRUE(testsupport::click(form.Label50[1]));
-    EXPECT_EQ(sent(), QByteArray("ATZ\r\n"));
+    const QByteArray reconnect("ATZ\r\n");
+    EXPECT_EQ(sent(reconnect.size()), reconnect);
     EXPECT_TRUE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(form.Label50[1].caption(), QStringLiteral("<<<   接続中  >>>"));
     EXPECT_FALSE(form.Frame1[9].visible());

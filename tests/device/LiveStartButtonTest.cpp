@@ -98,7 +98,7 @@ TEST_F(LiveStart, StartResetsOpensThePortAndOffersTheMeasurementOnTheFirstData) 
     EXPECT_TRUE(form.VSDraw7[3].visible());
     EXPECT_EQ(form.mousePointer(), platform::Form::DefaultPointer);
     // The adapter was told to drop its old link and restart on the same port before the opening.
-    EXPECT_EQ(device.read(15, 2000), QByteArray("+++\r\nATH\r\nATZ\r\n"));
+    EXPECT_EQ(device.read(15, 10000), QByteArray("+++\r\nATH\r\nATZ\r\n"));
 }
 
 // With the automatic port choice, a port that ComPorts.ini maps is found: no failure box, and

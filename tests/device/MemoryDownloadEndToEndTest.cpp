@@ -316,7 +316,14 @@ TEST_P(DownloadWindowPlace, TheDownloadWindowStaysInsideTheScreenAfterEachChoice
     for (const int row : {1, 0, 1}) {
         SCOPED_TRACE(row);
         open(row);
-        QTest::qWait(50);
+        const auto inside = [&] {
+            const QRect f = form.frameGeometry();
+            return f.top() >= room.top() && f.bottom() <= room.bottom() &&
+                   f.left() >= room.left() &&
+                   (f.width() > room.width() || f.right() <= room.right());
+        };
+        // The move comes through the window system's events.
+        EXPECT_TRUE(QTest::qWaitFor(inside, 5000));
         const QRect frame = form.frameGeometry();
         const QString place = QStringLiteral("frame %1,%2 %3x%4 in %5,%6 %7x%8")
                                   .arg(frame.x())

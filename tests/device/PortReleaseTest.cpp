@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTest>
 
@@ -74,13 +75,15 @@ protected:
     // sending; the caption the button then shows.
     QString startLive() {
         oxisim::Oximeter oximeter(link);
-        oximeter.play(200, [] { return oxisim::continuaValue(95, 70); });
         EXPECT_TRUE(testsupport::click(*main.SSCommand2));
+        // A frame each second of the program's clock, readable before the clock moves on.
         for (int i = 0; i < 600 && main.SSCommand2->caption() == QStringLiteral("接続中"); ++i) {
+            if (i % 10 == 0 && main.reception().PDQComm2->portOpen()) {
+                oximeter.send(oxisim::continuaValue(95, 70));
+            }
             clock.advance(100);
-            QTest::qWait(2);
+            QCoreApplication::processEvents();
         }
-        oximeter.stop();
         return main.SSCommand2->caption();
     }
 

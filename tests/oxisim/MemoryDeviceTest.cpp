@@ -85,8 +85,12 @@ TEST(MemoryDevice, SendsItsDumpOnlyAfterItsOwnTriggerInSeveralPieces) {
         device.setSilent(c.silent);
         MemoryProgramSide program(link.devicePath());
         ASSERT_TRUE(program.send(c.sent));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return device.received().size() >= c.sent.size(); }, 10000));
 
-        const QByteArray got = program.receive(dump.size(), c.answers ? 3000 : 300);
+        // A device that answers has its whole dump read; one that does not sends nothing in the
+        // time a dump takes.
+        const QByteArray got = program.receive(dump.size(), c.answers ? 10000 : 300);
         EXPECT_EQ(device.received(), c.sent);
         if (c.answers) {
             EXPECT_EQ(got, dump);
@@ -104,6 +108,6 @@ TEST(MemoryDevice, StrayBytesGoOutAtOnceWithoutATrigger) {
     MemoryDevice device(link, memoryDump(100), MemoryDevice::Trigger::Nonin);
     MemoryProgramSide program(link.devicePath());
     ASSERT_TRUE(device.sendNow("\x55\xaa"));
-    EXPECT_EQ(program.receive(2, 1000), "\x55\xaa");
+    EXPECT_EQ(program.receive(2, 10000), "\x55\xaa");
     EXPECT_FALSE(device.triggered());
 }

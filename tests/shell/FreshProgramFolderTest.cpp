@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "Frames.h"
@@ -200,7 +201,7 @@ TEST_F(FreshProgramFolder, TheFirstLiveStartTakesTheRegisteredOximeter) {
     ASSERT_TRUE(testsupport::click(*main.SSCommand2));
     for (int tenth = 0; tenth < 300 && main.SSCommand2->caption() == QStringLiteral("接続中");
          ++tenth) {
-        QTest::qWait(2);
+        QCoreApplication::processEvents();
         clock->advance(100);
     }
     EXPECT_TRUE(main.reception().PDQComm2->portOpen());

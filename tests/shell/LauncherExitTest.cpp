@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "LauncherSupport.h"
+#include "LinkRead.h"
 #include "PtyPair.h"
 #include "common/ScreenModeState.h"
 #include "device/Form1.h"
@@ -191,7 +192,7 @@ TEST_F(LauncherExit, ClosingTheWindowEndsWithoutQuestionOrSaveButResetsTheAdapte
     g_Screen_Mode_Pending = 1;
     const QByteArray before = testsupport::readProgramFile("System_data.FIL");
     launcher->close();
-    EXPECT_EQ(adapter.read(kResetCommands.size(), 2000), kResetCommands);
+    EXPECT_EQ(adapter.read(kResetCommands.size(), 10000), kResetCommands);
     EXPECT_FALSE(Forms::MS_Form2_Loaded());
     EXPECT_EQ(ends.count(), 1);
     EXPECT_FALSE(Forms::Form11_Loaded());
@@ -224,12 +225,12 @@ TEST_F(LauncherExit, AdapterResetAskedForDuringAResetIsDropped) {
     launcher->Timer6->setEnabled(true);
     launcher->Tushin_OFF();
     EXPECT_FALSE(launcher->Timer6->enabled());
-    EXPECT_EQ(adapter.read(kResetCommands.size() * 2, 1000), kResetCommands);
+    EXPECT_EQ(testsupport::sentThenQuiet(adapter, kResetCommands.size(), 1000), kResetCommands);
     EXPECT_FALSE(launcher->PDQComm1->portOpen());
 
     // Once it has ended, the next reset runs in full.
     launcher->Tushin_OFF();
-    EXPECT_EQ(adapter.read(kResetCommands.size(), 2000), kResetCommands);
+    EXPECT_EQ(adapter.read(kResetCommands.size(), 10000), kResetCommands);
     g_Com_Port = 0;
 }
 
@@ -243,6 +244,6 @@ TEST_F(LauncherExit, PictureClickResetsTheAdapterHalfASecondLater) {
     EXPECT_EQ(adapter.read(1, 50), QByteArray());
     clock->advance(1);
     EXPECT_FALSE(launcher->Timer6->enabled());
-    EXPECT_EQ(adapter.read(kResetCommands.size(), 2000), kResetCommands);
+    EXPECT_EQ(adapter.read(kResetCommands.size(), 10000), kResetCommands);
     g_Com_Port = 0;
 }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "StartUpHeldClock.h"
 #include "TestFolder.h"
 #include "device/LinkGlobals.h"
 #include "platform/Clock.h"
@@ -16,12 +17,14 @@
 
 namespace {
 
-// Every test runs in a fresh program folder on the real clock, and leaves no window behind.
+// Every test runs in a fresh program folder on the real clock with the launcher's start-up held,
+// and leaves no window behind.
 class ProgramFolderListener : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         m_previous = QDir::currentPath();
         m_folder = std::make_unique<QTemporaryDir>();
         QDir::setCurrent(m_folder->path());
+        platform::Clock::install(std::make_unique<testsupport::StartUpHeldClock>());
         // No test may reach the user's keychain.
         platform::CredentialStore::install(std::make_unique<platform::MemoryCredentialStore>());
     }
