@@ -10,6 +10,7 @@
 #include "NoticeAnswerer.h"
 #include "analysis/AnalysisGlobals.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
 #include "store/ShownTest.h"
 #include "store/TestRecord.h"
@@ -34,8 +35,8 @@ QStringList mainHeader(Form2& f) {
 
 // The row of the long-recording list that names this patient.
 int ownListRow(Form22& f, const QString& name) {
-    for (int r = 1; r < f.vsFlexGrid2->rows(); ++r) {
-        if (f.vsFlexGrid2->textMatrix(r, 2).trimmed() == name) {
+    for (int r = 1; r < f.listPage().vsFlexGrid2->rows(); ++r) {
+        if (f.listPage().vsFlexGrid2->textMatrix(r, 2).trimmed() == name) {
             return r;
         }
     }

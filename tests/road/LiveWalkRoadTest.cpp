@@ -30,6 +30,7 @@
 #include "live/LiveGlobals.h"
 #include "live/LivePanel.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
@@ -72,9 +73,9 @@ platform::SSPanel* shownLongRecItem(const QString& caption) {
 QStringList longRecListed() {
     Form22& f = Forms::Form22();
     QStringList rows;
-    for (std::size_t r = 0; r < f.History_Base_Names.size(); ++r) {
-        rows << f.History_Base_Names[r] + u'|' +
-                    f.vsFlexGrid2->textMatrix(int(r) + 1, kWalkRoadTestDate).trimmed();
+    for (std::size_t r = 0; r < f.listPage().History_Base_Names.size(); ++r) {
+        rows << f.listPage().History_Base_Names[r] + u'|' +
+                    f.listPage().vsFlexGrid2->textMatrix(int(r) + 1, kWalkRoadTestDate).trimmed();
     }
     return rows;
 }
