@@ -1,11 +1,15 @@
 #include "longrec/Form22.h"
+#include "longrec/DayPasses.h"
 #include "longrec/ListPage.h"
+#include "store/TestRecord.h"
 
 PEDION_DEFINE_FORM(Form22)
 
 // The controls made here come after those of the wiring steps before them: creation order is
 // the widget tree's order, which decides stacking and the focus chain.
-Form22::Form22() {
+Form22::Form22()
+    : m_Shown_Record(std::make_unique<store::Test_Record>()),
+      m_Passes(std::make_unique<longrec::DayPasses>()) {
     m_List = std::make_unique<longrec::ListPage>(*this, *SSTab1->page(2), Frame9);
     Timer4 = new platform::Timer(this, 100, false);
     Label44 = platform::makeControls<platform::Label>(

@@ -6,10 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "longrec/LongRecHourly.h"
-#include "longrec/LongRecPassInputs.h"
-#include "longrec/LongRecRuns.h"
-#include "longrec/LongRecSave.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
@@ -22,6 +18,15 @@ class QMouseEvent;
 
 namespace longrec {
 class ListPage;
+class SeriesContents;
+struct DayPasses;
+struct HourBounds;
+struct LongRecFields;
+struct LongRecTarget;
+}  // namespace longrec
+
+namespace store {
+struct Test_Record;
 }
 
 // The long-recording window: SpO2 and pulse-rate recordings of up to 24 hours.
@@ -348,7 +353,11 @@ private:
 public:
     // The record of the recording the window shows, as opened or last saved: the window's own,
     // so that the main window's shown test (Test_Record) never takes another file's record.
-    store::Test_Record Shown_Record;
+    store::Test_Record& Shown_Record() { return *m_Shown_Record; }
+    const store::Test_Record& Shown_Record() const { return *m_Shown_Record; }
+
+private:
+    std::unique_ptr<store::Test_Record> m_Shown_Record;
 
 private:
     // The range graphs' overview strip, the scale captions the graphs are drawn to, the first
@@ -394,19 +403,9 @@ private:
     // The hourly port's size the panels' design twips are laid out for.
     QSize Hour_Port_Design;
     void hourPanelSetUp(int i, const longrec::HourBounds& fallback);
-    // Where the samples fall in the hour panels, shared by the strips and their drop bars.
-    longrec::HourPassKeeper m_Hour_Pass;
     // The day's series as the analyses' passes read them, taken as they stand.
     const longrec::SeriesContents& seriesContents();
-    longrec::SeriesContents m_Series_Contents;
-    // The run tables of the statistics' drop and rise rows and of the hourly strips' bars, kept
-    // between refreshes with the inputs they were found from and the rows' counts.
-    longrec::RunPass m_Drop_Decline;
-    longrec::RunPass m_Drop_Rise;
-    longrec::PassInputs m_Drop_Inputs;
-    longrec::RunRowCounts m_Drop_Counts;
-    longrec::RunPass m_Hour_Decline;
-    longrec::PassInputs m_Hour_Inputs;
+    std::unique_ptr<longrec::DayPasses> m_Passes;
     // The values the trend graphs' curves read, kept between drawings.
     platform::KeptTraceValues m_Trend_Values;
     // The values the range graphs' curves read, kept between drawings.

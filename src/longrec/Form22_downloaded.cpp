@@ -56,14 +56,14 @@ void Form22::Downloaded_Show(const QString& row, bool invalid) {
     Label270->setVisible(false);
     Label270->setCaption(QStringLiteral("No_") + row);
 
-    Shown_Record = downloadedRecord();
+    Shown_Record() = downloadedRecord();
     Opened_Data_Show();
     Text2[6].setText(QString());
     for (const int i : {0, 1, 2, 3}) {
         Label40[i].setCaption(QString());
     }
     Label17[24].setCaption(u' ' + QString::number(g_Sample_Interval) + QStringLiteral(" 秒"));
-    store::restorePastAndRecovery(Shown_Record);
+    store::restorePastAndRecovery(Shown_Record());
     g_Walk_Start_Time_Text.clear();
     g_RT_Stop_Sec = 0;
 

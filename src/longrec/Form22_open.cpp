@@ -226,22 +226,22 @@ void Form22::vsFlexGrid2_Row_Open() {
         return;
     }
 
-    Shown_Record = store::Test_Record{};
-    store::readTestRecordFile(recordPath, Shown_Record);
-    Shown_Record.Walk_Start_Text = trimBlanks(Shown_Record.Walk_Start_Text);
+    Shown_Record() = store::Test_Record{};
+    store::readTestRecordFile(recordPath, Shown_Record());
+    Shown_Record().Walk_Start_Text = trimBlanks(Shown_Record().Walk_Start_Text);
     skipOnFailure([this] { Opened_Data_Show(); });
     if (!trimBlanks(grid.textMatrix(row, 10)).isEmpty() && g_List_Col == 10) {
-        g_Pre_Rest_Samples = Shown_Record.Pre_Rest_Samples;
-        g_Post_Rest_Samples = Shown_Record.Post_Rest_Samples;
-        g_Pre_Rest_Shortfall = Shown_Record.Pre_Rest_Shortfall;
-        g_Pre_Rest_Shortfall_Keep = Shown_Record.Pre_Rest_Shortfall;
-        g_Tail_Shortfall = Shown_Record.Tail_Shortfall;
-        g_Auto_Scale = Shown_Record.Auto_Scale;
+        g_Pre_Rest_Samples = Shown_Record().Pre_Rest_Samples;
+        g_Post_Rest_Samples = Shown_Record().Post_Rest_Samples;
+        g_Pre_Rest_Shortfall = Shown_Record().Pre_Rest_Shortfall;
+        g_Pre_Rest_Shortfall_Keep = Shown_Record().Pre_Rest_Shortfall;
+        g_Tail_Shortfall = Shown_Record().Tail_Shortfall;
+        g_Auto_Scale = Shown_Record().Auto_Scale;
     } else {
         g_Pre_Rest_Shortfall = 0;
     }
     Label17[24].setCaption(u' ' + QString::number(g_Sample_Interval) + QStringLiteral(" 秒"));
-    store::restorePastAndRecovery(Shown_Record);
+    store::restorePastAndRecovery(Shown_Record());
     g_Walk_Start_Time_Text.clear();
     g_RT_Stop_Sec = 0;
 

@@ -110,11 +110,11 @@ void Form22::Test_Save() {
                 if (longrec::savesNewFile(saveCase)) {
                     New_File_Current(target);
                 }
-                Shown_Record = saved.record;
+                Shown_Record() = saved.record;
                 // What went into the file no longer counts as an unsaved change.
                 Check_Set();
                 // The reports print the header: it shows what was written.
-                Patient_Header_Show(Shown_Record);
+                Patient_Header_Show(Shown_Record());
             } else if (!saved.failure.isEmpty()) {
                 storemessages::notify(longrec::kSaveCaption, saved.failure);
             }

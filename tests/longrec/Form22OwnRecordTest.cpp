@@ -89,7 +89,7 @@ TEST(Form22OwnRecord, ARecordingOpenedLeavesTheMainWindowsTestAsItWas) {
     EXPECT_EQ(store::encodeTestRecord(::Test_Record), shownTest)
         << "the main window's shown test is its own";
     EXPECT_EQ(mainHeader(main), header);
-    EXPECT_EQ(f.Shown_Record.Patient_Name.trimmed(), QStringLiteral("R"));
+    EXPECT_EQ(f.Shown_Record().Patient_Name.trimmed(), QStringLiteral("R"));
     EXPECT_TRUE(f.Label11[5].caption().contains(QStringLiteral("22")))
         << f.Label11[5].caption().toStdString();
     EXPECT_EQ(g_Spo2_Min, 81) << "the recording's own extremes";
