@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OpenedTestText.h"
+#include "mainwindow/SearchKeys.h"
 #include "mainwindow/StoreMessages.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Colors.h"
@@ -34,8 +35,7 @@ void gridPaintRow(platform::VSFlexGrid& grid, int row, std::uint32_t colour) {
 }  // namespace
 
 void ListPage::vsFlexGrid2_MouseMove(int /*Button*/, int /*Shift*/, double /*X*/, double Y) {
-    Grid_Mouse_Y = qRound(Y);
-    Label59[2].setBackColor(platform::syscolor::kButtonFace);
+    Grid_Mouse_Y = mainwindow::gridPointerMoved(Y, Label59[2]);
 }
 
 // Takes the highlight off the rows above the first one without a number; the grid's current row

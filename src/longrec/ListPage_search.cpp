@@ -7,6 +7,7 @@
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistorySearch.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/SearchKeys.h"
 #include "mainwindow/StoreMessages.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -142,23 +143,16 @@ void ListPage::Search_Pick_Fill(int column) {
 
 // The item is only picked from its list.
 void ListPage::Combo6_KeyPress(int& KeyAscii) {
-    KeyAscii = 0;
-    platform::Beep();
+    mainwindow::searchCriterionKeyPress(KeyAscii);
 }
 
 // Year and month take digits only; Enter goes on to the start button.
 void ListPage::Combo7_KeyPress(int /*Index*/, int& KeyAscii) {
-    if (KeyAscii >= 32 && (KeyAscii < '0' || KeyAscii > '9')) {
-        KeyAscii = 0;
-        platform::Beep();
-    }
+    mainwindow::searchDigitKeyPress(KeyAscii);
 }
 
 void ListPage::Combo7_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
-    if (KeyCode == platform::keys::kEnter) {
-        Combo7[Index].setBackColor(platform::colour::kWhite);
-        SSCommand17[0].setFocus();
-    }
+    mainwindow::searchDateKeyDown(KeyCode, Combo7[Index], SSCommand17[0]);
 }
 
 // A typed value is cut to what the stored field holds; the focus stays.
@@ -169,10 +163,7 @@ void ListPage::Combo8_KeyDown(int& KeyCode, int /*Shift*/) {
 }
 
 void ListPage::Combo8_LostFocus() {
-    const QString text = mainwindow::fitPickText(Combo8->text());
-    if (text != Combo8->text()) {
-        Combo8->setText(text);
-    }
+    mainwindow::searchValueFit(*Combo8);
 }
 
 // Enter hands the value over to the start button, which the operator then presses.
