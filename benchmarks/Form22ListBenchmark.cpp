@@ -12,6 +12,7 @@
 #include "WidgetBenchmarkMain.h"
 #include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "store/TestList.h"
 #include "store/TestRecord.h"
 
@@ -37,17 +38,17 @@ Form22& form22ListWindow() {
 void BM_Form22ListFirst(benchmark::State& state) {
     Form22& f = form22ListWindow();
     for (auto _ : state) {
-        f.History_List_Cache = store::TestListCache();
-        f.kensa_File_Show22();
+        f.listPage().listCache() = store::TestListCache();
+        f.listPage().kensa_File_Show22();
     }
 }
 BENCHMARK(BM_Form22ListFirst)->Unit(benchmark::kMillisecond);
 
 void BM_Form22ListRepeated(benchmark::State& state) {
     Form22& f = form22ListWindow();
-    f.kensa_File_Show22();
+    f.listPage().kensa_File_Show22();
     for (auto _ : state) {
-        f.kensa_File_Show22();
+        f.listPage().kensa_File_Show22();
     }
 }
 BENCHMARK(BM_Form22ListRepeated)->Unit(benchmark::kMillisecond);
@@ -55,9 +56,9 @@ BENCHMARK(BM_Form22ListRepeated)->Unit(benchmark::kMillisecond);
 // The listing alone, rows kept, without the grid: what of a rebuild is the folder's.
 void BM_Form22ListingOnly(benchmark::State& state) {
     Form22& f = form22ListWindow();
-    f.kensa_File_Show22();
+    f.listPage().kensa_File_Show22();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(store::listTestFiles(g_Data_Folder, &f.History_List_Cache));
+        benchmark::DoNotOptimize(store::listTestFiles(g_Data_Folder, &f.listPage().listCache()));
     }
 }
 BENCHMARK(BM_Form22ListingOnly)->Unit(benchmark::kMillisecond);
@@ -66,7 +67,7 @@ BENCHMARK(BM_Form22ListingOnly)->Unit(benchmark::kMillisecond);
 // old one, as every save of the program does.
 void BM_Form22ListOneSaved(benchmark::State& state) {
     Form22& f = form22ListWindow();
-    f.kensa_File_Show22();
+    f.listPage().kensa_File_Show22();
     const QString path = g_Data_Folder + QStringLiteral("患者1-20160105093001.KPF");
     QFile original(path);
     original.open(QIODevice::ReadOnly);
@@ -81,7 +82,7 @@ void BM_Form22ListOneSaved(benchmark::State& state) {
         QFile::remove(path);
         QFile::rename(path + QStringLiteral(".new"), path);
         state.ResumeTiming();
-        f.kensa_File_Show22();
+        f.listPage().kensa_File_Show22();
     }
 }
 BENCHMARK(BM_Form22ListOneSaved)->Unit(benchmark::kMillisecond);

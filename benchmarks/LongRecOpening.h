@@ -13,6 +13,7 @@
 #include "common/ProgramFolders.h"
 #include "common/WindowRequests.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "platform/Dora.h"
 #include "store/SampleFile.h"
@@ -95,17 +96,17 @@ inline Form22& windowShownOnce(const char* writingCase) {
 
 // The recordings in the list's rows.
 inline void listRecordings(Form22& f) {
-    f.vsFlexGrid2->setCols(12);
-    f.vsFlexGrid2->setRows(4);
-    f.vsFlexGrid2->setTextMatrix(1, 0, QStringLiteral(" 1"));
-    f.vsFlexGrid2->setTextMatrix(1, 2, kLongRecName);
-    f.vsFlexGrid2->setTextMatrix(1, 11, kLongRecKey);
-    f.vsFlexGrid2->setTextMatrix(2, 0, QStringLiteral(" 2"));
-    f.vsFlexGrid2->setTextMatrix(2, 2, kShortRecName);
-    f.vsFlexGrid2->setTextMatrix(2, 11, kShortRecKey);
-    f.vsFlexGrid2->setTextMatrix(3, 0, QStringLiteral(" 3"));
-    f.vsFlexGrid2->setTextMatrix(3, 2, kOtherDayName);
-    f.vsFlexGrid2->setTextMatrix(3, 11, kOtherDayKey);
+    f.listPage().vsFlexGrid2->setCols(12);
+    f.listPage().vsFlexGrid2->setRows(4);
+    f.listPage().vsFlexGrid2->setTextMatrix(1, 0, QStringLiteral(" 1"));
+    f.listPage().vsFlexGrid2->setTextMatrix(1, 2, kLongRecName);
+    f.listPage().vsFlexGrid2->setTextMatrix(1, 11, kLongRecKey);
+    f.listPage().vsFlexGrid2->setTextMatrix(2, 0, QStringLiteral(" 2"));
+    f.listPage().vsFlexGrid2->setTextMatrix(2, 2, kShortRecName);
+    f.listPage().vsFlexGrid2->setTextMatrix(2, 11, kShortRecKey);
+    f.listPage().vsFlexGrid2->setTextMatrix(3, 0, QStringLiteral(" 3"));
+    f.listPage().vsFlexGrid2->setTextMatrix(3, 2, kOtherDayName);
+    f.listPage().vsFlexGrid2->setTextMatrix(3, 11, kOtherDayKey);
 }
 
 // Closes any modal box, so that a run never waits; a case that saw one reports it.
@@ -128,7 +129,7 @@ private:
 
 // The recording of `row` opened as a double click on its row opens it.
 inline void openRow(Form22& f, int row) {
-    f.vsFlexGrid2->setRow(row);
+    f.listPage().vsFlexGrid2->setRow(row);
     f.vsFlexGrid2_Row_Open();
 }
 

@@ -3,6 +3,7 @@
 #include "device/Form12.h"
 #include "device/OpenRecording.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
@@ -37,7 +38,7 @@ void Form12::openForLongRecording() {
         return;
     }
     if (opened.Open_Invalid) {
-        device::markInvalid(f.Label23[5]);
+        device::markInvalid(f.listPage().Label23[5]);
         device::notifyInvalid(*this, *decoded.layout);
     }
     device::openSeries(*decoded.layout, opened);

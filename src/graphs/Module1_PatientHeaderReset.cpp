@@ -1,6 +1,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScreenResetRules.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainPickLists.h"
@@ -35,7 +36,7 @@ void headerValuesEmpty(const HeaderLabels& values) {
 }  // namespace
 
 void Form22::Patient_Header_Reset() {
-    headerSearchRefill(*Combo6);
+    headerSearchRefill(*listPage().Combo6);
     headerCaptionsReset(Label11);
     headerValuesEmpty(Label17);
 }

@@ -3,31 +3,48 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "mainwindow/Module1_TestList.h"
-
-#include "longrec/LongRecHourly.h"
-#include "longrec/LongRecPassInputs.h"
-#include "longrec/LongRecRuns.h"
-#include "longrec/LongRecSave.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
 #include "platform/ScrollPort.h"
 #include "platform/TraceValues.h"
-#include "store/TestList.h"
 
 PEDION_DECLARE_FORM(Form22)
 
 class QMouseEvent;
+
+namespace longrec {
+class ListPage;
+class SeriesContents;
+struct DayPasses;
+struct HourBounds;
+struct LongRecFields;
+struct LongRecTarget;
+}  // namespace longrec
+
+namespace store {
+struct Test_Record;
+}
 
 // The long-recording window: SpO2 and pulse-rate recordings of up to 24 hours.
 class Form22 : public platform::Form {
     Q_OBJECT
 public:
     Form22();
+    ~Form22() override;
 
+    longrec::ListPage& listPage() { return *m_List; }
+    const longrec::ListPage& listPage() const { return *m_List; }
+    // The selected folder the list page shows, which the parameter saver registers.
+    QString Selected_Folder_Caption() const;
+
+private:
+    std::unique_ptr<longrec::ListPage> m_List;
+
+public:
     // The view buttons, the menu toggle and the help icon stand on the window beside the pages.
     platform::ControlArray<platform::SSPanel> SSPanel10 =
         platform::makeControls<platform::SSPanel>(this, 0, 3);
@@ -125,42 +142,11 @@ public:
     platform::ControlArray<platform::CommandButton> Command3 =
         platform::makeControls<platform::CommandButton>(SSFrame1, 0, 1);
 
-    // Page 2: the test list with its captions, search, file buttons and file-operations panel.
-    platform::SSFrame* SSFrame2 = new platform::SSFrame(SSTab1->page(2));
-    platform::Frame* Frame10 = new platform::Frame(SSFrame2);
-    platform::VSFlexGrid* vsFlexGrid2 = new platform::VSFlexGrid(SSFrame2);
-    platform::ControlArray<platform::Label> Label59 =
-        platform::makeControls<platform::Label>(SSFrame2, {0, 2, 3, 7});
-    platform::ControlArray<platform::Label> Label33 =
-        platform::makeControls<platform::Label>(SSFrame2, {18});
-    platform::ControlArray<platform::Label> Label22 =
-        platform::makeControls<platform::Label>(SSFrame2, {3});
-    platform::ControlArray<platform::Label> Label46 =
-        platform::makeControls<platform::Label>(SSFrame2, {14});
-    platform::ControlArray<platform::Label> Label99 =
-        platform::makeControls<platform::Label>(SSFrame2, {1});
-    platform::ControlArray<platform::Frame> Frame1 =
-        platform::makeControls<platform::Frame>(SSFrame2, {14});
-    platform::ControlArray<platform::SSPanel> SSPanel17 =
-        platform::makeControls<platform::SSPanel>(&Frame1[14], {0});
-    platform::ComboBox* Combo6 = new platform::ComboBox(&Frame9[0]);
-    platform::TextBox* Text5 = new platform::TextBox(&Frame9[0]);
-    platform::TextBox* Text6 = new platform::TextBox(&Frame9[0]);
-    platform::ComboBox* Combo8 = new platform::ComboBox(&Frame9[0]);
-    platform::ControlArray<platform::ComboBox> Combo7 =
-        platform::makeControls<platform::ComboBox>(&Frame9[0], 0, 1);
-    platform::ControlArray<platform::SSCommand> SSCommand17 =
-        platform::makeControls<platform::SSCommand>(&Frame9[0], 0, 1);
-    platform::ControlArray<platform::SSCommand> SSCommand1 =
-        platform::makeControls<platform::SSCommand>(&Frame9[1], {1, 3, 4, 5});
-    platform::ControlArray<platform::SSOption> SSOption3 =
-        platform::makeControls<platform::SSOption>(&Frame9[3], 0, 1);
-    platform::ControlArray<platform::SSCommand> SSCommand25 =
-        platform::makeControls<platform::SSCommand>(&Frame9[3], 0, 3);
-    // The selected folder, which the parameter saver can register.
-    platform::Label* Label55 = new platform::Label(&Frame9[2]);
+    // The list page's title (18) and the time-axis captions under the range graphs (0 to 8),
+    // made by both pages in one index space.
+    platform::ControlArray<platform::Label> Label33;
 
-    platform::Timer* Timer4 = new platform::Timer(this, 100, false);
+    platform::Timer* Timer4 = nullptr;
 
     // The enabled state of the view buttons, as a code that Tab_Koumoku_On_Off applies.
     QString Tab_Koumoku_Code;
@@ -176,9 +162,11 @@ public:
     // The print job's one-shot timer, enabled by the report selection window.
     void Timer4_Timer();
 
-    // Built with the test list and the hourly graphs.
-    void kensa_File_Show22();
     void Command3_Click(int Index);
+    // A double click or Enter on a row of the test list opens its recording.
+    void vsFlexGrid2_Row_Open();
+    // The menu items and view buttons back to rest, as the pointer leaves them.
+    void Menu_Looks_Rest();
 
 protected:
     void Form_Load() override;
@@ -198,8 +186,6 @@ private:
     void layoutTestItems();
     void layoutClinicalRow();
     void layoutGraphPage();
-    void layoutListPage();
-    void layoutListPanels();
     void connectFrame();
     void connectMenu();
 
@@ -222,75 +208,22 @@ private:
     void Frame10_MouseMove();
     void Frame9_MouseMove();
     void SSFrame4_MouseMove();
-    void Menu_Looks_Rest();
 
     void connectPrintJob();
 
     // The statistics frame "その他項目" with the analysis results, the second SpO2 threshold
     // row, and the captions of the decline-bar strips.
 public:
-    platform::ControlArray<platform::Label> Label44 = platform::makeControls<platform::Label>(
-        StatisticsFrame,
-        {0,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 20, 21, 22, 23, 24, 25, 26,
-         27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,
-         50, 51, 53, 54, 55, 56, 57, 58, 59, 60, 61, 73, 74, 75, 78, 79, 80, 81, 83, 85});
-    platform::ControlArray<platform::Label> Label3 =
-        platform::makeControls<platform::Label>(StatisticsFrame, 0, 2);
+    platform::ControlArray<platform::Label> Label44;
+    platform::ControlArray<platform::Label> Label3;
     // The column and row heads of the frame.
-    platform::ControlArray<platform::Label> StatisticsHeads =
-        platform::makeControls<platform::Label>(StatisticsFrame, 0, 14);
+    platform::ControlArray<platform::Label> StatisticsHeads;
 
 private:
     void layoutStatistics();
 
-    // The test list: its listing, search and sort, the grid's keys and mouse, and the controls
-    // around it.
 public:
-    void Kensa_Rireki_Sort();
-    void Search_Processing();
-    void Combo6_Click();
-    void Combo6_KeyPress(int& KeyAscii);
-    void Combo7_KeyPress(int Index, int& KeyAscii);
-    void Combo7_KeyDown(int Index, int& KeyCode, int Shift);
-    void Combo8_KeyDown(int& KeyCode, int Shift);
-    void Combo8_LostFocus();
-    void SSCommand17_Click(int Index);
-    void Label59_Click(int Index);
-    void vsFlexGrid2_KeyDown(int& KeyCode, int Shift);
-    void vsFlexGrid2_MouseDown(int Button, int Shift, double X, double Y);
-    void vsFlexGrid2_MouseMove(int Button, int Shift, double X, double Y);
-    void vsFlexGrid2_Row_Open();
-    void SSOption3_Click(int Index);
-    void SSPanel17_Click(int Index);
-    void Text5_KeyDown(int& KeyCode, int Shift);
-    void Text6_KeyDown(int& KeyCode, int Shift);
-    void SSFrame2_MouseMove();
-    // Whether the list page is in use: a search over a data folder without test files takes it
-    // out of use, all but the file-operations panel.
-    void setListPageEnabled(bool on);
-    bool listPageEnabled() const;
-
-    // The listed files' own names, one per data row, and the rows kept from the last listing.
-    std::vector<QString> History_Base_Names;
-    store::TestListCache History_List_Cache;
-    // The pointer's height over the grid at its last move, in twips: a press above the header
-    // row's height is a press on the header.
-    int Grid_Mouse_Y = 0;
-    // 2 while the copy selects the listed folder's option again: the folder switch passes over
-    // that one click.
-    int Folder_Option_Guard = 0;
-
-private:
-    Module1::HistoryListView listView();
-    int History_Highlight_Clear();
-    void List_Current_Cell(bool measuredPainted);
-    void Search_Pick_Fill(int column);
-    void connectList();
-    void connectListPage();
-
-public:
-    // The opened-file caption beside "選択ﾌｧｲﾙ名 ：" and the device model beside "MODEL".
-    platform::ControlArray<platform::Label> Label23;
+    // The device model beside "MODEL".
     platform::Label* Label14 = nullptr;
 
     // "リセット" (0) of the diagnosis and "保 存" (1) of the shown test.
@@ -391,12 +324,8 @@ private:
     // The name as it last fitted its record field.
     QString Name_Kept_Text;
 
-    // The file buttons under the list, the file-operations panel and its folder switch, and the
-    // opening of a recording from the list.
+    // The opening of a recording from the list or the download window.
 public:
-    void SSCommand1_Click(int Index);
-    void SSCommand25_Click(int Index);
-    void Compare_Flg_Chk();
     void Opened_Data_Show();
     // The patient header lines of a record, which the reports print.
     void Patient_Header_Show(const store::Test_Record& r);
@@ -410,15 +339,6 @@ public:
     bool Shows_Recording() const;
 
 private:
-    void connectFileOperations();
-    void fileOpsDelete();
-    void fileOpsOpenPanel();
-    void fileOpsClosePanel();
-    void fileOpsFolderDialog();
-    void fileOpsCopy(bool kdfExists, bool kpfExists);
-    void fileOpsRefuse(const QString& message, bool disableButtons);
-    void fileOpsFrameRule();
-    void fileOpsRowSelect(int row);
     bool openReadRecording(const QString& recordPath, const QString& samplePath);
     void openRefuse();
     void Previous_Recording_Reset();
@@ -433,7 +353,11 @@ private:
 public:
     // The record of the recording the window shows, as opened or last saved: the window's own,
     // so that the main window's shown test (Test_Record) never takes another file's record.
-    store::Test_Record Shown_Record;
+    store::Test_Record& Shown_Record() { return *m_Shown_Record; }
+    const store::Test_Record& Shown_Record() const { return *m_Shown_Record; }
+
+private:
+    std::unique_ptr<store::Test_Record> m_Shown_Record;
 
 private:
     // The range graphs' overview strip, the scale captions the graphs are drawn to, the first
@@ -479,19 +403,9 @@ private:
     // The hourly port's size the panels' design twips are laid out for.
     QSize Hour_Port_Design;
     void hourPanelSetUp(int i, const longrec::HourBounds& fallback);
-    // Where the samples fall in the hour panels, shared by the strips and their drop bars.
-    longrec::HourPassKeeper m_Hour_Pass;
     // The day's series as the analyses' passes read them, taken as they stand.
     const longrec::SeriesContents& seriesContents();
-    longrec::SeriesContents m_Series_Contents;
-    // The run tables of the statistics' drop and rise rows and of the hourly strips' bars, kept
-    // between refreshes with the inputs they were found from and the rows' counts.
-    longrec::RunPass m_Drop_Decline;
-    longrec::RunPass m_Drop_Rise;
-    longrec::PassInputs m_Drop_Inputs;
-    longrec::RunRowCounts m_Drop_Counts;
-    longrec::RunPass m_Hour_Decline;
-    longrec::PassInputs m_Hour_Inputs;
+    std::unique_ptr<longrec::DayPasses> m_Passes;
     // The values the trend graphs' curves read, kept between drawings.
     platform::KeptTraceValues m_Trend_Values;
     // The values the range graphs' curves read, kept between drawings.

@@ -2,6 +2,7 @@
 #include "common/StoreMessages.h"
 #include "common/TestDataCheck.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "longrec/Module1_F22Stats.h"
 #include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -34,7 +35,7 @@ void Form22::SSTab1_Click(int PreviousTab) {
         Skip_Tab1_Click = 0;
         return;
     }
-    if (trimBlanks(Label59[7].caption()).isEmpty()) {
+    if (trimBlanks(listPage().Label59[7].caption()).isEmpty()) {
         SSTab1->setTab(2);
         return;
     }
@@ -61,15 +62,15 @@ void Form22::SSTab1_Click(int PreviousTab) {
             g_Patient_Search_Key = 1;
         }
     } else if (shown == 1) {
-        if (SSCommand1[5].enabled()) {
+        if (listPage().SSCommand1[5].enabled()) {
             List_Height_Fit();
             Frame9[3].setVisible(false);
         }
         if (!trimBlanks(Text2[0].text()).isEmpty()) {
-            Text5->setText(Text2[0].text());
+            listPage().Text5->setText(Text2[0].text());
         }
         if (!trimBlanks(Text2[1].text()).isEmpty()) {
-            Text6->setText(Text2[1].text());
+            listPage().Text6->setText(Text2[1].text());
         }
     }
     SSFrame1->setEnabled(true);

@@ -13,7 +13,7 @@ void Form22::Yosoku_Walk_distance22() {
     const mainwindow::refdist::Patient patient{Text2[7].text(), Text2[8].text(), Text8->text(),
                                                SSOption2[0].value()};
     const longrec::ReferenceShown shown =
-        longrec::referenceDistance(patient, Text9[3].text(), Shown_Record.Ref_Distance_Formula);
+        longrec::referenceDistance(patient, Text9[3].text(), Shown_Record().Ref_Distance_Formula);
     if (shown.computed) {
         Label40[2].setCaption(shown.reference);
         Label40[3].setCaption(shown.achievement);

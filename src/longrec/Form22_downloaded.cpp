@@ -2,6 +2,7 @@
 #include "device/DownloadGlobals.h"
 #include "device/OpenRecording.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -33,7 +34,7 @@ store::Test_Record downloadedRecord() {
 }  // namespace
 
 bool Form22::Shows_Recording() const {
-    const store::ShownKind kind = store::shownKind(Label23[5].caption());
+    const store::ShownKind kind = store::shownKind(listPage().Label23[5].caption());
     return kind == store::ShownKind::Stored || kind == store::ShownKind::Download;
 }
 
@@ -48,26 +49,26 @@ void Form22::Downloaded_Show(const QString& row, bool invalid) {
     g_Walk_Start_Hms.clear();
     g_Pre_Rest_Shortfall = 0;
     if (!invalid) {
-        Label23[5].setForeColor(platform::colour::kBlack);
-        Label23[5].setVisible(true);
-        Label23[5].setCaption(device::kDownloadFileCaption);
+        listPage().Label23[5].setForeColor(platform::colour::kBlack);
+        listPage().Label23[5].setVisible(true);
+        listPage().Label23[5].setCaption(device::kDownloadFileCaption);
     }
     Label270->setVisible(false);
     Label270->setCaption(QStringLiteral("No_") + row);
 
-    Shown_Record = downloadedRecord();
+    Shown_Record() = downloadedRecord();
     Opened_Data_Show();
     Text2[6].setText(QString());
     for (const int i : {0, 1, 2, 3}) {
         Label40[i].setCaption(QString());
     }
     Label17[24].setCaption(u' ' + QString::number(g_Sample_Interval) + QStringLiteral(" 秒"));
-    store::restorePastAndRecovery(Shown_Record);
+    store::restorePastAndRecovery(Shown_Record());
     g_Walk_Start_Time_Text.clear();
     g_RT_Stop_Sec = 0;
 
-    Label59[7].setForeColor(platform::syscolor::kButtonText);
-    Label59[7].setCaption(QString(26, QLatin1Char('*')));
+    listPage().Label59[7].setForeColor(platform::syscolor::kButtonText);
+    listPage().Label59[7].setCaption(QString(26, QLatin1Char('*')));
     Recording_Show();
     setMousePointer(DefaultPointer);
 }

@@ -14,6 +14,7 @@
 #include "device/Form12.h"
 #include "live/Form6.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "longrec/ViewButtonRules.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainPickLists.h"
@@ -38,7 +39,7 @@ constexpr int kForm22ListPage = 2;
 void Form22::connectFrame() {
     new platform::KeyPreview(this,
                              [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); });
-    connect(Frame10, &platform::Frame::MouseMove, this, &Form22::Frame10_MouseMove);
+    connect(listPage().Frame10, &platform::Frame::MouseMove, this, &Form22::Frame10_MouseMove);
     Frame9.connectEach(&platform::Frame::MouseMove, [this](int, auto&&...) { Frame9_MouseMove(); });
     connect(SSFrame4, &platform::SSFrame::MouseMove, this, &Form22::SSFrame4_MouseMove);
 }
@@ -66,13 +67,14 @@ void Form22::Form_Load() {
         }
     });
     step([this] { Message_Windows_Unload(); });
-    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
+    listPage().vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
     step([this] {
         const QDate today = platform::clock().today();
-        Combo7[0].addItems(mainwindow::searchYears(today));
-        Combo7[0].setText(QString::number(today.year()));
-        Combo7[1].addItems(mainwindow::searchMonths());
-        Combo7[1].setText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
+        listPage().Combo7[0].addItems(mainwindow::searchYears(today));
+        listPage().Combo7[0].setText(QString::number(today.year()));
+        listPage().Combo7[1].addItems(mainwindow::searchMonths());
+        listPage().Combo7[1].setText(
+            QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
     });
     step([this] { List_Height_Fit(); });
     if (shell::anotherCopyRunning()) {
@@ -88,11 +90,11 @@ void Form22::Form_Load() {
         Combo11[0].addItems(mainwindow::counts(200));
         Combo11[1].addItems(mainwindow::counts(100));
     });
-    step([this] { Combo6->addItems(mainwindow::historySearchFields()); });
+    step([this] { listPage().Combo6->addItems(mainwindow::historySearchFields()); });
     g_Lap_Length_Trimmed = store::trimBlanks(g_Lap_Length);
     g_Skip_Next_Event = 1;
     g_Live_Start_Flag = 0;
-    step([this] { kensa_File_Show22(); });
+    step([this] { listPage().kensa_File_Show22(); });
     setMousePointer(Hourglass);
     setMousePointer(DefaultPointer);
     step([this] { SSTab1->setTab(0); });
@@ -143,7 +145,7 @@ void Form22::Form_Activate() {
     }
     if (g_Form22_List_Refresh == 1) {
         g_Form22_List_Refresh = 0;
-        shell::skipOnFailure([this] { kensa_File_Show22(); });
+        shell::skipOnFailure([this] { listPage().kensa_File_Show22(); });
     }
     platform::DoEvents();
     SSFrame4->setEnabled(true);
@@ -174,7 +176,7 @@ void Form22::Form_Resize() {
     }
     platform::DoEvents();
     shell::skipOnFailure([this] { List_Height_Fit(); });
-    shell::skipOnFailure([this] { kensa_File_Show22(); });
+    shell::skipOnFailure([this] { listPage().kensa_File_Show22(); });
     const int shown = SSTab1->tab();
     const int first = shown == 0 ? 1 : shown == 1 ? 0 : kForm22ListPage;
     for (const int page : {first, shown}) {
@@ -187,8 +189,9 @@ void Form22::Form_Resize() {
 // The grid fills the list page, or leaves room for the file-operations panel while it is open
 // (its button disabled).
 void Form22::List_Height_Fit() {
-    const bool panelOpen = !SSCommand1[5].enabled();
-    vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * (panelOpen ? 0.565 : 0.823)));
+    const bool panelOpen = !listPage().SSCommand1[5].enabled();
+    listPage().vsFlexGrid2->setHeightTwips(
+        qRound(listPage().SSFrame2->heightTwips() * (panelOpen ? 0.565 : 0.823)));
     Frame9[3].setVisible(panelOpen);
 }
 
@@ -220,13 +223,14 @@ void Form22::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form22::Frame10_MouseMove() {
-    Label59[2].setBackColor(platform::syscolor::kButtonFace);
+    listPage().Label59[2].setBackColor(platform::syscolor::kButtonFace);
 }
 
 void Form22::Frame9_MouseMove() {
     for (platform::SSCommand* button :
-         {&SSCommand25[0], &SSCommand25[1], &SSCommand25[2], &SSCommand1[1], &SSCommand1[3],
-          &SSCommand1[4], &SSCommand1[5], &SSCommand17[0], &SSCommand17[1]}) {
+         {&listPage().SSCommand25[0], &listPage().SSCommand25[1], &listPage().SSCommand25[2],
+          &listPage().SSCommand1[1], &listPage().SSCommand1[3], &listPage().SSCommand1[4],
+          &listPage().SSCommand1[5], &listPage().SSCommand17[0], &listPage().SSCommand17[1]}) {
         button->setBackColor(platform::syscolor::kButtonFace);
     }
 }

@@ -7,6 +7,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
+#include "longrec/DayPasses.h"
 #include "longrec/F22GraphScale.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
@@ -89,7 +90,7 @@ void Form22::Time_3600_GF() {
     const int shownRows = (setUp <= longrec::kHourPanelLast ? setUp : 37) + 1;
     VSViewPort1->setScrollHeight(shownRows * panelHeight + panelHeight / 2);
 
-    const longrec::HourPass& pass = m_Hour_Pass.passFor(
+    const longrec::HourPass& pass = m_Passes->Hour_Pass.passFor(
         g_Sample_Time.heldSpan(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1,
         longrec::timesRevision(g_Sample_Time));
     for (std::size_t p = 0; p < pass.marks.size(); ++p) {

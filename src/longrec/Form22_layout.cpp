@@ -1,5 +1,6 @@
 #include "common/ShellPictures.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -31,7 +32,7 @@ void Form22::layoutFrame() {
     // The pages take their size from the tab control at once, not at the first showing.
     SSTab1->setTabHeight(SSTab1->tabHeight());
     const QSize page = SSTab1->page(0)->size();
-    for (platform::SSFrame* frame : {SSFrame4, SSFrame2}) {
+    for (platform::SSFrame* frame : {SSFrame4, listPage().SSFrame2}) {
         frame->setGeometry(0, 0, page.width(), page.height());
     }
 

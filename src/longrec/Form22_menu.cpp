@@ -6,6 +6,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Stats.h"
 #include "longrec/ViewButtonRules.h"
@@ -130,7 +131,7 @@ void Form22::Menu_Toggle() {
     } else {
         group.setVisible(true);
         group.raise();
-        SSPanel2[6].setEnabled(!store::trimBlanks(Label59[7].caption()).isEmpty());
+        SSPanel2[6].setEnabled(!store::trimBlanks(listPage().Label59[7].caption()).isEmpty());
         SSPanel2[kForm22MenuToggle].setCaption(QStringLiteral("閉じる"));
     }
     for (int i = 4; i <= 18; ++i) {

@@ -18,6 +18,7 @@
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/PastGraphGlobals.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecOpen.h"
 #include "longrec/Module1_F22Graphs.h"
@@ -126,7 +127,7 @@ void Form22::openRefuse() {
     storemessages::notify(QStringLiteral(" 選択データファイル"),
                           QStringLiteral("無効データファイル  "));
     platform::DoEvents();
-    vsFlexGrid2->setEnabled(true);
+    listPage().vsFlexGrid2->setEnabled(true);
 }
 
 // Reads the record and the samples of the chosen pair; false when the row is refused. Neither
@@ -165,7 +166,7 @@ bool Form22::openReadRecording(const QString& recordPath, const QString& sampleP
 // Opens the recording of the list's current row: its record and samples, the patient and test
 // data, the parameters, the extremes and the whole-recording view on the graph page.
 void Form22::vsFlexGrid2_Row_Open() {
-    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    platform::VSFlexGrid& grid = *listPage().vsFlexGrid2;
     if (grid.row() < 1) {
         platform::Beep();
         setMousePointer(DefaultPointer);
@@ -208,17 +209,17 @@ void Form22::vsFlexGrid2_Row_Open() {
     g_File_Patient_Name = grid.textMatrix(row, 2);
     const QString digits = store::fileKeyDigits(g_File_Key);
     // The row's own file: a record may name its patient otherwise than its file name does.
-    const QString listed = row <= int(History_Base_Names.size())
-                               ? History_Base_Names[std::size_t(row - 1)]
+    const QString listed = row <= int(listPage().History_Base_Names.size())
+                               ? listPage().History_Base_Names[std::size_t(row - 1)]
                                : QString();
     g_Test_File = patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, listed);
     g_File_Base_Name = g_Test_File;
     g_Opened_Key_Text = digits;
     g_Opened_Patient_Name = g_File_Patient_Name;
     g_Opened_Test_File = g_Test_File;
-    Label23[5].setForeColor(platform::colour::kBlack);
-    Label23[5].setVisible(true);
-    Label23[5].setCaption(QStringLiteral("〔 患者情報 ・ 測定データ保存 File 〕"));
+    listPage().Label23[5].setForeColor(platform::colour::kBlack);
+    listPage().Label23[5].setVisible(true);
+    listPage().Label23[5].setCaption(QStringLiteral("〔 患者情報 ・ 測定データ保存 File 〕"));
     Label270->setVisible(false);
     Label270->setCaption(g_Test_File);
 
@@ -229,28 +230,28 @@ void Form22::vsFlexGrid2_Row_Open() {
         return;
     }
 
-    Shown_Record = store::Test_Record{};
-    store::readTestRecordFile(recordPath, Shown_Record);
-    Shown_Record.Walk_Start_Text = trimBlanks(Shown_Record.Walk_Start_Text);
+    Shown_Record() = store::Test_Record{};
+    store::readTestRecordFile(recordPath, Shown_Record());
+    Shown_Record().Walk_Start_Text = trimBlanks(Shown_Record().Walk_Start_Text);
     skipOnFailure([this] { Opened_Data_Show(); });
     if (!trimBlanks(grid.textMatrix(row, 10)).isEmpty() && g_List_Col == 10) {
-        g_Pre_Rest_Samples = Shown_Record.Pre_Rest_Samples;
-        g_Post_Rest_Samples = Shown_Record.Post_Rest_Samples;
-        g_Pre_Rest_Shortfall = Shown_Record.Pre_Rest_Shortfall;
-        g_Pre_Rest_Shortfall_Keep = Shown_Record.Pre_Rest_Shortfall;
-        g_Tail_Shortfall = Shown_Record.Tail_Shortfall;
-        g_Auto_Scale = Shown_Record.Auto_Scale;
+        g_Pre_Rest_Samples = Shown_Record().Pre_Rest_Samples;
+        g_Post_Rest_Samples = Shown_Record().Post_Rest_Samples;
+        g_Pre_Rest_Shortfall = Shown_Record().Pre_Rest_Shortfall;
+        g_Pre_Rest_Shortfall_Keep = Shown_Record().Pre_Rest_Shortfall;
+        g_Tail_Shortfall = Shown_Record().Tail_Shortfall;
+        g_Auto_Scale = Shown_Record().Auto_Scale;
     } else {
         g_Pre_Rest_Shortfall = 0;
     }
     Label17[24].setCaption(u' ' + QString::number(g_Sample_Interval) + QStringLiteral(" 秒"));
-    store::restorePastAndRecovery(Shown_Record);
+    store::restorePastAndRecovery(Shown_Record());
     g_Walk_Start_Time_Text.clear();
     g_RT_Stop_Sec = 0;
 
     g_List_Saved_Row = row;
-    Label59[7].setForeColor(platform::syscolor::kButtonText);
-    Label59[7].setCaption(longrec::openedFileCaption(row, g_File_Patient_Name));
+    listPage().Label59[7].setForeColor(platform::syscolor::kButtonText);
+    listPage().Label59[7].setCaption(longrec::openedFileCaption(row, g_File_Patient_Name));
     g_Test_Opened_From_List = 1;
     Recording_Show();
     grid.setEnabled(true);
@@ -318,7 +319,7 @@ void Form22::Recording_Show() {
     g_Past_Test_State = 0;
     g_Graph_Saved = 0;
     g_List_Col = 0;
-    setListPageEnabled(true);
+    listPage().setListPageEnabled(true);
     // The window catches up inside the opening; no wait loop, so no pause.
     platform::YieldEvents();
 

@@ -103,7 +103,7 @@ void Form22::Patient_Fields_Show(const store::Test_Record& r) {
 // The opened test's header lines, patient panel and test-data sheet, the values the program
 // keeps of it, and the saved copies against which the page change finds edits.
 void Form22::Opened_Data_Show() {
-    const store::Test_Record& r = Shown_Record;
+    const store::Test_Record& r = Shown_Record();
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     Patient_Header_Show(r);
     Label11[4].setCaption(QStringLiteral("検査日  ：  ") + shownHeaderDate(r.Test_Date));

@@ -5,6 +5,7 @@
 #include "common/TrendGlobals.h"
 #include "device/DownloadGlobals.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "longrec/LongRecDiagnosis.h"
 #include "longrec/LongRecOpen.h"
 #include "longrec/LongRecSave.h"
@@ -31,7 +32,7 @@ constexpr std::uint32_t kSaveMarkedRow = 0xC0E0FF;
 }  // namespace
 
 void Form22::connectSaveCheck() {
-    Label23[5].setCaption(QStringLiteral("〔  選択　File 　〕"));
+    listPage().Label23[5].setCaption(QStringLiteral("〔  選択　File 　〕"));
     Label14->setGeometryTwips(8580, 810, 1380, 270);
     auto* model = new platform::Label(SSPanel4);
     model->setGeometryTwips(7860, 810, 660, 270);
@@ -82,7 +83,8 @@ void Form22::Test_Save() {
     }
     setMousePointer(Hourglass);
     const QString name = trimBlanks(Text2[1].text());
-    const LongRecSaveCase saveCase = longrec::longRecSaveCase(Label23[5].caption(), name);
+    const LongRecSaveCase saveCase =
+        longrec::longRecSaveCase(listPage().Label23[5].caption(), name);
     int answer = 0;
     if (longrec::savesNewFile(saveCase)) {
         g_List_Reselect_Mode = 5;
@@ -102,23 +104,23 @@ void Form22::Test_Save() {
             const longrec::LongRecTarget target =
                 longrec::longRecTarget(saveCase, name, platform::clock().now());
             const longrec::LongRecSaved saved = longrec::writeLongRecTest(target, Shown_Fields());
-            Label23[5].setCaption(store::shownKindCaption(store::ShownKind::Stored));
-            Label23[5].setForeColor(platform::colour::kBlack);
+            listPage().Label23[5].setCaption(store::shownKindCaption(store::ShownKind::Stored));
+            listPage().Label23[5].setForeColor(platform::colour::kBlack);
             if (saved.written) {
                 if (longrec::savesNewFile(saveCase)) {
                     New_File_Current(target);
                 }
-                Shown_Record = saved.record;
+                Shown_Record() = saved.record;
                 // What went into the file no longer counts as an unsaved change.
                 Check_Set();
                 // The reports print the header: it shows what was written.
-                Patient_Header_Show(Shown_Record);
+                Patient_Header_Show(Shown_Record());
             } else if (!saved.failure.isEmpty()) {
                 storemessages::notify(longrec::kSaveCaption, saved.failure);
             }
             shell::skipOnFailure([this] { Yosoku_Walk_distance22(); });
-            if (g_Search_Item_Chosen != 1 && Frame1[14].visible()) {
-                shell::skipOnFailure([this] { kensa_File_Show22(); });
+            if (g_Search_Item_Chosen != 1 && listPage().Frame1[14].visible()) {
+                shell::skipOnFailure([this] { listPage().kensa_File_Show22(); });
             }
             Saved_Row_Mark();
             g_Range_Start_Index = 0;
@@ -144,13 +146,14 @@ void Form22::New_File_Current(const longrec::LongRecTarget& target) {
     g_File_Base_Name = target.baseName;
     g_Test_File = target.baseName;
     Label270->setCaption(target.baseName);
-    Label59[7].setCaption(longrec::openedFileCaption(g_Refresh_Row, g_File_Patient_Name));
+    listPage().Label59[7].setCaption(
+        longrec::openedFileCaption(g_Refresh_Row, g_File_Patient_Name));
 }
 
 // The list's fixed cells are shaded afresh, an earlier mark is taken off and the saved test's
 // row is marked: the first row after a new test, else the row that was opened.
 void Form22::Saved_Row_Mark() {
-    platform::VSFlexGrid& grid = *vsFlexGrid2;
+    platform::VSFlexGrid& grid = *listPage().vsFlexGrid2;
     for (int c = 10; c >= 1; --c) {
         grid.setCellBackColorAt(0, c, kSaveFixedCell);
     }

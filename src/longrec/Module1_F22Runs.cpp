@@ -6,6 +6,7 @@
 #include "common/Module1_Time.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "longrec/DayPasses.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecPassInputs.h"
@@ -142,19 +143,19 @@ void Form22::F22_Drop_Rise_Stats() {
     const int window = longrec::declineWindow(interval);
     // The tables of a day are kept between refreshes, and found again only when the samples or
     // the range they are found from changed.
-    longrec::RunPass& decline = f.m_Drop_Decline;
-    longrec::RunPass& rise = f.m_Drop_Rise;
+    longrec::RunPass& decline = f.m_Passes->Drop_Decline;
+    longrec::RunPass& rise = f.m_Passes->Drop_Rise;
     // A time past those the series holds is as an empty one: the passes stop at either.
     const std::span<const QString> times = g_Sample_Time.heldSpan();
     const bool tablesHeld =
-        f.m_Drop_Inputs.same(f.seriesContents(), range.first, range.last, {start, window});
+        f.m_Passes->Drop_Inputs.same(f.seriesContents(), range.first, range.last, {start, window});
     if (!tablesHeld) {
         const int end =
             longrec::timedEnd(times, range.first, range.last, g_Sample_Time.knownClocks());
         longrec::declineRunsUpTo(decline, g_Sample_Spo2.heldSpan(), range.first, end, range.last,
                                  start, window);
         longrec::riseRunsUpTo(rise, g_Sample_Pulse.heldSpan(), range.first, end, range.last, start);
-        f.m_Drop_Inputs.passed();
+        f.m_Passes->Drop_Inputs.passed();
     }
     const longrec::QualifiedDeclines qualified =
         longrec::qualifyDeclines(decline.runs, decline.longest, range.viewFirst, range.viewLast,
@@ -188,7 +189,7 @@ void Form22::F22_Drop_Rise_Stats() {
     const int rises[] = {g_Pulse_Rise_1, g_Pulse_Rise_2, g_Pulse_Rise_3};
     // Tables kept over the same range give the counts of the same settings again: a day's rise
     // table holds a run at nearly every sample.
-    longrec::RunRowCounts& counts = f.m_Drop_Counts;
+    longrec::RunRowCounts& counts = f.m_Passes->Drop_Counts;
     const std::array<int, 10> countKey{range.first, range.last, interval, g_Desat_Width_Sec,
                                        drops[0],    drops[1],   drops[2], rises[0],
                                        rises[1],    rises[2]};

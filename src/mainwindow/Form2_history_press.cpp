@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OpenedTestText.h"
+#include "mainwindow/SearchKeys.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "platform/KeyCodes.h"
@@ -53,8 +54,7 @@ void HistoryPage::wireHistoryOpen() {
 }
 
 void HistoryPage::vsFlexGrid2_MouseMove(int /*Button*/, int /*Shift*/, double /*X*/, double Y) {
-    f.Grid_Mouse_Y = qRound(Y);
-    f.Label59[2].setBackColor(platform::syscolor::kButtonFace);
+    f.Grid_Mouse_Y = mainwindow::gridPointerMoved(Y, f.Label59[2]);
 }
 
 // Takes the highlight off the rows above the first one without a number; the grid's current

@@ -5,6 +5,7 @@
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/SearchKeys.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
@@ -118,10 +119,7 @@ void HistoryPage::Combo8_KeyDown(int& KeyCode, int /*Shift*/) {
 }
 
 void HistoryPage::Combo8_LostFocus() {
-    const QString text = mainwindow::fitPickText(Combo8->text());
-    if (text != Combo8->text()) {
-        Combo8->setText(text);
-    }
+    searchValueFit(*Combo8);
 }
 
 // "各項目検索" opens the search frame in place of its own frame, ready for a name.
@@ -171,23 +169,16 @@ void HistoryPage::Search_Grid_Fill(const std::vector<store::TestListRow>& rows) 
 
 // The criterion is only picked from its list.
 void HistoryPage::Combo6_KeyPress(int& KeyAscii) {
-    KeyAscii = 0;
-    platform::Beep();
+    searchCriterionKeyPress(KeyAscii);
 }
 
 // Year and month take digits only.
 void HistoryPage::Combo7_KeyPress(int /*Index*/, int& KeyAscii) {
-    if (KeyAscii >= 32 && (KeyAscii < '0' || KeyAscii > '9')) {
-        KeyAscii = 0;
-        platform::Beep();
-    }
+    searchDigitKeyPress(KeyAscii);
 }
 
 void HistoryPage::Combo7_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
-    if (KeyCode == kEnter) {
-        Combo7[Index].setBackColor(kWhite);
-        SSCommand17[0].setFocus();
-    }
+    searchDateKeyDown(KeyCode, Combo7[Index], SSCommand17[0]);
 }
 
 }  // namespace mainwindow

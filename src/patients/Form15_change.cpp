@@ -5,6 +5,7 @@
 #include "common/StoreMessages.h"
 #include "common/WindowRequests.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
@@ -41,8 +42,8 @@ void openedCaptionsFollow(const QString& newBase, const QString& patientName) {
     if (Forms::Form22_Loaded()) {
         Form22& f = Forms::Form22();
         if (trimBlanks(f.Label270->caption()) == newBase) {
-            f.Label59[7].setCaption(
-                mainwindow::listFileCaptionWithName(f.Label59[7].caption(), patientName));
+            f.listPage().Label59[7].setCaption(mainwindow::listFileCaptionWithName(
+                f.listPage().Label59[7].caption(), patientName));
         }
     }
 }

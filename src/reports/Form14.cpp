@@ -7,6 +7,7 @@
 #include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "reports/ReportChoice.h"
@@ -62,7 +63,7 @@ void Form14::Form_Activate() {
     Image1->setBorderStyle(platform::Image::FixedSingle);
     const bool longRecording = longRecordingCalls();
     skipOnFailure([&] {
-        const QString file = longRecording ? Forms::Form22().Label59[7].caption()
+        const QString file = longRecording ? Forms::Form22().listPage().Label59[7].caption()
                                            : Forms::Form2().Label59[7].caption();
         Label2[0].setCaption(reports::selectedFileLine(file));
     });

@@ -144,7 +144,7 @@ void saveSelectedFolder(Record& r, Module1::FolderLabel folder) {
     std::optional<QString> caption;
     if (folder == Module1::FolderLabel::Form22) {
         if (Forms::Form22_Loaded()) {
-            caption = Forms::Form22().Label55->caption();
+            caption = Forms::Form22().Selected_Folder_Caption();
         }
     } else if (Forms::Form2_Loaded()) {
         caption = Forms::Form2().Label55->caption();

@@ -12,6 +12,7 @@
 #include "live/LivePanel.h"
 #include "longrec/Form22.h"
 #include "mainwindow/ComparePanel.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/MainPickLists.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
@@ -219,14 +220,14 @@ TEST(PatientHeaderReset, TheLongRecordingWindowIsResetWhenItAsksWhileTheMainWind
     Form2& main = testsupport::loadMainWindow();
     Form22& longRec = Forms::Form22();
     resetFillHeader(main.Label11, main.Label17, *main.history().Combo6);
-    resetFillHeader(longRec.Label11, longRec.Label17, *longRec.Combo6);
+    resetFillHeader(longRec.Label11, longRec.Label17, *longRec.listPage().Combo6);
     main.VSDraw1->drawLine(0, 0, 10, 10);
     main.show();
     ASSERT_TRUE(main.isVisible());
 
     Module1::Patient_Header_Reset(Module1::HeaderWindow::LongRecording);
 
-    resetExpectBareHeader(longRec.Label11, longRec.Label17, *longRec.Combo6);
+    resetExpectBareHeader(longRec.Label11, longRec.Label17, *longRec.listPage().Combo6);
     EXPECT_EQ(main.Label11[1].caption(), QStringLiteral("名前 ：  ") + kResetName);
     EXPECT_EQ(main.Label11[2].caption(), QStringLiteral("ID    ：  ") + kResetId);
     EXPECT_FALSE(main.VSDraw1->displayList().empty());
@@ -240,7 +241,7 @@ TEST(PatientHeaderReset, TheMainWindowIsResetWhenItAsksWhileHidden) {
     Form22& longRec = Forms::Form22();
     main.hide();
     resetFillHeader(main.Label11, main.Label17, *main.history().Combo6);
-    resetFillHeader(longRec.Label11, longRec.Label17, *longRec.Combo6);
+    resetFillHeader(longRec.Label11, longRec.Label17, *longRec.listPage().Combo6);
 
     Module1::Patient_Header_Reset();
 

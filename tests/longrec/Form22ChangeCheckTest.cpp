@@ -7,6 +7,7 @@
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
@@ -193,7 +194,7 @@ TEST_F(Form22ChangeCheck, GatesPassChangesOverWithoutComparing) {
     EXPECT_TRUE(answerer.firstLines.isEmpty());
     EXPECT_TRUE(f->Command4[1].enabled());
 
-    f->Label59[7].setCaption(QString());
+    f->listPage().Label59[7].setCaption(QString());
     for (const int page : {1, 0}) {
         f->SSTab1->setTab(page);
         EXPECT_EQ(f->SSTab1->tab(), 2) << page;

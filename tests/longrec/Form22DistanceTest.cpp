@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         f = &Forms::Form22();
         // Formula II, a man of 170 cm, 65 kg and 60 years: 562.3 m.
-        f->Shown_Record.Ref_Distance_Formula = 0;
+        f->Shown_Record().Ref_Distance_Formula = 0;
         g_Show_Ref_Distance = 1;
         g_Walk_Minutes = QStringLiteral("6");
         g_Distance_Entered = 0;
@@ -38,7 +38,7 @@ TEST_F(Form22Distance, ReferenceAndAchievementBesideTheWalkedDistance) {
     EXPECT_TRUE(boxes.requests().empty());
 
     // A formula the test does not know leaves the captions.
-    f->Shown_Record.Ref_Distance_Formula = 3;
+    f->Shown_Record().Ref_Distance_Formula = 3;
     f->Text9[3].setText(QString());
     f->Yosoku_Walk_distance22();
     EXPECT_EQ(f->Label40[2].caption(), QStringLiteral("562.3"));

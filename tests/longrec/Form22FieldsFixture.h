@@ -51,7 +51,7 @@ protected:
         g_Distance_Entered = 0;
         g_Diagnosis_Text = QString();
         g_Free_Item_Kind.fill(0);
-        f->Shown_Record = {};
+        f->Shown_Record() = {};
         for (auto* boxes : {&f->Text2, &f->Text9, &f->Text11, &f->Text12, &f->Text3}) {
             for (const auto& [i, box] : *boxes) {
                 box->setText(QString());

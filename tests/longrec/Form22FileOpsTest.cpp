@@ -12,6 +12,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/MsgBox.h"
@@ -54,9 +55,9 @@ TEST_F(Form22FileOps, DeletionNamesTheCurrentFileAndDeletesOnlyIt) {
     writeThree();
     ASSERT_TRUE(testsupport::pressF22Row(*f, 3));
     // A sort or a search leaves another row current than the one whose file was chosen.
-    f->vsFlexGrid2->setRow(1);
+    f->listPage().vsFlexGrid2->setRow(1);
     testsupport::QuestionAnswerer yes(1);
-    ASSERT_TRUE(f22files::pressShown(f->SSCommand1[1]));
+    ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand1[1]));
 
     ASSERT_EQ(yes.firstLines, QStringList{QStringLiteral("番号 3")});
     EXPECT_FALSE(QFileInfo::exists(g_Data_Folder + "A-20240101100000.KPF"));
@@ -65,8 +66,8 @@ TEST_F(Form22FileOps, DeletionNamesTheCurrentFileAndDeletesOnlyIt) {
     EXPECT_TRUE(pairIn(g_Data_Folder, "C-20240301100000"));
     // Row 1 of the rebuilt list is chosen; the current file still names the deleted pair.
     EXPECT_EQ(g_List_Row, 1);
-    EXPECT_EQ(f->vsFlexGrid2->cellBackColorAt(1, 11), kChosenRow);
-    EXPECT_EQ(f->vsFlexGrid2->cellBackColorAt(1, 1), kChosenRow);
+    EXPECT_EQ(f->listPage().vsFlexGrid2->cellBackColorAt(1, 11), kChosenRow);
+    EXPECT_EQ(f->listPage().vsFlexGrid2->cellBackColorAt(1, 1), kChosenRow);
     EXPECT_EQ(g_File_Patient_Name, "A");
 }
 
@@ -75,7 +76,7 @@ TEST_F(Form22FileOps, DeletingTheShownRecordingAsksFirstAndNoKeepsBothFiles) {
     ASSERT_TRUE(testsupport::pressF22Row(*f, 2));
     f->Label270->setCaption("B-20240201100000");
     testsupport::QuestionAnswerer no(0);
-    ASSERT_TRUE(f22files::pressShown(f->SSCommand1[1]));
+    ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand1[1]));
     EXPECT_EQ(no.firstLines,
               QStringList{QStringLiteral("グラフに表示しているデータファイルを削除します。 ")});
     EXPECT_TRUE(pairIn(g_Data_Folder, "B-20240201100000"));
@@ -87,7 +88,7 @@ TEST_F(Form22FileOps, DeletingTheShownRecordingResetsTheIntervalCaption) {
     f->Label270->setCaption("B-20240201100000");
     f->Label17[24].setCaption(" 4 秒");
     testsupport::QuestionAnswerer yes(1);
-    ASSERT_TRUE(f22files::pressShown(f->SSCommand1[1]));
+    ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand1[1]));
     EXPECT_EQ(yes.firstLines.size(), 2);
     EXPECT_FALSE(QFileInfo::exists(g_Data_Folder + "B-20240201100000.KPF"));
     EXPECT_EQ(f->Label17[24].caption(), QString());
@@ -95,40 +96,40 @@ TEST_F(Form22FileOps, DeletingTheShownRecordingResetsTheIntervalCaption) {
 
 TEST_F(Form22FileOps, WithoutACurrentFileNothingIsAskedOrDeleted) {
     writeThree();
-    f->vsFlexGrid2->setRow(2);
+    f->listPage().vsFlexGrid2->setRow(2);
     testsupport::QuestionAnswerer yes(1);
-    ASSERT_TRUE(f22files::pressShown(f->SSCommand1[1]));
+    ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand1[1]));
     EXPECT_TRUE(yes.asked.isEmpty());
     EXPECT_TRUE(pairIn(g_Data_Folder, "B-20240201100000"));
 }
 
 TEST_F(Form22FileOps, PatientChangeWithoutAFileOnlyTellsToChooseOne) {
     testsupport::NoticeAnswerer ok;
-    ASSERT_TRUE(f22files::pressShown(f->SSCommand1[4]));
+    ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand1[4]));
     EXPECT_EQ(ok.lines,
               QStringList{QStringLiteral("患者情報を変更するファイルを選択して下さい。 ")});
-    EXPECT_TRUE(f->SSCommand1[1].enabled());
+    EXPECT_TRUE(f->listPage().SSCommand1[1].enabled());
 }
 
 TEST_F(Form22FileOps, FileOperationsOpenOnTheExistingFolderWithNoFileChosen) {
     g_Selected_Folder = g_Start_Dir + "/other/";
     writeThree();
     ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
-    ASSERT_TRUE(f22files::pressShown(f->SSCommand1[5]));
+    ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand1[5]));
     EXPECT_TRUE(f->Frame9[3].visible());
-    EXPECT_FALSE(f->SSCommand1[5].enabled());
-    EXPECT_TRUE(f->SSOption3[0].value());
-    EXPECT_EQ(f->Label59[5].caption(), g_Start_Dir + "/data/");
-    EXPECT_EQ(f->Label55->caption(), g_Selected_Folder);
+    EXPECT_FALSE(f->listPage().SSCommand1[5].enabled());
+    EXPECT_TRUE(f->listPage().SSOption3[0].value());
+    EXPECT_EQ(f->listPage().Label59[5].caption(), g_Start_Dir + "/data/");
+    EXPECT_EQ(f->listPage().Label55->caption(), g_Selected_Folder);
     EXPECT_EQ(g_Data_Folder, g_Start_Dir + "/data/");
     EXPECT_EQ(g_File_Key, 0.0);
     EXPECT_TRUE(g_Row_Kdf_Path.isEmpty());
 
     // The second "閉じる" closes the panel like the first.
-    ASSERT_TRUE(f22files::pressShown(f->SSCommand25[3]));
+    ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand25[3]));
     EXPECT_FALSE(f->Frame9[3].visible());
     EXPECT_EQ(f->Label33[18].caption(), QStringLiteral("[  検査履歴 リスト  ]"));
-    EXPECT_TRUE(f->SSCommand1[5].enabled());
+    EXPECT_TRUE(f->listPage().SSCommand1[5].enabled());
 }
 
 TEST_F(Form22FileOps, TheListPrintHoldsThisWindowsRows) {
@@ -156,7 +157,7 @@ TEST_F(Form22FileOps, TheListPrintHoldsThisWindowsRows) {
         }
     });
     exporter.start(10);
-    ASSERT_TRUE(f22files::pressShown(f->SSCommand1[3]));
+    ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand1[3]));
     const QStringList pdfs = QDir("data0").entryList({"*.PDF"});
     ASSERT_EQ(pdfs.size(), 1);
     const QString text = testsupport::pdfText("data0/" + pdfs[0]);
@@ -175,7 +176,7 @@ protected:
         writePair(g_Data_Folder, "P", "20240501100000");
         writePair(g_Data_Folder, "T", "20240601100000", "P", "20240501100000");
         f22files::fillGrid(*f);
-        ASSERT_TRUE(f22files::pressShown(f->SSCommand1[5]));
+        ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand1[5]));
         f22files::fillGrid(*f);
     }
     QString other;
@@ -188,7 +189,7 @@ TEST_F(Form22Copy, CopyBothWaysBringsTheComparisonPairAndKeepsTheShownRecord) {
         f22files::FourLineAnswerer ok(1);
         testsupport::NoticeAnswerer notices;
         testsupport::QuestionAnswerer questions(1);
-        ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
+        ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand25[1]));
         EXPECT_EQ(ok.lastLines, QStringList{QStringLiteral("を 選択フォルダにコピーします。")});
         EXPECT_EQ(notices.lines,
                   (QStringList{QStringLiteral("比較患者ファイルを取り込みました。  "),
@@ -198,21 +199,21 @@ TEST_F(Form22Copy, CopyBothWaysBringsTheComparisonPairAndKeepsTheShownRecord) {
     EXPECT_TRUE(pairIn(other, "T-20240601100000"));
     EXPECT_TRUE(pairIn(other, "P-20240501100000"));
     EXPECT_EQ(Test_Record.Patient_Name, "SHOWN");
-    EXPECT_EQ(f->Folder_Option_Guard, 0);
+    EXPECT_EQ(f->listPage().Folder_Option_Guard, 0);
 
     // Back from the selected folder into an existing folder that has lost both tests.
     for (const char* base : {"T-20240601100000", "P-20240501100000"}) {
         QFile::remove(store::recordFilePath(g_Data_Folder, base));
         QFile::remove(store::sampleFilePath(g_Data_Folder, base));
     }
-    f->SSOption3[1].setValue(true);
+    f->listPage().SSOption3[1].setValue(true);
     ASSERT_EQ(g_Data_Folder, other);
     f22files::fillGrid(*f);
     ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     {
         f22files::FourLineAnswerer ok(1);
         testsupport::NoticeAnswerer notices;
-        ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
+        ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand25[1]));
         EXPECT_EQ(notices.lines.size(), 2);
     }
     const QString existing = g_Start_Dir + "/data/";
@@ -227,7 +228,7 @@ TEST_F(Form22Copy, ACopyOverAnExistingPairAsksFirst) {
         f22files::FourLineAnswerer ok(1);
         testsupport::QuestionAnswerer no(0);
         testsupport::NoticeAnswerer notices;
-        ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
+        ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand25[1]));
         EXPECT_EQ(no.firstLines,
                   QStringList{QStringLiteral("コピー先に同じ名前のファイルがあります。")});
         EXPECT_TRUE(notices.lines.isEmpty());
@@ -238,7 +239,7 @@ TEST_F(Form22Copy, ACopyOverAnExistingPairAsksFirst) {
         f22files::FourLineAnswerer ok(1);
         testsupport::QuestionAnswerer yes(1);
         testsupport::NoticeAnswerer notices;
-        ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
+        ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand25[1]));
     }
     EXPECT_EQ(testsupport::readFile(other + "T-20240601100000.KDF"), "samples of T-20240601100000");
 }
@@ -250,7 +251,7 @@ TEST_F(Form22Copy, AFailedCopyIsReportedAndNoComparisonFollows) {
     f22files::FourLineAnswerer ok(1);
     testsupport::QuestionAnswerer yes(1);
     testsupport::NoticeAnswerer notices;
-    ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
+    ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand25[1]));
     EXPECT_EQ(notices.lines, QStringList{QStringLiteral("[   コピー出来ませんでした。   ]")});
     EXPECT_FALSE(QFileInfo::exists(other + "T-20240601100000.KPF"));
     EXPECT_FALSE(pairIn(other, "P-20240501100000"));
@@ -262,7 +263,7 @@ TEST_F(Form22Copy, AComparisonNameThatLeavesTheFolderIsNotFollowed) {
     ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     f22files::FourLineAnswerer ok(1);
     testsupport::NoticeAnswerer notices;
-    ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
+    ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand25[1]));
     EXPECT_EQ(notices.lines, QStringList{QStringLiteral("[   　　終 了　    ]")});
     EXPECT_TRUE(pairIn(other, "T-20240601100000"));
     EXPECT_EQ(QDir(other).entryList(QDir::Files).size(), 2);
@@ -273,7 +274,7 @@ TEST_F(Form22Copy, AnIncompleteComparisonPairIsReportedAndNotCopied) {
     ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     f22files::FourLineAnswerer ok(1);
     testsupport::NoticeAnswerer notices;
-    ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
+    ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand25[1]));
     EXPECT_EQ(notices.lines,
               (QStringList{QStringLiteral("比較患者ファイルが見つかりませでした。  "),
                            QStringLiteral("[   　　終 了　    ]")}));
@@ -283,9 +284,9 @@ TEST_F(Form22Copy, AnIncompleteComparisonPairIsReportedAndNotCopied) {
 TEST_F(Form22Copy, NoRoomForTheSamplesRefusesOnTheStatusLine) {
     storage.free = 4000 + qint64(QFileInfo(g_Data_Folder + "T-20240601100000.KDF").size()) - 1;
     ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
-    ASSERT_TRUE(f22files::pressShown(f->SSCommand25[1]));
+    ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand25[1]));
     EXPECT_EQ(f->Frame9[2].caption(), QStringLiteral("[     ドライブの容量不足です。   ]"));
-    EXPECT_FALSE(f->SSCommand25[1].enabled());
+    EXPECT_FALSE(f->listPage().SSCommand25[1].enabled());
     EXPECT_FALSE(QFileInfo::exists(other + "T-20240601100000.KPF"));
 }
 

@@ -21,6 +21,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/WindowRequests.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestPairCopy.h"
@@ -64,14 +65,14 @@ inline Form22& listWindow() {
     Form22& f = Forms::Form22();
     f.Label270->setCaption(QString());
     f.Frame9[3].setVisible(false);
-    f.setListPageEnabled(true);
+    f.listPage().setListPageEnabled(true);
     return f;
 }
 
 // The grid filled with the listing of g_Data_Folder, as the list shows it.
 inline void fillGrid(Form22& f) {
     const store::TestListing listing = store::listTestFiles(g_Data_Folder);
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    platform::VSFlexGrid& grid = *f.listPage().vsFlexGrid2;
     grid.setCols(store::kTestListColumns);
     grid.setRows(int(listing.rows.size()) + 1);
     for (std::size_t r = 0; r < listing.rows.size(); ++r) {

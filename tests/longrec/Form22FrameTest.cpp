@@ -21,6 +21,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -92,16 +93,16 @@ protected:
 TEST_F(Form22Frame, LoadingFillsTheListsDisablesTheEntryPanelsAndShowsTheDataPage) {
     testsupport::useVirtualClock(QDateTime(QDate(2026, 12, 18), QTime(9, 30)));
     Form22& f = window();
-    ASSERT_EQ(f.Combo7[0].listCount(), 27);
-    EXPECT_EQ(f.Combo7[0].list(0), QStringLiteral(" 2000"));
-    EXPECT_EQ(f.Combo7[0].list(26), QStringLiteral(" 2026"));
-    EXPECT_EQ(f.Combo7[0].text(), QStringLiteral("2026"));
-    ASSERT_EQ(f.Combo7[1].listCount(), 12);
-    EXPECT_EQ(f.Combo7[1].list(0), QStringLiteral("01"));
-    EXPECT_EQ(f.Combo7[1].text(), QStringLiteral("12"));
-    ASSERT_EQ(f.Combo6->listCount(), 10);
-    EXPECT_EQ(f.Combo6->list(0), QStringLiteral("ID"));
-    EXPECT_EQ(f.Combo6->list(9), QStringLiteral("歩行テスト中止ﾌｧｲﾙ"));
+    ASSERT_EQ(f.listPage().Combo7[0].listCount(), 27);
+    EXPECT_EQ(f.listPage().Combo7[0].list(0), QStringLiteral(" 2000"));
+    EXPECT_EQ(f.listPage().Combo7[0].list(26), QStringLiteral(" 2026"));
+    EXPECT_EQ(f.listPage().Combo7[0].text(), QStringLiteral("2026"));
+    ASSERT_EQ(f.listPage().Combo7[1].listCount(), 12);
+    EXPECT_EQ(f.listPage().Combo7[1].list(0), QStringLiteral("01"));
+    EXPECT_EQ(f.listPage().Combo7[1].text(), QStringLiteral("12"));
+    ASSERT_EQ(f.listPage().Combo6->listCount(), 10);
+    EXPECT_EQ(f.listPage().Combo6->list(0), QStringLiteral("ID"));
+    EXPECT_EQ(f.listPage().Combo6->list(9), QStringLiteral("歩行テスト中止ﾌｧｲﾙ"));
     EXPECT_EQ(f.Combo11[0].listCount(), 201);
     EXPECT_EQ(f.Combo11[1].listCount(), 101);
     EXPECT_EQ(f.Combo11[1].list(100), QStringLiteral("100"));
@@ -111,7 +112,8 @@ TEST_F(Form22Frame, LoadingFillsTheListsDisablesTheEntryPanelsAndShowsTheDataPag
     EXPECT_TRUE(f.SSOption2[0].value());
     EXPECT_EQ(f.SSTab1->tab(), 0);
     EXPECT_TRUE(f.Frame9[3].isHidden());
-    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), f.SSFrame2->heightTwips() * 0.823, 15);
+    EXPECT_NEAR(f.listPage().vsFlexGrid2->heightTwips(),
+                f.listPage().SSFrame2->heightTwips() * 0.823, 15);
     EXPECT_EQ(g_Suppress_Events, 1);
     EXPECT_EQ(g_Skip_Next_Event, 1);
 }
@@ -119,17 +121,17 @@ TEST_F(Form22Frame, LoadingFillsTheListsDisablesTheEntryPanelsAndShowsTheDataPag
 TEST_F(Form22Frame, LoadingInTheFirstYearOffersThatYearAlone) {
     testsupport::useVirtualClock(QDateTime(QDate(2000, 3, 5), QTime(0, 0)));
     Form22& f = window();
-    ASSERT_EQ(f.Combo7[0].listCount(), 1);
-    EXPECT_EQ(f.Combo7[0].list(0), QStringLiteral(" 2000"));
-    EXPECT_EQ(f.Combo7[1].text(), QStringLiteral("03"));
+    ASSERT_EQ(f.listPage().Combo7[0].listCount(), 1);
+    EXPECT_EQ(f.listPage().Combo7[0].list(0), QStringLiteral(" 2000"));
+    EXPECT_EQ(f.listPage().Combo7[1].text(), QStringLiteral("03"));
 }
 
 TEST_F(Form22Frame, LoadingDuringTheParameterLoadChangesNothing) {
     g_Loading_Settings = 1;
     Form22& f = window();
     g_Loading_Settings = 0;
-    EXPECT_EQ(f.Combo6->listCount(), 0);
-    EXPECT_EQ(f.Combo7[0].listCount(), 0);
+    EXPECT_EQ(f.listPage().Combo6->listCount(), 0);
+    EXPECT_EQ(f.listPage().Combo7[0].listCount(), 0);
     EXPECT_EQ(g_Suppress_Events, 0);
     EXPECT_EQ(g_Skip_Next_Event, 0);
 }
@@ -247,17 +249,19 @@ TEST_F(Form22Frame, ResizeWithTheFileOperationsPanelOpenKeepsTheShortGrid) {
     g_Screen_Mode = 0;
     g_Skip_Next_Event = 1;
     f.SSTab1->setTab(1);
-    f.SSCommand1[5].setEnabled(false);
+    f.listPage().SSCommand1[5].setEnabled(false);
     f.resize(f.width() - 10, f.height());
     EXPECT_FALSE(f.Frame9[3].isHidden());
-    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), f.SSFrame2->heightTwips() * 0.565, 15);
+    EXPECT_NEAR(f.listPage().vsFlexGrid2->heightTwips(),
+                f.listPage().SSFrame2->heightTwips() * 0.565, 15);
     EXPECT_EQ(f.SSTab1->tab(), 1);
     EXPECT_EQ(g_Skip_Next_Event, 1) << "the scaled mode never passes a resize over";
 
-    f.SSCommand1[5].setEnabled(true);
+    f.listPage().SSCommand1[5].setEnabled(true);
     f.resize(f.width() + 10, f.height());
     EXPECT_TRUE(f.Frame9[3].isHidden());
-    EXPECT_NEAR(f.vsFlexGrid2->heightTwips(), f.SSFrame2->heightTwips() * 0.823, 15);
+    EXPECT_NEAR(f.listPage().vsFlexGrid2->heightTwips(),
+                f.listPage().SSFrame2->heightTwips() * 0.823, 15);
 }
 
 TEST_F(Form22Frame, HoverResetsOfTheDataFrameFramesAndWindow) {
@@ -282,18 +286,18 @@ TEST_F(Form22Frame, HoverResetsOfTheDataFrameFramesAndWindow) {
     // The list page holds the list's frames.
     ASSERT_TRUE(testsupport::showOnScreen(f));
     f.SSTab1->setTab(2);
-    f.Label59[2].setBackColor(0xE0E0E0);
-    ASSERT_TRUE(hoverFree(*f.Frame10));
-    EXPECT_EQ(f.Label59[2].backColor(), platform::syscolor::kButtonFace);
+    f.listPage().Label59[2].setBackColor(0xE0E0E0);
+    ASSERT_TRUE(hoverFree(*f.listPage().Frame10));
+    EXPECT_EQ(f.listPage().Label59[2].backColor(), platform::syscolor::kButtonFace);
 
     // The file operations panel, opened by its button.
-    ASSERT_TRUE(testsupport::pressInView(f.SSCommand1[5]));
-    f.SSCommand25[1].setBackColor(0xE0E0E0);
-    f.SSCommand17[0].setBackColor(0xE0E0E0);
+    ASSERT_TRUE(testsupport::pressInView(f.listPage().SSCommand1[5]));
+    f.listPage().SSCommand25[1].setBackColor(0xE0E0E0);
+    f.listPage().SSCommand17[0].setBackColor(0xE0E0E0);
     ASSERT_TRUE(hoverFree(f.Frame9[3]));
-    EXPECT_EQ(f.SSCommand25[1].backColor(), platform::syscolor::kButtonFace);
-    EXPECT_EQ(f.SSCommand17[0].backColor(), platform::syscolor::kButtonFace);
-    ASSERT_TRUE(testsupport::pressInView(f.SSCommand25[3]));
+    EXPECT_EQ(f.listPage().SSCommand25[1].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(f.listPage().SSCommand17[0].backColor(), platform::syscolor::kButtonFace);
+    ASSERT_TRUE(testsupport::pressInView(f.listPage().SSCommand25[3]));
 }
 
 }  // namespace
@@ -317,8 +321,8 @@ TEST(Form22Layout, EntryBoxesCarryTheirLimitsAndTheMenuItemsStandInTheirGroups) 
     }
     EXPECT_EQ(f.Text3[0].maxLength(), 500);
     EXPECT_TRUE(f.Text3[0].multiLine());
-    EXPECT_EQ(f.Text5->maxLength(), 16);
-    EXPECT_EQ(f.Text6->maxLength(), 24);
+    EXPECT_EQ(f.listPage().Text5->maxLength(), 16);
+    EXPECT_EQ(f.listPage().Text6->maxLength(), 24);
     EXPECT_FALSE(f.Text2[6].enabled()) << "the order number is never typed";
     EXPECT_FALSE(f.Text11[1].enabled()) << "no oxygen is used as designed";
 
@@ -344,7 +348,7 @@ TEST(Form22Layout, EntryBoxesCarryTheirLimitsAndTheMenuItemsStandInTheirGroups) 
     EXPECT_EQ(f.Frame48[2].caption(), QStringLiteral("コメント"));
     EXPECT_EQ(f.Frame19[1].caption(), QStringLiteral(" 酸素流量（ L/min ）"));
     EXPECT_EQ(f.Command4[1].caption(), QStringLiteral("保 存"));
-    EXPECT_EQ(f.SSCommand25[3].caption(), QStringLiteral("閉じる"));
+    EXPECT_EQ(f.listPage().SSCommand25[3].caption(), QStringLiteral("閉じる"));
 }
 
 // With a test opened the list page shows the opened file's kind under its title, and the title,
@@ -355,16 +359,17 @@ TEST(Form22Layout, TheOpenedFilesKindLeavesTheListCaptionsInSight) {
     f.SSTab1->setTab(2);
     f.showForm(false);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    f.Label23[5].setCaption(QStringLiteral("〔 患者情報 ・ 測定データ保存 File 〕"));
-    f.Label23[5].setVisible(true);
-    f.Label59[0].setCaption(QStringLiteral("該当ファイル数　〔　 2  〕"));
+    f.listPage().Label23[5].setCaption(QStringLiteral("〔 患者情報 ・ 測定データ保存 File 〕"));
+    f.listPage().Label23[5].setVisible(true);
+    f.listPage().Label59[0].setCaption(QStringLiteral("該当ファイル数　〔　 2  〕"));
     for (QWidget* caption :
-         {static_cast<QWidget*>(&f.Label33[18]), static_cast<QWidget*>(&f.Label59[0]),
-          static_cast<QWidget*>(&f.Label23[5]), static_cast<QWidget*>(&f.Label59[3])}) {
+         {static_cast<QWidget*>(&f.Label33[18]), static_cast<QWidget*>(&f.listPage().Label59[0]),
+          static_cast<QWidget*>(&f.listPage().Label23[5]),
+          static_cast<QWidget*>(&f.listPage().Label59[3])}) {
         EXPECT_TRUE(testsupport::hoverInView(*caption));
     }
-    EXPECT_LE(f.Label23[5].geometry().bottom(), f.vsFlexGrid2->y());
-    f.Label23[5].setVisible(false);
+    EXPECT_LE(f.listPage().Label23[5].geometry().bottom(), f.listPage().vsFlexGrid2->y());
+    f.listPage().Label23[5].setVisible(false);
     f.hide();
 }
 

@@ -14,6 +14,7 @@
 #include "common/SettingsGlobals.h"
 #include "device/Form12.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "settings/ParamLoad.h"
@@ -33,9 +34,9 @@ protected:
     void SetUp() override {
         f = &f22files::listWindow();
         f->SSTab1->setTab(2);
-        f->Label59[2].setCaption(QStringLiteral("Sort off"));
-        f->Label22[3].setCaption(QString());
-        f->Label22[3].setVisible(false);
+        f->listPage().Label59[2].setCaption(QStringLiteral("Sort off"));
+        f->listPage().Label22[3].setCaption(QString());
+        f->listPage().Label22[3].setVisible(false);
         g_Hist_Sort_Toggle = 0;
     }
     void TearDown() override { f->Frame9[3].setVisible(false); }
@@ -44,13 +45,13 @@ protected:
         writePair(g_Data_Folder, "A", "20240101100000");
         writePair(g_Data_Folder, "B", "20240201100000");
         writePair(g_Data_Folder, "C", "20240301100000");
-        f->kensa_File_Show22();
+        f->listPage().kensa_File_Show22();
     }
     void press(QWidget& control) {
         ASSERT_TRUE(testsupport::showOnScreen(*f));
         EXPECT_TRUE(testsupport::pressInView(control));
     }
-    platform::VSFlexGrid& grid() const { return *f->vsFlexGrid2; }
+    platform::VSFlexGrid& grid() const { return *f->listPage().vsFlexGrid2; }
     Form22* f = nullptr;
 };
 
@@ -60,13 +61,13 @@ TEST_F(Form22ListCaptions, ASortMovesTheRowCaptionWithThePressedTest) {
     writeThree();
     ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
     ASSERT_EQ(g_File_Patient_Name, QStringLiteral("C"));
-    EXPECT_EQ(f->Label46[19].caption(), QStringLiteral("検査履歴 ファイル番号 =  1"));
-    press(f->Label59[2]);
-    ASSERT_EQ(f->Label59[2].caption(), QStringLiteral("Sort on"));
+    EXPECT_EQ(f->listPage().Label46[19].caption(), QStringLiteral("検査履歴 ファイル番号 =  1"));
+    press(f->listPage().Label59[2]);
+    ASSERT_EQ(f->listPage().Label59[2].caption(), QStringLiteral("Sort on"));
     // Ascending by file key: C goes from the top to the foot.
     ASSERT_TRUE(testsupport::pressF22Header(*f, 11));
     ASSERT_EQ(testsupport::f22Column(*f, 2), (QStringList{"A", "B", "C"}));
-    EXPECT_EQ(f->Label46[19].caption(), QStringLiteral("検査履歴 ファイル番号 =  3"));
+    EXPECT_EQ(f->listPage().Label46[19].caption(), QStringLiteral("検査履歴 ファイル番号 =  3"));
     EXPECT_EQ(g_List_Row, 3);
     EXPECT_EQ(grid().row(), 3);
     EXPECT_EQ(grid().cellBackColorAt(3, 1), kListChosenRow);
@@ -79,31 +80,31 @@ TEST_F(Form22ListCaptions, TheFileOperationsPanelsNewListEndsTheSort) {
     g_Selected_Folder = g_Start_Dir + "/other/";
     writePair(g_Selected_Folder, "Z", "20230101100000");
     writeThree();
-    press(f->Label59[2]);
+    press(f->listPage().Label59[2]);
     ASSERT_TRUE(testsupport::pressF22Header(*f, 11));
-    ASSERT_TRUE(f->Label22[3].visible());
-    press(f->SSCommand1[5]);
+    ASSERT_TRUE(f->listPage().Label22[3].visible());
+    press(f->listPage().SSCommand1[5]);
     ASSERT_TRUE(f->Frame9[3].visible());
     // Opening the panel keeps the sorted list.
-    EXPECT_EQ(f->Label59[2].caption(), QStringLiteral("Sort on"));
-    press(f->SSOption3[1]);
+    EXPECT_EQ(f->listPage().Label59[2].caption(), QStringLiteral("Sort on"));
+    press(f->listPage().SSOption3[1]);
     EXPECT_EQ(testsupport::f22Column(*f, 2), QStringList{"Z"});
-    EXPECT_EQ(f->Label59[2].caption(), QStringLiteral("Sort off"));
-    EXPECT_FALSE(f->Label22[3].visible());
-    EXPECT_EQ(f->Label22[3].caption(), QString());
+    EXPECT_EQ(f->listPage().Label59[2].caption(), QStringLiteral("Sort off"));
+    EXPECT_FALSE(f->listPage().Label22[3].visible());
+    EXPECT_EQ(f->listPage().Label22[3].caption(), QString());
 
-    press(f->SSOption3[0]);
-    press(f->Label59[2]);
+    press(f->listPage().SSOption3[0]);
+    press(f->listPage().Label59[2]);
     // The sorts alternate: descending, then ascending again.
     ASSERT_TRUE(testsupport::pressF22Header(*f, 11));
     ASSERT_TRUE(testsupport::pressF22Header(*f, 11));
     ASSERT_EQ(testsupport::f22Column(*f, 2), (QStringList{"A", "B", "C"}));
     testsupport::QuestionAnswerer no(0);
-    press(f->SSCommand25[0]);
+    press(f->listPage().SSCommand25[0]);
     EXPECT_FALSE(f->Frame9[3].visible());
     EXPECT_EQ(testsupport::f22Column(*f, 2), (QStringList{"C", "B", "A"}));
-    EXPECT_EQ(f->Label59[2].caption(), QStringLiteral("Sort off"));
-    EXPECT_FALSE(f->Label22[3].visible());
+    EXPECT_EQ(f->listPage().Label59[2].caption(), QStringLiteral("Sort off"));
+    EXPECT_FALSE(f->listPage().Label22[3].visible());
 }
 
 // With no folder chosen, a press on the chosen-folder option leaves the list on the data folder
@@ -112,24 +113,24 @@ TEST_F(Form22ListCaptions, TheFileOperationsPanelsNewListEndsTheSort) {
 TEST_F(Form22ListCaptions, WithNoFolderChosenTheWayBackToTheDataFolderStaysOpen) {
     writeThree();
     const testsupport::FolderFiles before = testsupport::folderFiles(QDir::currentPath());
-    press(f->SSCommand1[5]);
-    ASSERT_TRUE(f->Label55->caption().trimmed().isEmpty());
-    press(f->SSOption3[1]);
+    press(f->listPage().SSCommand1[5]);
+    ASSERT_TRUE(f->listPage().Label55->caption().trimmed().isEmpty());
+    press(f->listPage().SSOption3[1]);
     EXPECT_EQ(g_Data_Folder, g_Start_Dir + "/data/");
     EXPECT_EQ(testsupport::f22Column(*f, 2), (QStringList{"C", "B", "A"}));
-    EXPECT_TRUE(f->SSOption3[0].enabled());
-    press(f->SSOption3[0]);
-    EXPECT_TRUE(f->SSOption3[0].value());
+    EXPECT_TRUE(f->listPage().SSOption3[0].enabled());
+    press(f->listPage().SSOption3[0]);
+    EXPECT_TRUE(f->listPage().SSOption3[0].value());
     EXPECT_EQ(g_Selected_Folder_Listed, 0);
     EXPECT_EQ(f->Label33[18].caption(), QStringLiteral("[ 　既存 フォルダ   ]"));
 
-    press(f->SSOption3[1]);
-    press(f->SSCommand25[0]);
-    press(f->SSCommand1[5]);
-    EXPECT_TRUE(f->SSOption3[0].enabled());
-    press(f->SSOption3[0]);
+    press(f->listPage().SSOption3[1]);
+    press(f->listPage().SSCommand25[0]);
+    press(f->listPage().SSCommand1[5]);
+    EXPECT_TRUE(f->listPage().SSOption3[0].enabled());
+    press(f->listPage().SSOption3[0]);
     EXPECT_EQ(g_Selected_Folder_Listed, 0);
-    press(f->SSCommand25[0]);
+    press(f->listPage().SSCommand25[0]);
     EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(QDir::currentPath())),
               QStringList{});
 }
@@ -145,7 +146,7 @@ TEST_F(Form22ListCaptions, AFullLengthIdAndNameShowWhole) {
     ASSERT_TRUE(store::readTestRecordFile(path, r));
     r.Patient_ID = id;
     ASSERT_TRUE(store::writeTestRecordFile(path, r));
-    f->kensa_File_Show22();
+    f->listPage().kensa_File_Show22();
     ASSERT_EQ(testsupport::f22Column(*f, 1), QStringList{id});
     for (const double scale : {1.0, 1.6}) {
         QFont font = grid().font();

@@ -16,6 +16,7 @@
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "store/ShownTest.h"
 
@@ -51,8 +52,8 @@ inline Form22& f22ListWindow() {
 // The texts of column c of the data rows.
 inline QStringList f22Column(const Form22& f, int c) {
     QStringList texts;
-    for (int r = 1; r < f.vsFlexGrid2->rows(); ++r) {
-        texts << f.vsFlexGrid2->textMatrix(r, c);
+    for (int r = 1; r < f.listPage().vsFlexGrid2->rows(); ++r) {
+        texts << f.listPage().vsFlexGrid2->textMatrix(r, c);
     }
     return texts;
 }
@@ -74,21 +75,21 @@ inline void f22ListInView(QWidget& part, QPoint local) {
 
 // A press on a data row at its name, as the clinician chooses a test.
 inline bool pressF22Row(Form22& f, int row) {
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    platform::VSFlexGrid& grid = *f.listPage().vsFlexGrid2;
     f22ListInView(*grid.viewport(), gridCellCentre(grid, row, 2));
     return pressGridRow(grid, row);
 }
 
 // A double click on a data row at its name, which opens the test.
 inline bool openF22Row(Form22& f, int row) {
-    platform::VSFlexGrid& grid = *f.vsFlexGrid2;
+    platform::VSFlexGrid& grid = *f.listPage().vsFlexGrid2;
     f22ListInView(*grid.viewport(), gridCellCentre(grid, row, 2));
     return openGridRow(grid, row);
 }
 
 // The header cell of column c on the screen.
 inline void f22HeaderInView(Form22& f, int c) {
-    QHeaderView& header = *f.vsFlexGrid2->horizontalHeader();
+    QHeaderView& header = *f.listPage().vsFlexGrid2->horizontalHeader();
     const QRect section(header.sectionViewportPosition(c), 0, header.sectionSize(c),
                         header.viewport()->height());
     f22ListInView(*header.viewport(), section.intersected(header.viewport()->rect()).center());
@@ -97,13 +98,13 @@ inline void f22HeaderInView(Form22& f, int c) {
 // A press on the header cell of column c.
 inline bool pressF22Header(Form22& f, int c) {
     f22HeaderInView(f, c);
-    return pressGridHeader(*f.vsFlexGrid2, c);
+    return pressGridHeader(*f.listPage().vsFlexGrid2, c);
 }
 
 // A double click on the header cell of column c.
 inline bool openF22Header(Form22& f, int c) {
     f22HeaderInView(f, c);
-    return openGridHeader(*f.vsFlexGrid2, c);
+    return openGridHeader(*f.listPage().vsFlexGrid2, c);
 }
 
 }  // namespace testsupport

@@ -16,6 +16,7 @@
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
@@ -37,7 +38,7 @@ constexpr std::uint32_t kF22Orange = 0x80FF;
 class Form22List : public ::testing::Test {
 protected:
     void SetUp() override { form = &testsupport::f22ListWindow(); }
-    platform::VSFlexGrid& grid() const { return *form->vsFlexGrid2; }
+    platform::VSFlexGrid& grid() const { return *form->listPage().vsFlexGrid2; }
     QString folder() const { return g_Data_Folder; }
     Form22* form = nullptr;
 };
@@ -59,7 +60,7 @@ void writeKindsFolder(const QString& folder) {
 
 TEST_F(Form22List, ListsEveryKindNewestFirstColouredWithItsCount) {
     writeKindsFolder(folder());
-    form->kensa_File_Show22();
+    form->listPage().kensa_File_Show22();
 
     EXPECT_EQ(f22Column(*form, 0), (QStringList{" 1", " 2", " 3", " 4", " 5"}));
     EXPECT_EQ(f22Column(*form, 2), (QStringList{"Dr. A", "Rt", "Pre", "Ordinary", "Old"}));
@@ -69,7 +70,7 @@ TEST_F(Form22List, ListsEveryKindNewestFirstColouredWithItsCount) {
     EXPECT_EQ(grid().textMatrix(4, 7), "09:05:03");
     // The empty file counts among the files found, not among the rows.
     EXPECT_EQ(g_List_File_Count, 6);
-    EXPECT_EQ(form->Label59[0].caption(), "ファイル数 〔　5  〕");
+    EXPECT_EQ(form->listPage().Label59[0].caption(), "ファイル数 〔　5  〕");
     // The older pair now carries the current extensions.
     EXPECT_TRUE(QFile::exists(folder() + "Old-20240101093000.KPF"));
     EXPECT_TRUE(QFile::exists(folder() + "Old-20240101093000.KDF"));
@@ -95,19 +96,19 @@ TEST_F(Form22List, ListsEveryKindNewestFirstColouredWithItsCount) {
     EXPECT_NEAR(grid().rowHeight(1), 500, 15);
 
     g_Screen_Mode = 0;
-    form->kensa_File_Show22();
+    form->listPage().kensa_File_Show22();
     EXPECT_NEAR(grid().rowHeight(0), 800, 15);
     EXPECT_NEAR(grid().rowHeight(5), 900, 15);
 }
 
 TEST_F(Form22List, AnEmptyFolderClearsTheGridAndKeepsTheCount) {
     f22Put(folder(), {"A-20240301093000", "1", "2024/03/01", ""});
-    form->kensa_File_Show22();
+    form->listPage().kensa_File_Show22();
     QFile::remove(folder() + "A-20240301093000.KPF");
-    form->kensa_File_Show22();
+    form->listPage().kensa_File_Show22();
     EXPECT_EQ(g_List_File_Count, 0);
     EXPECT_EQ(grid().textMatrix(1, 2), "");
-    EXPECT_EQ(form->Label59[0].caption(), "ファイル数 〔　1  〕");
+    EXPECT_EQ(form->listPage().Label59[0].caption(), "ファイル数 〔　1  〕");
 }
 
 // More files than a 16-bit count holds are still a folder with files.
@@ -120,17 +121,17 @@ TEST_F(Form22List, AFolderOfMoreThan32767FilesIsListed) {
         ::close(fd);
     }
     f22Put(folder(), {"Real-20240301093000", "77", "2024/03/01", ""});
-    form->kensa_File_Show22();
+    form->listPage().kensa_File_Show22();
     EXPECT_EQ(g_List_File_Count, 32769);
     EXPECT_EQ(f22Column(*form, 1), QStringList{"77"});
-    EXPECT_EQ(form->Label59[0].caption(), "ファイル数 〔　1  〕");
+    EXPECT_EQ(form->listPage().Label59[0].caption(), "ファイル数 〔　1  〕");
 
-    ASSERT_TRUE(f22files::pressShown(form->SSPanel17[0]));
-    testsupport::dragIntoView(*form->Combo6);
-    ASSERT_NO_FATAL_FAILURE(testsupport::chooseInCombo(*form->Combo6, "ID"));
-    form->Text5->setText("77");
-    ASSERT_TRUE(f22files::pressShown(form->SSCommand17[0]));
-    EXPECT_TRUE(form->SSFrame2->enabled());
+    ASSERT_TRUE(f22files::pressShown(form->listPage().SSPanel17[0]));
+    testsupport::dragIntoView(*form->listPage().Combo6);
+    ASSERT_NO_FATAL_FAILURE(testsupport::chooseInCombo(*form->listPage().Combo6, "ID"));
+    form->listPage().Text5->setText("77");
+    ASSERT_TRUE(f22files::pressShown(form->listPage().SSCommand17[0]));
+    EXPECT_TRUE(form->listPage().SSFrame2->enabled());
     EXPECT_EQ(f22Column(*form, 1), QStringList{"77"});
 }
 
@@ -138,22 +139,22 @@ TEST_F(Form22List, HeaderPressesSortBothWaysInTurnWithTheMainWindowsList) {
     f22Put(folder(), {"A-20240101093000", "1", "2024/01/01", "", "2024/03/02"});
     f22Put(folder(), {"B-20240201093000", "2", "2024/02/01", "", "2024/01/02"});
     f22Put(folder(), {"C-20240301093000", "3", "2024/03/01", "", "2024/02/02"});
-    form->kensa_File_Show22();
+    form->listPage().kensa_File_Show22();
 
     // With the switch off a header press sorts nothing.
     ASSERT_TRUE(testsupport::pressF22Header(*form, 5));
     EXPECT_EQ(f22Column(*form, 1), (QStringList{"3", "2", "1"}));
 
-    ASSERT_TRUE(testsupport::pressInView(form->Label59[2]));
-    EXPECT_EQ(form->Label59[2].caption(), "Sort on");
-    EXPECT_EQ(form->Label22[3].caption(), "Sort する項目名 を選択");
+    ASSERT_TRUE(testsupport::pressInView(form->listPage().Label59[2]));
+    EXPECT_EQ(form->listPage().Label59[2].caption(), "Sort on");
+    EXPECT_EQ(form->listPage().Label22[3].caption(), "Sort する項目名 を選択");
     ASSERT_TRUE(testsupport::pressF22Header(*form, 5));
     EXPECT_EQ(f22Column(*form, 5), (QStringList{"2024/01/02", "2024/02/02", "2024/03/02"}));
-    EXPECT_EQ(form->Label22[3].caption(), "[  受付日 を 昇順表示  ]");
-    EXPECT_TRUE(form->Label22[3].visible());
+    EXPECT_EQ(form->listPage().Label22[3].caption(), "[  受付日 を 昇順表示  ]");
+    EXPECT_TRUE(form->listPage().Label22[3].visible());
     ASSERT_TRUE(testsupport::pressF22Header(*form, 5));
     EXPECT_EQ(f22Column(*form, 5), (QStringList{"2024/03/02", "2024/02/02", "2024/01/02"}));
-    EXPECT_EQ(form->Label22[3].caption(), "[  受付日 を 降順表示  ]");
+    EXPECT_EQ(form->listPage().Label22[3].caption(), "[  受付日 を 降順表示  ]");
     // The numbers travel with their rows, and so do the rows' files.
     EXPECT_EQ(f22Column(*form, 0), (QStringList{" 3", " 1", " 2"}));
     ASSERT_TRUE(testsupport::pressF22Row(*form, 1));
@@ -163,25 +164,25 @@ TEST_F(Form22List, HeaderPressesSortBothWaysInTurnWithTheMainWindowsList) {
     // A descending sort in the main window's list makes the next one here ascending.
     g_Hist_Sort_Toggle = 0;
     ASSERT_TRUE(testsupport::pressF22Header(*form, 0));
-    EXPECT_FALSE(form->Label22[3].visible()) << "an ascending sort by 番号";
-    EXPECT_EQ(form->Label22[3].caption(), "[  番号 を 昇順表示  ]");
+    EXPECT_FALSE(form->listPage().Label22[3].visible()) << "an ascending sort by 番号";
+    EXPECT_EQ(form->listPage().Label22[3].caption(), "[  番号 を 昇順表示  ]");
 
     // Switched off, the list is in its own order again.
     ASSERT_TRUE(testsupport::pressF22Header(*form, 5));
-    ASSERT_TRUE(testsupport::pressInView(form->Label59[2]));
-    EXPECT_EQ(form->Label59[2].caption(), "Sort off");
+    ASSERT_TRUE(testsupport::pressInView(form->listPage().Label59[2]));
+    EXPECT_EQ(form->listPage().Label59[2].caption(), "Sort off");
     EXPECT_EQ(f22Column(*form, 1), (QStringList{"3", "2", "1"}));
-    EXPECT_EQ(form->Label22[3].caption(), "");
-    EXPECT_FALSE(form->Label22[3].visible());
+    EXPECT_EQ(form->listPage().Label22[3].caption(), "");
+    EXPECT_FALSE(form->listPage().Label22[3].visible());
 }
 
 TEST_F(Form22List, AfterASortTheDeleteRemovesThePressedPatientsFilesOfAKeyTwoPatientsShare) {
     f22Put(folder(), {"B-20240101093000", "2", "2024/01/01", ""});
     f22Put(folder(), {"A-20240101093000", "1", "2024/01/01", ""});
     f22Put(folder(), {"C-20240301093000", "3", "2024/03/01", ""});
-    form->kensa_File_Show22();
+    form->listPage().kensa_File_Show22();
     ASSERT_TRUE(testsupport::showOnScreen(*form));
-    ASSERT_TRUE(testsupport::pressInView(form->Label59[2]));
+    ASSERT_TRUE(testsupport::pressInView(form->listPage().Label59[2]));
     ASSERT_TRUE(testsupport::pressF22Header(*form, 2));
     ASSERT_EQ(f22Column(*form, 2), (QStringList{"A", "B", "C"}));
     ASSERT_TRUE(testsupport::pressF22Row(*form, 2));
@@ -192,7 +193,7 @@ TEST_F(Form22List, AfterASortTheDeleteRemovesThePressedPatientsFilesOfAKeyTwoPat
     const testsupport::FolderFiles before = testsupport::folderFiles(folder());
     {
         testsupport::QuestionAnswerer yes(1);
-        ASSERT_TRUE(testsupport::pressInView(form->SSCommand1[1]));
+        ASSERT_TRUE(testsupport::pressInView(form->listPage().SSCommand1[1]));
         EXPECT_EQ(yes.secondLines, QStringList{"名前　[　B　] を削除します。〕 "});
     }
     EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(folder())),
@@ -220,7 +221,7 @@ TEST_F(Form22List, APressClassifiesTheRowAndDeletesNothing) {
         if (c.strayKdf) {
             testsupport::writeFile(folder() + c.test.base + ".KDF", "stray");
         }
-        form->kensa_File_Show22();
+        form->listPage().kensa_File_Show22();
         testsupport::NoticeAnswerer notices;
         ASSERT_TRUE(testsupport::pressF22Row(*form, 1));
         EXPECT_EQ(g_File_Is_Pretest, c.pretest);
@@ -236,9 +237,9 @@ TEST_F(Form22List, APressSetsTheChosenFileAndMovesTheHighlight) {
     f22Put(folder(), {"A-20240101093000", "1", "2024/01/01", ""});
     f22Put(folder(), {"B-20240201093000", "2", "2024/02/01", ""});
     f22Put(folder(), {"C-20240301093000", "3", "2024/03/01", ""});
-    form->Label55->setCaption(" /elsewhere/");
-    form->SSCommand1[1].setEnabled(false);
-    form->kensa_File_Show22();
+    form->listPage().Label55->setCaption(" /elsewhere/");
+    form->listPage().SSCommand1[1].setEnabled(false);
+    form->listPage().kensa_File_Show22();
     ASSERT_TRUE(testsupport::pressF22Row(*form, 1));
     ASSERT_TRUE(testsupport::pressF22Row(*form, 2));
 
@@ -249,9 +250,9 @@ TEST_F(Form22List, APressSetsTheChosenFileAndMovesTheHighlight) {
     EXPECT_EQ(g_Row_Kdf_Path, folder() + "B-20240201093000.KDF");
     EXPECT_EQ(g_Row_Tip_Number_ID, "番号:  2    ＩＤ: 2");
     EXPECT_EQ(g_Row_Tip_Name_Date, "名前: B    検査日: 2024/02/01");
-    EXPECT_EQ(form->Label46[19].caption(), "検査履歴 ファイル番号 =  2");
-    EXPECT_TRUE(form->SSCommand1[1].enabled());
-    EXPECT_TRUE(form->SSCommand25[1].enabled());
+    EXPECT_EQ(form->listPage().Label46[19].caption(), "検査履歴 ファイル番号 =  2");
+    EXPECT_TRUE(form->listPage().SSCommand1[1].enabled());
+    EXPECT_TRUE(form->listPage().SSCommand25[1].enabled());
     EXPECT_EQ(grid().cellBackColorAt(2, 11), 0xC0E0FFu);
     EXPECT_EQ(grid().cellBackColorAt(1, 1), platform::syscolor::kWindowBackground);
 

@@ -13,6 +13,7 @@
 #include "device/LinkGlobals.h"
 #include "help/Form3.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/Form15.h"
@@ -76,7 +77,7 @@ TEST_F(Form22Menu, PatientChangeIsOfferedOnlyForATestOpenedFromTheList) {
     EXPECT_TRUE(groupOpen(4));
     EXPECT_FALSE(f->SSPanel2[6].enabled());
     press(f->SSPanel2[2]);
-    f->Label59[7].setCaption(QStringLiteral("〔  番号_3   山田 花子  〕"));
+    f->listPage().Label59[7].setCaption(QStringLiteral("〔  番号_3   山田 花子  〕"));
     press(f->SSPanel2[2]);
     EXPECT_TRUE(f->SSPanel2[6].enabled());
 }
@@ -165,14 +166,14 @@ TEST_F(Form22Menu, ReturnToTheLauncherHidesTheWindowOnTheListPageWithoutAQuestio
         f->showForm(false);
         // A test is open, so the data page stays; its change to the list is passed over, which
         // uses the flag up.
-        f->Label59[7].setCaption(QStringLiteral("〔  番号_1   山田  〕"));
+        f->listPage().Label59[7].setCaption(QStringLiteral("〔  番号_1   山田  〕"));
         g_Test_File_Loaded = 0;
         g_Suppress_Events = 0;
         f->SSTab1->setTab(0);
         ASSERT_EQ(f->SSTab1->tab(), 0);
         press(f->SSPanel2[2]);
         press(f->SSPanel2[0]);
-        f->Label59[7].setCaption(QString());
+        f->listPage().Label59[7].setCaption(QString());
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(f->SSTab1->tab(), 2);
         EXPECT_EQ(f->Skip_Tab1_Click, 0);
@@ -227,7 +228,7 @@ TEST_F(Form22Menu, HoverAndLeaveOfMenuItemsAndViewButtons) {
 
 TEST_F(Form22Menu, ViewButtonsShowTheirPagesAndCarryTheMark) {
     // Without a test opened from the list every page change ends on the list.
-    f->Label59[7].setCaption(QStringLiteral("〔  番号_1   山田  〕"));
+    f->listPage().Label59[7].setCaption(QStringLiteral("〔  番号_1   山田  〕"));
     g_Test_File_Loaded = 0;
     const int pages[] = {0, 1, 0, 2};
     for (int view = 0; view <= 3; ++view) {
@@ -246,7 +247,7 @@ TEST_F(Form22Menu, ViewButtonsShowTheirPagesAndCarryTheMark) {
             EXPECT_EQ(f->SSPanel10[i].highlight(), i == view) << view << i;
         }
     }
-    f->Label59[7].setCaption(QString());
+    f->listPage().Label59[7].setCaption(QString());
 }
 
 TEST_F(Form22Menu, OnlyTheTestDataViewShowsTheTabsAndSetsTheSaveButton) {

@@ -10,6 +10,7 @@
 #include "NoticeAnswerer.h"
 #include "analysis/AnalysisGlobals.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
 #include "store/ShownTest.h"
 #include "store/TestRecord.h"
@@ -34,8 +35,8 @@ QStringList mainHeader(Form2& f) {
 
 // The row of the long-recording list that names this patient.
 int ownListRow(Form22& f, const QString& name) {
-    for (int r = 1; r < f.vsFlexGrid2->rows(); ++r) {
-        if (f.vsFlexGrid2->textMatrix(r, 2).trimmed() == name) {
+    for (int r = 1; r < f.listPage().vsFlexGrid2->rows(); ++r) {
+        if (f.listPage().vsFlexGrid2->textMatrix(r, 2).trimmed() == name) {
             return r;
         }
     }
@@ -88,7 +89,7 @@ TEST(Form22OwnRecord, ARecordingOpenedLeavesTheMainWindowsTestAsItWas) {
     EXPECT_EQ(store::encodeTestRecord(::Test_Record), shownTest)
         << "the main window's shown test is its own";
     EXPECT_EQ(mainHeader(main), header);
-    EXPECT_EQ(f.Shown_Record.Patient_Name.trimmed(), QStringLiteral("R"));
+    EXPECT_EQ(f.Shown_Record().Patient_Name.trimmed(), QStringLiteral("R"));
     EXPECT_TRUE(f.Label11[5].caption().contains(QStringLiteral("22")))
         << f.Label11[5].caption().toStdString();
     EXPECT_EQ(g_Spo2_Min, 81) << "the recording's own extremes";

@@ -313,7 +313,7 @@ TEST_F(Form22PatientFields, TheNameKeepsToItsRecordField) {
 // distance box warns once when the patient data it needs are missing.
 TEST_F(Form22PatientFields, TheReferenceDistanceFollowsThePatient) {
     g_Show_Ref_Distance = 1;
-    f->Shown_Record.Ref_Distance_Formula = 0;
+    f->Shown_Record().Ref_Distance_Formula = 0;
     f->SSOption2[0].setValue(true);
     f->Text9[3].setText("450");
     f->Text8->setText("60");

@@ -11,6 +11,7 @@
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
@@ -290,18 +291,19 @@ TEST_F(Form22Save, RefusalsWriteNothing) {
          {QStringLiteral("[　名前を入力して下さい。 ] ")},
          0},
         {"nothing opened",
-         [this] { f->Label23[5].setCaption(QStringLiteral("〔  選択　File 　〕")); },
+         [this] { f->listPage().Label23[5].setCaption(QStringLiteral("〔  選択　File 　〕")); },
          {},
          0},
         {"a downloaded recording without a name",
          [this] {
-             f->Label23[5].setCaption(QStringLiteral("〔 ダウンロード ・ データ File 〕"));
+             f->listPage().Label23[5].setCaption(
+                 QStringLiteral("〔 ダウンロード ・ データ File 〕"));
              f->Text2[1].setText(QString());
          },
          {QStringLiteral("[　名前を入力して下さい。 ] ")},
          0},
         {"a downloaded recording almost nothing of which was measured",
-         [this] { f->Label23[5].setCaption(QStringLiteral("〔 無効 File 〕")); },
+         [this] { f->listPage().Label23[5].setCaption(QStringLiteral("〔 無効 File 〕")); },
          {},
          0},
     };

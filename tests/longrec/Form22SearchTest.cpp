@@ -10,6 +10,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
@@ -36,27 +37,27 @@ protected:
         for (const auto& t : tests) {
             f22Put(g_Data_Folder, t);
         }
-        form->kensa_File_Show22();
-        ASSERT_TRUE(f22files::pressShown(form->SSPanel17[0]));
+        form->listPage().kensa_File_Show22();
+        ASSERT_TRUE(f22files::pressShown(form->listPage().SSPanel17[0]));
     }
     // Chooses the item, gives its value and presses "開 始".
     void search(const QString& item, const QString& value, const QString& month = {}) {
         ASSERT_NO_FATAL_FAILURE(chooseItem(item));
-        form->Text5->setText(value);
-        form->Text6->setText(value);
-        form->Combo8->setText(value);
-        form->Combo7[0].setText(value);
-        form->Combo7[1].setText(month);
-        ASSERT_TRUE(f22files::pressShown(form->SSCommand17[0]));
+        form->listPage().Text5->setText(value);
+        form->listPage().Text6->setText(value);
+        form->listPage().Combo8->setText(value);
+        form->listPage().Combo7[0].setText(value);
+        form->listPage().Combo7[1].setText(month);
+        ASSERT_TRUE(f22files::pressShown(form->listPage().SSCommand17[0]));
     }
     void chooseItem(const QString& item) {
-        testsupport::dragIntoView(*form->Combo6);
-        testsupport::chooseInCombo(*form->Combo6, item);
+        testsupport::dragIntoView(*form->listPage().Combo6);
+        testsupport::chooseInCombo(*form->listPage().Combo6, item);
     }
     // The file operations panel, where the folder switch stands.
     void openFileOperations() {
         if (!form->Frame9[3].visible()) {
-            ASSERT_TRUE(f22files::pressShown(form->SSCommand1[5]));
+            ASSERT_TRUE(f22files::pressShown(form->listPage().SSCommand1[5]));
         }
     }
     // Enter typed into a value box that the clinician has clicked.
@@ -64,7 +65,7 @@ protected:
         ASSERT_TRUE(f22files::pressShown(box));
         testsupport::pressKey(Qt::Key_Return);
     }
-    platform::VSFlexGrid& grid() const { return *form->vsFlexGrid2; }
+    platform::VSFlexGrid& grid() const { return *form->listPage().vsFlexGrid2; }
     Form22* form = nullptr;
 };
 
@@ -102,12 +103,12 @@ TEST_F(Form22Search, ItemsFindTheTestsThatBeginWithTheValue) {
                       QStringList{"検索項目と一致するデータファイルはありません。  "});
             EXPECT_EQ(notices.captions, QStringList{" 検索"});
             EXPECT_EQ(f22Column(*form, 1).size(), 6);
-            EXPECT_EQ(form->Label59[0].caption(), "ファイル数 〔　6  〕");
+            EXPECT_EQ(form->listPage().Label59[0].caption(), "ファイル数 〔　6  〕");
             EXPECT_TRUE(grid().isEnabled());
         } else {
             EXPECT_TRUE(notices.lines.isEmpty());
             EXPECT_EQ(f22Column(*form, 1), c.ids);
-            EXPECT_EQ(form->Label59[0].caption(),
+            EXPECT_EQ(form->listPage().Label59[0].caption(),
                       QStringLiteral("該当ファイル数　〔　 %1  〕").arg(c.ids.size()));
             EXPECT_EQ(g_List_File_Count, c.ids.size());
         }
@@ -134,41 +135,41 @@ TEST_F(Form22Search, HitsAreNumberedNewestFirstAndColouredInTheirOwnColours) {
 
 TEST_F(Form22Search, TheSearchFrameOpensForANameAndClosesOnTheKeptRow) {
     EXPECT_TRUE(form->Frame9[0].visible());
-    EXPECT_FALSE(form->Frame1[14].visible());
-    EXPECT_EQ(form->Combo6->text(), "名前");
-    EXPECT_TRUE(form->Text6->visible());
+    EXPECT_FALSE(form->listPage().Frame1[14].visible());
+    EXPECT_EQ(form->listPage().Combo6->text(), "名前");
+    EXPECT_TRUE(form->listPage().Text6->visible());
     EXPECT_EQ(g_Search_Item_Chosen, 0) << "opening the frame chooses no item";
 
     // Enter in a value box hands it to the start button, the box left in the window's colour.
-    enterInto(*form->Text6);
-    EXPECT_TRUE(form->SSCommand17[0].hasFocus());
-    EXPECT_EQ(form->Text6->backColor(), platform::syscolor::kWindowBackground);
+    enterInto(*form->listPage().Text6);
+    EXPECT_TRUE(form->listPage().SSCommand17[0].hasFocus());
+    EXPECT_EQ(form->listPage().Text6->backColor(), platform::syscolor::kWindowBackground);
     ASSERT_NO_FATAL_FAILURE(chooseItem("受付日"));
-    enterInto(form->Combo7[0]);
-    EXPECT_TRUE(form->SSCommand17[0].hasFocus());
-    EXPECT_EQ(form->Combo7[0].backColor(), platform::syscolor::kWindowBackground);
+    enterInto(form->listPage().Combo7[0]);
+    EXPECT_TRUE(form->listPage().SSCommand17[0].hasFocus());
+    EXPECT_EQ(form->listPage().Combo7[0].backColor(), platform::syscolor::kWindowBackground);
     // A pick value is cut to the 20 bytes of its field.
     ASSERT_NO_FATAL_FAILURE(chooseItem("担当 医師"));
     for (const auto& [typed, kept] :
          {std::pair<QString, QString>{"あいうえおかきくけこさ", "あいうえおかきくけこ"},
           {"abcdefghijklmnopqrstu", "abcdefghijklmnopqrst"},
           {"abcdefghijklmnopqrst", "abcdefghijklmnopqrst"}}) {
-        form->Combo8->setText(typed);
-        enterInto(*form->Combo8);
-        EXPECT_EQ(form->Combo8->text(), kept);
+        form->listPage().Combo8->setText(typed);
+        enterInto(*form->listPage().Combo8);
+        EXPECT_EQ(form->listPage().Combo8->text(), kept);
     }
 
     search("ID", "12");
     for (const auto& [saved, selected] : {std::pair{0, 0}, std::pair{3, 3}, std::pair{7, 1}}) {
         SCOPED_TRACE(saved);
         if (!form->Frame9[0].visible()) {
-            ASSERT_TRUE(f22files::pressShown(form->SSPanel17[0]));
+            ASSERT_TRUE(f22files::pressShown(form->listPage().SSPanel17[0]));
         }
         g_List_Saved_Row = saved;
-        ASSERT_TRUE(f22files::pressShown(form->SSCommand17[1]));
+        ASSERT_TRUE(f22files::pressShown(form->listPage().SSCommand17[1]));
         EXPECT_EQ(g_Search_Item_Chosen, 0);
         EXPECT_FALSE(form->Frame9[0].visible());
-        EXPECT_TRUE(form->Frame1[14].visible());
+        EXPECT_TRUE(form->listPage().Frame1[14].visible());
         EXPECT_EQ(f22Column(*form, 1).size(), 6);
         for (int r = 1; r <= 6; ++r) {
             EXPECT_EQ(grid().cellBackColorAt(r, 1) == 0xC0E0FFu, r == selected) << r;
@@ -196,31 +197,31 @@ TEST_F(Form22Search, PickItemsOfferTheirListUpToItsFirstGap) {
         {"担当 医師", {"佐藤"}}, {"理学療法士", {"高橋"}}, {"診断名", {"喘息", "COPD"}}};
     for (const auto& [item, offered] : items) {
         ASSERT_NO_FATAL_FAILURE(chooseItem(QString::fromUtf8(item)));
-        EXPECT_TRUE(form->Combo8->visible());
-        EXPECT_FALSE(form->Text6->visible());
+        EXPECT_TRUE(form->listPage().Combo8->visible());
+        EXPECT_FALSE(form->listPage().Text6->visible());
         QStringList list;
-        for (int i = 0; i < form->Combo8->listCount(); ++i) {
-            list << form->Combo8->list(i);
+        for (int i = 0; i < form->listPage().Combo8->listCount(); ++i) {
+            list << form->listPage().Combo8->list(i);
         }
         EXPECT_EQ(list, offered) << item;
-        EXPECT_EQ(form->Combo8->text(), offered.first());
+        EXPECT_EQ(form->listPage().Combo8->text(), offered.first());
     }
     ASSERT_NO_FATAL_FAILURE(chooseItem("受付日"));
-    EXPECT_FALSE(form->Combo8->visible());
-    EXPECT_TRUE(form->Combo7[0].visible());
-    EXPECT_TRUE(form->Combo7[1].visible());
+    EXPECT_FALSE(form->listPage().Combo8->visible());
+    EXPECT_TRUE(form->listPage().Combo7[0].visible());
+    EXPECT_TRUE(form->listPage().Combo7[1].visible());
     g_Pick_Lists = kept;
 }
 
 TEST_F(Form22Search, SwitchingTheSortOffRunsAnOpenSearchAgain) {
     search("ID", "12");
     ASSERT_TRUE(testsupport::showOnScreen(*form));
-    ASSERT_TRUE(testsupport::pressInView(form->Label59[2]));
+    ASSERT_TRUE(testsupport::pressInView(form->listPage().Label59[2]));
     ASSERT_TRUE(testsupport::pressF22Header(*form, 1));
     ASSERT_EQ(f22Column(*form, 1), (QStringList{"12", "123"}));
-    ASSERT_TRUE(testsupport::pressInView(form->Label59[2]));
+    ASSERT_TRUE(testsupport::pressInView(form->listPage().Label59[2]));
     EXPECT_EQ(f22Column(*form, 1), (QStringList{"123", "12"}));
-    EXPECT_EQ(form->Label59[0].caption(), "該当ファイル数　〔　 2  〕");
+    EXPECT_EQ(form->listPage().Label59[0].caption(), "該当ファイル数　〔　 2  〕");
 }
 
 // The file-operations panel stays in use on the disabled page: its folder switch brings the page
@@ -233,20 +234,21 @@ TEST_F(Form22Search, AnEmptyFolderDisablesThePageSilentlyUntilTheFolderSwitch) {
     QDir(g_Data_Folder).removeRecursively();
     testsupport::NoticeAnswerer notices;
     search("ID", "12");
-    EXPECT_FALSE(form->listPageEnabled());
-    for (QWidget* part : std::initializer_list<QWidget*>{form->vsFlexGrid2, &form->Frame9[0],
-                                                         &form->Frame9[1], &form->Label59[2]}) {
+    EXPECT_FALSE(form->listPage().listPageEnabled());
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{form->listPage().vsFlexGrid2, &form->Frame9[0],
+                                         &form->Frame9[1], &form->listPage().Label59[2]}) {
         EXPECT_FALSE(part->isEnabled()) << part->metaObject()->className();
     }
     EXPECT_TRUE(notices.lines.isEmpty());
     EXPECT_EQ(f22Column(*form, 1).size(), 6) << "the list stays as it was";
 
-    ASSERT_TRUE(f22files::pressShown(form->SSOption3[1]));
+    ASSERT_TRUE(f22files::pressShown(form->listPage().SSOption3[1]));
     EXPECT_EQ(g_Data_Folder, other);
-    EXPECT_TRUE(form->listPageEnabled());
-    EXPECT_TRUE(form->vsFlexGrid2->isEnabled());
+    EXPECT_TRUE(form->listPage().listPageEnabled());
+    EXPECT_TRUE(form->listPage().vsFlexGrid2->isEnabled());
     EXPECT_FALSE(form->Frame9[0].enabled());
-    EXPECT_FALSE(form->SSCommand1[1].enabled());
+    EXPECT_FALSE(form->listPage().SSCommand1[1].enabled());
     EXPECT_EQ(grid().rows(), 1);
 }
 
@@ -259,8 +261,8 @@ TEST_F(Form22Search, TheFolderSwitchListsTheChosenFolder) {
     g_Row_Kdf_Path = "x";
 
     // Without a registered folder the list stays where it was, and the way back stays open.
-    ASSERT_TRUE(f22files::pressShown(form->SSOption3[1]));
-    EXPECT_TRUE(form->SSOption3[0].enabled());
+    ASSERT_TRUE(f22files::pressShown(form->listPage().SSOption3[1]));
+    EXPECT_TRUE(form->listPage().SSOption3[0].enabled());
     EXPECT_EQ(g_Selected_Folder_Listed, 1);
     EXPECT_EQ(g_Data_Folder, QDir::currentPath() + "/data/");
     EXPECT_EQ(g_File_Key, 0);
@@ -269,18 +271,18 @@ TEST_F(Form22Search, TheFolderSwitchListsTheChosenFolder) {
     EXPECT_EQ(f22Column(*form, 1).size(), 6);
 
     // Back to the existing folder, as the chosen option takes no second press.
-    form->Label55->setCaption(" " + other);
-    ASSERT_TRUE(f22files::pressShown(form->SSOption3[0]));
-    ASSERT_TRUE(f22files::pressShown(form->SSOption3[1]));
-    EXPECT_TRUE(form->SSOption3[0].enabled());
+    form->listPage().Label55->setCaption(" " + other);
+    ASSERT_TRUE(f22files::pressShown(form->listPage().SSOption3[0]));
+    ASSERT_TRUE(f22files::pressShown(form->listPage().SSOption3[1]));
+    EXPECT_TRUE(form->listPage().SSOption3[0].enabled());
     EXPECT_EQ(g_Data_Folder, other);
     EXPECT_EQ(g_Other_Folder, QDir::currentPath() + "/data/");
     EXPECT_EQ(f22Column(*form, 1), QStringList{"O1"});
     EXPECT_EQ(form->Label33[18].caption(), "[ 　選択 フォルダ   ]");
     EXPECT_EQ(form->Label33[18].foreColor(), 0x40C0u);
-    EXPECT_EQ(form->vsFlexGrid2->backColor(), 0xC0FFFFu);
+    EXPECT_EQ(form->listPage().vsFlexGrid2->backColor(), 0xC0FFFFu);
 
-    ASSERT_TRUE(f22files::pressShown(form->SSOption3[0]));
+    ASSERT_TRUE(f22files::pressShown(form->listPage().SSOption3[0]));
     EXPECT_EQ(g_Selected_Folder_Listed, 0);
     EXPECT_EQ(g_Other_Folder, other);
     EXPECT_EQ(f22Column(*form, 1).size(), 6);
@@ -289,14 +291,14 @@ TEST_F(Form22Search, TheFolderSwitchListsTheChosenFolder) {
 
     // Without the rebuild the folders switch and the grid stays.
     g_No_List_Refresh = 1;
-    ASSERT_TRUE(f22files::pressShown(form->SSOption3[1]));
+    ASSERT_TRUE(f22files::pressShown(form->listPage().SSOption3[1]));
     EXPECT_EQ(g_Data_Folder, other);
     EXPECT_EQ(f22Column(*form, 1).size(), 6);
 
     // The copy's own selection of an option is passed over with a beep.
-    form->Folder_Option_Guard = 2;
-    form->SSOption3[0].setValue(true);
-    EXPECT_EQ(form->Folder_Option_Guard, 0);
+    form->listPage().Folder_Option_Guard = 2;
+    form->listPage().SSOption3[0].setValue(true);
+    EXPECT_EQ(form->listPage().Folder_Option_Guard, 0);
     EXPECT_EQ(g_Data_Folder, other);
 }
 
@@ -307,9 +309,9 @@ TEST_F(Form22Search, TheFolderLabelIsRepairedFromTheRegisteredFolder) {
     f22Put(other + "/", {"Other-20250101093000", "O1", "2025/01/01", ""});
     openFileOperations();
     g_Selected_Folder = other;
-    form->Label55->setCaption(QDir::currentPath() + "/data/");
-    ASSERT_TRUE(f22files::pressShown(form->SSOption3[1]));
-    EXPECT_EQ(form->Label55->caption(), " " + other + "/");
+    form->listPage().Label55->setCaption(QDir::currentPath() + "/data/");
+    ASSERT_TRUE(f22files::pressShown(form->listPage().SSOption3[1]));
+    EXPECT_EQ(form->listPage().Label55->caption(), " " + other + "/");
     EXPECT_EQ(g_Data_Folder, other + "/");
     EXPECT_EQ(f22Column(*form, 1), QStringList{"O1"});
 }

@@ -11,6 +11,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "reports/Form14.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
@@ -125,7 +126,7 @@ TEST(Form14LongRecording, ShownLongRecordingWindowCallsAndRunsItsJob) {
     g_Program_Folder = testsupport::programFolder() + QStringLiteral("/");
     Form2& main = testsupport::loadMainWindow();
     Form22& caller = Forms::Form22();
-    caller.Label59[7].setCaption(QStringLiteral(" 5  佐藤 一郎"));
+    caller.listPage().Label59[7].setCaption(QStringLiteral(" 5  佐藤 一郎"));
     caller.showForm(false);
     g_Report_Group = 2;
     g_Window_Samples = 3600;

@@ -11,6 +11,7 @@
 #include "ScreenPress.h"
 #include "device/Form12.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 
 // The clinic's roads through the long-recording window: a stored test opened from its list, and
 // a recording downloaded there and saved under the patient typed there.
@@ -26,7 +27,7 @@ constexpr int kLongRecSave = 1;
 // test screen.
 inline void openLongRecRow(Driver& road, int row) {
     road.then("open the list's row", [row] {
-        platform::VSFlexGrid& grid = *Forms::Form22().vsFlexGrid2;
+        platform::VSFlexGrid& grid = *Forms::Form22().listPage().vsFlexGrid2;
         const QPoint at = testsupport::gridCellCentre(grid, row, 2);
         testsupport::f22ListInView(*grid.viewport(), at);
         EXPECT_TRUE(pointAt(*grid.viewport(), at + QPoint(1, 0)));

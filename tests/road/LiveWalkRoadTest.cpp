@@ -31,6 +31,7 @@
 #include "live/Form6.h"
 #include "live/LivePanel.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "patients/Form9.h"
@@ -73,9 +74,9 @@ platform::SSPanel* shownLongRecItem(const QString& caption) {
 QStringList longRecListed() {
     Form22& f = Forms::Form22();
     QStringList rows;
-    for (std::size_t r = 0; r < f.History_Base_Names.size(); ++r) {
-        rows << f.History_Base_Names[r] + u'|' +
-                    f.vsFlexGrid2->textMatrix(int(r) + 1, kWalkRoadTestDate).trimmed();
+    for (std::size_t r = 0; r < f.listPage().History_Base_Names.size(); ++r) {
+        rows << f.listPage().History_Base_Names[r] + u'|' +
+                    f.listPage().vsFlexGrid2->textMatrix(int(r) + 1, kWalkRoadTestDate).trimmed();
     }
     return rows;
 }

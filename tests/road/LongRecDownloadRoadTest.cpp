@@ -17,6 +17,7 @@
 #include "UbixDump.h"
 #include "device/Form12.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "shell/Form11.h"
@@ -177,7 +178,8 @@ void downloadIntoLongRecording(const Format& format) {
         road::press(f.SSPanel2[kWalkMainMenu[f.SSTab1->tab()]]);
     });
     road::longRecordingFromNavigator(road, [] { return !Forms::Form2().isVisible(); });
-    road.then("open the previous recording", [&] { openListRow(*window().get().vsFlexGrid2); });
+    road.then("open the previous recording",
+              [&] { openListRow(*window().get().listPage().vsFlexGrid2); });
     road.pause(1000);
     road.then("list page", [&] {
         previousShown = longRecPatientFields();
@@ -201,7 +203,7 @@ void downloadIntoLongRecording(const Format& format) {
     road.pause(1000);
     road.then("kept", [&] {
         keptFields = longRecPatientFields();
-        keptCaption = window().get().Label23[5].caption();
+        keptCaption = window().get().listPage().Label23[5].caption();
         afterDeclining = dataFolders();
         platform::ListBox& list = *Forms::Form12().List1;
         EXPECT_TRUE(testsupport::doubleClickAt(*list.viewport(),
@@ -216,7 +218,7 @@ void downloadIntoLongRecording(const Format& format) {
         for (const int i : {1, 2, 7, 8, 10, 4, 5, 6}) {
             header << f.Label11[i].caption();
         }
-        fileCaption = f.Label23[5].caption();
+        fileCaption = f.listPage().Label23[5].caption();
         walkCaptionAfter = walkWindow().get().Label23[5].caption();
         for (int i = 0; i < kSamples; ++i) {
             shownSpo2.push_back(g_Sample_Spo2[std::size_t(i)]);

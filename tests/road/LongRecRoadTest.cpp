@@ -13,6 +13,7 @@
 #include "ScreenPress.h"
 #include "TestFolder.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "platform/Dora.h"
 #include "platform/FileDialog.h"
 #include "reports/ActiveReport10.h"
@@ -178,7 +179,7 @@ TEST(RoadLongRecording, TheStatisticsOfA24HourRecordingStayThroughTheHourlyPageI
 
     road::longRecordingFromNavigator(road, [&] { return launcher.Label2->caption() == "4"; });
     road.then("open the recording", [&] {
-        platform::VSFlexGrid& grid = *window().get().vsFlexGrid2;
+        platform::VSFlexGrid& grid = *window().get().listPage().vsFlexGrid2;
         ASSERT_EQ(grid.textMatrix(1, 2).trimmed(), QStringLiteral("夜間"));
         const QPoint at = testsupport::gridCellCentre(grid, 1, 2);
         testsupport::f22ListInView(*grid.viewport(), at);

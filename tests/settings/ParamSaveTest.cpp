@@ -20,6 +20,7 @@
 #include "device/Form1.h"
 #include "device/Form20.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/CredentialStore.h"
@@ -524,7 +525,7 @@ TEST_F(ParamSave, PairingSlotsAsTheLinkModeStoresThem) {
 
 TEST_F(ParamSave, RegistersTheFolderOfTheWindowThatAsks) {
     Forms::Form2().Label55->setCaption(QStringLiteral("main"));
-    Forms::Form22().Label55->setCaption(QStringLiteral(" long "));
+    Forms::Form22().listPage().Label55->setCaption(QStringLiteral(" long "));
 
     Module1::Settings_File_Put(Module1::FolderLabel::Form22);
     EXPECT_EQ(savedRecord().Selected_Folder.trimmed(), QStringLiteral("long"));

@@ -11,6 +11,7 @@
 #include "common/ProgramFolders.h"
 #include "device/DownloadGlobals.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownSeries.h"
@@ -117,9 +118,9 @@ inline Form22& openLongRecording() {
     g_Download_Model = QStringLiteral("PULSOX");
     g_Suppress_Events = 0;
     f.Skip_Tab1_Click = 0;
-    f.Shown_Record.Ref_Distance_Formula = 3;
-    f.Label23[5].setCaption(store::shownKindCaption(store::ShownKind::Stored));
-    f.Label59[7].setCaption(QStringLiteral("〔  番号_1   山田  〕"));
+    f.Shown_Record().Ref_Distance_Formula = 3;
+    f.listPage().Label23[5].setCaption(store::shownKindCaption(store::ShownKind::Stored));
+    f.listPage().Label59[7].setCaption(QStringLiteral("〔  番号_1   山田  〕"));
     g_Test_File_Loaded = 1;
     fillOpenedFields(f);
     takeOpenedCopies(f);

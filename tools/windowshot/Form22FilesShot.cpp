@@ -7,6 +7,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "shell/Form11.h"
 #include "store/TestFileNames.h"
 #include "store/TestList.h"
@@ -36,7 +37,7 @@ void filesShotWrite(const QString& name, const QString& key, const QString& id) 
 // The grid as the list fills it from the folder.
 void filesShotFill(Form22& window) {
     const store::TestListing listing = store::listTestFiles(g_Data_Folder);
-    platform::VSFlexGrid& grid = *window.vsFlexGrid2;
+    platform::VSFlexGrid& grid = *window.listPage().vsFlexGrid2;
     grid.setCols(store::kTestListColumns);
     grid.setRows(int(listing.rows.size()) + 1);
     for (std::size_t r = 0; r < listing.rows.size(); ++r) {
@@ -65,14 +66,15 @@ bool shootLongRecordingFiles(const QString& pngPath, int screenMode, bool noFold
     windowshot::whenShown(window, [&] {
         // The window lists the folder itself once its size is set; the columns are laid out
         // for the tests then, and the picture waits for it.
-        windowshot::pumpUntil([&] { return window.vsFlexGrid2->rows() == kFilesTests + 1; });
+        windowshot::pumpUntil(
+            [&] { return window.listPage().vsFlexGrid2->rows() == kFilesTests + 1; });
         window.SSPanel10_Click(kFilesListView);
         filesShotFill(window);
-        window.SSCommand1_Click(5);
+        window.listPage().SSCommand1_Click(5);
         // With no folder chosen the chosen-folder option is pressed: the list stays on the data
         // folder and the option back to it stays open.
         if (noFolder) {
-            window.SSOption3[1].setValue(true);
+            window.listPage().SSOption3[1].setValue(true);
         }
         saved = windowshot::saveScreen(pngPath);
     });

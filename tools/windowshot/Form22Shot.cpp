@@ -12,6 +12,7 @@
 
 #include "device/Form12.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "platform/VSFlexGrid.h"
 #include "shell/Form11.h"
 #include "store/ParamFile.h"
@@ -117,8 +118,8 @@ bool shootLongRecordingWindow(const QString& pngPath, int screenMode, int page,
         if (page != 2) {
             // The data and graph pages show the recording opened from the list: without an
             // opened test the window keeps its list.
-            window.kensa_File_Show22();
-            window.vsFlexGrid2->setRow(1);
+            window.listPage().kensa_File_Show22();
+            window.listPage().vsFlexGrid2->setRow(1);
             window.vsFlexGrid2_Row_Open();
         }
         window.SSPanel10_Click(kViewOfPage[page]);
@@ -140,8 +141,8 @@ bool shootLongRecordingDownload(const QString& pngPath, int screenMode) {
     Form22& window = Forms::Form22();
     bool saved = false;
     windowshot::whenShown(window, [&] {
-        window.kensa_File_Show22();
-        window.vsFlexGrid2->setRow(1);
+        window.listPage().kensa_File_Show22();
+        window.listPage().vsFlexGrid2->setRow(1);
         window.vsFlexGrid2_Row_Open();
         window.SSPanel10_Click(kViewOfPage[0]);
         Form12& download = Forms::Form12();
@@ -187,7 +188,7 @@ bool shootLongRecordingList(const QString& pngPath, int screenMode, bool sorted)
         QCoreApplication::sendEvent(&window, &activation);
         // The night's recording opened from the list, so that the opened file's caption shows
         // beside the list's captions.
-        platform::VSFlexGrid& grid = *window.vsFlexGrid2;
+        platform::VSFlexGrid& grid = *window.listPage().vsFlexGrid2;
         for (int row = 1; row < grid.rows(); ++row) {
             if (grid.textMatrix(row, 11) == QStringLiteral("20241105223000")) {
                 grid.setRow(row);
@@ -198,14 +199,14 @@ bool shootLongRecordingList(const QString& pngPath, int screenMode, bool sorted)
         window.SSPanel10_Click(kListView);
         if (sorted) {
             // The opened recording's row pressed, then the list sorted by reception date.
-            window.Grid_Mouse_Y = grid.rowHeight(0) + 1;
-            window.vsFlexGrid2_MouseDown(1, 0, 0, grid.rowHeight(0) + 1);
-            window.Label59_Click(2);
+            window.listPage().Grid_Mouse_Y = grid.rowHeight(0) + 1;
+            window.listPage().vsFlexGrid2_MouseDown(1, 0, 0, grid.rowHeight(0) + 1);
+            window.listPage().Label59_Click(2);
             grid.setCol(5);
-            window.Kensa_Rireki_Sort();
+            window.listPage().Kensa_Rireki_Sort();
         } else {
-            window.SSPanel17_Click(0);
-            window.Text6->setText(QStringLiteral("山田"));
+            window.listPage().SSPanel17_Click(0);
+            window.listPage().Text6->setText(QStringLiteral("山田"));
         }
         saved = windowshot::saveScreen(pngPath);
     });

@@ -2,10 +2,12 @@
 
 #include "common/StoreMessages.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OpenedTestText.h"
+#include "mainwindow/SearchKeys.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
@@ -13,6 +15,8 @@
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
 #include "store/TimeText.h"
+
+using longrec::ListPage;
 
 using mainwindow::opening::PressedFile;
 using store::trimBlanks;
@@ -30,14 +34,13 @@ void gridPaintRow(platform::VSFlexGrid& grid, int row, std::uint32_t colour) {
 
 }  // namespace
 
-void Form22::vsFlexGrid2_MouseMove(int /*Button*/, int /*Shift*/, double /*X*/, double Y) {
-    Grid_Mouse_Y = qRound(Y);
-    Label59[2].setBackColor(platform::syscolor::kButtonFace);
+void ListPage::vsFlexGrid2_MouseMove(int /*Button*/, int /*Shift*/, double /*X*/, double Y) {
+    Grid_Mouse_Y = mainwindow::gridPointerMoved(Y, Label59[2]);
 }
 
 // Takes the highlight off the rows above the first one without a number; the grid's current row
 // is left where the scan stopped, which bounds the arrow keys. Returns that row.
-int Form22::History_Highlight_Clear() {
+int ListPage::History_Highlight_Clear() {
     platform::VSFlexGrid& grid = *vsFlexGrid2;
     for (int r = 1; r < grid.rows(); ++r) {
         grid.setRow(r);
@@ -54,11 +57,11 @@ int Form22::History_Highlight_Clear() {
 
 // Enter opens the current row; the arrow keys move the highlight along with the row the grid
 // moves to.
-void Form22::vsFlexGrid2_KeyDown(int& KeyCode, int /*Shift*/) {
+void ListPage::vsFlexGrid2_KeyDown(int& KeyCode, int /*Shift*/) {
     platform::VSFlexGrid& grid = *vsFlexGrid2;
     if (KeyCode == platform::keys::kEnter) {
         g_List_Col = grid.col();
-        vsFlexGrid2_Row_Open();
+        f.vsFlexGrid2_Row_Open();
         return;
     }
     if ((KeyCode != platform::keys::kUp && KeyCode != platform::keys::kDown) || grid.rows() <= 1) {
@@ -74,20 +77,20 @@ void Form22::vsFlexGrid2_KeyDown(int& KeyCode, int /*Shift*/) {
 // A press on a data row chooses its test and tells what kind of file it is; a press on the
 // header band sorts the list while the sort switch is on. A press never deletes: a test that
 // lacks a file is reported and marked, and its files are left to the delete button.
-void Form22::vsFlexGrid2_MouseDown(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {
+void ListPage::vsFlexGrid2_MouseDown(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {
     platform::VSFlexGrid& grid = *vsFlexGrid2;
-    setMousePointer(Hourglass);
+    f.setMousePointer(f.Hourglass);
     Module1::History_Press_Clear();
     Module1::History_Range_Clear();
     if (grid.rows() <= 1) {
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(f.DefaultPointer);
         return;
     }
     if (Grid_Mouse_Y < grid.rowHeight(0)) {
         if (trimBlanks(Label59[2].caption()) == QStringLiteral("Sort on")) {
             Kensa_Rireki_Sort();
         }
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(f.DefaultPointer);
         return;
     }
     g_List_Col = grid.col();
@@ -108,11 +111,11 @@ void Form22::vsFlexGrid2_MouseDown(int /*Button*/, int /*Shift*/, double /*X*/, 
     }
     Module1::History_Kind_Take(choice.kind);
     if (choice.kind == PressedFile::Invalid) {
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(f.DefaultPointer);
         storemessages::notify(QStringLiteral(" 選択データファイル"),
                               QStringLiteral("無効データファイル  "));
         platform::DoEvents();
         gridPaintRow(grid, row, kGridBrokenRow);
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(f.DefaultPointer);
 }

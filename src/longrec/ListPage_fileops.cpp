@@ -5,6 +5,7 @@
 #include "common/StoreMessages.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
@@ -17,6 +18,8 @@
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 
+using longrec::ListPage;
+
 using store::trimBlanks;
 
 namespace {
@@ -28,7 +31,7 @@ constexpr std::uint32_t kFileOpsHover = 0xE0E0E0;
 
 }  // namespace
 
-void Form22::connectFileOperations() {
+void ListPage::connectFileOperations() {
     SSCommand1.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand1_Click(i); });
     SSCommand1.connectEach(&platform::SSCommand::MouseEnter,
                            [this](int i) { SSCommand1[i].setBackColor(kFileOpsHover); });
@@ -38,14 +41,14 @@ void Form22::connectFileOperations() {
     SSCommand25.connectEach(&platform::SSCommand::MouseLeave, [this](int i) {
         SSCommand25[i].setBackColor(platform::syscolor::kButtonFace);
     });
-    Label14->setGeometryTwips(6000, 1500, 2400, 300);
+    f.Label14->setGeometryTwips(6000, 1500, 2400, 300);
     Label23[5].setVisible(false);
 }
 
 // The file buttons under the list: delete, print the list, change the patient, and the
 // file-operations panel.
-void Form22::SSCommand1_Click(int Index) {
-    setMousePointer(Hourglass);
+void ListPage::SSCommand1_Click(int Index) {
+    f.setMousePointer(f.Hourglass);
     SSCommand25[1].setForeColor(platform::colour::kBlack);
     switch (Index) {
         case 1:
@@ -64,11 +67,11 @@ void Form22::SSCommand1_Click(int Index) {
             for (int i : {1, 3, 5}) {
                 SSCommand1[i].setEnabled(false);
             }
-            setMousePointer(DefaultPointer);
+            f.setMousePointer(f.DefaultPointer);
             Forms::Form15().showForm(true);
             SSCommand1[1].setEnabled(true);
             SSCommand1[3].setEnabled(true);
-            SSCommand1[5].setEnabled(!Frame9[3].visible());
+            SSCommand1[5].setEnabled(!f.Frame9[3].visible());
             break;
         }
         case 5:
@@ -77,13 +80,13 @@ void Form22::SSCommand1_Click(int Index) {
         default:
             break;
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(f.DefaultPointer);
 }
 
 // The current file loses its two files after the operator confirmed the row that shows it; the
 // recording shown in the graphs only after a question of its own. The questions name the file
 // that is deleted, never another row that happens to be current.
-void Form22::fileOpsDelete() {
+void ListPage::fileOpsDelete() {
     platform::VSFlexGrid& grid = *vsFlexGrid2;
     const int row = Module1::History_Chosen_Row(grid, History_Base_Names);
     if (row == 0) {
@@ -92,7 +95,7 @@ void Form22::fileOpsDelete() {
     }
     const QString keyText = store::fileKeyDigits(g_File_Key);
     const bool shownRecording =
-        trimBlanks(Label270->caption()) == trimBlanks(g_File_Patient_Name) + u'-' + keyText;
+        trimBlanks(f.Label270->caption()) == trimBlanks(g_File_Patient_Name) + u'-' + keyText;
     if (!storemessages::askDeleteTest(shownRecording, trimBlanks(grid.textMatrix(row, 0)),
                                       trimBlanks(grid.textMatrix(row, 2)))) {
         return;
@@ -121,7 +124,7 @@ void Form22::fileOpsDelete() {
 }
 
 // Makes `row` the chosen row: the highlight leaves the other rows and marks this one.
-void Form22::fileOpsRowSelect(int row) {
+void ListPage::fileOpsRowSelect(int row) {
     platform::VSFlexGrid& grid = *vsFlexGrid2;
     if (row < 1 || row >= grid.rows()) {
         return;
@@ -135,7 +138,7 @@ void Form22::fileOpsRowSelect(int row) {
         g_List_Number = number;
     }
     const std::uint32_t plain =
-        trimBlanks(Label33[18].caption()) != QStringLiteral("[  検査履歴 リスト  ]")
+        trimBlanks(f.Label33[18].caption()) != QStringLiteral("[  検査履歴 リスト  ]")
             ? kFileOpsChosenList
             : platform::syscolor::kWindowBackground;
     for (int r = 1; r < grid.rows(); ++r) {
@@ -154,14 +157,14 @@ void Form22::fileOpsRowSelect(int row) {
 }
 
 // The panel opens on the existing folder, with no row chosen for copying.
-void Form22::fileOpsOpenPanel() {
+void ListPage::fileOpsOpenPanel() {
     SSCommand25[1].setEnabled(true);
     SSCommand1[5].setEnabled(false);
-    Label33[18].setForeColor(kFileOpsBlue);
-    Label33[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
+    f.Label33[18].setForeColor(kFileOpsBlue);
+    f.Label33[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
     vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
     vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * 0.565));
-    Frame9[3].setVisible(true);
+    f.Frame9[3].setVisible(true);
     g_Row_Kdf_Path.clear();
     g_No_List_Refresh = 1;
     SSOption3[0].setValue(true);

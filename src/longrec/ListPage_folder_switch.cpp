@@ -2,12 +2,15 @@
 #include "common/SettingsGlobals.h"
 #include "common/StartupFolders.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
+
+using longrec::ListPage;
 
 using store::trimBlanks;
 
@@ -26,28 +29,28 @@ QString folderSwitchDataFolder() {
 // The folder switch: the list shows the program's data folder (0) or the registered selected
 // folder (1), which the copy also takes as its source. The copy's own selection of an option
 // passes over it.
-void Form22::SSOption3_Click(int Index) {
+void ListPage::SSOption3_Click(int Index) {
     if (Folder_Option_Guard == 2) {
         platform::Beep();
         Folder_Option_Guard = 0;
         return;
     }
-    setMousePointer(Hourglass);
+    f.setMousePointer(f.Hourglass);
     g_Row_Kdf_Path.clear();
     g_File_Patient_Name.clear();
     g_File_Base_Name.clear();
     g_File_Key = 0;
     SSOption3[0].setForeColor(platform::syscolor::kButtonText);
     SSOption3[1].setForeColor(platform::syscolor::kButtonText);
-    Frame9[2].setCaption(QString());
+    f.Frame9[2].setCaption(QString());
     if (Index == 0) {
         g_Selected_Folder_Listed = 0;
         g_Data_Folder = folderSwitchDataFolder();
         g_Other_Folder = trimBlanks(Label55->caption());
         Label55->setCaption(g_Other_Folder);
         SSOption3[0].setForeColor(kFolderSwitchBlue);
-        Label33[18].setCaption(QStringLiteral("[ 　既存 フォルダ   ]"));
-        Label33[18].setForeColor(kFolderSwitchBlue);
+        f.Label33[18].setCaption(QStringLiteral("[ 　既存 フォルダ   ]"));
+        f.Label33[18].setForeColor(kFolderSwitchBlue);
         vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
         Label59[5].setBackColor(platform::colour::kWhite);
         Label55->setBackColor(platform::syscolor::kButtonFace);
@@ -57,15 +60,15 @@ void Form22::SSOption3_Click(int Index) {
         // With no folder chosen the list stays as it is, and the way back to the data folder
         // stays open.
         if (trimBlanks(Label55->caption()).isEmpty()) {
-            setMousePointer(DefaultPointer);
+            f.setMousePointer(f.DefaultPointer);
             return;
         }
         SSOption3[0].setEnabled(true);
         g_Data_Folder = trimBlanks(Label55->caption());
         g_Other_Folder = folderSwitchDataFolder();
         SSOption3[1].setForeColor(kFolderSwitchOrange);
-        Label33[18].setCaption(QStringLiteral("[ 　選択 フォルダ   ]"));
-        Label33[18].setForeColor(kFolderSwitchOrange);
+        f.Label33[18].setCaption(QStringLiteral("[ 　選択 フォルダ   ]"));
+        f.Label33[18].setForeColor(kFolderSwitchOrange);
         vsFlexGrid2->setBackColor(kFolderSwitchYellow);
         Label59[5].setBackColor(platform::syscolor::kButtonFace);
         Label55->setBackColor(kFolderSwitchYellow);
@@ -83,12 +86,12 @@ void Form22::SSOption3_Click(int Index) {
         kensa_File_Show22();
     }
     if (listPageEnabled()) {
-        Frame9[0].setEnabled(true);
+        f.Frame9[0].setEnabled(true);
     } else {
         setListPageEnabled(true);
-        Frame9[0].setEnabled(false);
+        f.Frame9[0].setEnabled(false);
         SSCommand1[1].setEnabled(false);
         vsFlexGrid2->setRows(1);
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(f.DefaultPointer);
 }

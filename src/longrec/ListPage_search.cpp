@@ -5,14 +5,18 @@
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/SearchKeys.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
 #include "store/TestList.h"
 #include "store/TimeText.h"
+
+using longrec::ListPage;
 
 using mainwindow::SearchValueField;
 
@@ -31,16 +35,16 @@ void searchValueShow(Box& box, const platform::ComboBox& itemList) {
 
 }  // namespace
 
-void Form22::connectListPage() {
-    connect(Combo6, &platform::ComboBox::Click, this, &Form22::Combo6_Click);
-    connect(Combo6, &platform::ComboBox::KeyPress, this, &Form22::Combo6_KeyPress);
+void ListPage::connectListPage() {
+    connect(Combo6, &platform::ComboBox::Click, this, &ListPage::Combo6_Click);
+    connect(Combo6, &platform::ComboBox::KeyPress, this, &ListPage::Combo6_KeyPress);
     Combo7.connectEach(&platform::ComboBox::KeyPress,
                        [this](int i, int& keyAscii) { Combo7_KeyPress(i, keyAscii); });
     Combo7.connectEach(&platform::ComboBox::KeyDown, [this](int i, int& keyCode, int shift) {
         Combo7_KeyDown(i, keyCode, shift);
     });
-    connect(Combo8, &platform::ComboBox::KeyDown, this, &Form22::Combo8_KeyDown);
-    connect(Combo8, &platform::ComboBox::LostFocus, this, &Form22::Combo8_LostFocus);
+    connect(Combo8, &platform::ComboBox::KeyDown, this, &ListPage::Combo8_KeyDown);
+    connect(Combo8, &platform::ComboBox::LostFocus, this, &ListPage::Combo8_LostFocus);
     connect(Combo8, &platform::ComboBox::GotFocus, this,
             [this] { Combo8->setText(store::trimBlanks(Combo8->text())); });
     // The search fields take the focus colour while they are used.
@@ -57,8 +61,8 @@ void Form22::connectListPage() {
         connect(box, &platform::TextBox::LostFocus, this,
                 [box] { box->setBackColor(platform::syscolor::kWindowBackground); });
     }
-    connect(Text5, &platform::TextBox::KeyDown, this, &Form22::Text5_KeyDown);
-    connect(Text6, &platform::TextBox::KeyDown, this, &Form22::Text6_KeyDown);
+    connect(Text5, &platform::TextBox::KeyDown, this, &ListPage::Text5_KeyDown);
+    connect(Text6, &platform::TextBox::KeyDown, this, &ListPage::Text6_KeyDown);
     SSCommand17.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand17_Click(i); });
     for (int i = 0; i <= 1; ++i) {
         platform::SSCommand* button = &SSCommand17[i];
@@ -81,14 +85,14 @@ void Form22::connectListPage() {
     connect(search, &platform::SSPanel::MouseLeave, this,
             [search] { search->setBackColor(platform::syscolor::kButtonFace); });
     SSOption3.connectEach(&platform::SSOption::Click, [this](int i) { SSOption3_Click(i); });
-    connect(SSFrame2, &platform::SSFrame::MouseMove, this, &Form22::SSFrame2_MouseMove);
+    connect(SSFrame2, &platform::SSFrame::MouseMove, this, &ListPage::SSFrame2_MouseMove);
     auto* rowCaption = new platform::Label(&Frame1[14]);
     rowCaption->setGeometryTwips(2100, 180, 4800, 300);
     Label46.add(19, rowCaption);
 }
 
 // The item shows the field its value is typed or picked in.
-void Form22::Combo6_Click() {
+void ListPage::Combo6_Click() {
     for (QWidget* box :
          {static_cast<QWidget*>(Text5), static_cast<QWidget*>(Text6), static_cast<QWidget*>(Combo8),
           static_cast<QWidget*>(&Combo7[0]), static_cast<QWidget*>(&Combo7[1])}) {
@@ -121,7 +125,7 @@ void Form22::Combo6_Click() {
 }
 
 // The pick box offers list `column` of the pick lists, up to its first empty entry.
-void Form22::Search_Pick_Fill(int column) {
+void ListPage::Search_Pick_Fill(int column) {
     Combo8->clear();
     searchValueShow(*Combo8, *Combo6);
     const auto& list = g_Pick_Lists[column];
@@ -138,49 +142,39 @@ void Form22::Search_Pick_Fill(int column) {
 }
 
 // The item is only picked from its list.
-void Form22::Combo6_KeyPress(int& KeyAscii) {
-    KeyAscii = 0;
-    platform::Beep();
+void ListPage::Combo6_KeyPress(int& KeyAscii) {
+    mainwindow::searchCriterionKeyPress(KeyAscii);
 }
 
 // Year and month take digits only; Enter goes on to the start button.
-void Form22::Combo7_KeyPress(int /*Index*/, int& KeyAscii) {
-    if (KeyAscii >= 32 && (KeyAscii < '0' || KeyAscii > '9')) {
-        KeyAscii = 0;
-        platform::Beep();
-    }
+void ListPage::Combo7_KeyPress(int /*Index*/, int& KeyAscii) {
+    mainwindow::searchDigitKeyPress(KeyAscii);
 }
 
-void Form22::Combo7_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
-    if (KeyCode == platform::keys::kEnter) {
-        Combo7[Index].setBackColor(platform::colour::kWhite);
-        SSCommand17[0].setFocus();
-    }
+void ListPage::Combo7_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+    mainwindow::searchDateKeyDown(KeyCode, Combo7[Index], SSCommand17[0]);
 }
 
 // A typed value is cut to what the stored field holds; the focus stays.
-void Form22::Combo8_KeyDown(int& KeyCode, int /*Shift*/) {
+void ListPage::Combo8_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode == platform::keys::kEnter) {
         Combo8_LostFocus();
     }
 }
 
-void Form22::Combo8_LostFocus() {
-    const QString text = mainwindow::fitPickText(Combo8->text());
-    if (text != Combo8->text()) {
-        Combo8->setText(text);
-    }
+void ListPage::Combo8_LostFocus() {
+    mainwindow::searchValueFit(*Combo8);
 }
 
 // Enter hands the value over to the start button, which the operator then presses.
-void Form22::Text5_KeyDown(int& KeyCode, int /*Shift*/) {
+void ListPage::Text5_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode == platform::keys::kEnter) {
         Text5->setBackColor(platform::colour::kWhite);
         SSCommand17[0].setFocus();
     }
 }
 
-void Form22::Text6_KeyDown(int& KeyCode, int /*Shift*/) {
+void ListPage::Text6_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode == platform::keys::kEnter) {
         Text6->setBackColor(platform::colour::kWhite);
         SSCommand17[0].setFocus();
@@ -189,11 +183,12 @@ void Form22::Text6_KeyDown(int& KeyCode, int /*Shift*/) {
 
 // Every test file of the listed folder is read; the ones that meet the item are listed, newest
 // first, or, when none does, the operator is told and the whole list comes back.
-void Form22::Search_Processing() {
-    const store::TestListing listing = store::listTestFiles(g_Data_Folder, &History_List_Cache);
+void ListPage::Search_Processing() {
+    const store::TestListing listing =
+        store::listTestFiles(g_Data_Folder, History_List_Cache.get());
     if (listing.filesFound < 1) {
         setListPageEnabled(false);
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(f.DefaultPointer);
         return;
     }
     setListPageEnabled(true);
@@ -241,16 +236,16 @@ void Form22::Search_Processing() {
 
 // "開 始" searches; "閉じる" closes the frame, lists every file again and selects the row a test
 // was last opened from.
-void Form22::SSCommand17_Click(int Index) {
+void ListPage::SSCommand17_Click(int Index) {
     if (Index == 0) {
-        setMousePointer(Hourglass);
+        f.setMousePointer(f.Hourglass);
         Search_Processing();
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(f.DefaultPointer);
         return;
     }
     g_Search_Item_Chosen = 0;
     Combo6->setText(QString());
-    Frame9[0].setVisible(false);
+    f.Frame9[0].setVisible(false);
     Frame1[14].setVisible(true);
     for (QWidget* box : {static_cast<QWidget*>(Combo8), static_cast<QWidget*>(&Combo7[0]),
                          static_cast<QWidget*>(&Combo7[1]), static_cast<QWidget*>(Text5),
@@ -262,15 +257,15 @@ void Form22::SSCommand17_Click(int Index) {
     // The chosen test stays the selected one, on whatever row the whole list shows it.
     const int chosen = Module1::History_Chosen_Row(*vsFlexGrid2, History_Base_Names);
     Module1::History_Row_Reselect(*vsFlexGrid2, chosen != 0 ? chosen : g_List_Saved_Row,
-                                  Label33[18].caption());
+                                  f.Label33[18].caption());
     Module1::History_Header_Look(*vsFlexGrid2, false);
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(f.DefaultPointer);
 }
 
 // The sort switch beside the list's count: turned off, the list shows its own order again, the
 // search's result while the search frame is open.
-void Form22::Label59_Click(int Index) {
-    setMousePointer(Hourglass);
+void ListPage::Label59_Click(int Index) {
+    f.setMousePointer(f.Hourglass);
     if (Index == 2 && Module1::History_Sort_Switch(*vsFlexGrid2, Label59[2], Label22[3])) {
         if (Frame1[14].visible()) {
             kensa_File_Show22();
@@ -279,5 +274,5 @@ void Form22::Label59_Click(int Index) {
         }
         Label22[3].setCaption(QString());
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(f.DefaultPointer);
 }

@@ -5,6 +5,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestPairCopy.h"
@@ -15,6 +16,8 @@
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
+
+using longrec::ListPage;
 
 using store::trimBlanks;
 
@@ -50,8 +53,8 @@ QString copyNotWritable() {
 }  // namespace
 
 // The panel's buttons: 0 and 3 close it, 1 copies the chosen test, 2 picks the selected folder.
-void Form22::SSCommand25_Click(int Index) {
-    Frame9[2].setCaption(QString());
+void ListPage::SSCommand25_Click(int Index) {
+    f.Frame9[2].setCaption(QString());
     const QString folder = trimBlanks(g_Data_Folder);
     const QString baseName = copyBaseName();
     const bool kdfExists =
@@ -62,7 +65,7 @@ void Form22::SSCommand25_Click(int Index) {
     switch (Index) {
         case 0:
         case 3:
-            setMousePointer(Hourglass);
+            f.setMousePointer(f.Hourglass);
             fileOpsClosePanel();
             break;
         case 1:
@@ -70,36 +73,36 @@ void Form22::SSCommand25_Click(int Index) {
             Folder_Option_Guard = 0;
             break;
         case 2:
-            setMousePointer(Hourglass);
+            f.setMousePointer(f.Hourglass);
             fileOpsFolderDialog();
             break;
         default:
             break;
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(f.DefaultPointer);
 }
 
-void Form22::fileOpsRefuse(const QString& message, bool disableButtons) {
+void ListPage::fileOpsRefuse(const QString& message, bool disableButtons) {
     if (disableButtons) {
         SSCommand25[1].setEnabled(false);
         SSCommand1[1].setEnabled(false);
     }
-    Frame9[2].setForeColor(kCopyRed);
-    Frame9[2].setCaption(message);
+    f.Frame9[2].setForeColor(kCopyRed);
+    f.Frame9[2].setCaption(message);
     platform::Beep();
 }
 
 // The chosen test's pair goes from the listed folder to the other one, after the checks of the
 // destination and the operator's consent; a pair already there is replaced only when the
 // operator agrees, and a copy that fails is reported as such.
-void Form22::fileOpsCopy(bool kdfExists, bool kpfExists) {
+void ListPage::fileOpsCopy(bool kdfExists, bool kpfExists) {
     if (g_File_Key == 0 && trimBlanks(g_File_Patient_Name).isEmpty()) {
         storemessages::notify(QStringLiteral(" コピー実行"),
-                              trimBlanks(Label33[18].caption()) +
+                              trimBlanks(f.Label33[18].caption()) +
                                   QStringLiteral(" より コピーするファイルを 選択して下さい。"));
         return;
     }
-    setMousePointer(Hourglass);
+    f.setMousePointer(f.Hourglass);
     const bool intoSelected = g_Selected_Folder_Listed == 0;
     const QString source = trimBlanks(g_Data_Folder);
     const QString destination = intoSelected ? trimBlanks(Label55->caption()) : copyDataFolder();
@@ -160,8 +163,8 @@ void Form22::fileOpsCopy(bool kdfExists, bool kpfExists) {
 
 // The folder dialog: the chosen folder is shown, and listed at once while the selected folder is
 // listed; a row must be pressed again before a copy or a deletion.
-void Form22::fileOpsFolderDialog() {
-    QString path = Module2::Folder_Select(this);
+void ListPage::fileOpsFolderDialog() {
+    QString path = Module2::Folder_Select(&f);
     if (const qsizetype nul = path.indexOf(QChar(0)); nul >= 0) {
         path.truncate(nul);
     }
@@ -188,25 +191,25 @@ void Form22::fileOpsFolderDialog() {
 }
 
 // After a folder change: an empty folder leaves the list with its header row alone.
-void Form22::fileOpsFrameRule() {
+void ListPage::fileOpsFrameRule() {
     if (listPageEnabled()) {
-        Frame9[0].setEnabled(true);
+        f.Frame9[0].setEnabled(true);
         return;
     }
     setListPageEnabled(true);
-    Frame9[0].setEnabled(false);
+    f.Frame9[0].setEnabled(false);
     SSCommand1[1].setEnabled(false);
     vsFlexGrid2->setRows(1);
 }
 
 // Closing lists the existing folder again, offers to register a newly chosen folder, and selects
 // the row that was open before.
-void Form22::fileOpsClosePanel() {
+void ListPage::fileOpsClosePanel() {
     const bool selectedListed = g_Selected_Folder_Listed == 1;
     if (SSOption3[1].value()) {
         SSOption3_Click(0);
     }
-    Frame9[3].setVisible(false);
+    f.Frame9[3].setVisible(false);
     vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * 0.823));
     if (trimBlanks(Label55->caption()) != trimBlanks(g_Selected_Folder) &&
         storemessages::ask(QStringLiteral("  保 存"),
@@ -219,14 +222,14 @@ void Form22::fileOpsClosePanel() {
     g_Row_Kdf_Path.clear();
     Label55->setCaption(QString());
     g_Data_Folder = copyDataFolder();
-    Frame9[0].setEnabled(true);
+    f.Frame9[0].setEnabled(true);
     for (int i : {1, 3, 5}) {
         SSCommand1[i].setEnabled(true);
     }
     SSOption3[0].setForeColor(platform::syscolor::kButtonText);
     SSOption3[1].setForeColor(platform::syscolor::kButtonText);
-    Label33[18].setCaption(QStringLiteral("[  検査履歴 リスト  ]"));
-    Label33[18].setForeColor(platform::colour::kBlack);
+    f.Label33[18].setCaption(QStringLiteral("[  検査履歴 リスト  ]"));
+    f.Label33[18].setForeColor(platform::colour::kBlack);
     vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
     const bool reselect = vsFlexGrid2->row() != g_List_Saved_Row || selectedListed;
     Module1::History_Sort_Reset(*vsFlexGrid2, Label59[2], Label22[3]);

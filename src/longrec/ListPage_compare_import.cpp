@@ -3,6 +3,7 @@
 #include "common/ProgramFolders.h"
 #include "common/StoreMessages.h"
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Form.h"
@@ -11,11 +12,13 @@
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"
 
+using longrec::ListPage;
+
 // The comparison test that the copied test names travels with it to the same destination. The
 // name comes from the file, so it is taken only when it stays inside the listed folder; the
 // record is read into a copy of its own, so that the window's record keeps the test shown; and the
 // operator hears what came of it once the copy is done.
-void Form22::Compare_Flg_Chk() {
+void ListPage::Compare_Flg_Chk() {
     const QString source = store::trimBlanks(g_Data_Folder);
     const QString baseName = g_File_Base_Name.isEmpty()
                                  ? store::testBaseName(store::trimBlanks(g_File_Patient_Name),
@@ -33,7 +36,7 @@ void Form22::Compare_Flg_Chk() {
     const QString caption = QStringLiteral(" 比較患者ファイル");
     if (!QFileInfo::exists(store::sampleFilePath(source, *partner)) ||
         !QFileInfo::exists(store::recordFilePath(source, *partner))) {
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(f.DefaultPointer);
         storemessages::notify(caption, QStringLiteral("比較患者ファイルが見つかりませでした。  "));
         platform::DoEvents();
         return;

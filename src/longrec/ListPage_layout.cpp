@@ -2,8 +2,11 @@
 #include <array>
 
 #include "longrec/Form22.h"
+#include "longrec/ListPage.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
+
+using longrec::ListPage;
 
 namespace {
 constexpr int kForm22CaptionTop = 60;
@@ -15,13 +18,13 @@ constexpr int kForm22GridTop = 720;
 // second row, the grid under them, and the search and file buttons under the grid; the
 // file-operations panel takes the grid's lower part when it opens. The frames of the Frame9
 // array that belong to the list move onto it.
-void Form22::layoutListPage() {
+void ListPage::layoutListPage() {
     const int height = SSFrame2->heightTwips();
     Frame10->setGeometryTwips(0, 0, SSFrame2->widthTwips(), height);
     Frame10->setBorderStyle(platform::Frame::NoBorder);
     Frame10->lower();
     const std::pair<platform::Label*, std::array<int, 2>> captions[] = {
-        {&Label33[18], {120, 2700}},
+        {&f.Label33[18], {120, 2700}},
         {&Label59[0], {2880, 3000}},
         {&Label59[2], {6000, 1000}},
         {&Label59[3], {7120, 1500}},
@@ -29,7 +32,7 @@ void Form22::layoutListPage() {
     for (const auto& [label, place] : captions) {
         label->setGeometryTwips(place[0], kForm22CaptionTop, place[1], 300);
     }
-    Label33[18].setCaption(QStringLiteral("[  検査履歴 リスト  ]"));
+    f.Label33[18].setCaption(QStringLiteral("[  検査履歴 リスト  ]"));
     Label59[0].setCaption(QStringLiteral("総データ数"));
     Label59[2].setCaption(QStringLiteral("Sort off"));
     Label59[2].setForeColor(platform::syscolor::kWindowText);
@@ -51,18 +54,18 @@ void Form22::layoutListPage() {
     const int below = kForm22GridTop + qRound(height * 0.823) + 60;
     const int rowHeight = std::max(600, height - below - 60);
     for (const int i : {0, 1, 3}) {
-        Frame9[i].setParent(SSFrame2);
+        f.Frame9[i].setParent(SSFrame2);
     }
-    Frame9[0].setGeometryTwips(120, below, 7200, rowHeight);
-    Frame9[0].setCaption(QStringLiteral("各項目検索"));
-    Frame9[0].setVisible(false);
+    f.Frame9[0].setGeometryTwips(120, below, 7200, rowHeight);
+    f.Frame9[0].setCaption(QStringLiteral("各項目検索"));
+    f.Frame9[0].setVisible(false);
     Frame1[14].setGeometryTwips(120, below, 7200, rowHeight);
     Frame1[14].setBorderStyle(platform::Frame::NoBorder);
     SSPanel17[0].setGeometryTwips(120, 120, 1800, 420);
     SSPanel17[0].setCaption(QStringLiteral("各項目検索"));
 
-    Frame9[1].setGeometryTwips(7440, below, 7680, rowHeight);
-    Frame9[1].setBorderStyle(platform::Frame::NoBorder);
+    f.Frame9[1].setGeometryTwips(7440, below, 7680, rowHeight);
+    f.Frame9[1].setBorderStyle(platform::Frame::NoBorder);
     const std::pair<int, const char*> buttons[] = {
         {1, "ファイル削除"}, {3, "リスト印刷"}, {4, "患者情報変更"}, {5, "ファイル操作"}};
     int left = 120;
@@ -72,14 +75,14 @@ void Form22::layoutListPage() {
         left += 1860;
     }
     const int panelTop = kForm22GridTop + qRound(height * 0.565) + 60;
-    Frame9[3].setGeometryTwips(120, panelTop, 15000, below - panelTop - 60);
-    Frame9[3].setVisible(false);
-    Frame9[3].raise();
+    f.Frame9[3].setGeometryTwips(120, panelTop, 15000, below - panelTop - 60);
+    f.Frame9[3].setVisible(false);
+    f.Frame9[3].raise();
 }
 
 // The search frame's item list, value fields and buttons, and the file-operations panel's
 // folder frame, direction options, folder labels and buttons.
-void Form22::layoutListPanels() {
+void ListPage::layoutListPanels() {
     Combo6->setGeometryTwips(120, 300, 2000, 300);
     Text5->setGeometryTwips(2240, 300, 2400, 300);
     Text5->setMaxLength(16);
@@ -102,8 +105,8 @@ void Form22::layoutListPanels() {
         SSCommand17[i].setCaption(QString::fromUtf8(commands[i]));
     }
 
-    platform::Frame& panel = Frame9[3];
-    platform::Frame& folders = Frame9[2];
+    platform::Frame& panel = f.Frame9[3];
+    platform::Frame& folders = f.Frame9[2];
     folders.setParent(&panel);
     folders.setGeometryTwips(1080, 120, 11760, 1200);
     const std::pair<int, const char*> folderCaptions[] = {{9, "選択 フォルダ"},
