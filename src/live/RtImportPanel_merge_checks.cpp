@@ -5,7 +5,6 @@
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
-#include "live/Form2_rtmerge.h"
 #include "live/RtImportPanel.h"
 #include "live/RtMergeTexts.h"
 #include "live/RtMergeWindow.h"

@@ -1,6 +1,5 @@
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
-#include "live/Form2_rtmerge.h"
 #include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtMergeWindow.h"

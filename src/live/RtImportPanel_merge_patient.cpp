@@ -1,5 +1,4 @@
 #include "common/SettingsGlobals.h"
-#include "live/Form2_rtmerge.h"
 #include "live/RtImportPanel.h"
 #include "live/RtMergeWindow.h"
 #include "mainwindow/Form2.h"

@@ -1,5 +1,6 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MenuItems.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "mainwindow/HistorySearch.h"
+#include "common/HistorySearch.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
