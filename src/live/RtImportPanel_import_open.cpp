@@ -9,6 +9,7 @@
 #include "live/RtImportFile.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"

@@ -11,6 +11,7 @@
 #include "mainwindow/BorgScaleRow.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Clock.h"

@@ -7,6 +7,7 @@
 #include "device/Form12.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
+#include "live/LivePanel.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"

@@ -21,6 +21,7 @@
 #include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/Module1_TestList.h"

@@ -3,6 +3,7 @@
 #include "common/TestDataCheck.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"

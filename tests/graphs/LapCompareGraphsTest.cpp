@@ -10,6 +10,7 @@
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "mainwindow/CompareGlobals.h"

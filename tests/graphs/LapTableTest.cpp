@@ -8,6 +8,7 @@
 #include "common/LiveGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "graphs/Module1_LapPage.h"

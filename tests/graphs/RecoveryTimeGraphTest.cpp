@@ -9,6 +9,7 @@
 #include "common/Module1_Palette.h"
 #include "common/TrendGlobals.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "mainwindow/CompareGlobals.h"
 #include "store/ParamGlobals.h"

@@ -8,6 +8,7 @@
 #include "common/SettingsGlobals.h"
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
+#include "live/LivePanel.h"
 #include "settings/Form10.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -24,6 +24,7 @@
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Dora.h"

@@ -8,6 +8,7 @@
 #include "form5FrameFixture.h"
 #include "form5Shown.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "platform/Colors.h"
 #include "store/TestPairFile.h"
 

@@ -12,6 +12,7 @@
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "store/ShownTest.h"
 #include "store/TestRecord.h"
 

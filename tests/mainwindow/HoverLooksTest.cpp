@@ -8,6 +8,7 @@
 #include "TabPress.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 
 namespace {
 

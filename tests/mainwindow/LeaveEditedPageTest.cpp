@@ -8,6 +8,7 @@
 #include "common/TrendGlobals.h"
 #include "device/Form12.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TestPairFile.h"

@@ -13,6 +13,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "store/ParamGlobals.h"

@@ -15,6 +15,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OsVersion.h"
 #include "patients/Form9.h"

@@ -17,6 +17,7 @@
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/VSDraw.h"
 #include "shell/Form11.h"

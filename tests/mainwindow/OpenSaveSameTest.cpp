@@ -13,6 +13,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
 #include "settings/ParamSave.h"

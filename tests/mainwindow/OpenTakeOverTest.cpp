@@ -11,6 +11,7 @@
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "shell/Form11.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -10,6 +10,7 @@
 #include "common/ProgramFolders.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/Form15.h"
 #include "settings/ParamSave.h"

@@ -4,6 +4,7 @@
 #include "HistoryFolder.h"
 #include "PatientWindowSupport.h"
 #include "ScreenPress.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/ListFileCaption.h"
 #include "store/TestRecord.h"
 

@@ -13,6 +13,7 @@
 #include "common/SettingsGlobals.h"
 #include "help/Form3.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/HistoryPage.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/VSFlexGrid.h"

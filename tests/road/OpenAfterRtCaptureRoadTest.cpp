@@ -8,6 +8,7 @@
 #include "TestFolder.h"
 #include "live/form5.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "platform/Dora.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"

@@ -22,6 +22,7 @@
 #include "StoredFields.h"
 #include "TestFolder.h"
 #include "WidgetTree.h"
+#include "mainwindow/HistoryPage.h"
 #include "platform/CredentialStore.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr std::uint32_t kRecoveryGraphGrey = platform::colour::kGrey;
-constexpr double kRecoveryGraphWidth = 940;
+constexpr double kRecoveryGraphScaleWidth = 940;
 constexpr double kRecoveryLineEnd = 1000;
 constexpr double kRecoveryMarkHalfWidth = 12;
 constexpr int kRecoveryDefaultStep = 30;
@@ -53,7 +53,7 @@ int recoveryExtents(Form2& f, platform::VSDraw& graph) {
     shell::skipOnFailure([&] { end = graphs::tickCaptionSeconds(f.Label72[11].caption()); });
     graph.setScaleHeight(end);
     const int height = static_cast<int>(graph.scaleHeight());
-    graph.setScaleWidth(kRecoveryGraphWidth);
+    graph.setScaleWidth(kRecoveryGraphScaleWidth);
     graph.setPenStyle(platform::Drawing::Dash);
     graph.setDrawMode(1);
     return height;
