@@ -22,6 +22,11 @@ public:
     // What the parameter loader shows here.
     void showPickListRows(const QStringList& rows) override;
     void showPickListChoice(int list) override;
+    QString showSoundFile(SoundFile sound, const QString& name) override;
+    void selectModeGroup(ModeGroup group, int value) override;
+    void showModeBox(ModeBox box, const QString& text) override;
+    void showReceptionValue(int label, const QString& text) override;
+    void enableStopAfterRecovery(bool enabled) override;
 
     // 1 while the loading pushes the stored values, so the tab switch skips its tab work.
     int Skip_Tab_Click = 0;
