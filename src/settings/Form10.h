@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/ParamWindowSettings.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
@@ -13,10 +14,19 @@ PEDION_DECLARE_FORM(Form10)
 
 // The measurement parameter window. Its controls are the live settings that the parameter
 // loader fills and the saver reads; other windows read some of them directly.
-class Form10 : public platform::Form {
+class Form10 : public platform::Form, public common::ParamWindowSettings {
     Q_OBJECT
 public:
     Form10();
+
+    // What the parameter loader shows here.
+    void showPickListRows(const QStringList& rows) override;
+    void showPickListChoice(int list) override;
+    QString showSoundFile(SoundFile sound, const QString& name) override;
+    void selectModeGroup(ModeGroup group, int value) override;
+    void showModeBox(ModeBox box, const QString& text) override;
+    void showReceptionValue(int label, const QString& text) override;
+    void enableStopAfterRecovery(bool enabled) override;
 
     // 1 while the loading pushes the stored values, so the tab switch skips its tab work.
     int Skip_Tab_Click = 0;

@@ -1,9 +1,8 @@
 #include "common/LiveSoundRules.h"
+#include "common/ParamWindowSettings.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
-#include "settings/Form10.h"
-#include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
@@ -16,6 +15,8 @@ namespace settings {
 namespace {
 
 using shell::skipOnFailure;
+using Box = common::ParamWindowSettings::ModeBox;
+using Group = common::ParamWindowSettings::ModeGroup;
 
 void copyAdapterMatAndAlarm() {
     g_Alarm_Wait_Sec = Param_Record.Alarm_Wait_Sec;
@@ -34,24 +35,20 @@ void copyAdapterMatAndAlarm() {
 // A file name is its text before the first NUL, trimmed; it is not checked against the list.
 // A name that would reach outside the program folder is dropped: the sound then plays nothing.
 void loadSoundFiles() {
+    using Sound = common::ParamWindowSettings::SoundFile;
     const struct {
         const QString& field;
         QString& variable;
-        platform::ComboBox* Form10::*box;
+        Sound box;
     } files[] = {
-        {Param_Record.Alarm1_Sound_File, g_Alarm1_Sound_File, &Form10::Combo104},
-        {Param_Record.Alarm2_Sound_File, g_Alarm2_Sound_File, &Form10::Combo105},
-        {Param_Record.Pulse_Sound_File, g_Pulse_Sound_File, &Form10::Combo106},
+        {Param_Record.Alarm1_Sound_File, g_Alarm1_Sound_File, Sound::Alarm1},
+        {Param_Record.Alarm2_Sound_File, g_Alarm2_Sound_File, Sound::Alarm2},
+        {Param_Record.Pulse_Sound_File, g_Pulse_Sound_File, Sound::Pulse},
     };
     for (const auto& file : files) {
         const QString name = live::parameterSoundFile(file.field).value_or(QString());
         file.variable = name;
-        skipOnFailure([&] {
-            Form10& f10 = Forms::Form10();
-            f10.Label8->setCaption(name);
-            file.variable = trimmed(f10.Label8->caption());
-            (f10.*file.box)->setText(file.variable);
-        });
+        skipOnFailure([&] { file.variable = common::paramWindow().showSoundFile(file.box, name); });
     }
 }
 
@@ -62,9 +59,10 @@ void loadLiveTestModes() {
     g_Lap_Timing_Off = Param_Record.Lap_Timing_Off;
     g_Rx_Maker_Kind = Param_Record.Rx_Maker_Kind;
     g_Walk_Start_Mode = Param_Record.Walk_Start_Mode;
-    skipOnFailure([] { selectOption(Forms::Form10().Option108, g_Walk_Start_Mode); });
+    skipOnFailure(
+        [] { common::paramWindow().selectModeGroup(Group::WalkStart, g_Walk_Start_Mode); });
     if (const std::optional<QString> maker = makerText(g_Rx_Maker_Kind)) {
-        skipOnFailure([&] { Forms::Form10().Combo103->setText(*maker); });
+        skipOnFailure([&] { common::paramWindow().showModeBox(Box::Maker, *maker); });
     }
     g_Auto_Stop_Off = Param_Record.Auto_Stop_Off;
     g_Start_Mat_On = Param_Record.Start_Mat_On;
@@ -83,7 +81,8 @@ void loadRunModeAndWaiting() {
         }
     });
     g_Walk_Wait_At_Start = Param_Record.Walk_Wait_At_Start;
-    skipOnFailure([] { selectOption(Forms::Form10().Option110, g_Walk_Wait_At_Start); });
+    skipOnFailure(
+        [] { common::paramWindow().selectModeGroup(Group::WalkWaiting, g_Walk_Wait_At_Start); });
     g_Rx_Data_Format = Param_Record.Rx_Data_Format;
     g_Rx_Threshold = Param_Record.Rx_Threshold;
     g_BT_Adapter_Off = Param_Record.BT_Adapter_Off;
@@ -100,35 +99,37 @@ void showAdapterAndMatValues() {
         {7, numberText(g_Mat_Stop_Bits)},        {8, numberText(g_Comm_Interval_Sec)},
     };
     for (const auto& label : labels) {
-        skipOnFailure([&] { Forms::Form10().Label101[label.label].setCaption(label.text); });
+        skipOnFailure([&] { common::paramWindow().showReceptionValue(label.label, label.text); });
     }
-    skipOnFailure([] { Forms::Form10().Combo101->setText(numberText(g_Mat_Baud)); });
-    skipOnFailure([] { Forms::Form10().Label101[9].setCaption(numberText(g_Mat_Data_Bits)); });
-    skipOnFailure([] { Forms::Form10().Label101[10].setCaption(numberText(g_Mat_Parity)); });
+    skipOnFailure([] { common::paramWindow().showModeBox(Box::MatBaud, numberText(g_Mat_Baud)); });
+    skipOnFailure([] { common::paramWindow().showReceptionValue(9, numberText(g_Mat_Data_Bits)); });
+    skipOnFailure([] { common::paramWindow().showReceptionValue(10, numberText(g_Mat_Parity)); });
 }
 
 void selectModeGroups() {
     const struct {
-        platform::ControlArray<platform::OptionButton> Form10::*group;
+        Group group;
         const int& value;
     } groups[] = {
-        {&Form10::Option101, g_File_Join_Limit}, {&Form10::Option106, g_Alarm1_Off},
-        {&Form10::Option104, g_Rest_Timing_Off}, {&Form10::Option111, g_Borg_Chest_Mode},
-        {&Form10::Option116, g_Borg_Legs_Mode},  {&Form10::Option112, g_Lap_Timing_Off},
-        {&Form10::Option107, g_Auto_Stop_Off},
+        {Group::FileJoinLimit, g_File_Join_Limit}, {Group::Alarm1Off, g_Alarm1_Off},
+        {Group::RestTimingOff, g_Rest_Timing_Off}, {Group::BorgChestMode, g_Borg_Chest_Mode},
+        {Group::BorgLegsMode, g_Borg_Legs_Mode},   {Group::LapTimingOff, g_Lap_Timing_Off},
+        {Group::AutoStopOff, g_Auto_Stop_Off},
     };
     for (const auto& group : groups) {
-        skipOnFailure([&] { selectOption(Forms::Form10().*group.group, group.value); });
+        skipOnFailure([&] { common::paramWindow().selectModeGroup(group.group, group.value); });
     }
 }
 
 void showStopRetryAndChime() {
     if (g_Auto_Stop_Off == 0 || g_Auto_Stop_Off == 1) {
-        skipOnFailure([] { Forms::Form10().Check102->setEnabled(g_Auto_Stop_Off == 0); });
+        skipOnFailure([] { common::paramWindow().enableStopAfterRecovery(g_Auto_Stop_Off == 0); });
     }
-    skipOnFailure([] { Forms::Form10().Combo102->setText(retryWindowText(g_Retry_Window_Sec)); });
+    skipOnFailure([] {
+        common::paramWindow().showModeBox(Box::RetryWindow, retryWindowText(g_Retry_Window_Sec));
+    });
     if (const std::optional<QString> chimes = chimeText(g_Borg_Chest_Chime)) {
-        skipOnFailure([&] { Forms::Form10().Combo107->setText(*chimes); });
+        skipOnFailure([&] { common::paramWindow().showModeBox(Box::ChestChime, *chimes); });
     }
 }
 

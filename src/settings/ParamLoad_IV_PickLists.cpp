@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "common/ParamWindowSettings.h"
 #include "common/PickListWindow.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
@@ -12,7 +13,6 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Clock.h"
-#include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
@@ -109,14 +109,10 @@ void emptyRtCaptureCombos(const PickColumns& columns) {
 // left as it is.
 void fillEditor() {
     skipOnFailure([] {
-        platform::ListBox& editor = *Forms::Form10().List3;
-        const QStringList rows = offeredRows(g_Pick_Lists.at(g_Pick_List_Shown));
-        if (!editor.holdsOnly(rows)) {
-            editor.clear();
-            editor.addItems(rows);
-        }
+        common::ParamWindowSettings& window = common::paramWindow();
+        window.showPickListRows(offeredRows(g_Pick_Lists.at(g_Pick_List_Shown)));
     });
-    skipOnFailure([] { selectOption(Forms::Form10().Option2, g_Pick_List_Shown); });
+    skipOnFailure([] { common::paramWindow().showPickListChoice(g_Pick_List_Shown); });
 }
 
 // The staff and comment lists of the other windows, emptied and rebuilt row by row; a window

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace common {
+
+// What the parameter loader shows in the measurement parameter window, so that it reaches the
+// window without including it. The parameter window implements it.
+class ParamWindowSettings {
+public:
+    // The pick-list editor lists the rows, unless it lists exactly them already.
+    virtual void showPickListRows(const QStringList& rows) = 0;
+    // The option button of the pick list the editor shows.
+    virtual void showPickListChoice(int list) = 0;
+
+    // The sound file boxes: the name passes through the window's file caption, which trims it,
+    // into the box; what the box then shows.
+    enum class SoundFile { Alarm1, Alarm2, Pulse };
+    virtual QString showSoundFile(SoundFile sound, const QString& name) = 0;
+    // The option groups of the reception and live-test modes; a value the group lacks leaves it.
+    enum class ModeGroup {
+        WalkStart,
+        WalkWaiting,
+        FileJoinLimit,
+        Alarm1Off,
+        RestTimingOff,
+        BorgChestMode,
+        BorgLegsMode,
+        LapTimingOff,
+        AutoStopOff,
+    };
+    virtual void selectModeGroup(ModeGroup group, int value) = 0;
+    // The boxes of the reception and live-test settings.
+    enum class ModeBox { Maker, MatBaud, RetryWindow, ChestChime };
+    virtual void showModeBox(ModeBox box, const QString& text) = 0;
+    // The value labels of the reception settings, by their index.
+    virtual void showReceptionValue(int label, const QString& text) = 0;
+    // Whether the stop-after-recovery box takes clicks.
+    virtual void enableStopAfterRecovery(bool enabled) = 0;
+
+protected:
+    ~ParamWindowSettings() = default;
+};
+
+// The parameter window, made and loaded on the first touch (settings/Form10_settings.cpp).
+ParamWindowSettings& paramWindow();
+
+}  // namespace common

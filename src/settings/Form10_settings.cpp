@@ -1,0 +1,54 @@
+#include "common/ParamWindowSettings.h"
+#include "settings/Form10.h"
+#include "settings/ParamLoadControls.h"
+#include "settings/ParamLoadRules.h"
+
+using Settings = common::ParamWindowSettings;
+
+void Form10::showPickListRows(const QStringList& rows) {
+    if (!List3->holdsOnly(rows)) {
+        List3->clear();
+        List3->addItems(rows);
+    }
+}
+
+void Form10::showPickListChoice(int list) {
+    settings::selectOption(Option2, list);
+}
+
+QString Form10::showSoundFile(Settings::SoundFile sound, const QString& name) {
+    platform::ComboBox* const boxes[] = {Combo104, Combo105, Combo106};
+    Label8->setCaption(name);
+    const QString shown = settings::trimmed(Label8->caption());
+    boxes[int(sound)]->setText(shown);
+    return shown;
+}
+
+void Form10::selectModeGroup(Settings::ModeGroup group, int value) {
+    const platform::ControlArray<platform::OptionButton>* const groups[] = {
+        &Option108, &Option110, &Option101, &Option106, &Option104,
+        &Option111, &Option116, &Option112, &Option107,
+    };
+    settings::selectOption(*groups[int(group)], value);
+}
+
+void Form10::showModeBox(Settings::ModeBox box, const QString& text) {
+    platform::ComboBox* const boxes[] = {Combo103, Combo101, Combo102, Combo107};
+    boxes[int(box)]->setText(text);
+}
+
+void Form10::showReceptionValue(int label, const QString& text) {
+    Label101[label].setCaption(text);
+}
+
+void Form10::enableStopAfterRecovery(bool enabled) {
+    Check102->setEnabled(enabled);
+}
+
+namespace common {
+
+ParamWindowSettings& paramWindow() {
+    return Forms::Form10();
+}
+
+}  // namespace common
