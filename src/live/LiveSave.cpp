@@ -7,6 +7,7 @@
 #include "common/SettingsGlobals.h"
 #include "platform/Dora.h"
 #include "store/Cp932.h"
+#include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 #include "store/RoundHalfEven.h"
 #include "store/ShownSeries.h"
@@ -106,6 +107,9 @@ void setLiveRecordFields(store::Test_Record& r, const store::ShownTestFields& f,
                          const LiveRecordTexts& t) {
     r.RT_Walk_Remainder = g_Walk_Remainder;
     store::writeEnteredFields(r, f);
+    // The length the laps were counted with, as a save from the main window keeps it: the test
+    // opened later shows its laps at that length whatever the clinic walks then.
+    setText(r.Lap_Length, g_Lap_Length);
     r.Patient_Name = t.patientName;
     r.Interval_Sec = qint16(g_Comm_Interval_Sec);
     r.Rest_Marker_Count = qint16(g_Rest_Marker_Count);

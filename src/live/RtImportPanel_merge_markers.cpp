@@ -5,6 +5,8 @@
 #include "live/RtMergeWindow.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "settings/ParamLoadRules.h"
+#include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
@@ -96,6 +98,14 @@ void markersDistance(Form2& f) {
         }
     }
     f.Label46[14].setCaption(Test_Record.RT_Walk_Remainder);
+    // The run counted its laps on the clinic's course: the merged test keeps that length, which
+    // its save and its lap table read from the captions.
+    if (!store::trimBlanks(g_Lap_Length).isEmpty()) {
+        const QString course = settings::lapLengthCaption(g_Lap_Length);
+        for (int i = 0; i < 30; ++i) {
+            f.Label76[i].setCaption(course);
+        }
+    }
     if (const std::optional<QString> sum =
             rtmerge::distanceSum(Test_Record.RT_Walk_Distance, Test_Record.RT_Walk_Remainder)) {
         f.Text9[3].setText(*sum);

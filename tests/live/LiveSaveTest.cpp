@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 #include "TestFolder.h"
 #include "common/LiveGlobals.h"
@@ -93,6 +94,7 @@ TEST(LiveSave, PatientNameCannotLeaveTheDataFolder) {
 TEST(LiveSave, RecordFieldsOfTheMeasurement) {
     g_Comm_Interval_Sec = 2;
     g_Walk_Remainder = QStringLiteral(" 15");
+    const QString keptLapLength = std::exchange(g_Lap_Length, QStringLiteral(" 25 "));
     g_Rest_Marker_Count = 1;
     g_Rest_Marker_Start[1] = 200;
     g_Rest_Marker_End[1] = 230;
@@ -123,6 +125,7 @@ TEST(LiveSave, RecordFieldsOfTheMeasurement) {
     EXPECT_EQ(r.Department, QStringLiteral(" 内科 "));
     EXPECT_EQ(r.Interval_Sec, 2);
     EXPECT_EQ(r.RT_Walk_Remainder, QStringLiteral(" 15"));
+    EXPECT_EQ(r.Lap_Length, QStringLiteral("25"));
     EXPECT_EQ(r.Rest_Marker_Count, 1);
     EXPECT_EQ(r.Rest_Marker_Start[1], 200);
     EXPECT_EQ(r.Rest_Marker_End[1], 230);
@@ -139,6 +142,7 @@ TEST(LiveSave, RecordFieldsOfTheMeasurement) {
     EXPECT_EQ(r.Protocol_Code, QStringLiteral("363"));
     EXPECT_EQ(r.Comment, QStringLiteral("良好"));
     EXPECT_EQ(r.File_Key, 20240501101200.0);
+    g_Lap_Length = keptLapLength;
 }
 
 // The distance a live save keeps: a typed box stays; timed laps of 25 m, the last at position

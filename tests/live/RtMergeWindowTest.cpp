@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTimer>
+#include <utility>
 
 #include "GraphCreateSupport.h"
 #include "GraphPagePress.h"
@@ -159,6 +160,11 @@ protected:
 };
 
 TEST_F(RtMergeWindow, MergedGraphIsSavedWithItsMarkers) {
+    // The import's screen reset leaves no course shown; the run counted its laps on the clinic's.
+    for (int i = 0; i < 30; ++i) {
+        f.Label76[i].setCaption(QString());
+    }
+    const QString keptLapLength = std::exchange(g_Lap_Length, QStringLiteral("100"));
     testsupport::NoticeAnswerer notices;
     testsupport::QuestionAnswerer questions(1);
     platform::MsgBoxResponder boxes(platform::vbYes);
@@ -211,6 +217,8 @@ TEST_F(RtMergeWindow, MergedGraphIsSavedWithItsMarkers) {
     EXPECT_EQ(saved.Walk_Stop_Sample, 275);
     EXPECT_EQ(store::trimBlanks(saved.Break_1_Time), "( 02:00 )");
     EXPECT_EQ(store::trimBlanks(saved.Walk_Stop_Text), "歩行中止タイム： 05分20秒");
+    EXPECT_EQ(store::trimBlanks(saved.Lap_Length), "100");
+    g_Lap_Length = keptLapLength;
     const store::SampleFileContent samples = store::readSampleFile(savedSamples);
     ASSERT_EQ(samples.samples.size(), 700u);
     EXPECT_EQ(samples.samples[0].Time, "10:00:00");

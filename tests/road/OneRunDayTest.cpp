@@ -173,6 +173,7 @@ store::Test_Record liveRecord(const store::Test_Record& registered, int samples,
     r.Measure_Time = QTime(0, 0).addSecs(samples - 1).toString(QStringLiteral("hh:mm:ss"));
     expectGraph(r);
     r.Walk_Distance = QString::number(int(lapSeconds.size()) * kLapMetres + remainder);
+    r.Lap_Length = QString::number(kLapMetres);
     r.RT_Walk_Remainder = QString::number(remainder);
     r.Pre_Rest_Samples = 180;
     r.Post_Rest_Samples = 180;
@@ -348,7 +349,6 @@ TEST(OneRunDay, EveryStoredFieldIsWhatTheClinicianChose) {
     store::Test_Record remadeExpected = womanExpected;
     remadeExpected.Saved_Window_First = kPickedWalkStart - kWalkStart;
     remadeExpected.Saved_Window_Samples = 720;
-    remadeExpected.Lap_Length = QString::number(kLapMetres);
     expectStored(remade, remadeExpected, "woman's graph made again");
     expectBorg(remade, womanRatings, "woman's graph made again");
     EXPECT_EQ(remade.Walk_Start_Text.trimmed().toStdString(),
@@ -447,6 +447,7 @@ TEST(OneRunDay, EveryStoredFieldIsWhatTheClinicianChose) {
     mergedExpected.Pre_Rest_Samples = 90;
     mergedExpected.Post_Rest_Samples = 90;
     mergedExpected.Walk_Distance = QString::number(2 * kLapMetres + 12);
+    mergedExpected.Lap_Length = QString::number(kLapMetres);
     mergedExpected.Walk_Graph_Source = 3;
     expectStored(merged, mergedExpected, "RT capture merged");
     expectBorg(merged, rtRatings, "RT capture merged");
