@@ -362,10 +362,9 @@ public:
     static void moveInto(QWidget& control, QWidget* container);
 
 public:
-    // Sub-tab switches: the lap-time tabs, the smoking frame and the live Borg label the support
-    // window's hover reads.
+    // Sub-tab switches: the lap-time tabs and the live Borg label the support window's hover
+    // reads.
     platform::SSTab* SSTab5 = nullptr;
-    platform::ControlArray<platform::Frame> Frame51;
     platform::ControlArray<platform::Label> Label70;
 
     void SSTab3_LostFocus();

@@ -175,7 +175,7 @@ void Form2::makeSubTabsControls() {
     m_TestData->makeRecoveryTimeControls();
     m_Compare->makePastGridControls();
     SSTab5 = new platform::SSTab(SSTab2->page(1));
-    Frame51 = platform::makeControls<platform::Frame>(SSTab4->page(0), {0});
+    m_TestData->makeSmokingFrameControls();
     Label70 = platform::makeControls<platform::Label>(&Frame49[1], 0, 23);
     m_TestData->makeOptionFrames();
 }

@@ -22,6 +22,10 @@ void TestDataPage::makeLegTableSwitchControls() {
     SSPanel18 = new platform::SSPanel(&Frame16[1]);
 }
 
+void TestDataPage::makeSmokingFrameControls() {
+    Frame51 = platform::makeControls<platform::Frame>(f.SSTab4->page(0), {0});
+}
+
 // The two narrow elements are made first so that the recovery-time box, made after them, lies
 // over them.
 void TestDataPage::makeRecoveryTimeControls() {

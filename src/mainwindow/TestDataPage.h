@@ -29,9 +29,12 @@ public:
     void makeBorgFrameControls();
     void makeLegTableSwitchControls();
     void makeRecoveryTimeControls();
+    // The smoking frame of the test-data sheet, made after the lap-time tabs.
+    void makeSmokingFrameControls();
     platform::ControlArray<platform::Frame> Frame16;
     platform::SSPanel* SSPanel18 = nullptr;
     platform::ControlArray<platform::ComboBox> Combo19;
+    platform::ControlArray<platform::Frame> Frame51;
 
     // The delayed value check of the Borg boxes, made as the last of the Borg tables' controls.
     void makeEntryFieldsControls();
