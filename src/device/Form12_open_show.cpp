@@ -17,6 +17,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
@@ -270,7 +271,7 @@ void Form12::showOpenedRecording(const device::OpenedRecording& opened) {
     rowShowReadoutClear(f);
     f.SSPanel4->setEnabled(true);
     f.SSPanel7->setEnabled(true);
-    skipOnFailure([&] { f.Frame16[0].setEnabled(true); });
+    skipOnFailure([&] { f.testData().Frame16[0].setEnabled(true); });
     skipOnFailure([&] { Command1[0].setEnabled(true); });
     Label14->setCaption(trimBlanks(g_DL_Model_Saved));
     // The main window's model is the recording's, which its save stores.

@@ -208,9 +208,7 @@ private:
     void connectStoreHandlers();
 
 public:
-    // The per-minute Borg tables: the chest and leg frames and the support window with its
-    // captions.
-    platform::ControlArray<platform::Frame> Frame16;
+    // The per-minute Borg tables and the support window with its captions.
     platform::ControlArray<platform::TextBox> Text10;
     platform::ControlArray<platform::TextBox> Text14;
     platform::ControlArray<platform::Frame> Frame49;
@@ -267,7 +265,6 @@ public:
     platform::ControlArray<platform::SSCommand> SSCommand3;
     platform::ControlArray<platform::CommandButton> Command10;
     platform::SSPanel* SSPanel12 = nullptr;
-    platform::SSPanel* SSPanel18 = nullptr;
     platform::ControlArray<platform::Frame> Frame19;
     platform::ControlArray<platform::Frame> Frame48;
     platform::CommandButton* Command11 = nullptr;
@@ -350,11 +347,9 @@ public:
     static void moveInto(QWidget& control, QWidget* container);
 
 public:
-    // Sub-tab switches: the recovery page's reference combo, the lap-time tabs, the smoking
-    // frame and the live Borg label the support window's hover reads.
-    platform::ControlArray<platform::ComboBox> Combo19;
+    // Sub-tab switches: the lap-time tabs and the live Borg label the support window's hover
+    // reads.
     platform::SSTab* SSTab5 = nullptr;
-    platform::ControlArray<platform::Frame> Frame51;
     platform::ControlArray<platform::Label> Label70;
 
     void SSTab3_LostFocus();

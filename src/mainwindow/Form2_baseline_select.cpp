@@ -3,6 +3,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/BorgInputBoxes.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -28,7 +29,7 @@ bool baselineApply(Form2& f, const baselineQuantity& q, const analysis::EditedRe
     if (!result.point.text.isEmpty()) {
         q.recoveryIndex = result.point.index;
     }
-    platform::ComboBox& time = f.Combo19[0];
+    platform::ComboBox& time = f.testData().Combo19[0];
     platform::Label& reference = f.Label40[5];
     platform::Label& value = f.Label40[4];
     if (f.Frame23[8].enabled()) {

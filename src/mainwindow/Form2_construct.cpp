@@ -89,9 +89,9 @@ void Form2::makeStoreHandlersControls() {
 }
 
 void Form2::makeEntryFieldsControls() {
-    Frame16 = platform::makeControls<platform::Frame>(SSTab3->page(2), 0, 1);
-    Text10 = platform::makeControls<platform::TextBox>(&Frame16[0], 0, 75);
-    Text14 = platform::makeControls<platform::TextBox>(&Frame16[1], 0, 75);
+    m_TestData->makeBorgFrameControls();
+    Text10 = platform::makeControls<platform::TextBox>(&m_TestData->Frame16[0], 0, 75);
+    Text14 = platform::makeControls<platform::TextBox>(&m_TestData->Frame16[1], 0, 75);
     Frame49 = platform::makeControls<platform::Frame>(SSTab1->page(1), {0, 1});
     Label22 = platform::makeControls<platform::Label>(&Frame49[0], {0, 1, 2, 4});
     m_TestData->makeEntryFieldsControls();
@@ -127,8 +127,8 @@ void Form2::makeMenuBarControls() {
     SSCommand3 = platform::makeControls<platform::SSCommand>(&Frame23[8], {0});
     m_Compare->makePastButtonControls();
     Command10 = platform::makeControls<platform::CommandButton>(SSTab2->page(2), {0, 1, 2});
-    SSPanel12 = new platform::SSPanel(&Frame16[0]);
-    SSPanel18 = new platform::SSPanel(&Frame16[1]);
+    SSPanel12 = new platform::SSPanel(&m_TestData->Frame16[0]);
+    m_TestData->makeLegTableSwitchControls();
     m_History->makeBottomFrameControls();
     Frame19 = platform::makeControls<platform::Frame>(SSTab4->page(0), {1});
     Frame48 = platform::makeControls<platform::Frame>(SSTab4->page(0), 0, 2);
@@ -165,12 +165,10 @@ void Form2::makeItemFieldsControls() {
 
 void Form2::makeSubTabsControls() {
     m_TestData->makeBorgWindowControls();
-    // The two narrow elements are made first so that the recovery-time box, made after them,
-    // lies over them.
-    Combo19 = platform::makeControls<platform::ComboBox>(&Frame23[8], {1, 2, 0});
+    m_TestData->makeRecoveryTimeControls();
     m_Compare->makePastGridControls();
     SSTab5 = new platform::SSTab(SSTab2->page(1));
-    Frame51 = platform::makeControls<platform::Frame>(SSTab4->page(0), {0});
+    m_TestData->makeSmokingFrameControls();
     Label70 = platform::makeControls<platform::Label>(&Frame49[1], 0, 23);
     m_TestData->makeOptionFrames();
 }

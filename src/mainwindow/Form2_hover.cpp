@@ -2,6 +2,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MenuItems.h"
+#include "mainwindow/TestDataPage.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ void Form2::connectHoverLooks() {
     Command4.connectEach(&platform::CommandButton::MouseMove,
                          [this](int i, auto&&...) { Button_MouseMove(Command4[i]); });
     Frame1.connectEach(&platform::Frame::MouseMove, [this](int, auto&&...) { Frame1_MouseMove(); });
-    Frame16.connectEach(&platform::Frame::MouseMove,
-                        [this](int, auto&&...) { Frame16_MouseMove(); });
+    testData().Frame16.connectEach(&platform::Frame::MouseMove,
+                                   [this](int, auto&&...) { Frame16_MouseMove(); });
     Frame23.connectEach(&platform::Frame::MouseMove,
                         [this](int, auto&&...) { Frame23_MouseMove(); });
     connect(history().Frame10, &platform::Frame::MouseMove, this, &Form2::Frame10_MouseMove);
@@ -94,7 +95,7 @@ void Form2::Frame10_MouseMove() {
 
 void Form2::Frame16_MouseMove() {
     SSPanel12->setBevelOuter(platform::SSPanel::Raised);
-    SSPanel18->setBevelOuter(platform::SSPanel::Raised);
+    testData().SSPanel18->setBevelOuter(platform::SSPanel::Raised);
 }
 
 void Form2::Frame23_MouseMove() {

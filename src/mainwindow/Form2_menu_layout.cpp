@@ -3,6 +3,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MenuItems.h"
+#include "mainwindow/TestDataPage.h"
 
 namespace {
 
@@ -161,8 +162,8 @@ void Form2::layoutPanelToggles() {
 
     SSPanel12->setGeometryTwips(120, 240, 1200, 360);
     SSPanel12->setCaption(QStringLiteral("胸 部"));
-    SSPanel18->setGeometryTwips(120, 240, 1200, 360);
-    SSPanel18->setCaption(QStringLiteral("下肢 部"));
+    testData().SSPanel18->setGeometryTwips(120, 240, 1200, 360);
+    testData().SSPanel18->setCaption(QStringLiteral("下肢 部"));
     history().SSPanel17[0].setGeometryTwips(60, 60, 1800, 420);
     history().SSPanel17[0].setCaption(QStringLiteral("各項目検索"));
     history().Frame10->setGeometryTwips(0, 8100, 15240, 1000);

@@ -2,6 +2,8 @@
 #include "common/LauncherRequests.h"
 #include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
+#include "shell/Form11.h"
 
 namespace analysis {
 
@@ -30,7 +32,7 @@ void applyOne(const LabelWrite& w) {
         return;
     }
     if (w.target == LabelTarget::Form2Combo19) {
-        Forms::Form2().Combo19[w.index].setText(w.text);
+        Forms::Form2().testData().Combo19[w.index].setText(w.text);
         return;
     }
     platform::Label& label = applierLabel(w);

@@ -93,9 +93,9 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
             }
         }
         platform::DoEvents();
-        Frame16[0].setVisible(true);
+        testData().Frame16[0].setVisible(true);
         platform::DoEvents();
-        Frame16[1].setVisible(false);
+        testData().Frame16[1].setVisible(false);
     }
 
     if (page == kWalkDataPage) {
@@ -112,7 +112,7 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
         }
         if (!SSCommand4->enabled() || g_Window_Samples == 0 || g_Past_Test_State == 1) {
             platform::Beep();
-            Combo19[0].setText(QString());
+            testData().Combo19[0].setText(QString());
             Label40[5].setCaption(QString());
             Label40[4].setCaption(QString());
             for (const int i : {93, 94, 92, 91}) {

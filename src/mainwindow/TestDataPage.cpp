@@ -14,6 +14,24 @@ namespace mainwindow {
 
 TestDataPage::TestDataPage(Form2& form) : f(form) {}
 
+void TestDataPage::makeBorgFrameControls() {
+    Frame16 = platform::makeControls<platform::Frame>(f.SSTab3->page(2), 0, 1);
+}
+
+void TestDataPage::makeLegTableSwitchControls() {
+    SSPanel18 = new platform::SSPanel(&Frame16[1]);
+}
+
+void TestDataPage::makeSmokingFrameControls() {
+    Frame51 = platform::makeControls<platform::Frame>(f.SSTab4->page(0), {0});
+}
+
+// The two narrow elements are made first so that the recovery-time box, made after them, lies
+// over them.
+void TestDataPage::makeRecoveryTimeControls() {
+    Combo19 = platform::makeControls<platform::ComboBox>(&f.Frame23[8], {1, 2, 0});
+}
+
 void TestDataPage::makeEntryFieldsControls() {
     Timer21 = new platform::Timer(&f, 100, false);
 }
@@ -53,8 +71,8 @@ void TestDataPage::connectSubTabFields() {
         });
     }
     connect(f.SSPanel12, &platform::SSPanel::Click, this, &TestDataPage::SSPanel12_Click);
-    connect(f.SSPanel18, &platform::SSPanel::Click, this, &TestDataPage::SSPanel18_Click);
-    for (platform::SSPanel* panel : {f.SSPanel12, f.SSPanel18}) {
+    connect(SSPanel18, &platform::SSPanel::Click, this, &TestDataPage::SSPanel18_Click);
+    for (platform::SSPanel* panel : {f.SSPanel12, SSPanel18}) {
         connect(panel, &platform::SSPanel::MouseEnter, this,
                 [panel] { panel->setBevelOuter(platform::SSPanel::Inset); });
         connect(panel, &platform::SSPanel::MouseLeave, this,

@@ -23,6 +23,19 @@ public:
     // its patient fields.
     void reset() override;
 
+    // The chest and leg frames of the Borg tables, made first of the tables' controls; the leg
+    // table's switch, made after the chest table's; the recovery page's time box with its
+    // reference and value lists, made after the Borg support window's controls.
+    void makeBorgFrameControls();
+    void makeLegTableSwitchControls();
+    void makeRecoveryTimeControls();
+    // The smoking frame of the test-data sheet, made after the lap-time tabs.
+    void makeSmokingFrameControls();
+    platform::ControlArray<platform::Frame> Frame16;
+    platform::SSPanel* SSPanel18 = nullptr;
+    platform::ControlArray<platform::ComboBox> Combo19;
+    platform::ControlArray<platform::Frame> Frame51;
+
     // The delayed value check of the Borg boxes, made as the last of the Borg tables' controls.
     void makeEntryFieldsControls();
     // The blood-gas frame and the captions beside the boxes, made before the evaluation pages'

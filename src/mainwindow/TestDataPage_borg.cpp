@@ -69,7 +69,7 @@ void TestDataPage::layoutBorgTables() {
     const char* captions[] = {" （通常 ）", "（下肢 ）"};
     const char* phases[] = {"歩行前安静", "歩行テスト", "歩行後安静"};
     for (int t = 0; t <= 1; ++t) {
-        platform::Frame& frame = f.Frame16[t];
+        platform::Frame& frame = Frame16[t];
         frame.setGeometryTwips(60, 60, 10800, 2040);
         frame.setCaption(QString::fromUtf8(captions[t]));
         frame.setForeColor(t == 0 ? kChestColour : kLegColour);
@@ -85,7 +85,7 @@ void TestDataPage::layoutBorgTables() {
             label->setCaption(QString::fromUtf8(phases[row]));
         }
     }
-    f.Frame16[1].setVisible(false);
+    Frame16[1].setVisible(false);
     for (auto* table : {&f.Text10, &f.Text14}) {
         for (int k = 0; k <= 75; ++k) {
             platform::TextBox& box = (*table)[k];
@@ -101,7 +101,7 @@ void TestDataPage::layoutBorgTables() {
 }
 
 platform::ControlArray<platform::TextBox>& TestDataPage::Borg_Visible_Table() {
-    return f.Frame16[0].visible() ? f.Text10 : f.Text14;
+    return Frame16[0].visible() ? f.Text10 : f.Text14;
 }
 
 void TestDataPage::Borg_GotFocus(platform::ControlArray<platform::TextBox>& table, int Index) {

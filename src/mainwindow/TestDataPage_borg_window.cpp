@@ -107,16 +107,16 @@ void TestDataPage::SSPanel12_Click() {
         button->setBackColor(platform::syscolor::kButtonFace);
         button->setBevelOuter(platform::SSPanel::Raised);
     }
-    f.Frame16[0].setVisible(false);
-    f.Frame16[1].setVisible(true);
+    Frame16[0].setVisible(false);
+    Frame16[1].setVisible(true);
     Borg_Window_Park();
 }
 
 // The leg table's panel switches back to the chest table.
 void TestDataPage::SSPanel18_Click() {
     f.Frame49[0].setVisible(false);
-    f.Frame16[0].setVisible(true);
-    f.Frame16[1].setVisible(false);
+    Frame16[0].setVisible(true);
+    Frame16[1].setVisible(false);
     Borg_Window_Park();
 }
 

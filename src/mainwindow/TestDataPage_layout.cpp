@@ -61,14 +61,14 @@ void TestDataPage::layoutPickFields() {
     }
 
     QWidget* sheet = f.SSTab4->page(0);
-    f.Frame51[0].setCaption(QStringLiteral(" 喫煙"));
-    f.Frame51[0].setGeometryTwips(240, kClinicalRowTop, 3360, 1000);
-    columnCaption(&f.Frame51[0], "本数/日", 120);
-    columnCaption(&f.Frame51[0], "継続年数", 1180);
-    columnCaption(&f.Frame51[0], "指数", 2240);
-    placeIn(f.Combo11[0], &f.Frame51[0], 120, 480, 1000, 300);
-    placeIn(f.Combo11[1], &f.Frame51[0], 1180, 480, 1000, 300);
-    placeIn(f.Label40[0], &f.Frame51[0], 2240, 480, 1000, 300);
+    Frame51[0].setCaption(QStringLiteral(" 喫煙"));
+    Frame51[0].setGeometryTwips(240, kClinicalRowTop, 3360, 1000);
+    columnCaption(&Frame51[0], "本数/日", 120);
+    columnCaption(&Frame51[0], "継続年数", 1180);
+    columnCaption(&Frame51[0], "指数", 2240);
+    placeIn(f.Combo11[0], &Frame51[0], 120, 480, 1000, 300);
+    placeIn(f.Combo11[1], &Frame51[0], 1180, 480, 1000, 300);
+    placeIn(f.Label40[0], &Frame51[0], 2240, 480, 1000, 300);
     f.Label40[0].setBorderStyle(platform::Label::FixedSingle);
     f.Label40[0].setAlignment(platform::Label::AlignCenter);
     placeIn(f.Combo12[0], captionFrame(sheet, "MRC息切れｽｹｰﾙ", 3720, kClinicalRowTop, 1900, 1000),

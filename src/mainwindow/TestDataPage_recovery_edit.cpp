@@ -71,13 +71,13 @@ void recoveryEditTakeNumber(int& stored, const QString& caption) {
 }
 
 void recoveryEditTakeShown(Form2& f, const recoveryEditQuantity& q) {
-    q.time = f.Combo19[0].text().trimmed();
+    q.time = f.testData().Combo19[0].text().trimmed();
     recoveryEditTakeNumber(q.reference, f.Label40[5].caption());
     recoveryEditTakeNumber(q.value, f.Label40[4].caption());
 }
 
 void recoveryEditLoadFromResults(Form2& f, const recoveryEditQuantity& q) {
-    f.Combo19[0].setText(f.Label17[q.timeCell].caption());
+    f.testData().Combo19[0].setText(f.Label17[q.timeCell].caption());
     f.Label40[5].setCaption(f.Label17[q.referenceCell].caption());
     f.Label40[4].setCaption(f.Label17[q.valueCell].caption());
 }
@@ -130,13 +130,13 @@ void TestDataPage::Recovery_List_Choice() {
     g_Spo2_Ref_Edited = 0;
     g_Pulse_Ref_Edited = 0;
     g_Recovery_Edit_Pending = 1;
-    Recovery_Time_Kept = f.Combo19[0].text();
+    Recovery_Time_Kept = Combo19[0].text();
     const int interval = g_Sample_Interval;
     if (interval != 0) {
         const double pre = analysis::phaseMinutes(g_Pre_Rest_Minutes).value_or(0) * 60.0;
         const double walk = analysis::phaseMinutes(g_Walk_Minutes).value_or(0) * 60.0;
         const int after = store::roundHalfEven(
-            double(analysis::recoveryTimeSeconds(f.Combo19[0].text())) / interval);
+            double(analysis::recoveryTimeSeconds(Combo19[0].text())) / interval);
         const int index =
             store::roundHalfEven(g_Window_First + pre / interval + walk / interval + after);
         (recoveryEditOnSpo2(f) ? g_Spo2_Recovery_Index : g_Pulse_Recovery_Index) = index;
@@ -154,7 +154,7 @@ void TestDataPage::Combo19_KeyPress(int Index, int& KeyAscii) {
             KeyAscii == platform::keys::kEnter) {
             return;
         }
-        if (KeyAscii == '.' && !f.Combo19[0].text().contains(u'.')) {
+        if (KeyAscii == '.' && !Combo19[0].text().contains(u'.')) {
             return;
         }
     }
@@ -174,18 +174,18 @@ void TestDataPage::Combo19_KeyDown(int Index, int KeyCode) {
 bool TestDataPage::Recovery_Time_Settle() {
     const int recovery = analysis::recoveryPhaseSeconds(g_Post_Rest_Minutes);
     const analysis::TypedRecoveryTime typed =
-        analysis::typedRecoveryTime(f.Combo19[0].text(), recovery);
+        analysis::typedRecoveryTime(Combo19[0].text(), recovery);
     switch (typed.outcome) {
         case analysis::TypedRecoveryTime::Accepted:
-            f.Combo19[0].setText(typed.text);
+            Combo19[0].setText(typed.text);
             Recovery_Time_Kept = typed.text;
             return true;
         case analysis::TypedRecoveryTime::NotATime:
             platform::Beep();
-            f.Combo19[0].setText(Recovery_Time_Kept);
+            Combo19[0].setText(Recovery_Time_Kept);
             return false;
         case analysis::TypedRecoveryTime::PastRecovery:
-            f.Combo19[0].setText(Recovery_Time_Kept);
+            Combo19[0].setText(Recovery_Time_Kept);
             storemessages::notify(QStringLiteral(" 回復時間"),
                                   QStringLiteral("回復時間は ") + analysis::recoveryTimeText(0) +
                                       QStringLiteral(" ～ ") +
@@ -201,7 +201,7 @@ bool TestDataPage::Recovery_Time_Settle() {
 // show, if the quantity had a stored edit; "実測値" drops the stored edit. The test is then
 // loaded and analysed again, so the result cells show the stored edit.
 void TestDataPage::Command10_Click(int Index) {
-    if (Index == 0 && analysis::typedByHand(f.Combo19[0].text()) && !Recovery_Time_Settle()) {
+    if (Index == 0 && analysis::typedByHand(Combo19[0].text()) && !Recovery_Time_Settle()) {
         return;
     }
     const bool spo2 = recoveryEditOnSpo2(f);
@@ -230,7 +230,7 @@ void TestDataPage::Command10_Click(int Index) {
     for (const int i : {19, 34, 93, 94, 20, 35, 92, 91}) {
         f.Label17[i].setForeColor(platform::syscolor::kButtonText);
     }
-    f.Label40[10].setCaption(f.Combo19[0].text());
+    f.Label40[10].setCaption(Combo19[0].text());
 
     RecoveryEditStored stored = RecoveryEditStored::NoFile;
     shell::skipOnFailure([spo2, &stored] { stored = recoveryEditWrite(spo2); });
@@ -262,25 +262,25 @@ void TestDataPage::Command10_Click(int Index) {
     shell::skipOnFailure(graphs::runRecoveryTimeComparison);
     shell::skipOnFailure(graphs::redrawAreaPage);
     f.Frame23[8].setEnabled(true);
-    f.Label40[10].setCaption(f.Combo19[0].text());
-    Recovery_Time_Kept = f.Combo19[0].text();
+    f.Label40[10].setCaption(Combo19[0].text());
+    Recovery_Time_Kept = Combo19[0].text();
 }
 
 void TestDataPage::connectRecoveryEdit() {
-    f.Combo19.connectEach(&platform::ComboBox::KeyPress,
-                          [this](int i, int& ascii) { Combo19_KeyPress(i, ascii); });
-    f.Combo19.connectEach(&platform::ComboBox::KeyDown,
-                          [this](int i, int& code, int) { Combo19_KeyDown(i, code); });
-    f.Combo19.connectEach(&platform::ComboBox::DropDown,
-                          [this](int i) { f.Combo19[i].setBackColor(kRecoveryEditListOpen); });
-    f.Combo19.connectEach(&platform::ComboBox::GotFocus, [this](int i) {
-        f.Combo19[i].setText(f.Combo19[i].text().trimmed());
+    Combo19.connectEach(&platform::ComboBox::KeyPress,
+                        [this](int i, int& ascii) { Combo19_KeyPress(i, ascii); });
+    Combo19.connectEach(&platform::ComboBox::KeyDown,
+                        [this](int i, int& code, int) { Combo19_KeyDown(i, code); });
+    Combo19.connectEach(&platform::ComboBox::DropDown,
+                        [this](int i) { Combo19[i].setBackColor(kRecoveryEditListOpen); });
+    Combo19.connectEach(&platform::ComboBox::GotFocus, [this](int i) {
+        Combo19[i].setText(Combo19[i].text().trimmed());
         if (i == 0) {
-            Recovery_Time_Kept = f.Combo19[0].text();
+            Recovery_Time_Kept = Combo19[0].text();
         }
     });
-    f.Combo19.connectEach(&platform::ComboBox::LostFocus, [this](int i) {
-        f.Combo19[i].setBackColor(platform::syscolor::kWindowBackground);
+    Combo19.connectEach(&platform::ComboBox::LostFocus, [this](int i) {
+        Combo19[i].setBackColor(platform::syscolor::kWindowBackground);
     });
     f.Command10.connectEach(&platform::CommandButton::Click, [this](int i) { Command10_Click(i); });
     f.Command10.connectEach(&platform::CommandButton::MouseUp, [this](int i, auto&&...) {

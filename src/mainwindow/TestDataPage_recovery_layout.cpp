@@ -72,12 +72,12 @@ void TestDataPage::layoutRecoveryPanel() {
     CSSpin1->setGeometryTwips(2700, kFieldTop - 45, 300, 420);
     CSSpin1->setVisible(true);
     recoveryCaption(RecoveryCaption[1], 3180, kCaptionTop, 1800, "回復時間");
-    f.Combo19[0].setGeometryTwips(3180, kFieldTop, 1800, kFieldHeight);
-    f.Combo19[0].setVisible(true);
+    Combo19[0].setGeometryTwips(3180, kFieldTop, 1800, kFieldHeight);
+    Combo19[0].setVisible(true);
     // The reference and value lists stand under the time box, narrower, so it hides them whole.
     for (const int i : {1, 2}) {
-        f.Combo19[i].setGeometryTwips(3180, kFieldTop, 1200, kFieldHeight);
-        f.Combo19[i].setVisible(true);
+        Combo19[i].setGeometryTwips(3180, kFieldTop, 1200, kFieldHeight);
+        Combo19[i].setVisible(true);
     }
     recoveryCaption(f.Label46[4], 5160, kCaptionTop, 1200, "回復値 (bpm)");
     recoveryField(f.Label40[4], 5160, kFieldTop, 1000);

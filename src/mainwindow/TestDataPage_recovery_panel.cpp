@@ -62,13 +62,13 @@ void TestDataPage::Ref_Spin_Step(int step) {
     f.Label40[5].setCaption(QStringLiteral(" %1").arg(g_Ref_Spin_Value));
     Ref_Edit_Recompute(g_Ref_Spin_Value);
     const recoveryPanelCells cells = recoveryPanelCellsOf(recoveryPanelOnSpo2(f));
-    f.Label17[cells.time].setCaption(f.Combo19[0].text());
+    f.Label17[cells.time].setCaption(Combo19[0].text());
     f.Label17[cells.reference].setCaption(QString::number(g_Ref_Spin_Value));
     f.Label17[cells.value].setCaption(f.Label40[4].caption());
     Module1::Borg_Graph_Draw();
     Module1::Trend_Marker_Draw();
-    f.Label40[10].setCaption(f.Combo19[0].text());
-    if (f.Combo19[0].text() == QStringLiteral("*******")) {
+    f.Label40[10].setCaption(Combo19[0].text());
+    if (Combo19[0].text() == QStringLiteral("*******")) {
         f.Label40[4].setCaption(QStringLiteral("****"));
     }
 }
@@ -113,12 +113,12 @@ void TestDataPage::SSCommand3_Click(int /*Index*/) {
         platform::Beep();
         return;
     }
-    f.Combo19[0].clear();
+    Combo19[0].clear();
     for (const QString& time :
          analysis::recoveryTimeList(analysis::recoveryPhaseSeconds(g_Post_Rest_Minutes))) {
-        f.Combo19[0].addItem(time);
+        Combo19[0].addItem(time);
     }
-    f.Combo19[1].clear();
+    Combo19[1].clear();
     f.Label40[4].setCaption(QString());
 
     const bool spo2 = f.SSCommand3[0].foreColor() == kRecoveryPanelPulse;
@@ -134,15 +134,15 @@ void TestDataPage::SSCommand3_Click(int /*Index*/) {
     Ref_Spin_Min = 20;
     f.Frame23[8].setEnabled(true);
     const recoveryPanelCells cells = recoveryPanelCellsOf(spo2);
-    f.Combo19[0].setText(f.Label17[cells.time].caption());
+    Combo19[0].setText(f.Label17[cells.time].caption());
     f.Label40[5].setCaption(f.Label17[cells.reference].caption());
     f.Label40[4].setCaption(f.Label17[cells.value].caption());
     if (const std::optional<int> reference = analysis::captionNumber(f.Label40[5].caption())) {
         g_Ref_Spin_Value = *reference;
     }
-    f.Label40[10].setCaption(f.Combo19[0].text());
-    Recovery_Time_Kept = f.Combo19[0].text();
-    if (f.Combo19[0].text() == QStringLiteral("*******")) {
+    f.Label40[10].setCaption(Combo19[0].text());
+    Recovery_Time_Kept = Combo19[0].text();
+    if (Combo19[0].text() == QStringLiteral("*******")) {
         f.Label40[4].setCaption(QStringLiteral("****"));
     }
 }
@@ -150,7 +150,7 @@ void TestDataPage::SSCommand3_Click(int /*Index*/) {
 void TestDataPage::connectRecoveryPanel() {
     connect(CSSpin1, &platform::CSSpin::SpinUp, this, &TestDataPage::CSSpin1_SpinUp);
     connect(CSSpin1, &platform::CSSpin::SpinDown, this, &TestDataPage::CSSpin1_SpinDown);
-    f.Combo19.connectEach(&platform::ComboBox::Click, [this](int i) { Combo19_Click(i); });
+    Combo19.connectEach(&platform::ComboBox::Click, [this](int i) { Combo19_Click(i); });
     f.SSCommand3.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand3_Click(i); });
     connectRecoveryEdit();
 }

@@ -4,6 +4,7 @@
 #include "common/TrendGlobals.h"
 #include "device/LiveReception.h"
 #include "live/LivePanel.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
@@ -25,12 +26,12 @@ TEST_F(DeferredTimersWindow, DeferredClicksPressTheirButtonsOnce) {
     EXPECT_EQ(form->SSCommand11->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form->live().Timer1->enabled());
 
-    form->Frame16[0].setVisible(true);
-    form->Frame16[1].setVisible(false);
+    form->testData().Frame16[0].setVisible(true);
+    form->testData().Frame16[1].setVisible(false);
     form->live().Timer28->setEnabled(true);
     clock->advance(500);
-    EXPECT_TRUE(form->Frame16[1].visible());
-    EXPECT_FALSE(form->Frame16[0].visible());
+    EXPECT_TRUE(form->testData().Frame16[1].visible());
+    EXPECT_FALSE(form->testData().Frame16[0].visible());
     EXPECT_FALSE(form->live().Timer28->enabled());
 }
 

@@ -125,8 +125,8 @@ TEST_F(BorgFields, LettersAreDroppedAndTooHighValuesEmptiedAfterTheDelay) {
     platform::VirtualClock& clock =
         testsupport::useVirtualClock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
     // The delayed check reads the table on show: the leg table here.
-    form->Frame16[0].setVisible(false);
-    form->Frame16[1].setVisible(true);
+    form->testData().Frame16[0].setVisible(false);
+    form->testData().Frame16[1].setVisible(true);
     form->Text14[1].setFocus();
     QTest::keyClicks(QApplication::focusWidget(), "a1");
     EXPECT_EQ(form->Text14[1].text(), "1");
@@ -165,13 +165,13 @@ TEST_F(BorgFields, ClickingABoxOpensTheSupportWindowWithItsPhaseAndMinute) {
 }
 
 TEST_F(BorgFields, TheTablesLieInTheirFramesOnTheBorgPage) {
-    EXPECT_EQ(form->Text10[0].parentWidget(), &form->Frame16[0]);
-    EXPECT_EQ(form->Text14[74].parentWidget(), &form->Frame16[1]);
-    EXPECT_EQ(form->Frame16[0].parentWidget(), form->SSTab3->page(2));
+    EXPECT_EQ(form->Text10[0].parentWidget(), &form->testData().Frame16[0]);
+    EXPECT_EQ(form->Text14[74].parentWidget(), &form->testData().Frame16[1]);
+    EXPECT_EQ(form->testData().Frame16[0].parentWidget(), form->SSTab3->page(2));
     EXPECT_EQ(form->SSTab3->tabs(), 4);
     EXPECT_FALSE(form->Text10[75].enabled());
-    EXPECT_TRUE(form->Frame16[0].visible());
-    EXPECT_FALSE(form->Frame16[1].visible());
+    EXPECT_TRUE(form->testData().Frame16[0].visible());
+    EXPECT_FALSE(form->testData().Frame16[1].visible());
 }
 
 TEST_F(BorgFields, OnlyTheChestTableChecksTheTextBeforeEachKey) {
@@ -182,8 +182,8 @@ TEST_F(BorgFields, OnlyTheChestTableChecksTheTextBeforeEachKey) {
     for (const bool chest : {true, false}) {
         g_Mouse_Plot_Pos = 50;
         platform::ControlArray<platform::TextBox>& table = chest ? form->Text10 : form->Text14;
-        form->Frame16[0].setVisible(chest);
-        form->Frame16[1].setVisible(!chest);
+        form->testData().Frame16[0].setVisible(chest);
+        form->testData().Frame16[1].setVisible(!chest);
         table[26].setFocus();
         QTest::keyClicks(QApplication::focusWidget(), "12");
         beeps.clear();
@@ -260,8 +260,8 @@ TEST_F(BorgFields, ThePanelsSwitchTablesAndParkTheWindow) {
     ASSERT_TRUE(hover(form->testData().SSPanel19[4]));
     ASSERT_TRUE(click(*form->SSPanel12));
     EXPECT_FALSE(form->Frame49[0].visible());
-    EXPECT_FALSE(form->Frame16[0].visible());
-    EXPECT_TRUE(form->Frame16[1].visible());
+    EXPECT_FALSE(form->testData().Frame16[0].visible());
+    EXPECT_TRUE(form->testData().Frame16[1].visible());
     EXPECT_EQ(form->testData().SSPanel19[4].bevelOuter(), platform::SSPanel::Raised);
     EXPECT_EQ(form->testData().SSPanel19[4].backColor(), platform::syscolor::kButtonFace);
     EXPECT_NEAR(form->Frame49[0].topTwips(), 2000, 15);
@@ -269,9 +269,9 @@ TEST_F(BorgFields, ThePanelsSwitchTablesAndParkTheWindow) {
     EXPECT_EQ(form->testData().Borg_Window_Place, 1);
 
     form->Frame49[0].setTopTwips(0);
-    ASSERT_TRUE(click(*form->SSPanel18));
-    EXPECT_TRUE(form->Frame16[0].visible());
-    EXPECT_FALSE(form->Frame16[1].visible());
+    ASSERT_TRUE(click(*form->testData().SSPanel18));
+    EXPECT_TRUE(form->testData().Frame16[0].visible());
+    EXPECT_FALSE(form->testData().Frame16[1].visible());
     EXPECT_NEAR(form->Frame49[0].topTwips(), 2000, 15);
 }
 

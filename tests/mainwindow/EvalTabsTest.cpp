@@ -12,6 +12,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -120,7 +121,7 @@ TEST_F(EvalTabs, TheComparisonPageListsThePastTests) {
 // The rest-time and blood-pressure frames of the test-data sheet fold back to the height their
 // "▼" takes as folded (the oxygen frame's), whatever height the smoking frame beside has.
 TEST_F(EvalTabs, WithARecordingShownTheCommentFramesCloseAndTheOpenedSheetFramesFold) {
-    form->Frame51[0].setHeightTwips(990);
+    form->testData().Frame51[0].setHeightTwips(990);
     const int folded = form->Frame19[1].heightTwips();
     for (const int window : {0, 900}) {
         g_Window_Samples = window;

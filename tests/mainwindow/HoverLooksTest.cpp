@@ -9,6 +9,7 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/TestDataPage.h"
 
 namespace {
 
@@ -150,8 +151,10 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
              ASSERT_TRUE(testsupport::pressTab(*f.SSTab3, 2));
          },
          // The normal scale's frame: the legs' frame takes its place only in the legs mode.
-         [](Form2& f) -> QWidget& { return f.Frame16[0]; },
-         [](Form2& f) { return f.SSPanel12->bevelOuter() == 2 && f.SSPanel18->bevelOuter() == 2; }},
+         [](Form2& f) -> QWidget& { return f.testData().Frame16[0]; },
+         [](Form2& f) {
+             return f.SSPanel12->bevelOuter() == 2 && f.testData().SSPanel18->bevelOuter() == 2;
+         }},
         // The recovery page's edit panel.
         {"Frame23",
          [](Form2& f) {
@@ -183,8 +186,9 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
         c.open(f);
-        for (platform::SSPanel* panel : {&f.history().SSPanel17[0], f.SSPanel12, f.SSPanel18,
-                                         &f.SSPanel16[0], &f.SSPanel16[2]}) {
+        for (platform::SSPanel* panel :
+             {&f.history().SSPanel17[0], f.SSPanel12, f.testData().SSPanel18, &f.SSPanel16[0],
+              &f.SSPanel16[2]}) {
             panel->setBackColor(kHover);
             panel->setBevelOuter(1);
         }

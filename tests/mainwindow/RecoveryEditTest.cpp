@@ -85,7 +85,7 @@ protected:
     void type(const QString& text) {
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-        ASSERT_TRUE(testsupport::click(form->Combo19[0]));
+        ASSERT_TRUE(testsupport::click(form->testData().Combo19[0]));
         testsupport::pressKey(Qt::Key_Home);
         testsupport::pressKey(Qt::Key_End, Qt::ShiftModifier);
         testsupport::typeText(text);
@@ -111,7 +111,7 @@ QByteArray editOutside(const QByteArray& record, std::initializer_list<std::pair
 TEST_F(RecoveryEdit, StoringThePulseRateEditWritesOnlyItsThreeFields) {
     const QByteArray before = testsupport::readFile(path());
     ASSERT_EQ(before.size(), 14178);
-    form->Combo19[0].setText(QStringLiteral("01分10秒"));
+    form->testData().Combo19[0].setText(QStringLiteral("01分10秒"));
     form->Label40[5].setCaption(QStringLiteral("80"));
     form->Label40[4].setCaption(QStringLiteral("78"));
     press(0);
@@ -131,7 +131,7 @@ TEST_F(RecoveryEdit, StoringThePulseRateEditWritesOnlyItsThreeFields) {
     EXPECT_EQ(form->Label17[20].caption(), QStringLiteral("01分10秒"));
     EXPECT_EQ(form->Label17[20].foreColor(), 0x80u);
     EXPECT_EQ(form->Label17[92].caption(), QStringLiteral("01分10秒"));
-    EXPECT_EQ(form->Combo19[0].text(), QStringLiteral("01分10秒"));
+    EXPECT_EQ(form->testData().Combo19[0].text(), QStringLiteral("01分10秒"));
     EXPECT_EQ(form->Label40[10].caption(), QStringLiteral("01分10秒"));
 
     // The measured values apply again: nothing is left of the pulse-rate edit.
@@ -157,7 +157,7 @@ TEST_F(RecoveryEdit, ATypedTimePastTheRecoveryIsRefusedAndNeverStored) {
     for (const auto& c : cases) {
         notices.lines.clear();
         type(QString::fromUtf8(c.typed));
-        EXPECT_EQ(form->Combo19[0].text(), QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_EQ(form->testData().Combo19[0].text(), QString::fromUtf8(c.shown)) << c.typed;
         if (c.refused) {
             EXPECT_EQ(notices.lines,
                       QStringList{QStringLiteral(
@@ -175,13 +175,13 @@ TEST_F(RecoveryEdit, ATypedTimePastTheRecoveryIsRefusedAndNeverStored) {
 TEST_F(RecoveryEdit, AStoreOfATimeStillAsTypedSettlesItFirst) {
     testsupport::NoticeAnswerer notices;
     const QByteArray before = testsupport::readFile(path());
-    form->Combo19[0].setText(QStringLiteral("6000"));
+    form->testData().Combo19[0].setText(QStringLiteral("6000"));
     press(0);
     EXPECT_EQ(testsupport::readFile(path()), before);
-    EXPECT_EQ(form->Combo19[0].text(), QStringLiteral("00分15秒"));
+    EXPECT_EQ(form->testData().Combo19[0].text(), QStringLiteral("00分15秒"));
     EXPECT_EQ(notices.lines.size(), 1);
 
-    form->Combo19[0].setText(QStringLiteral("130"));
+    form->testData().Combo19[0].setText(QStringLiteral("130"));
     press(0);
     EXPECT_EQ(testsupport::readFile(path()).mid(2090, 10), QByteArray("01\x95\xaa"
                                                                       "30\x95\x62  "));
@@ -206,23 +206,25 @@ TEST_F(RecoveryEdit, OnlyDigitsAndOneDecimalPointCanBeTyped) {
         {"1", Qt::Key_Return, "00分01秒", true},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(testsupport::click(form->Combo19[0]));
+        ASSERT_TRUE(testsupport::click(form->testData().Combo19[0]));
         testsupport::pressKey(Qt::Key_Home);
         testsupport::pressKey(Qt::Key_End, Qt::ShiftModifier);
         testsupport::typeText(QString::fromUtf8(c.text));
         beeps.clear();
         testsupport::pressKey(c.key);
-        EXPECT_EQ(form->Combo19[0].text(), QString::fromUtf8(c.after)) << c.text << " " << c.key;
+        EXPECT_EQ(form->testData().Combo19[0].text(), QString::fromUtf8(c.after))
+            << c.text << " " << c.key;
         EXPECT_EQ(beeps.count(), c.passes ? 0 : 1) << c.text << " " << c.key;
     }
 }
 
 TEST_F(RecoveryEdit, AListChoiceMovesTheMarkerAndLeavesTheStoredEdit) {
     const QByteArray before = testsupport::readFile(path());
-    ASSERT_EQ(form->Combo19[0].listCount(), 182);
+    ASSERT_EQ(form->testData().Combo19[0].listCount(), 182);
     g_Sample_Interval = 2;
     g_Window_First = 10;
-    ASSERT_TRUE(form->Combo19[0].setListIndex(form->Combo19[0].findText("02分30秒")));
+    ASSERT_TRUE(
+        form->testData().Combo19[0].setListIndex(form->testData().Combo19[0].findText("02分30秒")));
     // 10 + 180 s of rest and 360 s of walk at 2 s a sample + 150 s after the walk.
     EXPECT_EQ(g_Pulse_Recovery_Index, 10 + 90 + 180 + 75);
     EXPECT_EQ(g_Spo2_Recovery_Index, 0);
@@ -232,12 +234,12 @@ TEST_F(RecoveryEdit, AListChoiceMovesTheMarkerAndLeavesTheStoredEdit) {
 
 TEST_F(RecoveryEdit, CancelStoresWhatTheResultsShowOnlyOverAStoredEdit) {
     const QByteArray before = testsupport::readFile(path());
-    form->Combo19[0].setText(QStringLiteral("02分50秒"));
+    form->testData().Combo19[0].setText(QStringLiteral("02分50秒"));
     press(1);
     EXPECT_EQ(testsupport::readFile(path()), before);
-    EXPECT_EQ(form->Combo19[0].text(), form->Label17[20].caption());
+    EXPECT_EQ(form->testData().Combo19[0].text(), form->Label17[20].caption());
 
-    form->Combo19[0].setText(QStringLiteral("01分10秒"));
+    form->testData().Combo19[0].setText(QStringLiteral("01分10秒"));
     form->Label40[5].setCaption(QStringLiteral("80"));
     form->Label40[4].setCaption(QStringLiteral("78"));
     press(0);
@@ -258,7 +260,7 @@ TEST_F(RecoveryEdit, CancelStoresWhatTheResultsShowOnlyOverAStoredEdit) {
 TEST_F(RecoveryEdit, AFailedStoreSaysSoKeepsThePanelAndTheNextStoreWritesIt) {
     testsupport::NoticeAnswerer notices;
     const QByteArray before = testsupport::readFile(path());
-    form->Combo19[0].setText(QStringLiteral("01分10秒"));
+    form->testData().Combo19[0].setText(QStringLiteral("01分10秒"));
     form->Label40[5].setCaption(QStringLiteral("80"));
     form->Label40[4].setCaption(QStringLiteral("78"));
     {
@@ -270,7 +272,7 @@ TEST_F(RecoveryEdit, AFailedStoreSaysSoKeepsThePanelAndTheNextStoreWritesIt) {
               QStringList{QStringLiteral("回復時間の修正を保存できませんでした。　保存先 data/ "
                                          "を確認し、保存し直して下さい。")});
     EXPECT_EQ(testsupport::readFile(path()), before);
-    EXPECT_EQ(form->Combo19[0].text(), QStringLiteral("01分10秒"));
+    EXPECT_EQ(form->testData().Combo19[0].text(), QStringLiteral("01分10秒"));
     EXPECT_EQ(form->Label40[5].caption(), QStringLiteral("80"));
     EXPECT_EQ(form->Label40[4].caption(), QStringLiteral("78"));
     EXPECT_TRUE(form->Frame23[8].enabled());

@@ -121,7 +121,7 @@ TEST_F(RecoveryPanel, TheSwitchLoadsThePanelWithEachQuantityInTurn) {
     EXPECT_TRUE(form->Frame23[8].enabled());
     EXPECT_EQ(form->Label46[0].caption(), "SpO");
     EXPECT_EQ(form->Label46[3].caption(), "2");
-    EXPECT_EQ(form->Combo19[0].text(), "00分20秒");
+    EXPECT_EQ(form->testData().Combo19[0].text(), "00分20秒");
     EXPECT_EQ(form->Label40[5].caption(), "97");
     EXPECT_EQ(form->Label40[4].caption(), "98");
     EXPECT_EQ(form->Label40[10].caption(), "00分20秒");
@@ -131,7 +131,7 @@ TEST_F(RecoveryPanel, TheSwitchLoadsThePanelWithEachQuantityInTurn) {
     switchPanel();
     EXPECT_EQ(form->Label46[0].caption(), "PR");
     EXPECT_EQ(form->Label46[3].caption(), "");
-    EXPECT_EQ(form->Combo19[0].text(), "00分10秒");
+    EXPECT_EQ(form->testData().Combo19[0].text(), "00分10秒");
     EXPECT_EQ(form->Label40[5].caption(), "84");
     EXPECT_EQ(form->Label40[4].caption(), "85");
     EXPECT_EQ(g_Ref_Spin_Value, 84);
@@ -145,7 +145,7 @@ TEST_F(RecoveryPanel, EachStepFindsTheRecoveryAgainstTheNewReference) {
     openPanel();
     spin(false);
     EXPECT_EQ(form->Label40[5].caption(), "96");
-    EXPECT_EQ(form->Combo19[0].text(), "00分10秒");
+    EXPECT_EQ(form->testData().Combo19[0].text(), "00分10秒");
     EXPECT_EQ(form->Label40[4].caption(), "96");
     EXPECT_EQ(form->Label40[10].caption(), "00分10秒");
     EXPECT_EQ(g_Spo2_Recovery_Index, kWalkEnd + 10);
@@ -159,7 +159,7 @@ TEST_F(RecoveryPanel, EachStepFindsTheRecoveryAgainstTheNewReference) {
     EXPECT_EQ(g_Spo2_Ref_Edited, 0);
 
     spin(true);
-    EXPECT_EQ(form->Combo19[0].text(), "00分20秒");
+    EXPECT_EQ(form->testData().Combo19[0].text(), "00分20秒");
     EXPECT_EQ(form->Label40[4].caption(), "98");
     EXPECT_EQ(g_Spo2_Recovery_Index, kWalkEnd + 20);
     EXPECT_EQ(g_Base_Spo2, 97);
@@ -167,7 +167,7 @@ TEST_F(RecoveryPanel, EachStepFindsTheRecoveryAgainstTheNewReference) {
     // The pulse rate is back once it is at or below its reference.
     switchPanel();
     spin(true);
-    EXPECT_EQ(form->Combo19[0].text(), "00分10秒");
+    EXPECT_EQ(form->testData().Combo19[0].text(), "00分10秒");
     EXPECT_EQ(g_Pulse_Recovery_Index, kWalkEnd + 10);
     EXPECT_EQ(g_Base_Pulse, 85);
     EXPECT_EQ(form->Label46[13].caption(), "85");
@@ -190,7 +190,7 @@ TEST_F(RecoveryPanel, SteppingPastAOneSampleRecoveryBeepsAndPutsTheReferenceBack
         const QString reached = pulse ? "60" : "98";
         EXPECT_EQ(form->Label40[5].caption(), reached);
         EXPECT_EQ(g_Ref_Spin_Value, reached.toInt());
-        EXPECT_EQ(form->Combo19[0].text(), "00分01秒");
+        EXPECT_EQ(form->testData().Combo19[0].text(), "00分01秒");
         EXPECT_EQ(pulse ? g_Base_Pulse : g_Base_Spo2, reached.toInt());
         EXPECT_EQ(cell(pulse ? 44 : 42), reached);
         EXPECT_EQ(pulse ? g_Pulse_Recovery_Index : g_Spo2_Recovery_Index, kWalkEnd + 1);
@@ -203,7 +203,7 @@ TEST_F(RecoveryPanel, NoRecoveryShowsStarsAndTheRestReferenceStays) {
     openPanel();
     spin(true);
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_EQ(form->Combo19[0].text(), "*******");
+    EXPECT_EQ(form->testData().Combo19[0].text(), "*******");
     EXPECT_EQ(g_Spo2_Recovery_Index, 0);
     EXPECT_EQ(form->Label40[5].caption(), "97");
     EXPECT_EQ(g_Base_Spo2, 97);
@@ -252,7 +252,7 @@ TEST_F(RecoveryPanel, AProtocolWithoutARestPhaseShowsDashesInTheRecoveryRow) {
         EXPECT_EQ(cell(i), "---") << i;
     }
     // The spin handler copies the panel's time after the computation.
-    EXPECT_EQ(cell(19), form->Combo19[0].text());
+    EXPECT_EQ(cell(19), form->testData().Combo19[0].text());
 }
 
 TEST_F(RecoveryPanel, TheReferenceAndValueListsRecomputeWithoutTouchingTheResultCells) {
@@ -262,7 +262,7 @@ TEST_F(RecoveryPanel, TheReferenceAndValueListsRecomputeWithoutTouchingTheResult
     // The reference list Combo19(1) and the value list Combo19(2) lie under the time box by
     // design and get no entries: no user can choose in them, so only the handler reaches them.
     form->testData().Combo19_Click(2);
-    EXPECT_EQ(form->Combo19[0].text(), "00分10秒");
+    EXPECT_EQ(form->testData().Combo19[0].text(), "00分10秒");
     EXPECT_EQ(g_Spo2_Recovery_Ref, 96);
     EXPECT_EQ(g_Spo2_Recovery_Index, kWalkEnd + 10);
     // The rest reference adopted is the one the panel shows.
@@ -273,22 +273,22 @@ TEST_F(RecoveryPanel, TheReferenceAndValueListsRecomputeWithoutTouchingTheResult
 
     form->Label40[5].setCaption(QStringLiteral(" 98"));
     form->testData().Combo19_Click(1);
-    EXPECT_EQ(form->Combo19[0].text(), "00分20秒");
+    EXPECT_EQ(form->testData().Combo19[0].text(), "00分20秒");
     EXPECT_EQ(g_Base_Spo2, 98);
 
     // No value reached: nothing to recompute against.
     form->Label40[4].setCaption(QStringLiteral("****"));
     form->testData().Combo19_Click(2);
-    EXPECT_EQ(form->Combo19[0].text(), "00分20秒");
+    EXPECT_EQ(form->testData().Combo19[0].text(), "00分20秒");
     EXPECT_EQ(g_Spo2_Recovery_Ref, 98);
 }
 
 TEST_F(RecoveryPanel, TheNarrowListsUnderTheTimeBoxHaveNoEntriesAndRefuseEveryKey) {
     setResults({"00分20秒", "97", "98"}, {"00分20秒", "70", "70"});
     openPanel();
-    platform::ComboBox& time = form->Combo19[0];
+    platform::ComboBox& time = form->testData().Combo19[0];
     for (const int i : {1, 2}) {
-        platform::ComboBox& box = form->Combo19[i];
+        platform::ComboBox& box = form->testData().Combo19[i];
         EXPECT_EQ(box.listCount(), 0) << i;
         const QWidget* shown = QApplication::widgetAt(box.mapToGlobal(box.rect().center()));
         EXPECT_TRUE(shown == &time || time.isAncestorOf(shown)) << i;
@@ -297,13 +297,13 @@ TEST_F(RecoveryPanel, TheNarrowListsUnderTheTimeBoxHaveNoEntriesAndRefuseEveryKe
     ASSERT_TRUE(testsupport::click(time));
     for (const int i : {2, 1}) {
         testsupport::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
-        ASSERT_TRUE(testsupport::hasFocus(form->Combo19[i])) << i;
+        ASSERT_TRUE(testsupport::hasFocus(form->testData().Combo19[i])) << i;
         for (const Qt::Key key :
              {Qt::Key_5, Qt::Key_Period, Qt::Key_A, Qt::Key_Backspace, Qt::Key_Return}) {
             beeps.clear();
             testsupport::pressKey(key);
             EXPECT_EQ(beeps.count(), 1) << i << " " << key;
-            EXPECT_EQ(form->Combo19[i].text(), "") << i << " " << key;
+            EXPECT_EQ(form->testData().Combo19[i].text(), "") << i << " " << key;
         }
     }
 }

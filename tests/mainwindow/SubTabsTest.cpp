@@ -12,6 +12,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -132,8 +133,8 @@ TEST_F(SubTabs, TheBorgPageEmptiesTheMinutesOutsideTheProtocolAndShowsTheChestTa
     form->Text14[60].setBackColor(kClosedBox);
     form->Text14[60].setText("0");
     form->Text10[2].setText("3");
-    form->Frame16[0].setVisible(false);
-    form->Frame16[1].setVisible(true);
+    form->testData().Frame16[0].setVisible(false);
+    form->testData().Frame16[1].setVisible(true);
     form->SSTab3->setTab(2);
     EXPECT_EQ(form->Text10[10].text(), "");
     EXPECT_FALSE(form->Text10[10].enabled());
@@ -141,8 +142,8 @@ TEST_F(SubTabs, TheBorgPageEmptiesTheMinutesOutsideTheProtocolAndShowsTheChestTa
     EXPECT_FALSE(form->Text14[60].enabled());
     EXPECT_EQ(form->Text10[2].text(), "3");
     EXPECT_TRUE(form->Text10[2].enabled());
-    EXPECT_TRUE(form->Frame16[0].visible());
-    EXPECT_FALSE(form->Frame16[1].visible());
+    EXPECT_TRUE(form->testData().Frame16[0].visible());
+    EXPECT_FALSE(form->testData().Frame16[1].visible());
     EXPECT_FALSE(form->SSCommand2->enabled());
     EXPECT_FALSE(form->SSCommand6[4].enabled());
     EXPECT_EQ(g_Tab_Index_Arg, 2);
@@ -161,7 +162,7 @@ TEST_F(SubTabs, TheRecoveryPageWithoutWhatItNeedsShowsDashesAndStays) {
         g_Window_Samples = c.windowSamples;
         g_Past_Test_State = c.pastTest;
         g_Baseline_Method = 2;
-        form->Combo19[0].setText(QStringLiteral("01分30秒"));
+        form->testData().Combo19[0].setText(QStringLiteral("01分30秒"));
         form->Label40[4].setCaption(QStringLiteral("95"));
         form->Label40[5].setCaption(QStringLiteral("70"));
         int* toggles = countClicks(form->SSCommand3[0]);
@@ -170,7 +171,7 @@ TEST_F(SubTabs, TheRecoveryPageWithoutWhatItNeedsShowsDashesAndStays) {
         EXPECT_EQ(form->SSTab3->tab(), 3);
         EXPECT_EQ(beeps.count(), 1);
         EXPECT_EQ(form->Label46[5].caption(), QStringLiteral("[ SpO2のMax値 PRのMin値 ]"));
-        EXPECT_EQ(form->Combo19[0].text(), "");
+        EXPECT_EQ(form->testData().Combo19[0].text(), "");
         EXPECT_EQ(form->Label40[4].caption(), "");
         EXPECT_EQ(form->Label40[5].caption(), "");
         for (const int i : {91, 92, 93, 94}) {

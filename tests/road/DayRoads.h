@@ -26,6 +26,7 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"
 #include "platform/Timer.h"
 #include "shell/Form11.h"
@@ -509,10 +510,10 @@ inline void editRecoveryTime(Driver& road, const QString& digits) {
         [] {
             Form2& f = Forms::Form2();
             return f.SSTab3->tab() == kRecoveryPage && f.Frame23[8].isEnabled() &&
-                   f.Combo19[0].isVisible();
+                   f.testData().Combo19[0].isVisible();
         },
         [digits] {
-            testsupport::click(Forms::Form2().Combo19[0]);
+            testsupport::click(Forms::Form2().testData().Combo19[0]);
             testsupport::pressKey(Qt::Key_Home);
             testsupport::pressKey(Qt::Key_End, Qt::ShiftModifier);
             testsupport::typeText(digits);
