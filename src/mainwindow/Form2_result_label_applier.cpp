@@ -3,7 +3,6 @@
 #include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
-#include "shell/Form11.h"
 
 namespace analysis {
 
