@@ -40,6 +40,9 @@ public:
     const longrec::ListPage& listPage() const { return *m_List; }
     // The selected folder the list page shows, which the parameter saver registers.
     QString Selected_Folder_Caption() const;
+    // Every page and the window's own fields back to empty: the window's one reset, when it loads
+    // and when it opens a recording, so that what it then shows depends on that opening alone.
+    void Window_Reset();
 
 private:
     std::unique_ptr<longrec::ListPage> m_List;

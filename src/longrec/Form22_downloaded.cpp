@@ -41,6 +41,7 @@ bool Form22::Shows_Recording() const {
 // No file is current until a save names one, so nothing that acts on the current file (patient
 // change, reports, copy) reaches the file opened before.
 void Form22::Downloaded_Show(const QString& row, bool invalid) {
+    Window_Reset();
     Previous_Recording_Reset();
     g_File_Patient_Name.clear();
     g_File_Key = 0;

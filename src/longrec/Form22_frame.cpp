@@ -58,6 +58,7 @@ void Form22::Form_Load() {
             failed = true;
         }
     };
+    step([this] { Window_Reset(); });
     step([this] { centre(); });
     setMousePointer(Hourglass);
     g_Dl_List_Quiet = 0;

@@ -52,8 +52,9 @@ constexpr std::uint32_t kOpenViewMarked = 0x8080FF;
 
 }  // namespace
 
-// What a test shown before leaves behind is cleared before a recording is read, so that an
-// opening that stops early never mixes two tests.
+// The program-wide values a test shown before leaves behind are cleared before a recording is
+// read, so that an opening that stops early never mixes two tests. The window's load leaves them
+// alone, since the other windows share them.
 void Form22::Previous_Recording_Reset() {
     g_After_Test_Phase = 0;
     g_Window_First_Kept = 0;
@@ -69,8 +70,6 @@ void Form22::Previous_Recording_Reset() {
     g_Pre_Rest_Shortfall_Keep = 0;
     g_Walk_Graph_Made = 0;
     g_Code260_Found = 0;
-    Text9[3].setText(QString());
-    Text3[0].setText(QString());
     g_Cmp_Load_Index = 0;
     g_Cmp_Load_Index_Graph = 0;
     g_Cmp_Count = 0;
@@ -79,6 +78,12 @@ void Form22::Previous_Recording_Reset() {
     g_Walk_Start_Clock.clear();
     g_Run_Mode = 0;
     g_Live_Stopped = 0;
+}
+
+void Form22::Window_Reset() {
+    listPage().reset();
+    Text9[3].setText(QString());
+    Text3[0].setText(QString());
 }
 
 namespace {
@@ -178,6 +183,7 @@ void Form22::vsFlexGrid2_Row_Open() {
     }
     // The window catches up once, with the opened recording in place.
     const platform::pumps::YieldsHeld oneYield;
+    Window_Reset();
     Previous_Recording_Reset();
     skipOnFailure([] {
         g_Dl_List_Quiet = 1;

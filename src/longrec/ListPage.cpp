@@ -12,7 +12,7 @@ using longrec::ListPage;
 
 // The Label33 title of the list, the first of its index space, is the window's.
 ListPage::ListPage(Form22& form, QWidget& page, platform::ControlArray<platform::Frame>& groups)
-    : f(form), History_List_Cache(std::make_unique<store::TestListCache>()) {
+    : f(form), Frame9(groups), History_List_Cache(std::make_unique<store::TestListCache>()) {
     SSFrame2 = new platform::SSFrame(&page);
     Frame10 = new platform::Frame(SSFrame2);
     vsFlexGrid2 = new platform::VSFlexGrid(SSFrame2);

@@ -35,6 +35,12 @@ private:
     Form22& f;
 
 public:
+    // The window's menu groups that stand on this page: the search (0), the file buttons (1),
+    // the folders in the file-operations panel (2), whose caption is its status line, and that
+    // panel (3).
+    platform::ControlArray<platform::Frame>& Frame9;
+
+public:
     platform::SSFrame* SSFrame2 = nullptr;
     platform::Frame* Frame10 = nullptr;
     platform::VSFlexGrid* vsFlexGrid2 = nullptr;

@@ -54,7 +54,7 @@ QString copyNotWritable() {
 
 // The panel's buttons: 0 and 3 close it, 1 copies the chosen test, 2 picks the selected folder.
 void ListPage::SSCommand25_Click(int Index) {
-    f.Frame9[2].setCaption(QString());
+    Frame9[2].setCaption(QString());
     const QString folder = trimBlanks(g_Data_Folder);
     const QString baseName = copyBaseName();
     const bool kdfExists =
@@ -87,8 +87,8 @@ void ListPage::fileOpsRefuse(const QString& message, bool disableButtons) {
         SSCommand25[1].setEnabled(false);
         SSCommand1[1].setEnabled(false);
     }
-    f.Frame9[2].setForeColor(kCopyRed);
-    f.Frame9[2].setCaption(message);
+    Frame9[2].setForeColor(kCopyRed);
+    Frame9[2].setCaption(message);
     platform::Beep();
 }
 
@@ -193,11 +193,11 @@ void ListPage::fileOpsFolderDialog() {
 // After a folder change: an empty folder leaves the list with its header row alone.
 void ListPage::fileOpsFrameRule() {
     if (listPageEnabled()) {
-        f.Frame9[0].setEnabled(true);
+        Frame9[0].setEnabled(true);
         return;
     }
     setListPageEnabled(true);
-    f.Frame9[0].setEnabled(false);
+    Frame9[0].setEnabled(false);
     SSCommand1[1].setEnabled(false);
     vsFlexGrid2->setRows(1);
 }
@@ -209,7 +209,7 @@ void ListPage::fileOpsClosePanel() {
     if (SSOption3[1].value()) {
         SSOption3_Click(0);
     }
-    f.Frame9[3].setVisible(false);
+    Frame9[3].setVisible(false);
     vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * 0.823));
     if (trimBlanks(Label55->caption()) != trimBlanks(g_Selected_Folder) &&
         storemessages::ask(QStringLiteral("  保 存"),
@@ -222,7 +222,7 @@ void ListPage::fileOpsClosePanel() {
     g_Row_Kdf_Path.clear();
     Label55->setCaption(QString());
     g_Data_Folder = copyDataFolder();
-    f.Frame9[0].setEnabled(true);
+    Frame9[0].setEnabled(true);
     for (int i : {1, 3, 5}) {
         SSCommand1[i].setEnabled(true);
     }

@@ -71,7 +71,7 @@ void ListPage::SSCommand1_Click(int Index) {
             Forms::Form15().showForm(true);
             SSCommand1[1].setEnabled(true);
             SSCommand1[3].setEnabled(true);
-            SSCommand1[5].setEnabled(!f.Frame9[3].visible());
+            SSCommand1[5].setEnabled(!Frame9[3].visible());
             break;
         }
         case 5:
@@ -164,7 +164,7 @@ void ListPage::fileOpsOpenPanel() {
     f.Label33[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
     vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
     vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * 0.565));
-    f.Frame9[3].setVisible(true);
+    Frame9[3].setVisible(true);
     g_Row_Kdf_Path.clear();
     g_No_List_Refresh = 1;
     SSOption3[0].setValue(true);

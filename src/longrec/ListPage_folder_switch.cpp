@@ -42,7 +42,7 @@ void ListPage::SSOption3_Click(int Index) {
     g_File_Key = 0;
     SSOption3[0].setForeColor(platform::syscolor::kButtonText);
     SSOption3[1].setForeColor(platform::syscolor::kButtonText);
-    f.Frame9[2].setCaption(QString());
+    Frame9[2].setCaption(QString());
     if (Index == 0) {
         g_Selected_Folder_Listed = 0;
         g_Data_Folder = folderSwitchDataFolder();
@@ -86,10 +86,10 @@ void ListPage::SSOption3_Click(int Index) {
         kensa_File_Show22();
     }
     if (listPageEnabled()) {
-        f.Frame9[0].setEnabled(true);
+        Frame9[0].setEnabled(true);
     } else {
         setListPageEnabled(true);
-        f.Frame9[0].setEnabled(false);
+        Frame9[0].setEnabled(false);
         SSCommand1[1].setEnabled(false);
         vsFlexGrid2->setRows(1);
     }

@@ -54,18 +54,18 @@ void ListPage::layoutListPage() {
     const int below = kForm22GridTop + qRound(height * 0.823) + 60;
     const int rowHeight = std::max(600, height - below - 60);
     for (const int i : {0, 1, 3}) {
-        f.Frame9[i].setParent(SSFrame2);
+        Frame9[i].setParent(SSFrame2);
     }
-    f.Frame9[0].setGeometryTwips(120, below, 7200, rowHeight);
-    f.Frame9[0].setCaption(QStringLiteral("各項目検索"));
-    f.Frame9[0].setVisible(false);
+    Frame9[0].setGeometryTwips(120, below, 7200, rowHeight);
+    Frame9[0].setCaption(QStringLiteral("各項目検索"));
+    Frame9[0].setVisible(false);
     Frame1[14].setGeometryTwips(120, below, 7200, rowHeight);
     Frame1[14].setBorderStyle(platform::Frame::NoBorder);
     SSPanel17[0].setGeometryTwips(120, 120, 1800, 420);
     SSPanel17[0].setCaption(QStringLiteral("各項目検索"));
 
-    f.Frame9[1].setGeometryTwips(7440, below, 7680, rowHeight);
-    f.Frame9[1].setBorderStyle(platform::Frame::NoBorder);
+    Frame9[1].setGeometryTwips(7440, below, 7680, rowHeight);
+    Frame9[1].setBorderStyle(platform::Frame::NoBorder);
     const std::pair<int, const char*> buttons[] = {
         {1, "ファイル削除"}, {3, "リスト印刷"}, {4, "患者情報変更"}, {5, "ファイル操作"}};
     int left = 120;
@@ -75,9 +75,9 @@ void ListPage::layoutListPage() {
         left += 1860;
     }
     const int panelTop = kForm22GridTop + qRound(height * 0.565) + 60;
-    f.Frame9[3].setGeometryTwips(120, panelTop, 15000, below - panelTop - 60);
-    f.Frame9[3].setVisible(false);
-    f.Frame9[3].raise();
+    Frame9[3].setGeometryTwips(120, panelTop, 15000, below - panelTop - 60);
+    Frame9[3].setVisible(false);
+    Frame9[3].raise();
 }
 
 // The search frame's item list, value fields and buttons, and the file-operations panel's
@@ -105,8 +105,8 @@ void ListPage::layoutListPanels() {
         SSCommand17[i].setCaption(QString::fromUtf8(commands[i]));
     }
 
-    platform::Frame& panel = f.Frame9[3];
-    platform::Frame& folders = f.Frame9[2];
+    platform::Frame& panel = Frame9[3];
+    platform::Frame& folders = Frame9[2];
     folders.setParent(&panel);
     folders.setGeometryTwips(1080, 120, 11760, 1200);
     const std::pair<int, const char*> folderCaptions[] = {{9, "選択 フォルダ"},

@@ -245,7 +245,7 @@ void ListPage::SSCommand17_Click(int Index) {
     }
     g_Search_Item_Chosen = 0;
     Combo6->setText(QString());
-    f.Frame9[0].setVisible(false);
+    Frame9[0].setVisible(false);
     Frame1[14].setVisible(true);
     for (QWidget* box : {static_cast<QWidget*>(Combo8), static_cast<QWidget*>(&Combo7[0]),
                          static_cast<QWidget*>(&Combo7[1]), static_cast<QWidget*>(Text5),

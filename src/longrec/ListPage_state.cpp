@@ -12,7 +12,7 @@ void ListPage::SSPanel17_Click(int Index) {
     if (Frame1[14].visible()) {
         Frame1[14].setVisible(false);
     }
-    f.Frame9[0].setVisible(true);
+    Frame9[0].setVisible(true);
     Combo6->setText(QStringLiteral("名前"));
     Text6->setTopTwips(Combo6->topTwips());
     Text6->setVisible(true);
@@ -33,7 +33,7 @@ void ListPage::setListPageEnabled(bool on) {
         return;
     }
     for (QWidget* part : SSFrame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (part != &f.Frame9[3]) {
+        if (part != &Frame9[3]) {
             part->setEnabled(on);
         }
     }
