@@ -52,8 +52,7 @@ void Form22::SSTab1_Click(int PreviousTab) {
         setMousePointer(DefaultPointer);
         return;
     }
-    // The page catches up inside the switch; no wait loop, so no pause.
-    platform::YieldEvents();
+    platform::DoEvents();
     if (shown == 0) {
         if (!trimBlanks(Text2[0].text()).isEmpty()) {
             g_Patient_Search_Key = 0;
