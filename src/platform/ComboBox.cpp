@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -54,6 +55,10 @@ void ComboBox::watchEntries() {
 // bar it has whenever its entries overflow.
 void ComboBox::readyList() {
     view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (m_listLayoutStale) {
+        m_listLayoutStale = false;
+        view()->doItemsLayout();
+    }
     if (m_scrollWatched) {
         return;
     }
@@ -344,12 +349,22 @@ bool ComboBox::listBuilt() const {
 // Qt passes the box's colours on to its editor only once the list is built; the editor shows
 // them from the start. A font change before then leaves the list to be built when it is first
 // needed, when it takes the box's font as it is then; Qt would build it at once only to give it
-// the font. The edit field is placed again for the new font as Qt places it.
+// the font. The edit field is placed again for the new font as Qt places it. Once built, a closed
+// list would be laid out again row by row at each font change, thousands of rows in some boxes:
+// it is laid out as rows of the first row's size then, and laid out truly when it opens.
 void ComboBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange && !m_sizeTaken && !listBuilt()) {
         QResizeEvent same(size(), size());
         QComboBox::resizeEvent(&same);
         QWidget::changeEvent(event);
+        return;
+    }
+    auto* list = event->type() == QEvent::FontChange ? qobject_cast<QListView*>(view()) : nullptr;
+    if (list != nullptr && !list->isVisible() && !list->uniformItemSizes()) {
+        list->setUniformItemSizes(true);
+        QComboBox::changeEvent(event);
+        list->setUniformItemSizes(false);
+        m_listLayoutStale = true;
         return;
     }
     QComboBox::changeEvent(event);

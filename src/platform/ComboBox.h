@@ -105,6 +105,8 @@ private:
     QString m_editText;
     // Qt keeps the size it first works out until the font changes.
     mutable bool m_sizeTaken = false;
+    // The closed list was laid out for a new font with every row of one size.
+    bool m_listLayoutStale = false;
     // Searches of the list since it last changed, and the row of each text once searched again.
     int m_searchesSinceChange = 0;
     bool m_entriesIndexed = false;
