@@ -52,7 +52,8 @@ void Form22::SSTab1_Click(int PreviousTab) {
         setMousePointer(DefaultPointer);
         return;
     }
-    platform::DoEvents();
+    // The page catches up inside the switch; no wait loop, so no pause.
+    platform::YieldEvents();
     if (shown == 0) {
         if (!trimBlanks(Text2[0].text()).isEmpty()) {
             g_Patient_Search_Key = 0;
