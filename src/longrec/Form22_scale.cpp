@@ -13,6 +13,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
+#include "platform/EventPumps.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
@@ -163,6 +164,8 @@ void Form22::Scale_Spin(int Index, bool up) {
 // drop-value graphs' state again.
 void Form22::SSTab2_Click(int /*PreviousTab*/) {
     if (SSTab2->tab() == 1) {
+        // The strips paint once, with their desaturation bars drawn.
+        const platform::pumps::YieldsHeld oneYield;
         shell::skipOnFailure([this] { Time_3600_GF(); });
         if (g_Spo2_Drop_Hidden == 0) {
             shell::skipOnFailure([this] { Time_3600_Apnoea_GF(); });

@@ -1,8 +1,11 @@
 #include "platform/ElasticLight.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QHash>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "platform/Frame.h"
 #include "platform/Line.h"
@@ -58,8 +61,8 @@ void ElasticLight::captureChildren(QWidget* container) {
         if (child->isWindow()) {
             continue;
         }
-        m_design.insert(
-            child, {child, child->geometry(), child->font().pointSizeF(), twipsPointsOf(child)});
+        m_design.push_back(
+            {child, child->geometry(), child->font().pointSizeF(), twipsPointsOf(child)});
         // The pages of a tab control follow the tab control; the controls on them are placed.
         if (auto* tab = qobject_cast<SSTab*>(child)) {
             for (int i = 0; i < tab->tabs(); ++i) {
@@ -86,7 +89,12 @@ void ElasticLight::rescale() {
     const double sx = static_cast<double>(m_window->width()) / m_designSize.width();
     const double sy = static_cast<double>(m_window->height()) / m_designSize.height();
     const double fontScale = std::min(sx, sy);
-    for (const Design& design : m_design) {
+    // One scaled font for each font and size the controls share.
+    QHash<std::pair<QFont, double>, QFont> scaledFonts;
+    // The controls before their containers: a container's new font then finds every control in
+    // it with its own font already and changes none of them again.
+    for (auto it = m_design.crbegin(); it != m_design.crend(); ++it) {
+        const Design& design = *it;
         QWidget* widget = design.widget;
         if (!widget) {
             continue;
@@ -98,12 +106,23 @@ void ElasticLight::rescale() {
         }
         // A line keeps the place the scale gives its widget, as every other control does.
         const QRect& g = design.geometry;
-        widget->setGeometry(qRound(g.x() * sx), qRound(g.y() * sy), qRound(g.width() * sx),
-                            qRound(g.height() * sy));
+        const QRect place(qRound(g.x() * sx), qRound(g.y() * sy), qRound(g.width() * sx),
+                          qRound(g.height() * sy));
+        if (widget->geometry() != place) {
+            widget->setGeometry(place);
+        }
         if (design.pointSize > 0) {
-            QFont font = widget->font();
-            font.setPointSizeF(std::max(1.0, design.pointSize * fontScale));
-            widget->setFont(font);
+            const double size = std::max(1.0, design.pointSize * fontScale);
+            const std::pair<QFont, double> key(widget->font(), size);
+            auto scaled = scaledFonts.find(key);
+            if (scaled == scaledFonts.end()) {
+                QFont font = key.first;
+                font.setPointSizeF(size);
+                scaled = scaledFonts.insert(key, font);
+            }
+            if (!widget->testAttribute(Qt::WA_SetFont) || widget->font() != *scaled) {
+                widget->setFont(*scaled);
+            }
         }
     }
     m_rescaling = false;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QHash>
 #include <QLineF>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -43,7 +43,8 @@ private:
     bool m_enabled = false;
     bool m_rescaling = false;
     QSize m_designSize;
-    QHash<QWidget*, Design> m_design;
+    // In the order of the widget tree: a container comes before the controls it holds.
+    std::vector<Design> m_design;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ComboBox.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -386,6 +387,32 @@ TEST_F(ComboBoxTest, ListMadeAfterAFontChangeAndAFillShowsEveryEntryInTheBoxFont
         EXPECT_EQ(combo->listIndex(), 2);
         EXPECT_EQ(combo->text(), "Grade 3");
     }
+}
+
+// A list once opened, then given a larger font while closed: it opens laid out for that font,
+// each row at its own height, a taller first row included.
+TEST_F(ComboBoxTest, ListOpenedAfterAFontChangeLaysEachRowOutAtItsOwnHeight) {
+    showWindow();
+    ComboBox* combo = makeCombo(ComboBox::DropDownList);
+    QFont tall = combo->font();
+    tall.setPointSize(tall.pointSize() + 12);
+    combo->QComboBox::setItemData(0, tall, Qt::FontRole);
+    pressKey(combo, Qt::Key_F4);
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    combo->hidePopup();
+    QFont larger = combo->font();
+    larger.setPointSize(larger.pointSize() + 4);
+    combo->setFont(larger);
+    pressKey(combo, Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const auto rowRect = [list](int row) { return list->visualRect(list->model()->index(row, 0)); };
+    EXPECT_GE(rowRect(1).height(), QFontMetrics(larger).height());
+    EXPECT_GT(rowRect(0).height(), rowRect(1).height());
+    EXPECT_EQ(rowRect(2).top(), rowRect(1).bottom() + 1);
+    EXPECT_EQ(rowRect(1).top(), rowRect(0).bottom() + 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowRect(2).center());
+    EXPECT_EQ(combo->listIndex(), 2);
 }
 
 TEST_F(ComboBoxTest, WheelChangesOnlyTheComboThatHasTheFocus) {
