@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/FieldNumbers.h"
 #include "common/LapClosingTexts.h"
 #include "common/LiveGlobals.h"
 #include "common/SettingsGlobals.h"
@@ -85,7 +86,16 @@ std::optional<QString> liveWalkDistance(const QString& box, const std::array<QSt
     }
     in.lapLength = lapLength;
     in.walkRemainder = remainder;
-    return graphs::lapPassTable(in).distanceBox;
+    const std::optional<QString> fromLaps = graphs::lapPassTable(in).distanceBox;
+    if (fromLaps) {
+        return fromLaps;
+    }
+    // A walk shorter than one lap: the remainder the operator gave is the whole distance.
+    const std::optional<int> metres = mainwindow::wholeNumber16(store::trimBlanks(remainder));
+    if (metres && *metres > 0) {
+        return QString::number(*metres);
+    }
+    return std::nullopt;
 }
 
 LiveFileName freeLiveFileName(const QString& folder, const QString& patientName,

@@ -147,11 +147,14 @@ TEST(LiveSave, RecordFieldsOfTheMeasurement) {
 
 // The distance a live save keeps: a typed box stays; timed laps of 25 m, the last at position
 // 4 (an empty lap 3 counted, as the lap analysis counts it), and 12 m of remainder give
-// 4 x 25 + 12 = 112; the untouched design texts of the lap fields are no laps.
+// 4 x 25 + 12 = 112; the untouched design texts of the lap fields are no laps, so a walk of no
+// whole lap is its remainder alone, 12 m, and with no remainder no distance at all.
 TEST(LiveSave, WalkDistanceFromTheTimedLaps) {
     std::array<QString, 30> laps;
     laps.fill(QStringLiteral("００分００秒"));
-    EXPECT_EQ(live::liveWalkDistance(QString(), laps, "25", "12"), std::nullopt);
+    EXPECT_EQ(live::liveWalkDistance(QString(), laps, "25", " 12"), QStringLiteral("12"));
+    EXPECT_EQ(live::liveWalkDistance(QString(), laps, "25", "0"), std::nullopt);
+    EXPECT_EQ(live::liveWalkDistance(QString(), laps, "25", QString()), std::nullopt);
     laps[0] = laps[1] = laps[3] = QStringLiteral("00分50秒");
     laps[2] = QString();
     EXPECT_EQ(live::liveWalkDistance(QString(), laps, "25", "12"), QStringLiteral("112"));
