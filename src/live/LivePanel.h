@@ -33,9 +33,13 @@ public:
     analysis::PhaseScan& livePhases() { return *m_Live_Phases; }
 
     // The controls are made at their places in the window's construction sequence.
+    void makePretestPanels();
+    void makeStartButton();
     void makePatientBlinkTimer();
     void makeLiveTimers();
+    void makeRestLapButtons();
     void makeLiveSampleControls();
+    void makeReopenTimeLabel();
     void makeLiveControlControls();
     void makeMarksControls();
     void makeLiveGraphControls();
@@ -73,6 +77,9 @@ public:
     // The start/stop button drives the whole live test by its caption; the automatic end runs
     // after every receive event. Timer26 is stopped by the automatic end only.
     platform::Timer* Timer26 = nullptr;
+    // The start/stop button in the live frame, and the reopen-time caption beside it.
+    platform::SSCommand* SSCommand2 = nullptr;
+    platform::Label* Label31 = nullptr;
     // The Borg step caption of the live panel ("60 秒").
     platform::ControlArray<platform::Label> Label71;
     // 1 while an end sequence (the operator's or the automatic one) is saving or waiting, so that
@@ -126,6 +133,10 @@ public:
     // adapter-reset wait (0) and the rest and lap buttons' lock (1), and the live clock's own
     // Borg pick (1 while the clock answers a prompt itself).
     platform::ControlArray<platform::Label> Label26;
+    // The rest (0) and lap (1) buttons, and the pre-test panel: the comment window (0), the
+    // patient choice (1) and the pre-test explanation (2).
+    platform::ControlArray<platform::SSCommand> SSCommand30;
+    platform::ControlArray<platform::SSPanel> SSPanel16;
     platform::SSPanel* SSPanel11 = nullptr;
     platform::ControlArray<platform::Timer> Timer31;
     int Standby_Prompt_Shown = 0;

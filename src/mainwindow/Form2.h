@@ -84,10 +84,8 @@ public:
     platform::SSPanel* SSPanel4 = nullptr;
     platform::ControlArray<platform::TextBox> Text2;
     platform::Frame* Frame4 = nullptr;
-    platform::ControlArray<platform::SSPanel> SSPanel16;
     platform::ControlArray<platform::Label> Label4;
     platform::Frame* Frame27 = nullptr;
-    platform::SSCommand* SSCommand2 = nullptr;
     platform::ControlArray<platform::Label> Label17;
     // One-shots that open the download window (Timer5) and the report dialog (Timer30).
     platform::Timer* Timer5 = nullptr;
@@ -266,7 +264,6 @@ public:
     platform::ControlArray<platform::Label> Label41;
     platform::VSDraw* VSDraw3 = nullptr;
     platform::ControlArray<platform::Label> Label19;
-    platform::ControlArray<platform::SSCommand> SSCommand30;
     platform::ControlArray<platform::SSPanel> SSPanel17;
     // The captioned frames that tell the rest marking's buttons from the walk stop's.
     platform::Frame* restMarkerFrame = nullptr;
@@ -334,14 +331,12 @@ private:
 
 public:
     // The page switch of SSTab1 and the graph buttons it presses: the strips and caption of the
-    // graph page, the comment frames of the evaluation pages, the reopen-time caption of the live
-    // frame, the history search fields (the search frame Frame9(0) and the file-operation frame
-    // Frame9(3) sit on the history page), the legs Borg read-outs, the walk-start list and the
-    // test-data panel.
+    // graph page, the comment frames of the evaluation pages, the history search fields (the search
+    // frame Frame9(0) and the file-operation frame Frame9(3) sit on the history page), the legs
+    // Borg read-outs, the walk-start list and the test-data panel.
     platform::ControlArray<platform::Label> Label35;
     platform::ControlArray<platform::VSDraw> VSDraw7;
     platform::ControlArray<platform::Frame> Frame8;
-    platform::Label* Label31 = nullptr;
     platform::TextBox* Text5 = nullptr;
     platform::TextBox* Text6 = nullptr;
     platform::SSPanel* SSPanel13 = nullptr;

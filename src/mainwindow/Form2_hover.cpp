@@ -1,3 +1,4 @@
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
 
@@ -82,8 +83,8 @@ void Form2::SSTab4_MouseMove() {
 
 void Form2::Frame1_MouseMove() {
     SSPanel17[0].setBackColor(kButtonFace);
-    SSCommand30[0].setBackColor(kButtonFace);
-    SSCommand30[1].setBackColor(kButtonFace);
+    live().SSCommand30[0].setBackColor(kButtonFace);
+    live().SSCommand30[1].setBackColor(kButtonFace);
 }
 
 void Form2::Frame10_MouseMove() {
@@ -109,6 +110,6 @@ void Form2::Frame23_MouseMove() {
 
 void Form2::Frame4_MouseMove() {
     for (int i = 0; i <= 2; ++i) {
-        SSPanel16[i].setBevelOuter(platform::SSPanel::Raised);
+        live().SSPanel16[i].setBevelOuter(platform::SSPanel::Raised);
     }
 }

@@ -56,7 +56,7 @@ void Form2::SSPanel10_Click(int Index) {
     if (Frame9[6].visible()) {
         Frame9[6].setVisible(false);
     }
-    if (SSCommand2->caption() != QStringLiteral("開 始")) {
+    if (live().SSCommand2->caption() != QStringLiteral("開 始")) {
         platform::Beep();
         return;
     }

@@ -43,7 +43,7 @@ void Form2::Walk_Stop_Marking_Start() {
     Marker_Graphs_Tint(kWalkStopTint);
     for (QWidget* control :
          std::initializer_list<QWidget*>{&SSCommand6[0], Command6, SSCommand11, &SSPanel6[3],
-                                         SSCommand2, Frame27, SSCommand4}) {
+                                         live().SSCommand2, Frame27, SSCommand4}) {
         skipOnFailure([&] { control->setEnabled(false); });
     }
     skipOnFailure([&] { SSCommand5[2].setVisible(true); });

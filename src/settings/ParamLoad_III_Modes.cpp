@@ -1,6 +1,6 @@
 #include "common/SkipOnFailure.h"
+#include "live/LiveRunState.h"
 #include "live/LiveSoundRules.h"
-#include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
@@ -78,7 +78,7 @@ void loadLiveTestModes() {
 // still waits to start.
 void loadRunModeAndWaiting() {
     skipOnFailure([] {
-        if (!runModeKept(Forms::Form2().SSCommand2->caption(), store::isRestoreLoad())) {
+        if (!runModeKept(live::startButtonCaption(), store::isRestoreLoad())) {
             g_Run_Mode = Param_Record.Run_Mode;
         }
     });

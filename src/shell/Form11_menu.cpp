@@ -81,7 +81,7 @@ void Form11::SSPanel1_Click(int Index) {
     skipOnFailure([] {
         Form2& main = Forms::Form2();
         main.Frame27->setEnabled(false);
-        main.SSCommand2->setEnabled(false);
+        main.live().SSCommand2->setEnabled(false);
     });
     switch (menu::pageNumber(Label2->caption())) {
         case 1:
@@ -118,7 +118,7 @@ void Form11::resetLiveArea(bool pageOne) {
         main.Frame4->setWidthTwips(100);
         main.Label17[48].setEnabled(false);
         main.Frame27->setEnabled(false);
-        main.SSCommand2->setEnabled(false);
+        main.live().SSCommand2->setEnabled(false);
         main.SSPanel2[7].setCaption(QStringLiteral("ダウンロード"));
         if (pageOne) {
             for (int item : {8, 9, 11, 12}) {
