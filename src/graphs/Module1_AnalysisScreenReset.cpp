@@ -5,7 +5,6 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "platform/Colors.h"
 #include "store/ShownTest.h"
 
 namespace {
@@ -53,18 +52,6 @@ void screenGraphsAndTables(Form2& f) {
     screenEmptyCaptions(f.Label25, 133, 182);
     for (const int i : {3, 0, 2, 1, 4, 5}) {
         screenEach(f.VSDraw6, i, i, [](platform::VSDraw& graph) { graph.clear(); });
-    }
-}
-
-void screenBorgIndicators(Form2& f) {
-    f.live().Timer12->setEnabled(false);
-    f.Label50[9].setCaption(QStringLiteral("ボルグ"));
-    // Label70(10), the "★" that opens the Borg entry, stays as it is.
-    for (const auto& [first, last] : {std::pair{12, 23}, std::pair{0, 9}}) {
-        screenEach(f.Label70, first, last, [](platform::Label& label) {
-            label.setEnabled(false);
-            label.setBackColor(platform::syscolor::kButtonFace);
-        });
     }
 }
 
@@ -178,7 +165,7 @@ void Form2::Borg_Tables_Release() {
 
 void Form2::Analysis_Displays_Reset() {
     screenGraphsAndTables(*this);
-    screenBorgIndicators(*this);
+    live().reset();
     screenDatesAndReadout(*this);
 }
 

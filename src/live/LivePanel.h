@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/Page.h"
 #include "platform/Controls.h"
 
 class Form2;
@@ -21,10 +22,14 @@ struct KeptPlot;
 // The live walk test on the main window: its start/stop button and connection, the sample step
 // and value display, the live graph, rest and lap marking, the Borg prompts, the link check and
 // reconnect, the count-down and voice prompts, the end of the test and its save.
-class LivePanel : public QObject {
+class LivePanel : public QObject, public common::Page {
 public:
     explicit LivePanel(Form2& form);
     ~LivePanel() override;
+
+    // The Borg prompt and its value labels, as the window's screen reset empties them; the
+    // series, plot and marks of a live test are emptied by its own start.
+    void reset() override;
 
     // The live traces stay drawn between steps: each step draws only their new samples, and the
     // window's extremes and the phases' statistics read only theirs; the live analysis reads

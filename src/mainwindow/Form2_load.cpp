@@ -16,6 +16,7 @@
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/LoadFailureText.h"

@@ -1,6 +1,7 @@
 #include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "common/WindowRequests.h"
+#include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/EvaluationCaptions.h"

@@ -1,4 +1,5 @@
 #include "common/ShellPictures.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
 

@@ -6,6 +6,7 @@
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"

@@ -10,6 +10,7 @@
 #include "graphs/Module1_LapPage.h"
 #include "graphs/TrendGlobals.h"
 #include "graphs/TrendPlot.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Clock.h"

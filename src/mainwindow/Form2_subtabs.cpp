@@ -1,6 +1,7 @@
 #include "common/EventFlags.h"
 #include "common/WindowRequests.h"
 #include "graphs/TrendGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"

@@ -1,3 +1,4 @@
+#include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"

@@ -5,6 +5,7 @@
 #include "common/SkipOnFailure.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"

@@ -4,6 +4,7 @@
 #include "device/Form1.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/TrendGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"

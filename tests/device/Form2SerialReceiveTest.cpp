@@ -10,6 +10,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "device/Module1_ComPort.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "settings/SettingsGlobals.h"

@@ -21,6 +21,7 @@
 #include "device/RegistryGlobals.h"
 #include "graphs/TrendGlobals.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/MsgBox.h"

@@ -7,6 +7,7 @@
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "settings/Form10.h"
 #include "settings/SettingsGlobals.h"
 

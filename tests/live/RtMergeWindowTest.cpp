@@ -16,6 +16,7 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtLogRecord.h"
 #include "mainwindow/Form2.h"

@@ -15,6 +15,7 @@
 #include "graphs/GraphCreateGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LiveGlobals.h"
+#include "live/LivePanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
 #include "patients/PatientFileRegister.h"

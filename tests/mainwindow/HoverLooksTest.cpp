@@ -6,6 +6,7 @@
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
 #include "TabPress.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "PtyPair.h"
 #include "RoadDriver.h"
 #include "TestFolder.h"
+#include "live/LivePanel.h"
 #include "platform/CredentialStore.h"
 
 namespace {

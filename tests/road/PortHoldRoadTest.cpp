@@ -15,6 +15,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "device/LiveReception.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"

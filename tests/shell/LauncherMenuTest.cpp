@@ -9,6 +9,7 @@
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "graphs/TrendGlobals.h"
+#include "live/LivePanel.h"
 #include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
