@@ -17,6 +17,7 @@
 #include "MainWindowFixture.h"
 #include "WrittenApart.h"
 #include "common/ProgramFolders.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -142,7 +143,7 @@ inline Form2& windowShownOnce(const char* writingCase) {
     // Written by another run, so that the first opening does not reuse the writing's memory.
     benchsupport::writeInOtherRun(writingCase);
     f.Frame4->setVisible(false);
-    f.SSCommand2->setCaption(QStringLiteral("開 始"));
+    f.live().SSCommand2->setCaption(QStringLiteral("開 始"));
     f.Label23[5].setCaption(QString());
     g_File_Is_Pretest = 0;
     g_File_Is_Rt_Capture = 0;

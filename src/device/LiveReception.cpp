@@ -153,7 +153,7 @@ void LiveReception::Rx_Continua(int startSecond) {
 }
 
 void LiveReception::Rx_Continua_Decode(const QByteArray& frame) {
-    if (f.SSCommand2->caption() != QStringLiteral("接続中")) {
+    if (f.live().SSCommand2->caption() != QStringLiteral("接続中")) {
         g_Rx_Watchdog = 0;
     }
     const device::ContinuaDecoding decoded = device::decodeContinuaFrame(frame);

@@ -74,7 +74,7 @@ void graphs::GraphPanel::axisSpinPress(int Index, bool up) {
     g_Plot_X_Built = 1;
     g_Pre_Rest_Shortfall = g_Loaded_Pre_Rest_Shortfall;
     if (g_BT_Adapter_Off == 0 &&
-        store::trimBlanks(f.SSCommand2->caption()) != QStringLiteral("開 始")) {
+        store::trimBlanks(f.live().SSCommand2->caption()) != QStringLiteral("開 始")) {
         f.live().Blu_Make_Graph();
     }
     Module1::Trend_Graph_Draw();

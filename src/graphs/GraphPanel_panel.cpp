@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
@@ -139,7 +140,7 @@ void graphs::GraphPanel::SSPanel1_MouseMove() {
 
 // The neighbouring buttons may still show a hover face the pointer left them with.
 void graphs::GraphPanel::SSPanel6_MouseOver(int Index) {
-    for (platform::SSCommand* button : {&f.SSCommand6[4], &f.SSCommand6[0], f.SSCommand2}) {
+    for (platform::SSCommand* button : {&f.SSCommand6[4], &f.SSCommand6[0], f.live().SSCommand2}) {
         button->setBackColor(platform::syscolor::kButtonFace);
     }
     if (!f.List2->visible() && Index == 3) {

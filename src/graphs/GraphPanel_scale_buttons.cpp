@@ -4,6 +4,7 @@
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -99,7 +100,7 @@ void graphs::GraphPanel::SSPanel6_Click(int Index) {
         f.List2->raise();
         f.List2->clear();
         f.Frame27->setEnabled(false);
-        f.SSCommand2->setEnabled(false);
+        f.live().SSCommand2->setEnabled(false);
         Module1::Sample_List_Show();
     } else {
         if (borgStrips) {
@@ -112,7 +113,7 @@ void graphs::GraphPanel::SSPanel6_Click(int Index) {
             f.SSFrame2->setEnabled(true);
             f.SSFrame4->setEnabled(true);
             f.Frame27->setEnabled(true);
-            f.SSCommand2->setEnabled(true);
+            f.live().SSCommand2->setEnabled(true);
         }
     }
     f.setMousePointer(platform::Form::DefaultPointer);

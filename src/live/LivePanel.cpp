@@ -3,6 +3,7 @@
 #include "analysis/PhaseWindows.h"
 #include "live/LiveExtremes.h"
 #include "live/LivePlot.h"
+#include "live/LiveRunState.h"
 #include "mainwindow/Form2.h"
 
 namespace live {
@@ -15,7 +16,19 @@ LivePanel::LivePanel(Form2& form)
 
 LivePanel::~LivePanel() = default;
 
+QString startButtonCaption() {
+    return Forms::Form2().live().SSCommand2->caption();
+}
+
 // Children of the window, as every control is, with the parents they always had.
+void LivePanel::makePretestPanels() {
+    SSPanel16 = platform::makeControls<platform::SSPanel>(f.Frame4, 0, 2);
+}
+
+void LivePanel::makeStartButton() {
+    SSCommand2 = new platform::SSCommand(f.Frame27);
+}
+
 void LivePanel::makePatientBlinkTimer() {
     Timer23 = new platform::Timer(&f, 100, false);
 }
@@ -31,8 +44,16 @@ void LivePanel::makeLiveTimers() {
     Timer16 = new platform::Timer(&f, 500, false);
 }
 
+void LivePanel::makeRestLapButtons() {
+    SSCommand30 = platform::makeControls<platform::SSCommand>(f.Frame15, 0, 1);
+}
+
 void LivePanel::makeLiveSampleControls() {
     Timer7 = new platform::Timer(&f, 1000, false);
+}
+
+void LivePanel::makeReopenTimeLabel() {
+    Label31 = new platform::Label(f.Frame27);
 }
 
 void LivePanel::makeLiveControlControls() {

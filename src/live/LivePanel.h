@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/Page.h"
 #include "platform/Controls.h"
 
 class Form2;
@@ -21,10 +22,14 @@ struct KeptPlot;
 // The live walk test on the main window: its start/stop button and connection, the sample step
 // and value display, the live graph, rest and lap marking, the Borg prompts, the link check and
 // reconnect, the count-down and voice prompts, the end of the test and its save.
-class LivePanel : public QObject {
+class LivePanel : public QObject, public common::Page {
 public:
     explicit LivePanel(Form2& form);
     ~LivePanel() override;
+
+    // The Borg prompt and its value labels, as the window's screen reset empties them; the
+    // series, plot and marks of a live test are emptied by its own start.
+    void reset() override;
 
     // The live traces stay drawn between steps: each step draws only their new samples, and the
     // window's extremes and the phases' statistics read only theirs; the live analysis reads
@@ -33,9 +38,13 @@ public:
     analysis::PhaseScan& livePhases() { return *m_Live_Phases; }
 
     // The controls are made at their places in the window's construction sequence.
+    void makePretestPanels();
+    void makeStartButton();
     void makePatientBlinkTimer();
     void makeLiveTimers();
+    void makeRestLapButtons();
     void makeLiveSampleControls();
+    void makeReopenTimeLabel();
     void makeLiveControlControls();
     void makeMarksControls();
     void makeLiveGraphControls();
@@ -73,6 +82,9 @@ public:
     // The start/stop button drives the whole live test by its caption; the automatic end runs
     // after every receive event. Timer26 is stopped by the automatic end only.
     platform::Timer* Timer26 = nullptr;
+    // The start/stop button in the live frame, and the reopen-time caption beside it.
+    platform::SSCommand* SSCommand2 = nullptr;
+    platform::Label* Label31 = nullptr;
     // The Borg step caption of the live panel ("60 秒").
     platform::ControlArray<platform::Label> Label71;
     // 1 while an end sequence (the operator's or the automatic one) is saving or waiting, so that
@@ -126,6 +138,10 @@ public:
     // adapter-reset wait (0) and the rest and lap buttons' lock (1), and the live clock's own
     // Borg pick (1 while the clock answers a prompt itself).
     platform::ControlArray<platform::Label> Label26;
+    // The rest (0) and lap (1) buttons, and the pre-test panel: the comment window (0), the
+    // patient choice (1) and the pre-test explanation (2).
+    platform::ControlArray<platform::SSCommand> SSCommand30;
+    platform::ControlArray<platform::SSPanel> SSPanel16;
     platform::SSPanel* SSPanel11 = nullptr;
     platform::ControlArray<platform::Timer> Timer31;
     int Standby_Prompt_Shown = 0;

@@ -80,13 +80,13 @@ void LivePanel::Timer9_Timer() {
         return;
     }
     g_Rx_Watchdog = tick.count;
-    if (trimBlanks(f.SSCommand2->caption()) == QStringLiteral("接続中")) {
+    if (trimBlanks(SSCommand2->caption()) == QStringLiteral("接続中")) {
         Rx_Connect_Failed();
         return;
     }
     Reconnect_Display();
     Timer8->setEnabled(false);
-    if (trimBlanks(f.SSCommand2->caption()) == QStringLiteral("開 始")) {
+    if (trimBlanks(SSCommand2->caption()) == QStringLiteral("開 始")) {
         Reconnect_Count = 0;
         Timer9->setEnabled(false);
     } else if (f.Label41[0].caption() == kNoValue) {
@@ -141,9 +141,9 @@ void LivePanel::Rx_Connect_Failed() {
     });
     platform::DoEvents();
 
-    f.SSPanel16[1].setEnabled(true);
-    f.SSPanel16[2].setEnabled(true);
-    f.SSCommand2->setForeColor(0);
+    SSPanel16[1].setEnabled(true);
+    SSPanel16[2].setEnabled(true);
+    SSCommand2->setForeColor(0);
     g_Connecting = 0;
     f.reception().PDQComm2->setRThreshold(0);
     Timer8->setEnabled(false);
@@ -151,8 +151,8 @@ void LivePanel::Rx_Connect_Failed() {
     Timer10->setEnabled(false);
     g_Alarm_Delay_Count = 0;
     g_Rx_Watchdog = -50;
-    f.SSCommand2->setCaption(QStringLiteral("開 始"));
-    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
     f.Label19[12].setVisible(false);
@@ -161,8 +161,8 @@ void LivePanel::Rx_Connect_Failed() {
     f.VSDraw2->setBackColor(platform::syscolor::kWindowBackground);
     Live_Display_Stop();
     if (f.Frame4->visible()) {
-        f.SSPanel16[1].setEnabled(true);
-        f.SSPanel16[2].setEnabled(true);
+        SSPanel16[1].setEnabled(true);
+        SSPanel16[2].setEnabled(true);
     }
     g_Rx_Watchdog = 0;
 }

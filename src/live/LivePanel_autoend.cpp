@@ -47,7 +47,7 @@ namespace live {
 void LivePanel::Live_Auto_End_Check() {
     // A test the time limit has just ended from inside this event is not taken up again.
     if (Live_End_Running == 1 ||
-        device::liveState(f.SSCommand2->caption()) == device::LiveState::Idle) {
+        device::liveState(SSCommand2->caption()) == device::LiveState::Idle) {
         return;
     }
     device::AutoEndState state;
@@ -71,8 +71,8 @@ void LivePanel::Live_Auto_End_Check() {
             g_Window_First_Kept = g_Window_First;
         }
         if (step.autoStopOff) {
-            f.SSCommand2->setCaption(QStringLiteral("終 了"));
-            f.SSCommand2->setForeColor(0);
+            SSCommand2->setCaption(QStringLiteral("終 了"));
+            SSCommand2->setForeColor(0);
             Timer6->setEnabled(true);
         } else {
             statusShow(f, step.statusCaption);
@@ -139,8 +139,8 @@ void LivePanel::Live_Auto_End_Run() {
     for (platform::Timer* timer : {Timer7, Timer8, Timer9, Timer10}) {
         timer->setEnabled(false);
     }
-    f.SSCommand2->setCaption(QStringLiteral("開 始"));
-    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Alarm2_State = 1;
     f.Label19[12].setVisible(false);
     f.Label42[1].setVisible(false);
@@ -174,7 +174,7 @@ void LivePanel::Live_Auto_Remainder() {
             mainwindow::readNumber(trimBlanks(Forms::Form10().Combo1[0].text())).value_or(0);
         const int laps =
             device::completedLaps(g_Lap_Count, g_Test_Lap_Form_Word,
-                                  f.SSCommand30[1].caption() != QStringLiteral("スタート"));
+                                  SSCommand30[1].caption() != QStringLiteral("スタート"));
         platform::Beep();
         Live_Remainder_Ask(laps, mainwindow::decimalText(lapLength * laps), 50);
     });

@@ -17,8 +17,8 @@ namespace live {
 
 // The start/stop button's text alternates red and black while it waits to be pressed.
 void LivePanel::Timer6_Timer() {
-    f.SSCommand2->setForeColor(f.SSCommand2->foreColor() == live::kBlinkRed ? live::kBlinkBlack
-                                                                            : live::kBlinkRed);
+    SSCommand2->setForeColor(SSCommand2->foreColor() == live::kBlinkRed ? live::kBlinkBlack
+                                                                        : live::kBlinkRed);
     Timer6->setInterval(500);
 }
 
@@ -26,9 +26,9 @@ void LivePanel::Timer6_Timer() {
 // "歩行待機中" with its voice prompt armed.
 void LivePanel::Timer3_Timer() {
     const bool shown =
-        f.SSCommand2->caption() == kWalkStart && f.SSCommand2->foreColor() == live::kBlinkRed;
-    f.SSCommand2->setForeColor(shown ? platform::syscolor::kButtonFace : live::kBlinkRed);
-    f.SSCommand2->setCaption(kWalkStart);
+        SSCommand2->caption() == kWalkStart && SSCommand2->foreColor() == live::kBlinkRed;
+    SSCommand2->setForeColor(shown ? platform::syscolor::kButtonFace : live::kBlinkRed);
+    SSCommand2->setCaption(kWalkStart);
     g_Standby_Blink_Count += 1;
     Prompt_Shown = 1;
     f.Frame1[9].setVisible(true);
@@ -44,7 +44,7 @@ void LivePanel::Timer3_Timer() {
 
 // An open rest: its running time, and the rest button orange for 5 seconds, then blinking.
 void LivePanel::Timer13_Timer() {
-    platform::SSCommand& button = f.SSCommand30[0];
+    platform::SSCommand& button = SSCommand30[0];
     button.setForeColor(live::runningButtonColour(button.foreColor(), Label26[1].caption()));
     Label26[1].setCaption(live::runningTimeText(secondsNow(), g_Rest_Start_Clock));
 }
@@ -56,7 +56,7 @@ void LivePanel::Timer16_Timer() {
 // The lap button blinks while a single lap runs. A continuous lap's button never reads "ラ...",
 // so it keeps its colour.
 void LivePanel::Timer15_Timer() {
-    platform::SSCommand& button = f.SSCommand30[1];
+    platform::SSCommand& button = SSCommand30[1];
     const QString caption = button.caption().trimmed();
     if (g_Lap_Measure_Form != 0) {
         if (caption == QStringLiteral("ストップ")) {
@@ -70,7 +70,7 @@ void LivePanel::Timer15_Timer() {
 
 // The patient-selection panel: inset and marked for 2 seconds, then raised for 1 second.
 void LivePanel::Timer23_Timer() {
-    platform::SSPanel& panel = f.SSPanel16[1];
+    platform::SSPanel& panel = SSPanel16[1];
     if (panel.bevelOuter() == platform::SSPanel::Inset) {
         panel.setBevelOuter(platform::SSPanel::Raised);
         panel.setHighlight(false);

@@ -56,7 +56,7 @@ void LivePanel::Live_Check_Good() {
     const bool inSeries = index >= 0 && std::size_t(index) < g_Sample_Spo2.size();
     const bool bad = !inSeries || g_Sample_Spo2[std::size_t(index)] > 253 || Gap_Filled == 1;
     Check_Good_Count = bad ? 0 : Check_Good_Count + 1;
-    f.SSCommand2->setCaption(QStringLiteral("測定開始"));
+    SSCommand2->setCaption(QStringLiteral("測定開始"));
     g_Connecting = 0;
     if (Check_Good_Count < kGoodRun || g_Window_Samples < kGoodRun) {
         f.Label19[12].setBackColor(kNotReadyCaption);
@@ -77,7 +77,7 @@ void LivePanel::Live_Check_Good() {
 // Unless the operator has pressed it meanwhile.
 void LivePanel::measureStartPress_Timer() {
     measureStartPress->setEnabled(false);
-    if (trimBlanks(f.SSCommand2->caption()) == QStringLiteral("測定開始")) {
+    if (trimBlanks(SSCommand2->caption()) == QStringLiteral("測定開始")) {
         SSCommand2_Click();
     }
 }

@@ -41,7 +41,7 @@ void LivePanel::Live_Connect_Cancel() {
     g_Base_Spo2 = 0;
     g_Base_Pulse = 0;
     Timer6->setEnabled(false);
-    f.SSCommand2->setForeColor(0);
+    SSCommand2->setForeColor(0);
     f.reception().PDQComm2->setRThreshold(0);
     // The dropped attempt is done with the port: the next window to open it finds it free.
     platform::closeIfOpen(*f.reception().PDQComm2);
@@ -50,8 +50,8 @@ void LivePanel::Live_Connect_Cancel() {
     }
     g_Alarm_Delay_Count = 0;
     g_Rx_Watchdog = 0;
-    f.SSCommand2->setCaption(QStringLiteral("開 始"));
-    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
     f.Label19[12].setVisible(false);
@@ -69,14 +69,14 @@ void LivePanel::Live_Connect_Cancel() {
 // Waits, letting events run, until the live graph has seen the first data or 20 s have passed.
 void LivePanel::Live_Connection_Wait(const QString& openStart, const QString& openEnd) {
     const int seconds = device::openingSeconds(openStart, openEnd);
-    f.Label31->setCaption(QString::number(seconds));
+    Label31->setCaption(QString::number(seconds));
     f.setMousePointer(platform::Form::DefaultPointer);
     Timer20->restart(20000);
     if (device::openingTooSlow(seconds)) {
         throw device::LiveFailure(device::kFailureSlowOpening);
     }
     const auto idle = [this] {
-        return device::liveState(f.SSCommand2->caption()) == device::LiveState::Idle;
+        return device::liveState(SSCommand2->caption()) == device::LiveState::Idle;
     };
     if (!idle()) {
         g_Alarm_Delay_Count = -30;
@@ -96,8 +96,8 @@ void LivePanel::Live_Connection_Wait(const QString& openStart, const QString& op
         if (dataSeen) {
             g_Base_Spo2 = 0;
             g_Base_Pulse = 0;
-            f.SSCommand2->setCaption(QStringLiteral("測定開始"));
-            f.SSCommand2->setForeColor(kRed);
+            SSCommand2->setCaption(QStringLiteral("測定開始"));
+            SSCommand2->setForeColor(kRed);
         }
         if (!Timer20->enabled()) {
             break;
@@ -109,7 +109,7 @@ void LivePanel::Live_Connection_Wait(const QString& openStart, const QString& op
             Timer9->setEnabled(false);
             break;
         }
-        if (device::liveState(f.SSCommand2->caption()) == device::LiveState::MeasureReady &&
+        if (device::liveState(SSCommand2->caption()) == device::LiveState::MeasureReady &&
             dataSeen) {
             break;
         }
@@ -153,16 +153,16 @@ void LivePanel::Live_Measure_Start() {
         platform::Beep();
         return;
     }
-    f.SSPanel16[0].setEnabled(true);
-    f.SSPanel16[1].setEnabled(false);
+    SSPanel16[0].setEnabled(true);
+    SSPanel16[1].setEnabled(false);
     f.VSDraw7[3].clear();
     f.VSDraw7[4].clear();
     f.Label35[0].setVisible(true);
     f.Label35[1].setVisible(true);
     Timer6->setEnabled(false);
-    f.SSCommand2->setForeColor(0);
+    SSCommand2->setForeColor(0);
     platform::DoEvents();
-    f.SSCommand2->setForeColor(0);
+    SSCommand2->setForeColor(0);
     f.reception().Rx_Input_Clear();
     f.reception().PDQComm2->setRThreshold(g_Rx_Threshold);
     g_Alarm_Delay_Count = -20;
@@ -177,7 +177,7 @@ void LivePanel::Live_Measure_Start() {
         for (platform::VSDraw* draw : {VSDraw4, f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
             draw->setBackColor(platform::syscolor::kWindowBackground);
         }
-        f.SSCommand2->setCaption(QStringLiteral("測定中"));
+        SSCommand2->setCaption(QStringLiteral("測定中"));
         g_Run_Mode = 2;
         f.VSDraw1->setEnabled(false);
         f.VSDraw2->setEnabled(false);
@@ -190,7 +190,7 @@ void LivePanel::Live_Measure_Start() {
         return;
     }
 
-    f.SSCommand2->setCaption(QStringLiteral("測定中"));
+    SSCommand2->setCaption(QStringLiteral("測定中"));
     Live_Borg_Boxes_Unrated();
     Borg_Input_Ichi_SET();
     Module1::Borg_Input_Enable();
@@ -219,11 +219,11 @@ void LivePanel::Live_Measure_Start() {
     f.Label19[12].setVisible(true);
 
     if (g_Rest_Timing_Off != 0) {
-        f.SSCommand30[0].setEnabled(false);
+        SSCommand30[0].setEnabled(false);
     } else {
         f.Frame1[7].setEnabled(true);
     }
-    f.SSCommand30[1].setEnabled(false);
+    SSCommand30[1].setEnabled(false);
     f.Frame1[8].setEnabled(g_Lap_Timing_Off == 0);
     Label26[0].setEnabled(g_Lap_Timing_Off == 0);
     g_Live_Clock_Start = platform::clock().secondsOfDay();
@@ -253,9 +253,9 @@ void LivePanel::Live_Give_Up() {
     }
     f.Frame1[9].setVisible(false);
     Timer11->setEnabled(false);
-    f.SSPanel16[1].setEnabled(true);
-    f.SSPanel16[2].setEnabled(true);
-    f.SSPanel16[0].setEnabled(false);
+    SSPanel16[1].setEnabled(true);
+    SSPanel16[2].setEnabled(true);
+    SSPanel16[0].setEnabled(false);
     f.Frame1[1].setVisible(false);
     f.Frame9[5].setVisible(false);
     for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3, VSDraw4}) {
@@ -269,19 +269,19 @@ void LivePanel::Live_Give_Up() {
     for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer13}) {
         timer->setEnabled(false);
     }
-    f.SSCommand30[0].setForeColor(0);
-    f.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
-    f.SSCommand30[0].setEnabled(false);
+    SSCommand30[0].setForeColor(0);
+    SSCommand30[0].setCaption(QStringLiteral("休 憩"));
+    SSCommand30[0].setEnabled(false);
     Timer15->setEnabled(false);
     Timer16->setEnabled(false);
-    f.SSCommand30[1].setForeColor(0);
-    f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
-    f.SSCommand30[1].setEnabled(false);
-    f.SSCommand2->setCaption(QStringLiteral("開 始"));
-    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    SSCommand30[1].setForeColor(0);
+    SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    SSCommand30[1].setEnabled(false);
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Countdown_Chimes = 1;
     Timer6->setEnabled(false);
-    f.SSCommand2->setForeColor(0);
+    SSCommand2->setForeColor(0);
     g_Alarm2_State = 1;
     f.Label19[12].setVisible(false);
     f.Label19[15].setVisible(false);
@@ -311,18 +311,18 @@ void LivePanel::Live_Walk_Start() {
                               : QString();
     g_Walk_Start_Clock = platform::dora::Num2Time(platform::dora::Time2Num(first) +
                                                   platform::dora::Time2Num(g_Walk_Start_Offset));
-    f.SSCommand2->setForeColor(0);
-    f.SSCommand2->setCaption(QStringLiteral("測定中"));
+    SSCommand2->setForeColor(0);
+    SSCommand2->setCaption(QStringLiteral("測定中"));
     if (g_Walk_Restarted != 1) {
         g_Walk_Restarted = 0;
         f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     if (g_Rest_Timing_Off != 0) {
-        f.SSCommand30[0].setEnabled(false);
+        SSCommand30[0].setEnabled(false);
     } else {
         f.Frame1[7].setEnabled(true);
-        f.SSCommand30[0].setEnabled(true);
+        SSCommand30[0].setEnabled(true);
     }
     const auto borgOn = [](int mode) { return mode == 0 || mode == 2; };
     if (!borgOn(g_Borg_Chest_Mode) && !borgOn(g_Borg_Legs_Mode)) {

@@ -42,8 +42,8 @@ void LivePanel::Timer20_Timer() {
 void LivePanel::Timer31_Timer(int Index) {
     Timer31[Index].setEnabled(false);
     if (Index == 1) {
-        f.SSCommand30[0].setForeColor(0);
-        f.SSCommand30[0].setEnabled(true);
+        SSCommand30[0].setForeColor(0);
+        SSCommand30[0].setEnabled(true);
     }
 }
 

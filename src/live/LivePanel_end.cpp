@@ -155,8 +155,8 @@ void LivePanel::Live_Save_Question() {
     }
     f.Label42[1].setVisible(false);
     f.Label50[46].setVisible(false);
-    f.SSCommand2->setCaption(QStringLiteral("開 始"));
-    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
     f.Label24[2].setCaption(platform::clockText());
     f.Frame15->setVisible(false);
     const bool saved = Blu_Data_PUT();
@@ -175,8 +175,8 @@ void LivePanel::Live_Save_Question() {
 // memory, and "終 了" offers the save again.
 void LivePanel::Live_Unsaved_Kept() {
     g_Live_Ended = 1;
-    f.SSCommand2->setCaption(QStringLiteral("終 了"));
-    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    SSCommand2->setCaption(QStringLiteral("終 了"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
     f.setMousePointer(platform::Form::DefaultPointer);
 }
 
@@ -211,12 +211,12 @@ void LivePanel::Live_Teardown() {
     for (platform::Timer* timer : {Timer7, Timer8, Timer9, Timer10, Timer13}) {
         timer->setEnabled(false);
     }
-    f.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
-    f.SSCommand30[0].setEnabled(false);
+    SSCommand30[0].setCaption(QStringLiteral("休 憩"));
+    SSCommand30[0].setEnabled(false);
     Timer15->setEnabled(false);
     Timer16->setEnabled(false);
-    f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
-    f.SSCommand30[1].setEnabled(false);
+    SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    SSCommand30[1].setEnabled(false);
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
     f.Label19[12].setVisible(false);
@@ -226,9 +226,9 @@ void LivePanel::Live_Teardown() {
 
 // The common end of save and discard: the live screen is emptied and the launcher comes back.
 void LivePanel::Live_Screen_Reset(bool borgStripToo) {
-    f.SSPanel16[0].setEnabled(false);
-    f.SSPanel16[1].setEnabled(true);
-    f.SSPanel16[2].setEnabled(true);
+    SSPanel16[0].setEnabled(false);
+    SSPanel16[1].setEnabled(true);
+    SSPanel16[2].setEnabled(true);
     f.Frame1[1].setVisible(false);
     f.Frame9[5].setVisible(false);
     std::vector<platform::VSDraw*> graphs{f.VSDraw1, f.VSDraw2, f.VSDraw3};
@@ -294,8 +294,8 @@ void LivePanel::Live_Back_To_Waiting() {
     g_Walk_Restarted = 1;
     g_Rest_Marker_Count = 0;
     Timer13->setEnabled(false);
-    f.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
-    f.SSCommand30[0].setForeColor(0);
+    SSCommand30[0].setCaption(QStringLiteral("休 憩"));
+    SSCommand30[0].setForeColor(0);
     Label26[1].setCaption(QStringLiteral("00:00"));
     for (int i = 0; i <= 9; ++i) {
         f.Label38[i].setCaption(QString());
@@ -310,8 +310,8 @@ void LivePanel::Live_Back_To_Waiting() {
     g_Lap_Count = 0;
     Timer16->setEnabled(false);
     Timer15->setEnabled(false);
-    f.SSCommand30[1].setForeColor(0);
-    f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    SSCommand30[1].setForeColor(0);
+    SSCommand30[1].setCaption(QStringLiteral("スタート"));
     f.Frame1[8].setCaption(QStringLiteral("ラップタイム ［ ") + QStringLiteral("0") +
                            QStringLiteral(" ］ ") + trimBlanks(g_Lap_Length) +
                            QStringLiteral(" m") + QStringLiteral(" ") + g_Test_Lap_Form_Word);
@@ -341,8 +341,8 @@ void LivePanel::Live_Back_To_Waiting() {
         f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
         f.Label50[9].setForeColor(kGrey);
     }
-    f.SSCommand30[0].setEnabled(false);
-    f.SSCommand30[1].setEnabled(false);
+    SSCommand30[0].setEnabled(false);
+    SSCommand30[1].setEnabled(false);
     g_Run_Mode = 1;
     f.setMousePointer(platform::Form::DefaultPointer);
 }
@@ -354,14 +354,14 @@ void LivePanel::Live_Controls_Idle() {
     for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer13}) {
         timer->setEnabled(false);
     }
-    f.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
-    f.SSCommand30[0].setEnabled(false);
+    SSCommand30[0].setCaption(QStringLiteral("休 憩"));
+    SSCommand30[0].setEnabled(false);
     Timer15->setEnabled(false);
     Timer16->setEnabled(false);
-    f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
-    f.SSCommand30[1].setEnabled(false);
-    f.SSCommand2->setCaption(QStringLiteral("開 始"));
-    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    SSCommand30[1].setEnabled(false);
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
     f.Label19[12].setVisible(false);

@@ -181,9 +181,9 @@ void LivePanel::Frame49_MouseMove(int Index) {
 // The seconds the port's reopening took stay unreadable until a click shows them.
 void LivePanel::Label31_Click() {
     platform::DoEvents();
-    f.Label31->setForeColor(f.Label31->foreColor() == platform::syscolor::kButtonFace
-                                ? 0
-                                : platform::syscolor::kButtonFace);
+    Label31->setForeColor(Label31->foreColor() == platform::syscolor::kButtonFace
+                              ? 0
+                              : platform::syscolor::kButtonFace);
 }
 
 }  // namespace live

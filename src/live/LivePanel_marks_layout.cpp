@@ -35,10 +35,10 @@ void LivePanel::layoutMarks() {
         f.Frame1[i].setParent(f.Frame15);
     }
     // The lap frame's caption ("ラップタイム ［ 0 ］ 100 m 連続") is the longer one.
-    layoutMarkFrame(f.Frame1[7], QStringLiteral("休憩マーカー ［ 0 ］"), 60, 1530, f.SSCommand30[0],
+    layoutMarkFrame(f.Frame1[7], QStringLiteral("休憩マーカー ［ 0 ］"), 60, 1530, SSCommand30[0],
                     Label26[1]);
-    layoutMarkFrame(f.Frame1[8], QStringLiteral("ラップタイム［ 1 ］"), 1620, 2320,
-                    f.SSCommand30[1], Label26[0]);
+    layoutMarkFrame(f.Frame1[8], QStringLiteral("ラップタイム［ 1 ］"), 1620, 2320, SSCommand30[1],
+                    Label26[0]);
     f.Label50[9].setParent(f.Frame15);
     f.Label50[9].setGeometryTwips(120, 7440, 3760, 330);
     f.Label50[9].setFontAll(kPanelFont, 11, true);
@@ -49,23 +49,23 @@ void LivePanel::layoutMarks() {
 
 void LivePanel::connectMarks() {
     layoutMarks();
-    f.SSCommand30.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand30_Click(i); });
-    f.SSCommand30.connectEach(&platform::SSCommand::MouseEnter,
-                              [this](int i) { SSCommand30_MouseEnter(i); });
-    f.SSCommand30.connectEach(&platform::SSCommand::MouseLeave,
-                              [this](int i) { SSCommand30_MouseLeave(i); });
+    SSCommand30.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand30_Click(i); });
+    SSCommand30.connectEach(&platform::SSCommand::MouseEnter,
+                            [this](int i) { SSCommand30_MouseEnter(i); });
+    SSCommand30.connectEach(&platform::SSCommand::MouseLeave,
+                            [this](int i) { SSCommand30_MouseLeave(i); });
     f.Label19.connectEach(&platform::Label::Click, [this](int i) { Label19_Click(i); });
     f.Label50.connectEach(&platform::Label::Click, [this](int i) { Label50_Click(i); });
     f.Label70.connectEach(&platform::Label::Click, [this](int i) { Label70_Click(i); });
     f.Label70.connectEach(&platform::Label::MouseMove,
                           [this](int i, auto&&...) { Label70_MouseMove(i); });
     connect(&f.Frame49[1], &platform::Frame::MouseMove, this, [this] { Frame49_MouseMove(1); });
-    connect(f.Label31, &platform::Label::Click, this, &LivePanel::Label31_Click);
-    f.SSPanel16.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel16_Click(i); });
-    f.SSPanel16.connectEach(&platform::SSPanel::MouseEnter,
-                            [this](int i) { SSPanel16_MouseEnter(i); });
-    f.SSPanel16.connectEach(&platform::SSPanel::MouseLeave,
-                            [this](int i) { SSPanel16_MouseLeave(i); });
+    connect(Label31, &platform::Label::Click, this, &LivePanel::Label31_Click);
+    SSPanel16.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel16_Click(i); });
+    SSPanel16.connectEach(&platform::SSPanel::MouseEnter,
+                          [this](int i) { SSPanel16_MouseEnter(i); });
+    SSPanel16.connectEach(&platform::SSPanel::MouseLeave,
+                          [this](int i) { SSPanel16_MouseLeave(i); });
     connect(SSPanel11, &platform::SSPanel::Click, this, &LivePanel::SSPanel11_Click);
     f.SSPanel5.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel5_Click(i); });
     const std::pair<platform::Timer*, void (LivePanel::*)()> ticks[] = {

@@ -37,8 +37,8 @@ void LivePanel::SSPanel16_Click(int Index) {
             Forms::Form7().showForm(true);
             break;
         case 1:
-            f.SSPanel16[1].setBevelOuter(platform::SSPanel::Inset);
-            f.SSPanel16[1].setHighlight(true);
+            SSPanel16[1].setBevelOuter(platform::SSPanel::Inset);
+            SSPanel16[1].setHighlight(true);
             Timer23->setEnabled(false);
             f.Text4->setVisible(false);
             Forms::Form9().showForm(true);
@@ -106,7 +106,7 @@ void LivePanel::Pretest_Guide_Edit() {
 
 void LivePanel::SSPanel16_MouseEnter(int Index) {
     if (Index != 3) {
-        f.SSPanel16[Index].setBevelOuter(platform::SSPanel::Inset);
+        SSPanel16[Index].setBevelOuter(platform::SSPanel::Inset);
     }
 }
 
@@ -117,7 +117,7 @@ void LivePanel::SSPanel16_MouseLeave(int Index) {
         return;
     }
     if (Index != 3) {
-        f.SSPanel16[Index].setBevelOuter(platform::SSPanel::Raised);
+        SSPanel16[Index].setBevelOuter(platform::SSPanel::Raised);
     }
 }
 
@@ -134,7 +134,7 @@ void LivePanel::SSPanel11_Click() {
 
 void LivePanel::SSPanel5_Click(int Index) {
     Q_UNUSED(Index);
-    f.SSCommand2->setEnabled(false);
+    SSCommand2->setEnabled(false);
 }
 
 }  // namespace live

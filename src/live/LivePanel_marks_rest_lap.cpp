@@ -48,7 +48,7 @@ void LivePanel::SSCommand30_Click(int Index) {
 }
 
 void LivePanel::Lap_Press() {
-    platform::SSCommand& button = f.SSCommand30[1];
+    platform::SSCommand& button = SSCommand30[1];
     const QString form = g_Test_Lap_Form_Word.trimmed();
     const bool running = button.caption() != kLapIdle;
     if (form == QStringLiteral("連続")) {
@@ -129,8 +129,8 @@ void LivePanel::Lap_Ending() {
     if (!(g_Lap_Count == 0 && g_Lap_Auto_Start == 1)) {
         Click_Prompt();
     }
-    f.SSCommand30[1].setForeColor(live::kBlinkOrange);
-    f.SSCommand30[1].setEnabled(false);
+    SSCommand30[1].setForeColor(live::kBlinkOrange);
+    SSCommand30[1].setEnabled(false);
     Timer31[1].setEnabled(true);
 }
 
@@ -140,7 +140,7 @@ void LivePanel::Lap_Frame_Caption() {
 }
 
 void LivePanel::Rest_Press() {
-    platform::SSCommand& button = f.SSCommand30[0];
+    platform::SSCommand& button = SSCommand30[0];
     // Ten rests take no further one; an open tenth rest can still end, so it keeps its end.
     if (g_Rest_Marker_Count >= kMaxRests && !Timer13->enabled()) {
         Timer13->setEnabled(false);
@@ -208,11 +208,11 @@ void LivePanel::Click_Prompt() {
 }
 
 void LivePanel::SSCommand30_MouseEnter(int Index) {
-    f.SSCommand30[Index].setBackColor(kHoverFace);
+    SSCommand30[Index].setBackColor(kHoverFace);
 }
 
 void LivePanel::SSCommand30_MouseLeave(int Index) {
-    f.SSCommand30[Index].setBackColor(platform::syscolor::kButtonFace);
+    SSCommand30[Index].setBackColor(platform::syscolor::kButtonFace);
 }
 
 }  // namespace live

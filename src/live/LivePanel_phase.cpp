@@ -37,8 +37,8 @@ QString clockNow() {
 // Every draw of the walk: the guidance goes away, the rest and lap buttons are usable, and the
 // lap starts by itself once when it is set to.
 void walkActions(Form2& f, int walked) {
-    if (f.SSPanel16[2].enabled()) {
-        f.SSPanel16[2].setEnabled(false);
+    if (f.live().SSPanel16[2].enabled()) {
+        f.live().SSPanel16[2].setEnabled(false);
     }
     if (f.Text4->visible()) {
         f.Text4->setVisible(false);
@@ -46,15 +46,15 @@ void walkActions(Form2& f, int walked) {
     if (g_Rest_Timing_Off == 0) {
         if (g_Rest_Marker_Count < 10) {
             f.Frame1[7].setEnabled(true);
-            f.SSCommand30[0].setEnabled(true);
+            f.live().SSCommand30[0].setEnabled(true);
         }
         if (g_Walk_Start_Clock.isEmpty()) {
             g_Walk_Start_Clock = clockNow();
         }
     }
     if (g_Lap_Timing_Off == 0) {
-        const bool wasDisabled = !f.SSCommand30[1].enabled();
-        f.SSCommand30[1].setEnabled(true);
+        const bool wasDisabled = !f.live().SSCommand30[1].enabled();
+        f.live().SSCommand30[1].setEnabled(true);
         if (wasDisabled && g_Lap_Count == 0 && g_Lap_Auto_Start == 1 && g_Lap_Measure_Form == 0) {
             f.live().SSCommand30_Click(1);
         }
@@ -74,16 +74,16 @@ void afterWalkActions(Form2& f, const QString& caption) {
         f.live().SSCommand30_Click(0);
     }
     f.live().Timer13->setEnabled(false);
-    f.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
-    f.SSCommand30[0].setEnabled(false);
+    f.live().SSCommand30[0].setCaption(QStringLiteral("休 憩"));
+    f.live().SSCommand30[0].setEnabled(false);
     skipOnFailure([] { Forms::MS_form().中止->setEnabled(false); });
     if (f.live().Timer15->enabled() || f.live().Timer16->enabled()) {
         f.live().Timer15->setEnabled(false);
         f.live().Timer16->setEnabled(false);
         f.live().Label26[0].setCaption(QStringLiteral("00:00"));
     }
-    f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
-    f.SSCommand30[1].setEnabled(false);
+    f.live().SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    f.live().SSCommand30[1].setEnabled(false);
     if (caption == QStringLiteral(" 歩行終了より ： 00分00秒")) {
         g_Countdown_Chimes = 3;
         f.live().Timer10->setEnabled(true);
@@ -140,7 +140,7 @@ void LivePanel::Live_Phase_Show() {
     }
     switch (view.stage) {
         case live::Stage::WaitingForWalk:
-            f.SSCommand2->setCaption(QStringLiteral("歩行開始"));
+            SSCommand2->setCaption(QStringLiteral("歩行開始"));
             Timer3->setEnabled(true);
             g_Countdown_Chimes = 3600;
             Timer10->setEnabled(true);

@@ -113,8 +113,8 @@ void LivePanel::Blu_Data_Show() {
 void LivePanel::Live_Lap_Code(bool lapPress) {
     if (lapPress) {
         shell::skipOnFailure([&] {
-            if (f.SSCommand30[1].enabled() && g_Lap_Timing_Off == 0) {
-                emit f.SSCommand30[1].Click();
+            if (SSCommand30[1].enabled() && g_Lap_Timing_Off == 0) {
+                emit SSCommand30[1].Click();
             }
         });
     } else {

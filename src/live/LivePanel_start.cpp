@@ -72,11 +72,9 @@ QString minutesCaption(const QString& head, const QString& minutes, const QStrin
 namespace live {
 
 void LivePanel::connectLiveControl() {
-    connect(f.SSCommand2, &platform::SSCommand::Click, this, &LivePanel::SSCommand2_Click);
-    connect(f.SSCommand2, &platform::SSCommand::MouseEnter, this,
-            &LivePanel::SSCommand2_MouseEnter);
-    connect(f.SSCommand2, &platform::SSCommand::MouseLeave, this,
-            &LivePanel::SSCommand2_MouseLeave);
+    connect(SSCommand2, &platform::SSCommand::Click, this, &LivePanel::SSCommand2_Click);
+    connect(SSCommand2, &platform::SSCommand::MouseEnter, this, &LivePanel::SSCommand2_MouseEnter);
+    connect(SSCommand2, &platform::SSCommand::MouseLeave, this, &LivePanel::SSCommand2_MouseLeave);
     layoutLiveControl();
 }
 
@@ -87,11 +85,11 @@ void LivePanel::layoutLiveControl() {
 }
 
 void LivePanel::SSCommand2_MouseEnter() {
-    f.SSCommand2->setBackColor(kHover);
+    SSCommand2->setBackColor(kHover);
 }
 
 void LivePanel::SSCommand2_MouseLeave() {
-    f.SSCommand2->setBackColor(platform::syscolor::kButtonFace);
+    SSCommand2->setBackColor(platform::syscolor::kButtonFace);
 }
 
 // The live test's one button: its caption is the state, and every failing step of any state
@@ -112,7 +110,7 @@ void LivePanel::SSCommand2_Click() {
         f.Label50[1].setBorderStyle(0);
         f.SSFrame4->setEnabled(true);
         g_Link_Active[1] = 1;
-        switch (device::liveState(f.SSCommand2->caption())) {
+        switch (device::liveState(SSCommand2->caption())) {
             case device::LiveState::Idle:
                 Live_Start_Sequence();
                 break;
@@ -142,8 +140,8 @@ void LivePanel::SSCommand2_Click() {
 void LivePanel::Live_Start_Sequence() {
     g_Walk_Stop_Skip = 0;
     g_Live_Display_Start.clear();
-    f.SSCommand30[0].setForeColor(0);
-    f.SSCommand30[1].setForeColor(0);
+    SSCommand30[0].setForeColor(0);
+    SSCommand30[1].setForeColor(0);
     g_Recovery_Done_Time.clear();
     f.Label19[12].setCaption(QString());
 
@@ -168,7 +166,7 @@ void LivePanel::Live_Start_Sequence() {
         // The adapter's port failed and Form20 has said so: the start ends here, and the
         // button stays ready for the next try.
         Timer6->setEnabled(false);
-        f.SSCommand2->setForeColor(0);
+        SSCommand2->setForeColor(0);
         g_BT_Port_Error = 0;
         g_Connecting = 0;
         f.setMousePointer(platform::Form::DefaultPointer);
@@ -178,12 +176,12 @@ void LivePanel::Live_Start_Sequence() {
     Live_Start_Panels();
     Live_Start_Screen();
     Live_Start_Buffers();
-    if (device::liveState(f.SSCommand2->caption()) == device::LiveState::Connecting) {
+    if (device::liveState(SSCommand2->caption()) == device::LiveState::Connecting) {
         f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
-    f.SSCommand2->setCaption(QStringLiteral("接続中"));
-    f.SSCommand2->setForeColor(kRed);
+    SSCommand2->setCaption(QStringLiteral("接続中"));
+    SSCommand2->setForeColor(kRed);
 
     QString openStart;
     QString openEnd;
@@ -231,7 +229,7 @@ void LivePanel::Live_Start_Reset() {
     g_Window_First_Kept = 0;
     g_Window_First = 0;
     Borg_Input_Ichi_SET();
-    f.SSPanel16[1].setEnabled(false);
+    SSPanel16[1].setEnabled(false);
     Check_Good_Count = 0;
     Timer17->setEnabled(false);
     g_Standby_Blink_Count = 0;
@@ -287,7 +285,7 @@ void LivePanel::Live_Start_Panels() {
     f.Label50[9].setForeColor(kGrey);
 
     Timer6->setEnabled(true);
-    f.SSCommand2->setForeColor(0);
+    SSCommand2->setForeColor(0);
     f.Label50[45].setVisible(false);
     VSDraw4->setBackColor(platform::syscolor::kWindowBackground);
     VSDraw4->setBorderStyle(1);
@@ -342,8 +340,8 @@ void LivePanel::Live_Start_Panels() {
     f.Frame1[8].setCaption(QStringLiteral("ラップタイム ［ ") + QStringLiteral("0") +
                            QStringLiteral(" ］ ") + trimBlanks(g_Lap_Length) +
                            QStringLiteral(" m") + QStringLiteral(" ") + g_Test_Lap_Form_Word);
-    f.SSCommand30[1].setForeColor(0);
-    f.SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    SSCommand30[1].setForeColor(0);
+    SSCommand30[1].setCaption(QStringLiteral("スタート"));
     Timer16->setEnabled(false);
     Timer15->setEnabled(false);
     g_Lap_Count = 0;
@@ -457,13 +455,13 @@ void LivePanel::Live_Panel_Show() {
     f.Label50[1].setVisible(true);
     f.Label34[0].setVisible(true);
     f.Label41[0].setVisible(true);
-    f.SSCommand30[1].setEnabled(false);
-    f.SSCommand30[1].setForeColor(0);
+    SSCommand30[1].setEnabled(false);
+    SSCommand30[1].setForeColor(0);
     f.Frame1[8].setEnabled(g_Lap_Timing_Off == 0);
     Label26[0].setEnabled(g_Lap_Timing_Off == 0);
     f.Frame1[7].setEnabled(g_Rest_Timing_Off == 0);
     Label26[1].setEnabled(g_Rest_Timing_Off == 0);
-    f.SSCommand30[0].setEnabled(false);
+    SSCommand30[0].setEnabled(false);
     if (g_Borg_Chest_Mode == 1 && g_Borg_Legs_Mode == 1) {
         f.Frame49[1].setEnabled(false);
         f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
@@ -483,12 +481,12 @@ void LivePanel::Live_Panel_Show() {
 // start that failed is never left marked as connecting.
 void LivePanel::Live_Failure(int number) {
     platform::Beep();
-    f.SSCommand2->setCaption(QStringLiteral("開 始"));
-    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
     f.Frame15->setVisible(false);
     if (number == platform::PDQComm::errInvalidPort || number == platform::PDQComm::errPortBusy) {
         Timer6->setEnabled(false);
-        f.SSCommand2->setForeColor(0);
+        SSCommand2->setForeColor(0);
     }
     platform::MsgBox(device::portFailureMessage(number, g_Dev_Slot, g_Com_Port),
                      platform::vbInformation, QStringLiteral("Com Port番号"));
@@ -499,8 +497,8 @@ void LivePanel::Live_Failure(int number) {
     f.reception().PDQComm2->setRThreshold(0);
     // A failed test is done with the port: the next start or window finds it free.
     closeIfOpen(*f.reception().PDQComm2);
-    f.SSCommand2->setCaption(QStringLiteral("開 始"));
-    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
     if (trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成")) {
         f.VSDraw1->setBackColor(kWhite);
         f.VSDraw2->setBackColor(kWhite);

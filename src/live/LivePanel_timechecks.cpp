@@ -59,7 +59,7 @@ void LivePanel::Live_Time_Checks() {
 void LivePanel::Live_Time_Over() {
     Live_End_Running = 1;
     const auto ended = qScopeGuard([this] { Live_End_Running = 0; });
-    const device::LiveState state = device::liveState(f.SSCommand2->caption());
+    const device::LiveState state = device::liveState(SSCommand2->caption());
     const bool measuring =
         state == device::LiveState::Measuring || state == device::LiveState::Over;
     // The frames wait in the port behind this notice: the link is not watched meanwhile.
@@ -82,8 +82,8 @@ void LivePanel::Live_Time_Over() {
     Timer8->setEnabled(false);
     Timer9->setEnabled(false);
     Timer10->setEnabled(false);
-    f.SSCommand2->setCaption(QStringLiteral("開 始"));
-    f.SSCommand2->setForeColor(platform::syscolor::kButtonText);
+    SSCommand2->setCaption(QStringLiteral("開 始"));
+    SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
     f.Label19[12].setVisible(false);

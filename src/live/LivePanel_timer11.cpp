@@ -200,10 +200,10 @@ void LivePanel::connectLiveClock() {
 // reception watchdog, and the seconds it missed become samples without value only when frames
 // come again, so a test never holds a reading that was not received.
 void LivePanel::Timer11_Timer() {
-    const QString state = trimBlanks(f.SSCommand2->caption());
-    if (!f.SSCommand2->enabled() &&
+    const QString state = trimBlanks(SSCommand2->caption());
+    if (!SSCommand2->enabled() &&
         (state == QStringLiteral("測定中") || state == QStringLiteral("終 了"))) {
-        f.SSCommand2->setEnabled(true);
+        SSCommand2->setEnabled(true);
     }
     if (pcSeconds() == 0) {
         g_Live_Clock_Start = 0 - g_Step_Elapsed_Sec;

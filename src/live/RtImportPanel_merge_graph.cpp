@@ -4,6 +4,7 @@
 #include "device/Form12.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "live/RtImportPanel.h"
 #include "live/RtMergeWindow.h"
 #include "mainwindow/Form2.h"
@@ -35,7 +36,7 @@ bool graphMake(Form2& f) {
     }
     Module1::Walk_Test_Analysis();
     f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
-    if (f.SSCommand2->enabled()) {
+    if (f.live().SSCommand2->enabled()) {
         shell::skipOnFailure([&f] { f.graph().Break_Data_Get(); });
         Module1::Walk_Test_Analysis();
         Module1::Trend_Marker_Draw();

@@ -4,6 +4,7 @@
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
@@ -189,7 +190,7 @@ void ComparePanel::Label65_Click(int Index) {
         f.SSCommand11->setEnabled(true);
         f.SSCommand4->setEnabled(true);
         if (g_BT_Adapter_Off == 0) {
-            f.SSCommand2->setEnabled(true);
+            f.live().SSCommand2->setEnabled(true);
             f.Frame27->setEnabled(true);
         }
     }

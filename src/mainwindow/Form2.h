@@ -83,10 +83,8 @@ public:
     platform::SSPanel* SSPanel4 = nullptr;
     platform::ControlArray<platform::TextBox> Text2;
     platform::Frame* Frame4 = nullptr;
-    platform::ControlArray<platform::SSPanel> SSPanel16;
     platform::ControlArray<platform::Label> Label4;
     platform::Frame* Frame27 = nullptr;
-    platform::SSCommand* SSCommand2 = nullptr;
     platform::ControlArray<platform::Label> Label17;
     // One-shots that open the download window (Timer5) and the report dialog (Timer30).
     platform::Timer* Timer5 = nullptr;
@@ -254,7 +252,6 @@ public:
     platform::ControlArray<platform::Label> Label41;
     platform::VSDraw* VSDraw3 = nullptr;
     platform::ControlArray<platform::Label> Label19;
-    platform::ControlArray<platform::SSCommand> SSCommand30;
     // The captioned frames that tell the rest marking's buttons from the walk stop's.
     platform::Frame* restMarkerFrame = nullptr;
     platform::Frame* walkStopMarkerFrame = nullptr;
@@ -318,12 +315,11 @@ private:
 
 public:
     // The page switch of SSTab1 and the graph buttons it presses: the strips and caption of the
-    // graph page, the comment frames of the evaluation pages, the reopen-time caption of the live
-    // frame, the legs Borg read-outs, the walk-start list and the test-data panel.
+    // graph page, the comment frames of the evaluation pages, the legs Borg read-outs, the
+    // walk-start list and the test-data panel.
     platform::ControlArray<platform::Label> Label35;
     platform::ControlArray<platform::VSDraw> VSDraw7;
     platform::ControlArray<platform::Frame> Frame8;
-    platform::Label* Label31 = nullptr;
     platform::SSPanel* SSPanel13 = nullptr;
     platform::SSPanel* SSPanel14 = nullptr;
     platform::ListBox* List4 = nullptr;

@@ -4,7 +4,6 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
-#include "platform/Colors.h"
 
 namespace {
 
@@ -47,18 +46,6 @@ void screenGraphsAndTables(Form2& f) {
     screenEmptyCaptions(f.Label25, 133, 182);
     for (const int i : {3, 0, 2, 1, 4, 5}) {
         screenEach(f.VSDraw6, i, i, [](platform::VSDraw& graph) { graph.clear(); });
-    }
-}
-
-void screenBorgIndicators(Form2& f) {
-    f.live().Timer12->setEnabled(false);
-    f.Label50[9].setCaption(QStringLiteral("ボルグ"));
-    // Label70(10), the "★" that opens the Borg entry, stays as it is.
-    for (const auto& [first, last] : {std::pair{12, 23}, std::pair{0, 9}}) {
-        screenEach(f.Label70, first, last, [](platform::Label& label) {
-            label.setEnabled(false);
-            label.setBackColor(platform::syscolor::kButtonFace);
-        });
     }
 }
 
@@ -106,7 +93,7 @@ void Form2::Borg_Tables_Release() {
 
 void Form2::Analysis_Displays_Reset() {
     screenGraphsAndTables(*this);
-    screenBorgIndicators(*this);
+    live().reset();
     screenDatesAndReadout(*this);
 }
 

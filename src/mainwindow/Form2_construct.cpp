@@ -31,10 +31,10 @@ void Form2::makeStoreHandlersControls() {
     SSPanel4 = new platform::SSPanel(this);
     Text2 = platform::makeControls<platform::TextBox>(SSPanel4, 0, 8);
     Frame4 = new platform::Frame(this);
-    SSPanel16 = platform::makeControls<platform::SSPanel>(Frame4, 0, 2);
+    m_Live->makePretestPanels();
     Label4 = platform::makeControls<platform::Label>(Frame4, 0, 1);
     Frame27 = new platform::Frame(this);
-    SSCommand2 = new platform::SSCommand(Frame27);
+    m_Live->makeStartButton();
     Label17 = platform::makeControls<platform::Label>(
         Frame27, {6, 19, 20, 23, 24, 34, 35, 48, 91, 92, 93, 94});
     m_Reception->makePortControls();
@@ -116,7 +116,7 @@ void Form2::makeMenuBarControls() {
     Label41 = platform::makeControls<platform::Label>(Frame15, {0});
     VSDraw3 = new platform::VSDraw(SSTab1->page(1));
     Label19 = platform::makeControls<platform::Label>(SSTab1->page(1), {12, 15});
-    SSCommand30 = platform::makeControls<platform::SSCommand>(Frame15, 0, 1);
+    m_Live->makeRestLapButtons();
     m_History->makeSearchSwitchControls();
     restMarkerFrame = new platform::Frame(&Frame23[0]);
     walkStopMarkerFrame = new platform::Frame(&Frame23[0]);
@@ -149,7 +149,7 @@ void Form2::makeTabSwitchControls() {
     Label35 = platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1});
     VSDraw7 = platform::makeControls<platform::VSDraw>(SSTab1->page(1), {0, 1, 3, 4});
     Frame8 = makeCommentFrames();
-    Label31 = new platform::Label(Frame27);
+    m_Live->makeReopenTimeLabel();
     m_History->makeSearchBoxControls();
     SSPanel13 = new platform::SSPanel(SSTab1->page(1));
     SSPanel14 = new platform::SSPanel(SSTab1->page(1));

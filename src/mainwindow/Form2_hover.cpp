@@ -1,4 +1,5 @@
 #include "mainwindow/ComparePanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MenuItems.h"
@@ -85,8 +86,8 @@ void Form2::SSTab4_MouseMove() {
 
 void Form2::Frame1_MouseMove() {
     history().SSPanel17[0].setBackColor(kButtonFace);
-    SSCommand30[0].setBackColor(kButtonFace);
-    SSCommand30[1].setBackColor(kButtonFace);
+    live().SSCommand30[0].setBackColor(kButtonFace);
+    live().SSCommand30[1].setBackColor(kButtonFace);
 }
 
 void Form2::Frame10_MouseMove() {
@@ -113,6 +114,6 @@ void Form2::Frame23_MouseMove() {
 
 void Form2::Frame4_MouseMove() {
     for (int i = 0; i <= 2; ++i) {
-        SSPanel16[i].setBevelOuter(platform::SSPanel::Raised);
+        live().SSPanel16[i].setBevelOuter(platform::SSPanel::Raised);
     }
 }

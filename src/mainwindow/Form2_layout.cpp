@@ -33,8 +33,8 @@ void Form2::layoutFrame() {
     Frame27->setGeometryTwips(60, 1050, 7440, 480);
     Frame27->setCaption("Bluetooth ﾘｱﾙﾀｲﾑ 測定 ");
     // The frame is one caption high: the button and the run mode stand beside its caption.
-    SSCommand2->setGeometryTwips(2400, 165, 1200, 300);
-    SSCommand2->setCaption("開 始");
+    live().SSCommand2->setGeometryTwips(2400, 165, 1200, 300);
+    live().SSCommand2->setCaption("開 始");
     Label17[48].setGeometryTwips(3720, 195, 3600, 240);
     Label17[48].setVisible(false);
 
@@ -48,8 +48,8 @@ void Form2::layoutFrame() {
     }
     const char* livePanels[] = {"コメント", "患者名 選択", "☆ 検査前に"};
     for (int i = 0; i <= 2; ++i) {
-        SSPanel16[i].setGeometryTwips(4200 + i * 1140, 150, 1080, 300);
-        SSPanel16[i].setCaption(livePanels[i]);
+        live().SSPanel16[i].setGeometryTwips(4200 + i * 1140, 150, 1080, 300);
+        live().SSPanel16[i].setCaption(livePanels[i]);
     }
 
     SSTab1->setGeometryTwips(60, 1560, 15240, 9450);

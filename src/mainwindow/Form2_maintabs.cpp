@@ -1,6 +1,7 @@
 #include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "common/WindowRequests.h"
+#include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/EvaluationCaptions.h"
@@ -56,7 +57,7 @@ void Form2::SSPanel10_Click(int Index) {
     if (Frame9[6].visible()) {
         Frame9[6].setVisible(false);
     }
-    if (SSCommand2->caption() != QStringLiteral("開 始")) {
+    if (live().SSCommand2->caption() != QStringLiteral("開 始")) {
         platform::Beep();
         return;
     }

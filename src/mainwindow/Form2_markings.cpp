@@ -3,6 +3,7 @@
 #include "common/TrendGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRanges.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -100,7 +101,7 @@ void Form2::Rest_Editor_Start() {
     SSCommand4->setCaption(QStringLiteral("設 定"));
     for (QWidget* control :
          std::initializer_list<QWidget*>{&SSCommand6[0], Command6, SSCommand11, &SSPanel6[3],
-                                         SSCommand2, Frame27, SSCommand7, SSFrame4}) {
+                                         live().SSCommand2, Frame27, SSCommand7, SSFrame4}) {
         control->setEnabled(false);
     }
     Marker_Graphs_Tint(kMarkingTint);

@@ -1,4 +1,5 @@
 #include "common/TestDataCheck.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
 #include "platform/Beep.h"
@@ -99,7 +100,7 @@ void Form2::Menu_Close_Steps(int Index) {
         SSPanel2[mainwindow::kMenuOpenClose].setForeColor(platform::syscolor::kButtonText);
     }
     // The monitoring item is only of use while a walk is being measured.
-    SSPanel2[7].setEnabled(trimBlanks(SSCommand2->caption()) == QStringLiteral("測定中"));
+    SSPanel2[7].setEnabled(trimBlanks(live().SSCommand2->caption()) == QStringLiteral("測定中"));
     setMousePointer(DefaultPointer);
 }
 
@@ -113,10 +114,10 @@ void Form2::Menu_Frames_Hide() {
 
 // "その他項目" / "閉じる": opens or closes the menu frame of the shown page.
 void Form2::Menu_Open_Close(platform::Frame& menu) {
-    const QString live = trimBlanks(SSCommand2->caption());
-    if (!SSCommand2->enabled() &&
+    const QString live = trimBlanks(this->live().SSCommand2->caption());
+    if (!this->live().SSCommand2->enabled() &&
         (live == QStringLiteral("測定中") || live == QStringLiteral("終 了"))) {
-        SSCommand2->setEnabled(true);
+        this->live().SSCommand2->setEnabled(true);
     }
     if (!menu.visible()) {
         menu.setVisible(true);
@@ -133,7 +134,8 @@ void Form2::Menu_Open_Close(platform::Frame& menu) {
         SSPanel2[i].setBevelOuter(platform::SSPanel::Raised);
     }
     // The parameters may change only while no live test runs.
-    SSPanel2[8].setEnabled(!SSPanel16[0].enabled() && SSPanel16[1].enabled());
+    SSPanel2[8].setEnabled(!this->live().SSPanel16[0].enabled() &&
+                           this->live().SSPanel16[1].enabled());
     if (mainwindow::liveTestMonitored(live)) {
         Monitoring_Panel_Show();
     } else {

@@ -25,10 +25,10 @@ bool Form2::Menu_Main_Menu(int Index) {
     g_BT_Wait = 0;
     Menu_Frames_Hide();
     live().Timer6->setEnabled(false);
-    SSCommand2->setForeColor(0);
+    live().SSCommand2->setForeColor(0);
 
     if (Index == mainwindow::kMenuLiveMainMenu) {
-        if (mainwindow::liveTestBusy(SSCommand2->caption())) {
+        if (mainwindow::liveTestBusy(live().SSCommand2->caption())) {
             MS_Form2& box = Forms::MS_Form2();
             box.setCaption(QStringLiteral("測定中止"));
             box.Ms_bun[0].setCaption(
@@ -56,12 +56,12 @@ bool Form2::Menu_Main_Menu(int Index) {
         Tab_Item_Code = g_Walk_Graph_Made == 1 ? QStringLiteral("1111") : QStringLiteral("0001");
         Tab_Koumoku_On_Off();
     }
-    if (SSCommand2->enabled()) {
+    if (live().SSCommand2->enabled()) {
         Tab_Item_Code = QStringLiteral("0001");
         Tab_Koumoku_On_Off();
     }
     Frame27->setEnabled(false);
-    SSCommand2->setEnabled(false);
+    live().SSCommand2->setEnabled(false);
     SSPanel2[7].setCaption(QStringLiteral("ダウンロード"));
     for (const int i : {7, 8, 9, 10}) {
         SSPanel2[i].setEnabled(true);
@@ -91,8 +91,8 @@ void Form2::Live_Stop_Reset() {
     }
     g_Connecting = 0;
     live().Timer11->setEnabled(false);
-    SSPanel16[1].setEnabled(true);
-    SSPanel16[2].setEnabled(true);
+    live().SSPanel16[1].setEnabled(true);
+    live().SSPanel16[2].setEnabled(true);
     Frame1[1].setVisible(false);
     Frame9[5].setVisible(false);
     Frame1[9].setVisible(false);

@@ -1,4 +1,5 @@
 #include "common/ShellPictures.h"
+#include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
@@ -79,10 +80,10 @@ void Form2::layoutMenuBar() {
     List2->setVisible(false);
     SSPanel6[3].setGeometryTwips(11100, 8520, 3880, 330);
     SSPanel6[3].setCaption(QStringLiteral("［ 測定データリスト ］"));
-    placeButton(SSCommand30[0], "休 憩", 120, 2160, 1820, 420);
-    placeButton(SSCommand30[1], "スタート", 2060, 2160, 1820, 420);
-    SSCommand30[0].setEnabled(false);
-    SSCommand30[1].setEnabled(false);
+    placeButton(live().SSCommand30[0], "休 憩", 120, 2160, 1820, 420);
+    placeButton(live().SSCommand30[1], "スタート", 2060, 2160, 1820, 420);
+    live().SSCommand30[0].setEnabled(false);
+    live().SSCommand30[1].setEnabled(false);
 
     Frame1[9].setParent(SSTab1->page(1));
     Frame1[9].setGeometryTwips(3000, 1200, 5000, 1800);

@@ -167,7 +167,7 @@ void Form2::vsFlexGrid2_Row_Open() {
     }
     const BorgTablesHold borgTables(*this);
     Open_Reset_State();
-    if (trimBlanks(SSCommand2->caption()) != QStringLiteral("開 始")) {
+    if (trimBlanks(live().SSCommand2->caption()) != QStringLiteral("開 始")) {
         setMousePointer(DefaultPointer);
         platform::Beep();
         return;

@@ -64,8 +64,9 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
     for (int i = 1; i <= 5; ++i) {
         Frame8[i].setVisible(false);
     }
-    Label31->setForeColor(platform::syscolor::kButtonFace);
-    if (trimBlanks(SSCommand2->caption()) == QStringLiteral("開 始") && live().Timer10->enabled()) {
+    live().Label31->setForeColor(platform::syscolor::kButtonFace);
+    if (trimBlanks(live().SSCommand2->caption()) == QStringLiteral("開 始") &&
+        live().Timer10->enabled()) {
         live().Timer10->setEnabled(false);
     }
     if (Frame15->visible() && Frame15->caption() == QStringLiteral("コメント")) {
@@ -75,7 +76,7 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
         Sample_List_Hide();
     }
 
-    const bool liveTestIdle = SSCommand2->caption() == QStringLiteral("開 始");
+    const bool liveTestIdle = live().SSCommand2->caption() == QStringLiteral("開 始");
     if (page != kWalkDataPage && !liveTestIdle) {
         refuse();
         return;
@@ -101,7 +102,7 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
     if (page == kWalkDataPage) {
         SSCommand6[4].setEnabled(true);
     } else {
-        SSCommand2->setEnabled(false);
+        live().SSCommand2->setEnabled(false);
         SSCommand6[4].setEnabled(false);
     }
 
@@ -145,7 +146,7 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
         SSCommand6[4].setEnabled(false);
     }
     if (g_BT_Adapter_Off == 1) {
-        SSCommand2->setEnabled(false);
+        live().SSCommand2->setEnabled(false);
     }
     g_Tab_Index_Arg = page;
     if (g_Walk_Graph_Made == 0) {

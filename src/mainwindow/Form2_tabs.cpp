@@ -41,7 +41,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
         VSDraw7[4].setVisible(true);
     }
 
-    const QString live = SSCommand2->caption();
+    const QString live = this->live().SSCommand2->caption();
     if (live == QStringLiteral("接続中") || live == QStringLiteral("測定中")) {
         g_Suppress_Events = 1;
         SSTab1->setTab(1);
@@ -59,8 +59,8 @@ void Form2::SSTab1_Click(int PreviousTab) {
     }
     SSPanel2[1].setEnabled(true);
     SSPanel2[4].setEnabled(true);
-    Label31->setForeColor(platform::syscolor::kButtonFace);
-    if (trimBlanks(SSCommand2->caption()) == QStringLiteral("開 始") &&
+    this->live().Label31->setForeColor(platform::syscolor::kButtonFace);
+    if (trimBlanks(this->live().SSCommand2->caption()) == QStringLiteral("開 始") &&
         this->live().Timer10->enabled()) {
         this->live().Timer10->setEnabled(false);
     }
@@ -180,7 +180,7 @@ void Form2::Sample_List_Close() {
     if (List2->visible()) {
         Sample_List_Hide();
         if (g_BT_Adapter_Off == 0) {
-            SSCommand2->setEnabled(true);
+            live().SSCommand2->setEnabled(true);
             Frame27->setEnabled(true);
         }
     }

@@ -1,3 +1,4 @@
+#include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -20,8 +21,8 @@ void Form2::connectTabSwitch() {
     }
     // The seconds the last reopening of the live port took; shown only on request, at the
     // frame's right end.
-    Label31->setGeometryTwips(5820, 210, 720, 240);
-    Label31->setForeColor(platform::syscolor::kButtonFace);
+    live().Label31->setGeometryTwips(5820, 210, 720, 240);
+    live().Label31->setForeColor(platform::syscolor::kButtonFace);
 
     // The history search and the file operations belong to the history page; both open on
     // request.

@@ -6,6 +6,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -43,7 +44,7 @@ void Form2::Walk_Stop_Marking_Start() {
     Marker_Graphs_Tint(kWalkStopTint);
     for (QWidget* control :
          std::initializer_list<QWidget*>{&SSCommand6[0], Command6, SSCommand11, &SSPanel6[3],
-                                         SSCommand2, Frame27, SSCommand4}) {
+                                         live().SSCommand2, Frame27, SSCommand4}) {
         skipOnFailure([&] { control->setEnabled(false); });
     }
     skipOnFailure([&] { SSCommand5[2].setVisible(true); });

@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "common/StoreMessages.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
@@ -80,7 +81,7 @@ void HistoryPage::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*
     platform::VSFlexGrid& grid = *vsFlexGrid2;
     f.setMousePointer(Form2::Hourglass);
     Module1::History_Press_Clear();
-    if (trimBlanks(f.SSCommand2->caption()) != QStringLiteral("開 始")) {
+    if (trimBlanks(f.live().SSCommand2->caption()) != QStringLiteral("開 始")) {
         platform::Beep();
         f.setMousePointer(Form2::DefaultPointer);
         return;

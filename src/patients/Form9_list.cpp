@@ -87,8 +87,8 @@ void Form9::Command16_Click(int Index) {
     if (Index == 4) {
         if (Forms::Form2_Loaded()) {
             Form2& main = Forms::Form2();
-            main.SSPanel16[1].setBevelOuter(platform::SSPanel::Raised);
-            main.SSPanel16[1].setHighlight(false);
+            main.live().SSPanel16[1].setBevelOuter(platform::SSPanel::Raised);
+            main.live().SSPanel16[1].setHighlight(false);
             main.live().Timer23->setEnabled(false);
             for (int i = 4; i <= 6; ++i) {
                 main.Frame9[i].setVisible(false);

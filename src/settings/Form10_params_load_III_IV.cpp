@@ -9,6 +9,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
 #include "device/ReceiveRule.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
@@ -290,7 +291,7 @@ void Form10::Option114_Click(int Index) {
 // Continuous measurement is walk-start mode 2; the walk-test settings have no use with it.
 void Form10::Option200_Click(int Index) {
     const bool walkTest = Index == kWalkTestOption;
-    shell::skipOnFailure([walkTest] { Forms::Form2().SSPanel16[2].setEnabled(walkTest); });
+    shell::skipOnFailure([walkTest] { Forms::Form2().live().SSPanel16[2].setEnabled(walkTest); });
     if (walkTest) {
         Option108[g_Walk_Start_Mode == 1 ? 1 : 0].setValue(true);
     } else {

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "common/WindowRequests.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
@@ -21,9 +22,9 @@ bool Form10::liveScreenLocksTabs() const {
     if (!Forms::Form2_Loaded()) {
         return false;
     }
-    const Form2& main = Forms::Form2();
+    Form2& main = Forms::Form2();
     return main.Frame4->visible() &&
-           settings::trimmed(main.SSCommand2->caption()) != QStringLiteral("接続中");
+           settings::trimmed(main.live().SSCommand2->caption()) != QStringLiteral("接続中");
 }
 
 // Choosing the sound tab stores nothing: "保 存" stores all tabs and "閉じる" drops what was not

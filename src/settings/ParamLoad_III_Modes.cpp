@@ -2,7 +2,7 @@
 #include "common/ParamWindowSettings.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "mainwindow/Form2.h"
+#include "live/LiveRunState.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV_Steps.h"
@@ -76,7 +76,7 @@ void loadLiveTestModes() {
 // still waits to start.
 void loadRunModeAndWaiting() {
     skipOnFailure([] {
-        if (!runModeKept(Forms::Form2().SSCommand2->caption(), store::isRestoreLoad())) {
+        if (!runModeKept(live::startButtonCaption(), store::isRestoreLoad())) {
             g_Run_Mode = Param_Record.Run_Mode;
         }
     });

@@ -157,7 +157,7 @@ void Form11::liveMeasurementEntry(bool fromNavigator) {
         }
         if (g_BT_Adapter_Off == 0) {
             main.Frame27->setEnabled(true);
-            main.SSCommand2->setEnabled(true);
+            main.live().SSCommand2->setEnabled(true);
             if (fromNavigator) {
                 main.Label17[48].setEnabled(true);
             }
@@ -169,8 +169,8 @@ void Form11::liveMeasurementEntry(bool fromNavigator) {
         // caption is hidden refuses to be chosen and takes the measurement's button with it.
         main.SSTab3->setTabCaption(0, kWalkDataCaption);
         main.SSTab3->setTab(0);
-        main.SSPanel16[0].setEnabled(false);
-        main.SSPanel16[1].setEnabled(true);
+        main.live().SSPanel16[0].setEnabled(false);
+        main.live().SSPanel16[1].setEnabled(true);
         main.SSPanel2[7].setCaption(QStringLiteral("測定情報"));
         if (fromNavigator) {
             main.SSPanel2[7].setEnabled(false);

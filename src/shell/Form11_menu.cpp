@@ -4,6 +4,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "graphs/Module1_ResultLabels.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"
@@ -81,7 +82,7 @@ void Form11::SSPanel1_Click(int Index) {
     skipOnFailure([] {
         Form2& main = Forms::Form2();
         main.Frame27->setEnabled(false);
-        main.SSCommand2->setEnabled(false);
+        main.live().SSCommand2->setEnabled(false);
     });
     switch (menu::pageNumber(Label2->caption())) {
         case 1:
@@ -118,7 +119,7 @@ void Form11::resetLiveArea(bool pageOne) {
         main.Frame4->setWidthTwips(100);
         main.Label17[48].setEnabled(false);
         main.Frame27->setEnabled(false);
-        main.SSCommand2->setEnabled(false);
+        main.live().SSCommand2->setEnabled(false);
         main.SSPanel2[7].setCaption(QStringLiteral("ダウンロード"));
         if (pageOne) {
             for (int item : {8, 9, 11, 12}) {

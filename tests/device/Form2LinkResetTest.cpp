@@ -167,7 +167,7 @@ TEST_F(LinkReset, ReconnectReopensAPortAFailureClosedAndNamesAMissingDevice) {
 TEST_F(LinkReset, AReconnectFailureBoxIsNeverStackedOnItself) {
     form.reception().PDQComm2->setPortOpen(false);
     mapPorts({{3, testsupport::pathInProgramFolder(QStringLiteral("unplugged"))}});
-    form.SSCommand2->setCaption(QStringLiteral("測定中"));
+    form.live().SSCommand2->setCaption(QStringLiteral("測定中"));
     form.Label34[0].setCaption(QStringLiteral("97"));
     g_Rx_Error_Wait_Sec = 10;
     g_Rx_Watchdog = 30;

@@ -61,17 +61,17 @@ protected:
 TEST_F(PretestPanel, ButtonsSitInThePatientFrameWithTheirCaptions) {
     const char* const captions[] = {"コメント", "患者名 選択", "☆ 検査前に"};
     for (int i = 0; i <= 2; ++i) {
-        EXPECT_EQ(form.SSPanel16[i].caption(), QString::fromUtf8(captions[i]));
-        EXPECT_EQ(form.SSPanel16[i].parentWidget(), form.Frame4);
+        EXPECT_EQ(form.live().SSPanel16[i].caption(), QString::fromUtf8(captions[i]));
+        EXPECT_EQ(form.live().SSPanel16[i].parentWidget(), form.Frame4);
     }
-    EXPECT_LT(form.SSPanel16[1].leftTwips(), form.SSPanel16[2].leftTwips());
-    EXPECT_LE(form.SSPanel16[2].leftTwips() + form.SSPanel16[2].widthTwips(),
+    EXPECT_LT(form.live().SSPanel16[1].leftTwips(), form.live().SSPanel16[2].leftTwips());
+    EXPECT_LE(form.live().SSPanel16[2].leftTwips() + form.live().SSPanel16[2].widthTwips(),
               form.Frame4->widthTwips());
 }
 
 TEST_F(PretestPanel, CommentWindowRefusedBeforeTheMinuteChanges) {
     form.Label19[12].setCaption(QStringLiteral("歩行開始まで 2分03秒"));
-    ASSERT_TRUE(testsupport::click(form.SSPanel16[0]));
+    ASSERT_TRUE(testsupport::click(form.live().SSPanel16[0]));
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_FALSE(Forms::Form7_Loaded());
 
@@ -83,7 +83,7 @@ TEST_F(PretestPanel, CommentWindowRefusedBeforeTheMinuteChanges) {
                        shown = true;
                        Forms::Form7().hideForm();
                    });
-    ASSERT_TRUE(testsupport::click(form.SSPanel16[0]));
+    ASSERT_TRUE(testsupport::click(form.live().SSPanel16[0]));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(form.Text4->visible());
 }
@@ -103,37 +103,37 @@ TEST_F(PretestPanel, PatientChoiceHoldsTheButtonAndStopsItsBlink) {
         },
         [&] {
             shown = true;
-            heldWhileOpen = form.SSPanel16[1].bevelOuter() == platform::SSPanel::Inset &&
-                            form.SSPanel16[1].highlight();
+            heldWhileOpen = form.live().SSPanel16[1].bevelOuter() == platform::SSPanel::Inset &&
+                            form.live().SSPanel16[1].highlight();
             QTest::keyClick(&Forms::Form9(), Qt::Key_Escape);
         });
-    ASSERT_TRUE(testsupport::click(form.SSPanel16[1]));
+    ASSERT_TRUE(testsupport::click(form.live().SSPanel16[1]));
     EXPECT_TRUE(shown);
     EXPECT_TRUE(heldWhileOpen);
     EXPECT_FALSE(Forms::Form9_Loaded() && Forms::Form9().isVisible());
     EXPECT_FALSE(form.live().Timer23->enabled());
     // Released; the pointer still resting on it gives it its hover look until it moves on.
-    EXPECT_FALSE(form.SSPanel16[1].highlight());
-    EXPECT_EQ(form.SSPanel16[1].bevelOuter(), platform::SSPanel::Inset);
-    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
-    EXPECT_EQ(form.SSPanel16[1].bevelOuter(), platform::SSPanel::Raised);
+    EXPECT_FALSE(form.live().SSPanel16[1].highlight());
+    EXPECT_EQ(form.live().SSPanel16[1].bevelOuter(), platform::SSPanel::Inset);
+    ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
+    EXPECT_EQ(form.live().SSPanel16[1].bevelOuter(), platform::SSPanel::Raised);
     EXPECT_TRUE(form.Text4->visible());
 }
 
 TEST_F(PretestPanel, GuideTextLoadsAndSavesOnlyItsField) {
-    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
+    ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
     ASSERT_TRUE(form.Text4->visible());
     EXPECT_TRUE(form.Text4->text().startsWith(QStringLiteral("ゆっくり歩いて下さい。")));
 
     // Unchanged: saved without a question.
-    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
+    ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
     EXPECT_FALSE(form.Text4->visible());
     EXPECT_FALSE(Forms::MS_Form2_Loaded());
 
-    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
+    ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
     form.Text4->setText(QStringLiteral("  休みながら歩いて下さい。  "));
     serialtest::BoxAnswerer answerer;
-    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
+    ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
     ASSERT_EQ(answerer.shown.size(), 1);
     EXPECT_EQ(answerer.shown[0].caption, QStringLiteral(" 説明文 保存"));
     EXPECT_EQ(answerer.shown[0].line0,
@@ -147,7 +147,7 @@ TEST_F(PretestPanel, GuideTextLoadsAndSavesOnlyItsField) {
 // The editor stands over the whole graph panel, above the axis buttons beside the graphs, so
 // every line typed into it reads from its first character.
 TEST_F(PretestPanel, GuideEditorCoversTheGraphPanelUncovered) {
-    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
+    ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
     ASSERT_TRUE(form.Text4->visible());
     EXPECT_EQ(form.Text4->height(), form.graph().SSPanel1->height());
     EXPECT_TRUE(form.Text4->parentWidget()->rect().contains(form.Text4->geometry()))
@@ -168,20 +168,20 @@ TEST_F(PretestPanel, GuideEditorCoversTheGraphPanelUncovered) {
 }
 
 TEST_F(PretestPanel, GuideTextCancelKeepsTheFile) {
-    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
+    ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
     form.Text4->setText(QStringLiteral("別の説明"));
     closeWhenShown([] { return Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown(); },
                    [] { EXPECT_TRUE(testsupport::click(*Forms::MS_Form2().キャンセル)); });
-    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
+    ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
     EXPECT_FALSE(form.Text4->visible());
     EXPECT_EQ(fileRecord().Pretest_Guide_Text.trimmed(), QStringLiteral("ゆっくり歩いて下さい。"));
 }
 
 TEST_F(PretestPanel, LongGuideTextIsCutToItsField) {
-    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
+    ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
     form.Text4->setText(QString(2100, u'歩'));
     serialtest::BoxAnswerer answerer;
-    ASSERT_TRUE(testsupport::click(form.SSPanel16[2]));
+    ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
     // 2000 bytes of cp932 on disk: 1000 double-byte characters.
     EXPECT_EQ(fileRecord().Pretest_Guide_Text, QString(1000, u'歩'));
 }
@@ -206,9 +206,9 @@ TEST_F(PretestPanel, StandbyPromptAndLimitPanelClicks) {
     // The limit panel on the monitoring frame, as a live test shows them.
     form.Frame15->setVisible(true);
     form.SSPanel5[2].setVisible(true);
-    form.SSCommand2->setEnabled(true);
+    form.live().SSCommand2->setEnabled(true);
     ASSERT_TRUE(testsupport::click(form.SSPanel5[2]));
-    EXPECT_FALSE(form.SSCommand2->enabled());
+    EXPECT_FALSE(form.live().SSCommand2->enabled());
 }
 
 }  // namespace

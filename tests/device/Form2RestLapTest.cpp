@@ -44,7 +44,7 @@ protected:
         g_Walk_Elapsed_Text = "00:01:00";
         g_Walk_Stop_Disabled = 1;
         for (int i = 0; i <= 1; ++i) {
-            form->SSCommand30[i].setEnabled(true);
+            form->live().SSCommand30[i].setEnabled(true);
         }
         // The monitoring frame with the marking buttons, as the walk shows it.
         livetest::showLiveScreen(*form);
@@ -55,10 +55,10 @@ protected:
     void wait(int seconds) {
         clock->advance(seconds * 1000);
         g_Live_Sample_No += seconds;
-        form->SSCommand30[1].setEnabled(true);
+        form->live().SSCommand30[1].setEnabled(true);
     }
-    void pressLap() { EXPECT_TRUE(testsupport::click(form->SSCommand30[1])); }
-    void pressRest() { EXPECT_TRUE(testsupport::click(form->SSCommand30[0])); }
+    void pressLap() { EXPECT_TRUE(testsupport::click(form->live().SSCommand30[1])); }
+    void pressRest() { EXPECT_TRUE(testsupport::click(form->live().SSCommand30[0])); }
     int clicks() const {
         int n = 0;
         for (const auto& request : sounds.requests()) {
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(RestLapMarking, ContinuousLapsFillThirtyTimesThenStop) {
-    platform::SSCommand& lap = form->SSCommand30[1];
+    platform::SSCommand& lap = form->live().SSCommand30[1];
     pressLap();
     EXPECT_EQ(lap.caption(), QStringLiteral(" 1 周目"));
     EXPECT_EQ(form->Frame1[8].caption(), QStringLiteral("ラップタイム ［ 0 ］ 100 m 連続"));
@@ -121,7 +121,7 @@ TEST_F(RestLapMarking, LapPressesRefusedByLockAndMinimum) {
     pressLap();
     pressRest();
     EXPECT_EQ(g_Lap_Count, 0);
-    EXPECT_EQ(form->SSCommand30[0].caption(), QStringLiteral("休 憩"));
+    EXPECT_EQ(form->live().SSCommand30[0].caption(), QStringLiteral("休 憩"));
     EXPECT_EQ(beeps.count(), 0);
     // Without the lock, a lap shorter than 5 seconds only beeps.
     form->live().Timer31[1].setEnabled(false);
@@ -143,7 +143,7 @@ TEST_F(RestLapMarking, AutomaticFirstLapIsSilent) {
 
 TEST_F(RestLapMarking, SingleLapsStartAndStop) {
     g_Test_Lap_Form_Word = QStringLiteral("単回");
-    platform::SSCommand& lap = form->SSCommand30[1];
+    platform::SSCommand& lap = form->live().SSCommand30[1];
     pressLap();
     EXPECT_EQ(lap.caption(), QStringLiteral("ストップ"));
     EXPECT_EQ(g_Lap_Count, 1);
@@ -171,7 +171,7 @@ TEST_F(RestLapMarking, SingleLapsStartAndStop) {
 }
 
 TEST_F(RestLapMarking, RestOpensAndClosesWithItsFields) {
-    platform::SSCommand& rest = form->SSCommand30[0];
+    platform::SSCommand& rest = form->live().SSCommand30[0];
     pressRest();
     EXPECT_EQ(rest.caption(), QStringLiteral("休憩中"));
     EXPECT_TRUE(form->live().Timer13->enabled());
@@ -195,7 +195,7 @@ TEST_F(RestLapMarking, RestOpensAndClosesWithItsFields) {
 }
 
 TEST_F(RestLapMarking, RestsRefusedNearTheEndAndAtTen) {
-    platform::SSCommand& rest = form->SSCommand30[0];
+    platform::SSCommand& rest = form->live().SSCommand30[0];
     // 8 seconds of the walk left: no rest begins.
     g_Live_Sample_No = 532;
     pressRest();
@@ -214,7 +214,7 @@ TEST_F(RestLapMarking, RestsRefusedNearTheEndAndAtTen) {
 }
 
 TEST_F(RestLapMarking, TenthRestKeepsItsEnd) {
-    platform::SSCommand& rest = form->SSCommand30[0];
+    platform::SSCommand& rest = form->live().SSCommand30[0];
     g_Rest_Marker_Count = 9;
     g_Rest_Marker_Start[9] = 100;
     g_Rest_Marker_End[9] = 120;
@@ -240,7 +240,7 @@ TEST_F(RestLapMarking, WalkEndClosesAnOpenRestInsideTheButtonLock) {
     form->live().Live_Phase_Show();
     EXPECT_FALSE(form->live().Timer13->enabled());
     EXPECT_EQ(g_Rest_Marker_End[1], 541);
-    EXPECT_EQ(form->SSCommand30[0].caption(), QStringLiteral("休 憩"));
+    EXPECT_EQ(form->live().SSCommand30[0].caption(), QStringLiteral("休 憩"));
 }
 
 TEST_F(RestLapMarking, RestFieldsKeepFivePairs) {
@@ -248,7 +248,7 @@ TEST_F(RestLapMarking, RestFieldsKeepFivePairs) {
         form->Label38[i].setCaption("x");
     }
     pressRest();
-    EXPECT_EQ(form->SSCommand30[0].caption(), QStringLiteral("休憩中"));
+    EXPECT_EQ(form->live().SSCommand30[0].caption(), QStringLiteral("休憩中"));
     EXPECT_EQ(g_Rest_Marker_Count, 1);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(form->Label38[i].caption(), "x");

@@ -11,6 +11,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "device/Module1_ComPort.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
@@ -219,11 +220,11 @@ TEST_F(LiveReception, ContinuaFramesFeedTheWatchdogs) {
 
     // While connecting the watchdog keeps counting; otherwise every frame, dropped or not, resets
     // it.
-    form.SSCommand2->setCaption(QStringLiteral("接続中"));
+    form.live().SSCommand2->setCaption(QStringLiteral("接続中"));
     g_Rx_Watchdog = 6;
     sendContinua(oxisim::continuaValue(97, 70));
     EXPECT_EQ(g_Rx_Watchdog, 6);
-    form.SSCommand2->setCaption(QStringLiteral("測定中"));
+    form.live().SSCommand2->setCaption(QStringLiteral("測定中"));
     sendContinua(oxisim::continuaFrame(131, 60, 95, 0));
     EXPECT_EQ(g_Rx_Watchdog, 0);
 }

@@ -94,8 +94,8 @@ protected:
 
 TEST_P(LiveKindChoice, TheLiveStartRunsAsTheWindowChose) {
     chooseInTheWindow(GetParam().option);
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
-    const auto caption = [this] { return form.SSCommand2->caption(); };
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
+    const auto caption = [this] { return form.live().SSCommand2->caption(); };
     // The connection check sees 11 good samples in a row after the first 24.
     runFor(60, [&] { return form.live().Check_Good_Count >= 11; });
     ASSERT_GE(form.live().Check_Good_Count, 11);
@@ -111,7 +111,7 @@ TEST_P(LiveKindChoice, TheLiveStartRunsAsTheWindowChose) {
     EXPECT_EQ(form.Label19[12].backColor(), platform::rgb(192, 255, 192));
     runFor(10);
     ASSERT_EQ(caption(), QStringLiteral("測定開始"));
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     EXPECT_EQ(caption(), QStringLiteral("測定中"));
     EXPECT_EQ(g_Run_Mode, 2);
     EXPECT_FALSE(form.live().Timer11->enabled());

@@ -52,12 +52,12 @@ protected:
         QDir().mkpath(g_Data_Folder);
         form.Frame4->setVisible(true);
         form.Text2[1].setText(QStringLiteral("山田"));
-        form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        form.live().SSCommand2->setCaption(QStringLiteral("開 始"));
         // The live screen as the launcher's live entry shows it: the graph page.
         form.SSTab1->setTab(1);
         form.show();
         QObject::connect(&confirm, &platform::Timer::Tick, [this] {
-            if (form.SSCommand2->caption() != QStringLiteral("接続中") ||
+            if (form.live().SSCommand2->caption() != QStringLiteral("接続中") ||
                 !form.Frame15->visible()) {
                 return;
             }
@@ -72,14 +72,14 @@ protected:
         writeParams(params);
         confirm.setInterval(500);
         confirm.setEnabled(true);
-        ASSERT_TRUE(testsupport::click(*form.SSCommand2));
-        ASSERT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+        ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
+        ASSERT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定開始"));
     }
 
     void measure() {
         connect();
-        ASSERT_TRUE(testsupport::click(*form.SSCommand2));
-        ASSERT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
+        ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
+        ASSERT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定中"));
     }
 
     // The launcher opens the main window again for the next test; its live entry enables the
@@ -88,8 +88,8 @@ protected:
         form.show();
         form.Frame4->setVisible(true);
         form.Frame27->setEnabled(true);
-        form.SSCommand2->setEnabled(true);
-        form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        form.live().SSCommand2->setEnabled(true);
+        form.live().SSCommand2->setCaption(QStringLiteral("開 始"));
         g_Connecting = 0;
     }
 
@@ -144,7 +144,7 @@ TEST_F(LiveMeasure, TheMeasurementStartTakesTheSavedRunMode) {
         SCOPED_TRACE(c.saved * 10 + c.wait);
         params.Run_Mode = c.saved;
         params.Walk_Wait_At_Start = c.wait;
-        form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        form.live().SSCommand2->setCaption(QStringLiteral("開 始"));
         g_Connecting = 0;
         measure();
         EXPECT_EQ(g_Run_Mode, c.mode);
@@ -167,9 +167,9 @@ TEST_F(LiveMeasure, NoMeasurementBeforeTheDataAreConfirmed) {
     connect();
     form.Label19[12].setVisible(false);
     platform::BeepRecorder beeps;
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定開始"));
     EXPECT_EQ(g_Run_Mode, 4);
 }
 
@@ -177,8 +177,8 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     connect();
     form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
     dialogs.endAnswers = {0};
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定開始"));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("歩行テストを [ 終 了 ] します。"));
     EXPECT_FALSE(dialogs.shown[0].stopEnabled);
@@ -186,8 +186,8 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     form.Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
     form.Label17[0].setCaption(QStringLiteral("97"));
     dialogs.endAnswers = {1};
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_EQ(form.Label11[1].caption(), QStringLiteral("名前 ："));
@@ -204,12 +204,12 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
 
 TEST_F(LiveMeasure, TheWalkStartBeginsTheWalkClock) {
     measure();
-    form.SSCommand2->setCaption(QStringLiteral("歩行開始"));
+    form.live().SSCommand2->setCaption(QStringLiteral("歩行開始"));
     form.live().Timer3->setEnabled(true);
     form.Frame1[9].setVisible(true);
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
-    EXPECT_EQ(form.SSCommand2->foreColor(), 0u);
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定中"));
+    EXPECT_EQ(form.live().SSCommand2->foreColor(), 0u);
     EXPECT_EQ(g_Run_Mode, 3);
     EXPECT_EQ(g_Live_Elapsed_Sec, 181);
     EXPECT_FALSE(form.live().Timer3->enabled());
@@ -220,18 +220,18 @@ TEST_F(LiveMeasure, TheWalkStartBeginsTheWalkClock) {
 TEST_F(LiveMeasure, TheEndChoiceCanGoOnOrMarkTheWalkStop) {
     measure();
     dialogs.endAnswers = {0};
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("選 択"));
     EXPECT_FALSE(dialogs.shown[0].stopEnabled) << "outside the walk";
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定中"));
     EXPECT_EQ(g_Live_Running, 1);
     EXPECT_TRUE(form.reception().PDQComm2->portOpen());
 
     walking(110);
     g_Live_Sample_No = 290;
     dialogs.endAnswers = {2};
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     EXPECT_TRUE(dialogs.shown.last().stopEnabled);
     EXPECT_EQ(g_Walk_Stop_Sample, 290);
     EXPECT_TRUE(form.Label42[1].visible());
@@ -239,11 +239,11 @@ TEST_F(LiveMeasure, TheEndChoiceCanGoOnOrMarkTheWalkStop) {
 
     // Saving refused and discarding refused: the measurement goes on.
     dialogs.endAnswers = {1, 0, 0};
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     EXPECT_EQ(dialogs.shown.last().caption, QStringLiteral("破 棄"));
     EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 2].text,
               QStringLiteral("データを [ 保存 ] します。"));
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定中"));
     EXPECT_TRUE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(form.mousePointer(), platform::Form::DefaultPointer);
 }
@@ -256,11 +256,11 @@ TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     form.Label17[0].setCaption(QStringLiteral("97"));
     form.show();
     dialogs.endAnswers = {1, 0, 1};
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     EXPECT_EQ(form.Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
     EXPECT_TRUE(form.Text2[1].text().isEmpty());
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_FALSE(form.live().Timer11->enabled());
@@ -277,7 +277,7 @@ TEST_F(LiveMeasure, SaveAsksTheRemainderAndSavesTheTest) {
     g_Lap_Count = 6;
     dialogs.remainder = QStringLiteral(" 12");
     dialogs.endAnswers = {1, 1};
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
 
     ASSERT_EQ(dialogs.count(QStringLiteral("Form6")), 1);
     const livetest::Shown question = dialogs.shown[2];
@@ -287,7 +287,7 @@ TEST_F(LiveMeasure, SaveAsksTheRemainderAndSavesTheTest) {
     EXPECT_EQ(g_Walk_Remainder, QStringLiteral("12"));
     EXPECT_EQ(g_Live_Ended, 1);
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
     ASSERT_EQ(notices().size(), 1);
     EXPECT_EQ(notices()[0].caption, QStringLiteral(" 歩行テストグラフ"));
     EXPECT_EQ(notices()[0].text, kMeasureDone);
@@ -334,7 +334,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         switch (end) {
             case End::Operator:
                 dialogs.endAnswers = {1, 1};
-                ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+                ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
                 break;
             case End::Automatic:
                 form.live().Live_Auto_End_Check();
@@ -346,7 +346,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         ASSERT_FALSE(notices().isEmpty());
         EXPECT_FALSE(notices().last().text.contains(QStringLiteral("完了")));
         EXPECT_TRUE(notices().last().text.contains(g_Data_Folder));
-        EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("終 了"));
+        EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("終 了"));
         EXPECT_TRUE(form.isVisible()) << "still on the live screen";
         EXPECT_EQ(form.Text10[5].text(), QStringLiteral("3"));
         EXPECT_EQ(form.Text14[5].text(), QStringLiteral("4"));
@@ -355,7 +355,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
 
         g_Data_Folder = goodFolder;
         dialogs.endAnswers = {1, 1};
-        ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+        ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
         EXPECT_EQ(dialogs.shown[dialogs.shown.size() - 3].text,
                   QStringLiteral("歩行テストを [ 終 了 ] します。"));
         EXPECT_EQ(notices().last().text, kMeasureDone);
@@ -371,7 +371,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         for (int k = 0; k <= 4; ++k) {
             EXPECT_EQ(saved.samples[k].Spo2, 90 + k);
         }
-        EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+        EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
         EXPECT_EQ(form.Text10[5].text(), QString());
         QFile::remove(g_Data_Folder + kpf[0]);
         QFile::remove(g_Data_Folder + kpf[0].chopped(4) + ".KDF");
@@ -404,14 +404,14 @@ TEST_F(LiveMeasure, AnEmptyLapLengthNeverStopsTheOperatorsSave) {
     blocker.close();
     g_Data_Folder = testsupport::pathInProgramFolder("blocked") + QStringLiteral("/");
     dialogs.endAnswers = {1, 1};
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !notices().isEmpty(); }, 5000));
     EXPECT_TRUE(notices().last().text.contains(g_Data_Folder)) << "the folder failed, told";
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("終 了"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("終 了"));
 
     g_Data_Folder = goodFolder;
     dialogs.endAnswers = {1, 1};
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     ASSERT_TRUE(QTest::qWaitFor([this] { return notices().size() == 2; }, 5000));
     EXPECT_EQ(notices().last().text, kMeasureDone);
     EXPECT_TRUE(portErrors.requests().empty()) << "no port error on a save";
@@ -440,7 +440,7 @@ TEST_F(LiveMeasure, BackToTheWalkStartWaitWithinTheRedoWindow) {
     g_Rest_Marker_Count = 2;
     g_Walk_Stop_Sample = 7;
     dialogs.endAnswers = {1};
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("歩行開始待機"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("［歩行開始待機］に戻します。"));
@@ -451,21 +451,21 @@ TEST_F(LiveMeasure, BackToTheWalkStartWaitWithinTheRedoWindow) {
     EXPECT_EQ(g_Rest_Marker_Count, 0);
     EXPECT_EQ(g_Walk_Stop_Sample, 0);
     EXPECT_EQ(g_Live_Walk_Start_Time, platform::clock().timeOfDay().toString("hh:mm:ss"));
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
-    EXPECT_FALSE(form.SSCommand30[0].enabled());
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定中"));
+    EXPECT_FALSE(form.live().SSCommand30[0].enabled());
     EXPECT_TRUE(form.reception().PDQComm2->portOpen());
 
     // The next walk start re-arms what the return cleared.
-    form.SSCommand2->setCaption(QStringLiteral("歩行開始"));
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    form.live().SSCommand2->setCaption(QStringLiteral("歩行開始"));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     EXPECT_EQ(g_Walk_Restarted, 0);
     EXPECT_EQ(g_Run_Mode, 3);
 
     // Past the redo window the end choice is asked.
     walking(31);
-    form.SSCommand2->setCaption(QStringLiteral("終 了"));
+    form.live().SSCommand2->setCaption(QStringLiteral("終 了"));
     dialogs.endAnswers = {0};
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     EXPECT_EQ(dialogs.shown.last().caption, QStringLiteral("選 択"));
 }
 
@@ -476,7 +476,7 @@ TEST_F(LiveMeasure, TheAutomaticEndWaitsForSecondThirtyOneThenSaves) {
     form.live().Live_Auto_End_Check();
     EXPECT_EQ(form.Label50[46].caption(), QStringLiteral("*****　 測定終了 待機中 　*****"));
     EXPECT_EQ(form.Label19[12].caption(), QStringLiteral("経過時間 ：12分02秒"));
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定中"));
     EXPECT_TRUE(notices().isEmpty());
 
     // The closing chimes: the status line tells of the saving for more than 5 seconds.
@@ -490,7 +490,7 @@ TEST_F(LiveMeasure, TheAutomaticEndWaitsForSecondThirtyOneThenSaves) {
     plannedTimeOver(QStringLiteral("00:12:31"));
     form.live().Live_Auto_End_Check();
     EXPECT_GE(savingTenths, 50);
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 0);
     EXPECT_FALSE(form.live().Timer11->enabled());
     EXPECT_FALSE(form.live().Timer10->enabled());
@@ -514,7 +514,7 @@ TEST_F(LiveMeasure, TheAutomaticEndCountsEveryTimedLapAndSavesTheDistance) {
     g_Test_Lap_Form_Word = QStringLiteral("連続");
     g_Lap_Auto_Start = 0;
     walking(10);
-    platform::SSCommand& lap = form.SSCommand30[1];
+    platform::SSCommand& lap = form.live().SSCommand30[1];
     // The test screen is narrower than the window: the window is dragged left until the lap
     // panel lies on it.
     form.move(-300, 0);
@@ -576,7 +576,7 @@ TEST_F(LiveMeasure, AutomaticStopOffMeasuresOnUntilTheOperatorEnds) {
     measure();
     plannedTimeOver(QStringLiteral("00:12:31"));
     form.live().Live_Auto_End_Check();
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("終 了"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("終 了"));
     EXPECT_TRUE(form.live().Timer6->enabled());
     EXPECT_EQ(form.Label50[46].caption(), QStringLiteral("自動停止OFF　連続測定中 "));
     EXPECT_EQ(g_Run_Mode, 4);
@@ -592,7 +592,7 @@ TEST_F(LiveMeasure, TheTimeLimitEndsAWalkTestMeasuredOn) {
     measure();
     plannedTimeOver(QStringLiteral("00:12:31"));
     form.live().Live_Auto_End_Check();
-    ASSERT_EQ(form.SSCommand2->caption(), QStringLiteral("終 了"));
+    ASSERT_EQ(form.live().SSCommand2->caption(), QStringLiteral("終 了"));
     g_Live_Sample_No = g_Continuous_Samples + 1;
     form.live().Live_Time_Checks();
     form.live().Live_Auto_End_Check();
@@ -600,7 +600,7 @@ TEST_F(LiveMeasure, TheTimeLimitEndsAWalkTestMeasuredOn) {
     EXPECT_EQ(notices()[0].text, QStringLiteral("タイムオーバー( 3 時間) 。  終了します。  "));
     EXPECT_EQ(notices()[1].text, kMeasureDone);
     EXPECT_EQ(QDir(g_Data_Folder).entryList({"山田-*.KPF"}).size(), 1);
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());
 }
 
@@ -657,7 +657,7 @@ TEST_F(LiveMeasure, OneEndSequenceAtATime) {
     platform::Timer click(nullptr, 2000, true);
     QObject::connect(&click, &platform::Timer::Tick, [&] {
         click.setEnabled(false);
-        EXPECT_TRUE(testsupport::click(*form.SSCommand2));
+        EXPECT_TRUE(testsupport::click(*form.live().SSCommand2));
     });
     plannedTimeOver(QStringLiteral("00:12:31"));
     form.live().Live_Auto_End_Check();
@@ -673,9 +673,9 @@ TEST_F(LiveMeasure, OneEndSequenceAtATime) {
         form.live().Live_Auto_End_Check();
     };
     dialogs.endAnswers = {0};
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     EXPECT_TRUE(notices().isEmpty()) << "no automatic end inside the operator's question";
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定中"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定中"));
     dialogs.whileEndBoxShown = nullptr;
     form.live().Live_Auto_End_Check();
     EXPECT_EQ(notices().size(), 1);

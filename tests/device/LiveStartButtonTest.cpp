@@ -39,7 +39,7 @@ protected:
         g_Live_Walk_Start_Time.clear();
         form.Frame4->setVisible(true);
         form.Text2[1].setText(QStringLiteral("山田"));
-        form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        form.live().SSCommand2->setCaption(QStringLiteral("開 始"));
         form.show();
     }
 
@@ -48,7 +48,7 @@ protected:
     void confirmDataAfter(int ms) {
         confirm.setInterval(ms);
         QObject::connect(&confirm, &platform::Timer::Tick, [this] {
-            if (form.SSCommand2->caption() != QStringLiteral("接続中") ||
+            if (form.live().SSCommand2->caption() != QStringLiteral("接続中") ||
                 !form.Frame15->visible()) {
                 return;
             }
@@ -71,10 +71,10 @@ protected:
 TEST_F(LiveStart, StartResetsOpensThePortAndOffersTheMeasurementOnTheFirstData) {
     g_Live_Ended = 1;
     confirmDataAfter(500);
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
 
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
-    EXPECT_EQ(form.SSCommand2->foreColor(), platform::colour::kRed);
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定開始"));
+    EXPECT_EQ(form.live().SSCommand2->foreColor(), platform::colour::kRed);
     EXPECT_EQ(g_Run_Mode, 4);
     EXPECT_TRUE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(form.reception().PDQComm2->commPort(), 3);
@@ -92,7 +92,7 @@ TEST_F(LiveStart, StartResetsOpensThePortAndOffersTheMeasurementOnTheFirstData) 
     EXPECT_EQ(form.Label23[5].caption(), QStringLiteral("〔 Blu_ File 〕"));
     EXPECT_EQ(form.Label15[1].caption(), QStringLiteral("〔  6 分  〕"));
     EXPECT_EQ(form.Label17[24].caption(), QStringLiteral(" 1秒"));
-    EXPECT_EQ(form.Label31->caption(), QStringLiteral("0"));
+    EXPECT_EQ(form.live().Label31->caption(), QStringLiteral("0"));
     EXPECT_TRUE(form.live().Timer8->enabled());
     EXPECT_TRUE(form.live().Timer9->enabled());
     EXPECT_TRUE(form.VSDraw7[3].visible());
@@ -109,26 +109,26 @@ TEST_F(LiveStart, TheAutomaticChoiceTakesTheMappedPortAndWarnsOnlyWhenItIsGone) 
     g_Com_Port_By_Hand = 0;
     g_Dev_Slot_Auto = 0;
     confirmDataAfter(500);
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     for (const livetest::Shown& s : dialogs.shown) {
         EXPECT_NE(s.text, notFound);
     }
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定開始"));
     EXPECT_EQ(form.reception().PDQComm2->commPort(), 3);
 
-    form.SSCommand2->setCaption(QStringLiteral("開 始"));
+    form.live().SSCommand2->setCaption(QStringLiteral("開 始"));
     form.reception().PDQComm2->setPortOpen(false);
     g_Connecting = 0;
     serialtest::mapPorts({{3, testsupport::pathInProgramFolder("no-such-tty")}});
     dialogs.shown.clear();
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     ASSERT_GE(dialogs.shown.size(), 1) << "the operator is told";
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
 }
 
 TEST_F(LiveStart, WithoutDataTheButtonStaysConnectingAndTheWatchdogRuns) {
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("接続中"));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("接続中"));
     EXPECT_EQ(g_Connecting, 1);
     EXPECT_TRUE(form.live().Timer8->enabled());
     EXPECT_TRUE(form.live().Timer9->enabled());
@@ -137,9 +137,9 @@ TEST_F(LiveStart, WithoutDataTheButtonStaysConnectingAndTheWatchdogRuns) {
     // Nothing marks the attempt as running any more: a click drops it and lets the port go.
     g_Connecting = 0;
     form.live().Timer11->setEnabled(true);
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
-    EXPECT_EQ(form.SSCommand2->foreColor(), platform::syscolor::kButtonText);
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.live().SSCommand2->foreColor(), platform::syscolor::kButtonText);
     EXPECT_FALSE(form.live().Timer6->enabled());
     EXPECT_FALSE(form.live().Timer8->enabled());
     EXPECT_FALSE(form.live().Timer9->enabled());
@@ -153,25 +153,25 @@ TEST_F(LiveStart, WithoutDataTheButtonStaysConnectingAndTheWatchdogRuns) {
 TEST_F(LiveStart, GuardsOnlyBeep) {
     platform::BeepRecorder beeps;
     form.Frame4->setVisible(false);
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     EXPECT_EQ(beeps.count(), 1);
 
     form.Frame4->setVisible(true);
     g_Connecting = 1;
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     EXPECT_EQ(beeps.count(), 2);
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_FALSE(Forms::Form20_Loaded());
 }
 
 TEST_F(LiveStart, ABlankPatientNameIsAskedFor) {
     form.Text2[1].setText(QStringLiteral("  "));
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("患者名 選択"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("[　 名前 を 選択して下さい。  ]  "));
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_EQ(g_Connecting, 0);
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());
 }
@@ -184,12 +184,12 @@ TEST_F(LiveStart, AMissingOrBusyPortIsNamedAndTheButtonStaysUsable) {
         "認識できません。|Bluetoothデバイスの装着またはCom_Port番号を確認下さい。");
 
     serialtest::mapPorts({{3, testsupport::pathInProgramFolder("no-such-tty")}});
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral(" 警告"));
     EXPECT_EQ(dialogs.shown[0].text, warning);
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
-    EXPECT_EQ(form.SSCommand2->foreColor(), 0u);
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.live().SSCommand2->foreColor(), 0u);
     EXPECT_FALSE(form.live().Timer6->enabled());
     EXPECT_EQ(g_BT_Port_Error, 0);
     EXPECT_EQ(g_Connecting, 0);
@@ -199,15 +199,15 @@ TEST_F(LiveStart, AMissingOrBusyPortIsNamedAndTheButtonStaysUsable) {
     other.setCommPort(3);
     other.setPortOpen(true);
     dialogs.shown.clear();
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].text, warning);
     EXPECT_EQ(g_Connecting, 0);
 
     other.setPortOpen(false);
     confirmDataAfter(500);
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定開始"));
 }
 
 // The port is taken by another program after the adapter's reset: the port routine and then
@@ -223,7 +223,7 @@ TEST_F(LiveStart, APortTakenAfterTheAdapterResetGoesToTheFailurePath) {
             other.setPortOpen(true);
         }
     });
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
 
     ASSERT_TRUE(taken);
     ASSERT_EQ(boxes.requests().size(), 1u);
@@ -234,8 +234,8 @@ TEST_F(LiveStart, APortTakenAfterTheAdapterResetGoesToTheFailurePath) {
     const device::FailureBox routine = device::portOpenFailure(8005, 0, 3);
     EXPECT_EQ(dialogs.shown[0].caption, routine.caption);
     EXPECT_EQ(dialogs.shown[0].text, routine.line0 + u'|' + routine.line1);
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
-    EXPECT_EQ(form.SSCommand2->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.live().SSCommand2->foreColor(), platform::syscolor::kButtonText);
     EXPECT_FALSE(form.live().Timer6->enabled());
     EXPECT_FALSE(form.live().Timer8->enabled());
     EXPECT_FALSE(form.live().Timer9->enabled());
@@ -248,8 +248,8 @@ TEST_F(LiveStart, APortTakenAfterTheAdapterResetGoesToTheFailurePath) {
     EXPECT_EQ(g_Connecting, 0);
     other.setPortOpen(false);
     confirmDataAfter(500);
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定開始"));
 }
 
 TEST_F(LiveStart, TheStartFollowsTheBorgAndDeviceSettings) {
@@ -261,7 +261,7 @@ TEST_F(LiveStart, TheStartFollowsTheBorgAndDeviceSettings) {
     g_Borg_Legs_Mode = 0;
     g_Borg_Scale_Max = 0;
     g_Dev_Rx_Mode[0] = 1;
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     EXPECT_EQ(form.Label70[12].foreColor(), 0xC00000u);
     EXPECT_FALSE(form.Label70[0].visible()) << "values 11 to 20 on a scale of 10";
     EXPECT_FALSE(form.Label50[2].visible());
@@ -275,7 +275,7 @@ TEST_F(LiveStart, TheStartFollowsTheBorgAndDeviceSettings) {
 TEST_F(LiveStart, TheStartClearsTheResultsAndTheHeaderNamesThisTestsPatient) {
     for (const int pretest : {0, 1}) {
         SCOPED_TRACE(pretest);
-        form.SSCommand2->setCaption(QStringLiteral("開 始"));
+        form.live().SSCommand2->setCaption(QStringLiteral("開 始"));
         g_Connecting = 0;
         if (form.reception().PDQComm2->portOpen()) {
             form.reception().PDQComm2->setPortOpen(false);
@@ -286,8 +286,8 @@ TEST_F(LiveStart, TheStartClearsTheResultsAndTheHeaderNamesThisTestsPatient) {
         form.Label17[0].setCaption(QStringLiteral("97"));
         form.Label17[49].setVisible(true);
         confirmDataAfter(500);
-        ASSERT_TRUE(testsupport::click(*form.SSCommand2));
-        ASSERT_EQ(form.SSCommand2->caption(), QStringLiteral("測定開始"));
+        ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
+        ASSERT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定開始"));
         EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
         EXPECT_FALSE(form.Label17[49].visible());
         EXPECT_EQ(form.Label11[1].caption(),

@@ -22,6 +22,7 @@
 #include "device/Form1.h"
 #include "device/LinkGlobals.h"
 #include "live/Form6.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "store/ParamRecord.h"
 
@@ -182,7 +183,7 @@ inline void showLiveScreen(Form2& form) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     form.Frame4->setVisible(true);
     form.Text2[1].setText(QStringLiteral("歩行 太郎"));
-    form.SSCommand2->setCaption(QStringLiteral("開 始"));
+    form.live().SSCommand2->setCaption(QStringLiteral("開 始"));
 }
 
 }  // namespace livetest

@@ -90,8 +90,8 @@ protected:
     void runUntil(const std::function<bool()>& done, int seconds) {
         for (int tenth = 0; tenth < seconds * 10 && !done(); ++tenth) {
             clock.advance(100);
-            if (form.SSCommand2->caption() == QStringLiteral("歩行開始")) {
-                ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+            if (form.live().SSCommand2->caption() == QStringLiteral("歩行開始")) {
+                ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
             }
             if (form.live().Timer12->enabled() && form.Label70[20].enabled()) {
                 ++borgPrompts;
@@ -106,8 +106,8 @@ protected:
     // The start through the button; once the connection check has seen steady data the
     // measurement starts (by itself, or by the button when it is left to the operator).
     void startMeasuring() {
-        ASSERT_TRUE(testsupport::click(*form.SSCommand2));
-        const auto caption = [this] { return form.SSCommand2->caption(); };
+        ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
+        const auto caption = [this] { return form.live().SSCommand2->caption(); };
         runUntil(
             [&] {
                 return caption() == QStringLiteral("測定中") ||
@@ -115,7 +115,7 @@ protected:
             },
             120);
         if (caption() == QStringLiteral("測定開始")) {
-            ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+            ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
         }
         ASSERT_EQ(caption(), QStringLiteral("測定中"));
     }
@@ -178,11 +178,11 @@ TEST_F(LiveWalkEndToEnd, AWalkTestRunsEndsBySelfAndIsSavedAsSent) {
     EXPECT_EQ(g_Run_Mode, 1);
     EXPECT_EQ(g_Test_Samples, 180);
 
-    runUntil([&] { return form.SSCommand2->caption() == QStringLiteral("開 始"); }, 400);
+    runUntil([&] { return form.live().SSCommand2->caption() == QStringLiteral("開 始"); }, 400);
     ASSERT_EQ(dialogs.count(QStringLiteral("MS_Form3")), 1);
     EXPECT_EQ(dialogs.shown.last().text,
               QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 "));
-    EXPECT_EQ(form.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_TRUE(graphsDrawn);
     EXPECT_GE(borgPrompts, 3) << "one Borg prompt a minute";
 
@@ -232,7 +232,7 @@ TEST_F(LiveWalkEndToEnd, AnUnpluggedOximeterIsToldAndNothingIsMadeUp) {
     EXPECT_EQ(g_Live_Sample_No, stored) << "no sample for the silent minute";
 
     dialogs.endAnswers = {1, 1};
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return dialogs.count(QStringLiteral("MS_Form3")) == 1; }, 5000));
     EXPECT_EQ(dialogs.shown.last().text,
@@ -302,7 +302,7 @@ TEST_F(LiveWalkEndToEnd, AnAutomaticEndOnASteadyLinkShowsNoLostLink) {
     ASSERT_TRUE(testsupport::waitUntil([&] { return form.Label34[0].caption().toInt() > 0; }, 5000))
         << "the first record is shown";
     watching = true;
-    runUntil([&] { return form.SSCommand2->caption() == QStringLiteral("開 始"); }, 400);
+    runUntil([&] { return form.live().SSCommand2->caption() == QStringLiteral("開 始"); }, 400);
 
     ASSERT_EQ(dialogs.count(QStringLiteral("Form6")), 1) << "the remainder was asked";
     EXPECT_GE(framesWhileAsked, 11) << "a frame a second while the question waited 12 s";
@@ -403,7 +403,7 @@ TEST_F(LiveWalkEndToEnd, TheWalkColumnFillsLiveAndTheSavedTestGivesTheSame) {
     };
     EXPECT_EQ(shownWalk(), walkCells) << "the live pass after the walk";
 
-    runUntil([&] { return form.SSCommand2->caption() == QStringLiteral("開 始"); }, 400);
+    runUntil([&] { return form.live().SSCommand2->caption() == QStringLiteral("開 始"); }, 400);
     ASSERT_EQ(dialogs.count(QStringLiteral("MS_Form3")), 1) << "saved";
     EXPECT_EQ(shownWalk(), walkCells) << "the analysis of the saved test";
     EXPECT_EQ(form.Label17[0].caption(), QString::number(rest.spo2Max));
@@ -417,7 +417,7 @@ TEST_F(LiveWalkEndToEnd, AMainWindowMadeAnewAfterAnEndedTestSpreadsItsBorgScale)
     startMeasuring();
     runUntil([] { return g_Live_Sample_No >= 30; }, 100);
     dialogs.endAnswers = {1, 1};
-    ASSERT_TRUE(testsupport::click(*form.SSCommand2));
+    ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return dialogs.count(QStringLiteral("MS_Form3")) == 1; }, 5000));
     player.setEnabled(false);

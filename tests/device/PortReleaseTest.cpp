@@ -22,6 +22,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "device/RegistryGlobals.h"
+#include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/MsgBox.h"
@@ -75,16 +76,17 @@ protected:
     // sending; the caption the button then shows.
     QString startLive() {
         oxisim::Oximeter oximeter(link);
-        EXPECT_TRUE(testsupport::click(*main.SSCommand2));
+        EXPECT_TRUE(testsupport::click(*main.live().SSCommand2));
         // A frame each second of the program's clock, readable before the clock moves on.
-        for (int i = 0; i < 600 && main.SSCommand2->caption() == QStringLiteral("接続中"); ++i) {
+        for (int i = 0; i < 600 && main.live().SSCommand2->caption() == QStringLiteral("接続中");
+             ++i) {
             if (i % 10 == 0 && main.reception().PDQComm2->portOpen()) {
                 oximeter.send(oxisim::continuaValue(95, 70));
             }
             clock.advance(100);
             QCoreApplication::processEvents();
         }
-        return main.SSCommand2->caption();
+        return main.live().SSCommand2->caption();
     }
 
     // A whole walk test on the oximeter's stream, one frame a second: the start, the
@@ -95,16 +97,16 @@ protected:
         const QMetaObject::Connection counted = QObject::connect(
             main.reception().PDQComm2, &platform::PDQComm::OnComm, [&] { ++handled; });
         oxisim::Oximeter oximeter(link);
-        EXPECT_TRUE(testsupport::click(*main.SSCommand2));
+        EXPECT_TRUE(testsupport::click(*main.live().SSCommand2));
         for (int tenth = 0; tenth < 6000; ++tenth) {
-            const QString caption = main.SSCommand2->caption();
+            const QString caption = main.live().SSCommand2->caption();
             if (caption == QStringLiteral("開 始") && tenth > 0) {
                 break;
             }
             if (caption == QStringLiteral("測定開始") && !main.Label50[46].visible()) {
-                EXPECT_TRUE(testsupport::click(*main.SSCommand2));
+                EXPECT_TRUE(testsupport::click(*main.live().SSCommand2));
             } else if (caption == QStringLiteral("歩行開始")) {
-                EXPECT_TRUE(testsupport::click(*main.SSCommand2));
+                EXPECT_TRUE(testsupport::click(*main.live().SSCommand2));
             }
             if (tenth % 10 == 0 && main.reception().PDQComm2->portOpen() &&
                 main.reception().PDQComm2->rThreshold() > 0) {
@@ -150,7 +152,7 @@ protected:
 
 TEST_F(PortRelease, AStartThatFailedLeavesNoPortOpenAndTheNextStartOnTheSimulatorRuns) {
     serialtest::mapPorts({{3, testsupport::pathInProgramFolder("no-such-tty")}});
-    EXPECT_TRUE(testsupport::click(*main.SSCommand2));
+    EXPECT_TRUE(testsupport::click(*main.live().SSCommand2));
     ASSERT_GE(dialogs.shown.size(), 1);
     EXPECT_FALSE(main.reception().PDQComm2->portOpen());
     EXPECT_FALSE(Forms::Form20().PDQComm1->portOpen());
@@ -162,11 +164,11 @@ TEST_F(PortRelease, AStartThatFailedLeavesNoPortOpenAndTheNextStartOnTheSimulato
 }
 
 TEST_F(PortRelease, AStartGivenUpWhileConnectingReleasesThePort) {
-    EXPECT_TRUE(testsupport::click(*main.SSCommand2));
-    ASSERT_EQ(main.SSCommand2->caption(), QStringLiteral("接続中"));
+    EXPECT_TRUE(testsupport::click(*main.live().SSCommand2));
+    ASSERT_EQ(main.live().SSCommand2->caption(), QStringLiteral("接続中"));
     g_Connecting = 0;
-    EXPECT_TRUE(testsupport::click(*main.SSCommand2));
-    ASSERT_EQ(main.SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_TRUE(testsupport::click(*main.live().SSCommand2));
+    ASSERT_EQ(main.live().SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(main.reception().PDQComm2->portOpen());
     platform::PDQComm other;
     other.setCommPort(3);
@@ -182,7 +184,7 @@ TEST_F(PortRelease, AfterADownloadTheLiveStartOpensThePort) {
     // The download cleared the patient shown; the launcher's live entry enables the start and
     // the clinician chooses the patient of the test.
     main.Frame27->setEnabled(true);
-    main.SSCommand2->setEnabled(true);
+    main.live().SSCommand2->setEnabled(true);
     livetest::showLiveScreen(main);
     EXPECT_EQ(startLive(), QStringLiteral("測定開始"));
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown[0].text.toStdString();
@@ -192,7 +194,7 @@ TEST_F(PortRelease, AfterADownloadTheLiveStartOpensThePort) {
 TEST_F(PortRelease, AfterAWalkTestTheDownloadWindowOpensAndDownloads) {
     dialogs.endAnswers = {1, 1};
     runWalkTest();
-    ASSERT_EQ(main.SSCommand2->caption(), QStringLiteral("開 始"));
+    ASSERT_EQ(main.live().SSCommand2->caption(), QStringLiteral("開 始"));
     ASSERT_EQ(QDir(g_Data_Folder).entryList({QStringLiteral("*.KPF")}).size(), 1) << "saved";
     EXPECT_FALSE(main.reception().PDQComm2->portOpen());
 

@@ -9,6 +9,7 @@
 #include "common/TrendGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/MenuItems.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"
@@ -126,7 +127,7 @@ TEST(GraphPanelReset, AbandoningALiveTestFromTheMenuEmptiesTheGraphPanel) {
     }
     form.Label38[9].setCaption(QStringLiteral("休憩"));
 
-    form.SSCommand2->setCaption(QStringLiteral("測定中"));
+    form.live().SSCommand2->setCaption(QStringLiteral("測定中"));
     QTimer resetAnswerYes;
     QObject::connect(&resetAnswerYes, &QTimer::timeout, [] {
         if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {

@@ -11,6 +11,7 @@
 #include "common/LiveGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
@@ -94,11 +95,11 @@ TEST(GraphPanelWindow, SampleListButtonHover) {
         f.SSPanel6[3].setForeColor(0x123456);
         f.SSCommand6[0].setBackColor(readoutBHover);
         f.SSCommand6[4].setBackColor(readoutBHover);
-        f.SSCommand2->setBackColor(readoutBHover);
+        f.live().SSCommand2->setBackColor(readoutBHover);
         ASSERT_TRUE(testsupport::hover(f.SSPanel6[3]));
         EXPECT_EQ(f.SSCommand6[0].backColor(), platform::syscolor::kButtonFace);
         EXPECT_EQ(f.SSCommand6[4].backColor(), platform::syscolor::kButtonFace);
-        EXPECT_EQ(f.SSCommand2->backColor(), platform::syscolor::kButtonFace);
+        EXPECT_EQ(f.live().SSCommand2->backColor(), platform::syscolor::kButtonFace);
         EXPECT_EQ(f.SSPanel6[3].foreColor(), listShown ? 0x123456u : 0xFFFFFFu) << listShown;
         // The pointer goes on to the scale button beside it.
         ASSERT_TRUE(testsupport::hover(f.SSCommand6[0]));

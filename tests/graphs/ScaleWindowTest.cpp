@@ -13,6 +13,7 @@
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
@@ -174,13 +175,13 @@ TEST_F(ScaleWindow, DuringALiveMeasurementTheLiveGraphTakesTheNewScale) {
     }
     g_Run_Mode = 3;
     // Still connecting: only the trend graphs are drawn again.
-    form->SSCommand2->setCaption("接続中");
+    form->live().SSCommand2->setCaption("接続中");
     g_Window_Samples = 500;
     pressScale();
     EXPECT_EQ(g_Window_Samples, 500);
 
     // Measuring: the live graph in the automatic scale over the protocol's span.
-    form->SSCommand2->setCaption("測定中");
+    form->live().SSCommand2->setCaption("測定中");
     form->SSCommand6[0].setCaption("標準 スケール");
     pressScale();
     EXPECT_EQ(g_Window_Samples, 720);
@@ -333,7 +334,7 @@ TEST_F(ScaleWindow, StoredRecordingAcrossMidnightShownWholeThenScaledAndListed) 
     const int listBottom = form->List2->topTwips() + form->List2->heightTwips();
     EXPECT_GE(listBottom, form->VSDraw3->topTwips() + form->VSDraw3->heightTwips());
     EXPECT_LE(listBottom, form->SSTab3->topTwips());
-    EXPECT_FALSE(form->SSCommand2->enabled());
+    EXPECT_FALSE(form->live().SSCommand2->enabled());
     ASSERT_EQ(form->List2->listCount(), 2 + 300);
     EXPECT_EQ(form->List2->list(0), "   No Spo2 PR  測定時刻");
     EXPECT_EQ(form->List2->list(2), "    1   97  72 23:50:00");

@@ -261,7 +261,7 @@ TEST(AnalysisScreenReset, AbandoningALiveTestFromTheMenuLeavesNoPatientOrResult)
     resetShowPreviousTest(f);
     f.Label11[1].setCaption(QStringLiteral("名前 ：  ") + kResetName);
     f.Label17[0].setCaption(QStringLiteral("97"));
-    f.SSCommand2->setCaption(QStringLiteral("測定中"));
+    f.live().SSCommand2->setCaption(QStringLiteral("測定中"));
     QTimer resetAbandonYes;
     QObject::connect(&resetAbandonYes, &QTimer::timeout, [] {
         if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {

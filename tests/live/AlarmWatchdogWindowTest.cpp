@@ -160,7 +160,7 @@ TEST_F(AlarmWatchdogWindow, ConnectionDelaysTheFirstAlarm) {
 TEST_F(AlarmWatchdogWindow, SilentDeviceDuringTheMeasurement) {
     g_Rx_Error_Wait_Sec = 10;
     g_Rx_Watchdog = 0;
-    form->SSCommand2->setCaption("測定中");
+    form->live().SSCommand2->setCaption("測定中");
     form->live().Reconnect_Count = 0;
     form->live().Timer8->setEnabled(true);
     form->live().Timer9->setInterval(500);
@@ -192,7 +192,7 @@ TEST_F(AlarmWatchdogWindow, SilentDeviceDuringTheMeasurement) {
 TEST_F(AlarmWatchdogWindow, WatchdogStopsOnceTheTestHasEnded) {
     g_Rx_Error_Wait_Sec = 10;
     g_Rx_Watchdog = 0;
-    form->SSCommand2->setCaption("測定中");
+    form->live().SSCommand2->setCaption("測定中");
     form->live().Timer9->setInterval(500);
     form->live().Timer9->setEnabled(true);
     for (int i = 0; i < 40; ++i) {
@@ -202,7 +202,7 @@ TEST_F(AlarmWatchdogWindow, WatchdogStopsOnceTheTestHasEnded) {
     EXPECT_EQ(form->Label34[0].caption(), "97");
     EXPECT_EQ(form->live().Timer9->interval(), 500);
 
-    form->SSCommand2->setCaption("開 始");
+    form->live().SSCommand2->setCaption("開 始");
     form->live().Reconnect_Count = 3;
     clock->advance(6000);
     EXPECT_FALSE(form->live().Timer9->enabled());
@@ -216,7 +216,7 @@ TEST_F(AlarmWatchdogWindow, SilentDeviceWhileConnecting) {
     g_Rx_Error_Wait_Sec = 10;
     g_Rx_Watchdog = 0;
     g_Connecting = 1;
-    form->SSCommand2->setCaption("接続中");
+    form->live().SSCommand2->setCaption("接続中");
     form->Frame15->setVisible(true);
     form->live().Timer11->setEnabled(true);
     form->live().Timer10->setEnabled(true);
@@ -242,7 +242,7 @@ TEST_F(AlarmWatchdogWindow, SilentDeviceWhileConnecting) {
     EXPECT_EQ(lines, (QStringList{"接続できません。", "",
                                   "パルスオキシメータ、Bluetoothインジケータの表示を確認後",
                                   "再接続して下さい。"}));
-    EXPECT_EQ(form->SSCommand2->caption(), "開 始");
+    EXPECT_EQ(form->live().SSCommand2->caption(), "開 始");
     EXPECT_EQ(g_Connecting, 0);
     EXPECT_EQ(g_Alarm2_State, 1);
     EXPECT_EQ(g_Countdown_Chimes, 1);

@@ -67,8 +67,8 @@ TEST_F(DeferredTimersWindow, WaitBoundsAndTheButtonLockStopThemselves) {
     form->live().Timer20->setEnabled(true);
     form->live().Timer31[0].setInterval(3000);
     form->live().Timer31[0].setEnabled(true);
-    form->SSCommand30[0].setEnabled(false);
-    form->SSCommand30[0].setForeColor(platform::rgb(255, 128, 0));
+    form->live().SSCommand30[0].setEnabled(false);
+    form->live().SSCommand30[0].setForeColor(platform::rgb(255, 128, 0));
     form->live().Timer31[1].setEnabled(true);
     clock->advance(2999);
     EXPECT_TRUE(form->live().Timer31[0].enabled());
@@ -76,8 +76,8 @@ TEST_F(DeferredTimersWindow, WaitBoundsAndTheButtonLockStopThemselves) {
     EXPECT_FALSE(form->live().Timer31[0].enabled());
     clock->advance(2000);
     EXPECT_FALSE(form->live().Timer31[1].enabled());
-    EXPECT_TRUE(form->SSCommand30[0].enabled());
-    EXPECT_EQ(form->SSCommand30[0].foreColor(), 0u);
+    EXPECT_TRUE(form->live().SSCommand30[0].enabled());
+    EXPECT_EQ(form->live().SSCommand30[0].foreColor(), 0u);
     EXPECT_TRUE(form->live().Timer20->enabled());
     clock->advance(15000);
     EXPECT_FALSE(form->live().Timer20->enabled());

@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(LiveBlinksOnClock, OpenRestShowsItsTimeAndBlinksAfterFiveSeconds) {
-    platform::SSCommand& rest = form->SSCommand30[0];
+    platform::SSCommand& rest = form->live().SSCommand30[0];
     rest.setEnabled(true);
     ASSERT_TRUE(testsupport::click(rest));
     at(10, 0, 3);
@@ -76,7 +76,7 @@ TEST_F(LiveBlinksOnClock, OpenRestShowsItsTimeAndBlinksAfterFiveSeconds) {
 TEST_F(LiveBlinksOnClock, SingleLapShowsItsTimeAndBlinksStop) {
     g_Test_Lap_Form_Word = QStringLiteral("単回");
     g_Lap_Measure_Form = 1;
-    platform::SSCommand& lap = form->SSCommand30[1];
+    platform::SSCommand& lap = form->live().SSCommand30[1];
     lap.setEnabled(true);
     ASSERT_TRUE(testsupport::click(lap));
     ASSERT_EQ(lap.caption(), QStringLiteral("ストップ"));
@@ -89,32 +89,32 @@ TEST_F(LiveBlinksOnClock, SingleLapShowsItsTimeAndBlinksStop) {
 }
 
 TEST_F(LiveBlinksOnClock, StartButtonBlinkFirstAfter100ThenEvery500) {
-    form->SSCommand2->setForeColor(kBlinkBlack);
+    form->live().SSCommand2->setForeColor(kBlinkBlack);
     form->live().Timer6->setEnabled(true);
     clock.advance(100);
-    EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkRed);
+    EXPECT_EQ(form->live().SSCommand2->foreColor(), kBlinkRed);
     clock.advance(499);
-    EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkRed);
+    EXPECT_EQ(form->live().SSCommand2->foreColor(), kBlinkRed);
     clock.advance(1);
-    EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkBlack);
+    EXPECT_EQ(form->live().SSCommand2->foreColor(), kBlinkBlack);
     // Started again later: the first change comes after 500 ms.
     form->live().Timer6->setEnabled(false);
     form->live().Timer6->setEnabled(true);
     clock.advance(499);
-    EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkBlack);
+    EXPECT_EQ(form->live().SSCommand2->foreColor(), kBlinkBlack);
     clock.advance(1);
-    EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkRed);
+    EXPECT_EQ(form->live().SSCommand2->foreColor(), kBlinkRed);
 }
 
 TEST_F(LiveBlinksOnClock, WalkStartWaitBlinksTheCaptionAndShowsTheStandbyPrompt) {
-    form->SSCommand2->setCaption(QStringLiteral("歩行開始"));
-    form->SSCommand2->setForeColor(kBlinkRed);
+    form->live().SSCommand2->setCaption(QStringLiteral("歩行開始"));
+    form->live().SSCommand2->setForeColor(kBlinkRed);
     g_Standby_Blink_Count = 0;
     form->live().Timer3_Timer();
-    EXPECT_EQ(form->SSCommand2->foreColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(form->live().SSCommand2->foreColor(), platform::syscolor::kButtonFace);
     form->live().Timer3_Timer();
-    EXPECT_EQ(form->SSCommand2->foreColor(), kBlinkRed);
-    EXPECT_EQ(form->SSCommand2->caption(), QStringLiteral("歩行開始"));
+    EXPECT_EQ(form->live().SSCommand2->foreColor(), kBlinkRed);
+    EXPECT_EQ(form->live().SSCommand2->caption(), QStringLiteral("歩行開始"));
     EXPECT_EQ(g_Standby_Blink_Count, 2);
     EXPECT_EQ(form->live().Prompt_Shown, 1);
     EXPECT_TRUE(form->Frame1[9].visible());
@@ -124,7 +124,7 @@ TEST_F(LiveBlinksOnClock, WalkStartWaitBlinksTheCaptionAndShowsTheStandbyPrompt)
 
 TEST_F(LiveBlinksOnClock, WalkStartWaitPromptRepeatsEverySevenSecondsWhileTheCaptionBlinks) {
     platform::SoundRecorder sounds;
-    form->SSCommand2->setCaption(QStringLiteral("歩行開始"));
+    form->live().SSCommand2->setCaption(QStringLiteral("歩行開始"));
     form->live().Timer3->setEnabled(true);
     clock.advance(15000);
     std::vector<qint64> at;
@@ -138,7 +138,7 @@ TEST_F(LiveBlinksOnClock, WalkStartWaitPromptRepeatsEverySevenSecondsWhileTheCap
 }
 
 TEST_F(LiveBlinksOnClock, PatientPanelInsetTwoSecondsRaisedOne) {
-    platform::SSPanel& panel = form->SSPanel16[1];
+    platform::SSPanel& panel = form->live().SSPanel16[1];
     panel.setBevelOuter(platform::SSPanel::Raised);
     form->live().Timer23->setInterval(100);
     form->live().Timer23->setEnabled(true);

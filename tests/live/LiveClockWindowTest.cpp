@@ -107,7 +107,7 @@ protected:
         g_Step_Elapsed_Sec = 0;
         g_Borg_Input_Pos = 0;
         g_Live_Clock_Start = platform::clock().secondsOfDay();
-        form->SSCommand2->setCaption(QStringLiteral("測定中"));
+        form->live().SSCommand2->setCaption(QStringLiteral("測定中"));
         form->live().Timer11->setEnabled(true);
     }
 
@@ -130,18 +130,18 @@ protected:
 
 TEST_F(LiveClockWindow, PhaseCaptionsAndActionsThroughRestWalkAndRecovery) {
     g_Run_Mode = 3;
-    form->SSCommand30[0].setEnabled(false);
-    form->SSCommand30[1].setEnabled(false);
+    form->live().SSCommand30[0].setEnabled(false);
+    form->live().SSCommand30[1].setEnabled(false);
     showAt(179);
     EXPECT_EQ(form->Label19[12].caption(), " 歩行開始まで ： 00分01秒");
     EXPECT_EQ(g_Live_Phase, 1);
-    EXPECT_FALSE(form->SSCommand30[0].enabled());
+    EXPECT_FALSE(form->live().SSCommand30[0].enabled());
 
     showAt(180);
     EXPECT_EQ(form->Label19[12].caption(), " 歩行開始より ： 00分00秒");
     EXPECT_EQ(g_Live_Phase, 2);
-    EXPECT_TRUE(form->SSCommand30[0].enabled());
-    EXPECT_TRUE(form->SSCommand30[1].enabled());
+    EXPECT_TRUE(form->live().SSCommand30[0].enabled());
+    EXPECT_TRUE(form->live().SSCommand30[1].enabled());
     EXPECT_EQ(g_Walk_Start_Clock, "10:00:00");
     EXPECT_EQ(g_Walk_Stop_Disabled, 0);
     showAt(181);
@@ -153,9 +153,9 @@ TEST_F(LiveClockWindow, PhaseCaptionsAndActionsThroughRestWalkAndRecovery) {
     showAt(540);
     EXPECT_EQ(form->Label19[12].caption(), " 歩行終了より ： 00分00秒");
     EXPECT_EQ(g_Live_Phase, 3);
-    EXPECT_FALSE(form->SSCommand30[0].enabled());
-    EXPECT_EQ(form->SSCommand30[0].caption(), "休 憩");
-    EXPECT_EQ(form->SSCommand30[1].caption(), "スタート");
+    EXPECT_FALSE(form->live().SSCommand30[0].enabled());
+    EXPECT_EQ(form->live().SSCommand30[0].caption(), "休 憩");
+    EXPECT_EQ(form->live().SSCommand30[1].caption(), "スタート");
     EXPECT_EQ(g_Countdown_Chimes, 3);
     EXPECT_TRUE(form->live().Timer10->enabled());
     EXPECT_EQ(form->Label50[10].caption(), "00:09:00");
@@ -165,7 +165,7 @@ TEST_F(LiveClockWindow, WaitingForTheWalkStartAndContinuousMeasurement) {
     g_Run_Mode = 1;
     showAt(181);
     EXPECT_EQ(form->Label19[12].caption(), " 歩行開始まで ： 00分00秒");
-    EXPECT_EQ(form->SSCommand2->caption(), "歩行開始");
+    EXPECT_EQ(form->live().SSCommand2->caption(), "歩行開始");
     EXPECT_TRUE(form->live().Timer3->enabled());
     EXPECT_EQ(g_Countdown_Chimes, 3600);
     EXPECT_EQ(g_Window_First, 1);
@@ -333,7 +333,7 @@ TEST_F(LiveClockWindow, ConnectionCheckStartsTheWalkTestAtTheEleventhGoodSample)
     g_Run_Mode = 4;
     g_Walk_Wait_At_Start = 0;
     form->live().Check_Good_Count = 0;
-    form->SSCommand2->setCaption(QStringLiteral("接続中"));
+    form->live().SSCommand2->setCaption(QStringLiteral("接続中"));
     QStringList counts;
     for (int i = 0; i < 34; ++i) {
         clock->advance(1000);
@@ -348,7 +348,7 @@ TEST_F(LiveClockWindow, ConnectionCheckStartsTheWalkTestAtTheEleventhGoodSample)
     EXPECT_EQ(counts[23], " ［  10 ］");
     EXPECT_EQ(counts[24], " ［  9 ］");
     EXPECT_EQ(counts[33], " ［  0 ］");
-    EXPECT_EQ(form->SSCommand2->caption(), "測定開始");
+    EXPECT_EQ(form->live().SSCommand2->caption(), "測定開始");
     clock->advance(1000);
     g_Rx_Record = record("097", "072");
     form->live().System_Timer();
@@ -360,7 +360,7 @@ TEST_F(LiveClockWindow, ConnectionCheckStartsTheWalkTestAtTheEleventhGoodSample)
     // The press follows the step that found the link ready, and the walk test's series begins
     // with the next sample, at its first place.
     clock->advance(10);
-    EXPECT_EQ(form->SSCommand2->caption(), "測定中");
+    EXPECT_EQ(form->live().SSCommand2->caption(), "測定中");
     EXPECT_EQ(g_Live_Sample_No, 0);
     clock->advance(990);
     g_Rx_Record = record("096", "071");
@@ -389,7 +389,7 @@ TEST_F(LiveClockWindow, BadSampleRestartsTheCheckAndContinuousWaitsForTheOperato
     }
     EXPECT_GE(form->live().Check_Good_Count, 11);
     EXPECT_EQ(form->Label19[12].backColor(), platform::rgb(192, 255, 192));
-    EXPECT_EQ(form->SSCommand2->caption(), "測定開始");
+    EXPECT_EQ(form->live().SSCommand2->caption(), "測定開始");
 }
 
 TEST_F(LiveClockWindow, RetryQuestionIsWithdrawnWhenItsTimeIsOver) {
@@ -636,7 +636,7 @@ TEST_F(LiveSaveWindow, TimeOverSavesTheMeasurementBeforeTheScreenIsReset) {
     g_Run_Mode = 2;
     g_Lap_Timing_Off = 1;
     g_Live_Ended = 0;
-    form->SSCommand2->setCaption("測定中");
+    form->live().SSCommand2->setCaption("測定中");
     form->live().Timer11->setEnabled(true);
     form->Text14[2].setText("5");
     form->Label17[19].setCaption("2分30秒");
@@ -674,7 +674,7 @@ TEST_F(LiveSaveWindow, TimeOverSavesTheMeasurementBeforeTheScreenIsReset) {
     EXPECT_EQ(g_Borg_Leg_Values[2], 0.0);
     EXPECT_EQ(form->Label17[19].caption(), "---");
     EXPECT_EQ(form->Label17[24].caption(), " 2秒");
-    EXPECT_EQ(form->SSCommand2->caption(), "開 始");
+    EXPECT_EQ(form->live().SSCommand2->caption(), "開 始");
     EXPECT_FALSE(form->live().Timer11->enabled());
     EXPECT_EQ(g_Live_Ended, 1);
     EXPECT_TRUE(form->VSDraw1->displayList().empty());
@@ -686,14 +686,14 @@ TEST_F(LiveSaveWindow, TimeOverOfTheConnectionCheckSavesNothing) {
     g_Run_Mode = 4;
     g_Continuous_Hours = 2;
     g_Continuous_Samples = 43200;
-    form->SSCommand2->setCaption("測定開始");
+    form->live().SSCommand2->setCaption("測定開始");
     NoticeAnswerer notices;
     g_Live_Sample_No = 43201;
     form->live().Live_Time_Checks();
     ASSERT_EQ(notices.lines.size(), 1);
     EXPECT_EQ(notices.lines[0], "タイムオーバー(12 時間) 。  終了します。  ");
     EXPECT_TRUE(QDir("data").entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(form->SSCommand2->caption(), "開 始");
+    EXPECT_EQ(form->live().SSCommand2->caption(), "開 始");
     EXPECT_EQ(form->Text10[1].text(), "0");
     EXPECT_EQ(g_Live_Ended, 1);
 }

@@ -322,9 +322,9 @@ TEST_F(LiveSampleStep, ARecordThatIsNoSampleStillRunsTheTimeChecks) {
 
 TEST_F(LiveSampleStep, TheEventButtonPressesTheLapButton) {
     receiveSamples(4);
-    form->SSCommand30[1].setEnabled(true);
+    form->live().SSCommand30[1].setEnabled(true);
     int presses = 0;
-    QObject::connect(&form->SSCommand30[1], &platform::SSCommand::Click, [&] { ++presses; });
+    QObject::connect(&form->live().SSCommand30[1], &platform::SSCommand::Click, [&] { ++presses; });
     g_Rx_Spo2 = 60;
     receive("190", "127");
     EXPECT_EQ(presses, 1);

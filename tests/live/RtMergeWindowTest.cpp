@@ -17,6 +17,7 @@
 #include "common/ProgramFolders.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtLogRecord.h"
 #include "mainwindow/Form2.h"
@@ -129,7 +130,7 @@ protected:
         g_RT_Stop_After_Walk_Start = "00:05:20";
         g_RT_Stop_Sec = 500;
         f.Label23[5].setCaption(QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕"));
-        f.SSCommand2->setEnabled(false);
+        f.live().SSCommand2->setEnabled(false);
         // The download names no file, as it leaves its recording shown.
         f.Label59[7].setCaption(QString(26, u'*'));
 

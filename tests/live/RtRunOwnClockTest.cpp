@@ -16,6 +16,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
 #include "patients/PatientFileRegister.h"
@@ -189,7 +190,7 @@ MergeResult mergeOnRecording(const QString& rtBase, const QString& date, int fir
     g_RT_Stop_After_Walk_Start = trimBlanks(rt.RT_Stop_After_Walk_Start);
     g_RT_Stop_Sec = rt.RT_Stop_Sec;
     f.Label23[5].setCaption(QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕"));
-    f.SSCommand2->setEnabled(false);
+    f.live().SSCommand2->setEnabled(false);
     EXPECT_TRUE(testsupport::click(f.Option1[3]));
     f.SSCommand11->setCaption(QStringLiteral("開 始"));
     f.SSCommand11->setEnabled(true);

@@ -57,7 +57,7 @@ TEST_F(MainWindowFrame, DesignCaptionsTheLauncherReliesOn) {
     EXPECT_EQ(form.SSPanel10[3].caption(), "検査履歴リスト");
     EXPECT_EQ(form.SSPanel10[0].foreColor(), 0u);
     EXPECT_EQ(form.SSTab1->tabs(), 3);
-    EXPECT_EQ(form.SSCommand2->caption(), "開 始");
+    EXPECT_EQ(form.live().SSCommand2->caption(), "開 始");
     EXPECT_EQ(form.Label33[18].caption(), "[  検査履歴 リスト  ]");
     EXPECT_FALSE(form.Label17[48].visible());
     for (const int i : {4, 5, 6}) {
@@ -94,7 +94,7 @@ TEST_F(MainWindowFrame, NextResizeInStandardModeOnlyLowersTheSkipFlag) {
 TEST_F(MainWindowFrame, PatientSelectionBlinksFirstAfter100MsThenInsetTwoSecondsRaisedOne) {
     auto& clock = testsupport::useVirtualClock(QDateTime(QDate(2026, 5, 1), QTime(9, 0, 0)));
     Form2& form = Forms::Form2();
-    platform::SSPanel& panel = form.SSPanel16[1];
+    platform::SSPanel& panel = form.live().SSPanel16[1];
     panel.setBevelOuter(platform::SSPanel::Raised);
     form.live().Timer23->setEnabled(true);
     clock.advance(100);

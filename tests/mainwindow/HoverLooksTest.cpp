@@ -7,6 +7,7 @@
 #include "ScreenPress.h"
 #include "TabPress.h"
 #include "mainwindow/ComparePanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
@@ -27,7 +28,7 @@ enum TabButton { kEvaluation = 0, kGraph = 1, kTestData = 2, kHistory = 3 };
 // The main window on the screen with a test file shown, on the page a main tab button opens.
 Form2& shownOn(TabButton button) {
     Form2& f = testsupport::loadMainWindow();
-    f.SSCommand2->setCaption("開 始");
+    f.live().SSCommand2->setCaption("開 始");
     // With no file the shown window sends every page to the list.
     f.Label59[7].setCaption("a.KPF");
     f.showForm(false);
@@ -141,7 +142,8 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
         {"Frame1", on(kHistory), [](Form2& f) -> QWidget& { return f.Frame1[14]; },
          [](Form2& f) {
              return f.history().SSPanel17[0].backColor() == kFace &&
-                    f.SSCommand30[0].backColor() == kFace && f.SSCommand30[1].backColor() == kFace;
+                    f.live().SSCommand30[0].backColor() == kFace &&
+                    f.live().SSCommand30[1].backColor() == kFace;
          }},
         {"Frame10", on(kHistory), [](Form2& f) -> QWidget& { return *f.history().Frame10; },
          [](Form2& f) { return f.Label59[2].backColor() == kFace; }},
@@ -179,7 +181,8 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
          },
          [](Form2& f) -> QWidget& { return *f.Frame4; },
          [](Form2& f) {
-             return f.SSPanel16[0].bevelOuter() == 2 && f.SSPanel16[2].bevelOuter() == 2;
+             return f.live().SSPanel16[0].bevelOuter() == 2 &&
+                    f.live().SSPanel16[2].bevelOuter() == 2;
          }},
     };
     Form2& f = shownOn(kEvaluation);
@@ -187,13 +190,13 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
         SCOPED_TRACE(c.frame);
         c.open(f);
         for (platform::SSPanel* panel :
-             {&f.history().SSPanel17[0], f.SSPanel12, f.testData().SSPanel18, &f.SSPanel16[0],
-              &f.SSPanel16[2]}) {
+             {&f.history().SSPanel17[0], f.SSPanel12, f.testData().SSPanel18,
+              &f.live().SSPanel16[0], &f.live().SSPanel16[2]}) {
             panel->setBackColor(kHover);
             panel->setBevelOuter(1);
         }
-        for (platform::SSCommand* button :
-             {&f.SSCommand30[0], &f.SSCommand30[1], f.SSCommand11, &f.SSCommand3[0]}) {
+        for (platform::SSCommand* button : {&f.live().SSCommand30[0], &f.live().SSCommand30[1],
+                                            f.SSCommand11, &f.SSCommand3[0]}) {
             button->setBackColor(kHover);
         }
         for (platform::CommandButton* button :

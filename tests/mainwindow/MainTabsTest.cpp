@@ -121,7 +121,7 @@ TEST(MainTabs, PageHeadersAndEvaluationCaptions) {
     EXPECT_EQ(f.SSTab1->tabCaption(1), "    ");
     EXPECT_EQ(f.SSTab1->tabCaption(2), "Tab 2");
 
-    f.SSCommand2->setCaption("開 始");
+    f.live().SSCommand2->setCaption("開 始");
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
     EXPECT_EQ(f.SSTab1->tab(), 0);
     EXPECT_TRUE(f.SSTab2->isVisibleTo(&f));
@@ -146,7 +146,7 @@ TEST(MainTabs, EachButtonChoosesItsPageAndMarksItself) {
     Form2& f = shownTabbedWindow();
     // A test file is shown: with none, the shown window sends every page to the list.
     f.Label59[7].setCaption("a.KPF");
-    f.SSCommand2->setCaption("開 始");
+    f.live().SSCommand2->setCaption("開 始");
     f.Frame9[5].setVisible(true);
     const int pages[] = {0, 1, 0, 2};
     for (int index : {3, 1, 2, 0}) {
@@ -175,7 +175,7 @@ TEST(MainTabs, RefusedWhileLiveTestRunsOrWalkStartIsPicked) {
     g_Tab_Click_Skip = 1;
     f.SSTab3->setTab(3);
     platform::BeepRecorder beeps;
-    f.SSCommand2->setCaption("測定中");
+    f.live().SSCommand2->setCaption("測定中");
     f.Frame9[6].setVisible(true);
     f.Frame9[4].setVisible(true);
     ASSERT_TRUE(testsupport::click(f.SSPanel10[3]));
@@ -185,7 +185,7 @@ TEST(MainTabs, RefusedWhileLiveTestRunsOrWalkStartIsPicked) {
     EXPECT_FALSE(f.Frame9[6].isVisibleTo(&f));
     EXPECT_TRUE(f.Frame9[4].isVisibleTo(&f));
 
-    f.SSCommand2->setCaption("開 始");
+    f.live().SSCommand2->setCaption("開 始");
     f.SSCommand11->setCaption("選 択");
     BoxAnswerer seen(1);
     ASSERT_TRUE(testsupport::click(f.SSPanel10[3]));
@@ -198,13 +198,13 @@ TEST(MainTabSwitch, LiveTestKeepsTheGraphPageAndNoTestSendsToTheList) {
     Form2& f = tabbedWindow();
     f.showForm(false);
     f.Label59[7].setCaption("a.KPF");
-    f.SSCommand2->setCaption("接続中");
+    f.live().SSCommand2->setCaption("接続中");
     f.SSTab1->setTab(2);
     EXPECT_EQ(f.SSTab1->tab(), 1);
     // The forced page raises the flag again after the nested switch has cleared it.
     EXPECT_EQ(g_Suppress_Events, 1);
 
-    f.SSCommand2->setCaption("開 始");
+    f.live().SSCommand2->setCaption("開 始");
     f.Label59[7].setCaption("  ");
     f.SSTab1->setTab(0);
     EXPECT_EQ(f.SSTab1->tab(), 2);
@@ -305,7 +305,7 @@ TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
         f.Frame49[0].setVisible(true);
         f.Frame8[2].setVisible(true);
         f.SSCommand9->setVisible(true);
-        f.SSCommand2->setCaption(QString::fromUtf8(caption));
+        f.live().SSCommand2->setCaption(QString::fromUtf8(caption));
         BoxAnswerer seen(0);
         f.SSTab1->setTab(2);
         EXPECT_EQ(f.SSTab1->tab(), 1) << caption;
@@ -320,7 +320,7 @@ TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
     for (const char* caption : {"開 始", "測定開始", "歩行開始", "終 了"}) {
         Form2& f = openTest();
         f.Frame8[2].setVisible(true);
-        f.SSCommand2->setCaption(QString::fromUtf8(caption));
+        f.live().SSCommand2->setCaption(QString::fromUtf8(caption));
         f.SSTab1->setTab(2);
         EXPECT_EQ(f.SSTab1->tab(), 2) << caption;
         EXPECT_FALSE(f.Frame8[2].visible()) << caption;
@@ -350,12 +350,12 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     f.SSFrame2->setEnabled(false);
     f.SSFrame4->setEnabled(false);
     f.SSPanel6[3].setForeColor(255);
-    f.SSCommand2->setEnabled(false);
+    f.live().SSCommand2->setEnabled(false);
     f.live().Timer10->setEnabled(true);
     for (int i = 1; i <= 5; ++i) {
         f.Frame8[i].setVisible(true);
     }
-    f.Label31->setForeColor(0);
+    f.live().Label31->setForeColor(0);
     platform::BeepRecorder beeps;
 
     f.SSTab1->setTab(2);
@@ -373,12 +373,12 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     EXPECT_FALSE(f.List2->visible());
     EXPECT_TRUE(f.SSFrame2->enabled());
     EXPECT_EQ(f.SSPanel6[3].foreColor(), platform::syscolor::kButtonText);
-    EXPECT_TRUE(f.SSCommand2->enabled());
+    EXPECT_TRUE(f.live().SSCommand2->enabled());
     EXPECT_FALSE(f.live().Timer10->enabled());
     for (int i = 1; i <= 5; ++i) {
         EXPECT_FALSE(f.Frame8[i].visible()) << i;
     }
-    EXPECT_EQ(f.Label31->foreColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(f.live().Label31->foreColor(), platform::syscolor::kButtonFace);
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
 }
 
@@ -700,7 +700,7 @@ TEST(MainActivate, TakesTheHelpPageFromTheChosenTabExceptDuringALiveTest) {
 
 TEST(MainTabs, EvaluationClosesAndGreysThePastTestListOtherTabsLeaveIt) {
     Form2& f = shownTabbedWindow();
-    f.SSCommand2->setCaption("開 始");
+    f.live().SSCommand2->setCaption("開 始");
     platform::VSFlexGrid& list = *f.compare().vsFlexGrid1;
     list.setRows(3);
     list.setCols(3);
@@ -731,7 +731,7 @@ TEST(MainTabs, GraphTabClearsAChosenComparisonAndOnlyThen) {
     Form2& f = shownTabbedWindow();
     // A test file is shown: with none, the shown window sends every page to the list.
     f.Label59[7].setCaption("a.KPF");
-    f.SSCommand2->setCaption("開 始");
+    f.live().SSCommand2->setCaption("開 始");
     f.Option1[2].setEnabled(false);
     ASSERT_TRUE(testsupport::click(f.SSPanel10[1]));
     EXPECT_FALSE(f.Option1[2].enabled());
@@ -745,7 +745,7 @@ TEST(MainTabs, GraphTabClearsAChosenComparisonAndOnlyThen) {
 
 TEST(MainTabs, FirstMenuItemsTurnBlackAndTheMenuCloses) {
     Form2& f = shownTabbedWindow();
-    f.SSCommand2->setCaption("開 始");
+    f.live().SSCommand2->setCaption("開 始");
     for (const int i : f.SSPanel2.indices()) {
         f.SSPanel2[i].setForeColor(kChosenTab);
     }

@@ -121,10 +121,10 @@ Form2& liveWindow(const char* state) {
     showPage(f, 1);
     f.Frame4->setVisible(true);
     f.Frame27->setEnabled(true);
-    f.SSCommand2->setEnabled(true);
-    f.SSCommand2->setCaption(QString::fromUtf8(state));
-    f.SSPanel16[0].setEnabled(true);
-    f.SSPanel16[1].setEnabled(false);
+    f.live().SSCommand2->setEnabled(true);
+    f.live().SSCommand2->setCaption(QString::fromUtf8(state));
+    f.live().SSPanel16[0].setEnabled(true);
+    f.live().SSPanel16[1].setEnabled(false);
     f.live().Timer6->setEnabled(true);
     f.live().Timer11->setEnabled(true);
     f.live().Timer9->setEnabled(true);
@@ -157,23 +157,23 @@ TEST(MenuBar, OpenCloseShowsTheMenuOfTheShownPage) {
 
 TEST(MenuBar, OpenCloseFollowsTheLiveTest) {
     Form2& f = liveWindow("終 了");
-    f.SSCommand2->setEnabled(false);
+    f.live().SSCommand2->setEnabled(false);
     ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
-    EXPECT_TRUE(f.SSCommand2->enabled()) << "the end of the walk can be confirmed again";
+    EXPECT_TRUE(f.live().SSCommand2->enabled()) << "the end of the walk can be confirmed again";
     EXPECT_FALSE(f.SSPanel2[8].enabled()) << "no parameters while a live test runs";
     EXPECT_FALSE(f.Frame15->visible());
     EXPECT_FALSE(f.SSPanel2[7].enabled());
 
-    f.SSCommand2->setCaption("測定中");
+    f.live().SSCommand2->setCaption("測定中");
     f.Label50[0].setVisible(false);
     ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
     EXPECT_TRUE(f.Frame15->visible());
     EXPECT_TRUE(f.Label50[0].visible());
     EXPECT_TRUE(f.SSPanel2[7].enabled()) << "monitoring item while measuring";
 
-    f.SSCommand2->setCaption("開 始");
-    f.SSPanel16[0].setEnabled(false);
-    f.SSPanel16[1].setEnabled(true);
+    f.live().SSCommand2->setCaption("開 始");
+    f.live().SSPanel16[0].setEnabled(false);
+    f.live().SSPanel16[1].setEnabled(true);
     ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
     EXPECT_TRUE(f.SSPanel2[8].enabled());
 }
@@ -306,7 +306,7 @@ TEST(MenuBar, DownloadItemInLiveModeTogglesTheMonitoringPanel) {
         SCOPED_TRACE(item.index);
         showPage(f, item.page);
         // After the walk the menu opens without the panel, and the item shows it.
-        f.SSCommand2->setCaption("終 了");
+        f.live().SSCommand2->setCaption("終 了");
         openMenuBar(f);
         ASSERT_FALSE(f.Frame15->visible());
         if (f.SSPanel2[item.index].enabled()) {
@@ -319,7 +319,7 @@ TEST(MenuBar, DownloadItemInLiveModeTogglesTheMonitoringPanel) {
         EXPECT_TRUE(f.Frame15->visible());
         EXPECT_TRUE(f.Label41[0].visible());
         // During the measurement the menu opens with the panel, and the item hides it.
-        f.SSCommand2->setCaption("測定中");
+        f.live().SSCommand2->setCaption("測定中");
         f.SSTab3->setTab(2);
         openMenuBar(f);
         ASSERT_TRUE(f.Frame15->visible());
@@ -363,8 +363,8 @@ TEST(MenuBar, MainMenuReturnsToTheLauncherOnTheHistoryPage) {
         Form2& f = menuWindow();
         ModalResponder responder;
         showPage(f, c.page);
-        f.SSCommand2->setCaption("開 始");
-        f.SSCommand2->setEnabled(true);
+        f.live().SSCommand2->setCaption("開 始");
+        f.live().SSCommand2->setEnabled(true);
         f.Frame27->setEnabled(true);
         f.Frame4->setVisible(true);
         f.SSPanel2[9].setEnabled(false);
@@ -383,7 +383,7 @@ TEST(MenuBar, MainMenuReturnsToTheLauncherOnTheHistoryPage) {
         EXPECT_EQ(g_Long_Rec_Entry, 0);
         EXPECT_EQ(g_BT_Wait, 0);
         EXPECT_FALSE(Forms::Form10_Loaded()) << "the parameters are read afresh next time";
-        EXPECT_FALSE(f.SSCommand2->enabled());
+        EXPECT_FALSE(f.live().SSCommand2->enabled());
         EXPECT_FALSE(f.Frame27->enabled());
         EXPECT_EQ(f.SSPanel2[7].caption(), "ダウンロード");
         EXPECT_TRUE(f.SSPanel2[9].enabled());
@@ -400,8 +400,8 @@ TEST(MenuBar, LivePageMainMenuKeepsTheResultTabsOfAMadeGraph) {
     Form2& f = menuWindow();
     showPage(f, 1);
     g_Walk_Graph_Made = 1;
-    f.SSCommand2->setCaption("開 始");
-    f.SSCommand2->setEnabled(false);
+    f.live().SSCommand2->setCaption("開 始");
+    f.live().SSCommand2->setEnabled(false);
     for (int i = 0; i <= 3; ++i) {
         f.SSPanel10[i].setEnabled(false);
     }
@@ -431,10 +431,10 @@ TEST(MenuBar, LiveMainMenuAnsweredNoLeavesTheTestRunning) {
     EXPECT_EQ(responder.shown,
               QStringList{"測定中止|Bluetooth リアルタイム測定を中止、リセットします。"});
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.SSCommand2->caption(), "測定中");
+    EXPECT_EQ(f.live().SSCommand2->caption(), "測定中");
     EXPECT_TRUE(f.live().Timer11->enabled());
     EXPECT_FALSE(f.live().Timer6->enabled()) << "the blinking stopped before the question";
-    EXPECT_EQ(f.SSCommand2->foreColor(), 0u);
+    EXPECT_EQ(f.live().SSCommand2->foreColor(), 0u);
     EXPECT_FALSE(f.Frame9[5].visible());
     EXPECT_TRUE(f.Frame4->visible());
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
@@ -460,8 +460,8 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     f.Text2[1].setText("山田");
     f.Frame15->setVisible(true);
     f.Label19[12].setVisible(true);
-    f.SSCommand30[0].setCaption("再 開");
-    f.SSCommand30[0].setEnabled(true);
+    f.live().SSCommand30[0].setCaption("再 開");
+    f.live().SSCommand30[0].setEnabled(true);
     f.live().Timer15->setEnabled(true);
     f.Text10[30].setText("5");
     f.Text14[30].setText("7");
@@ -478,7 +478,7 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     EXPECT_EQ(f.SSTab1->tab(), 2);
     EXPECT_FALSE(f.Frame4->visible());
     EXPECT_EQ(f.Frame4->widthTwips(), 105) << "100 twips, whole pixels";
-    EXPECT_EQ(f.SSCommand2->caption(), "開 始");
+    EXPECT_EQ(f.live().SSCommand2->caption(), "開 始");
     EXPECT_EQ(f.reception().PDQComm2->rThreshold(), 0);
     EXPECT_EQ(g_Connecting, 0);
     for (platform::Timer* timer :
@@ -487,11 +487,11 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
         EXPECT_FALSE(timer->enabled());
     }
     EXPECT_TRUE(f.live().Timer23->enabled()) << "the patient selection blinks";
-    EXPECT_TRUE(f.SSPanel16[1].enabled());
-    EXPECT_TRUE(f.SSPanel16[2].enabled());
-    EXPECT_EQ(f.SSCommand30[0].caption(), "休 憩");
-    EXPECT_FALSE(f.SSCommand30[0].enabled());
-    EXPECT_EQ(f.SSCommand30[1].caption(), "スタート");
+    EXPECT_TRUE(f.live().SSPanel16[1].enabled());
+    EXPECT_TRUE(f.live().SSPanel16[2].enabled());
+    EXPECT_EQ(f.live().SSCommand30[0].caption(), "休 憩");
+    EXPECT_FALSE(f.live().SSCommand30[0].enabled());
+    EXPECT_EQ(f.live().SSCommand30[1].caption(), "スタート");
     EXPECT_EQ(f.Text2[1].text(), "");
     EXPECT_FALSE(f.Frame15->visible());
     EXPECT_FALSE(f.Label19[12].visible());

@@ -75,7 +75,7 @@ protected:
     // The window on the screen with a test file shown, on the page of a main tab button (1 the
     // graph, 2 the test data).
     void showOn(int tabButton) {
-        form->SSCommand2->setCaption(QStringLiteral("開 始"));
+        form->live().SSCommand2->setCaption(QStringLiteral("開 始"));
         form->Label59[7].setCaption(QStringLiteral("a.KPF"));
         form->showForm(false);
         ASSERT_TRUE(testsupport::click(form->SSPanel10[tabButton]));
@@ -115,7 +115,7 @@ TEST_F(SubTabs, AHiddenPageReturnsToThePageAcceptedLast) {
 }
 
 TEST_F(SubTabs, DuringALiveTestOnlyTheWalkDataCanBeChosen) {
-    form->SSCommand2->setCaption(QStringLiteral("測定中"));
+    form->live().SSCommand2->setCaption(QStringLiteral("測定中"));
     for (const int page : {1, 2, 3}) {
         beeps.clear();
         form->SSTab3->setTab(page);
@@ -144,7 +144,7 @@ TEST_F(SubTabs, TheBorgPageEmptiesTheMinutesOutsideTheProtocolAndShowsTheChestTa
     EXPECT_TRUE(form->Text10[2].enabled());
     EXPECT_TRUE(form->testData().Frame16[0].visible());
     EXPECT_FALSE(form->testData().Frame16[1].visible());
-    EXPECT_FALSE(form->SSCommand2->enabled());
+    EXPECT_FALSE(form->live().SSCommand2->enabled());
     EXPECT_FALSE(form->SSCommand6[4].enabled());
     EXPECT_EQ(g_Tab_Index_Arg, 2);
     EXPECT_EQ(form->mousePointer(), platform::Form::DefaultPointer);
@@ -286,15 +286,15 @@ TEST_F(SubTabs, ASwitchClosesThePopUpsOfTheGraphPage) {
     EXPECT_EQ(form->VSDraw1->backColor(), 0xFFFFFFu);
     // The walk-start pick was given up.
     EXPECT_EQ(form->SSCommand11->caption(), QStringLiteral("開 始"));
-    EXPECT_EQ(form->Label31->foreColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(form->live().Label31->foreColor(), platform::syscolor::kButtonFace);
 }
 
 TEST_F(SubTabs, WithoutTheBluetoothAdapterTheLiveStartStaysOff) {
     g_BT_Adapter_Off = 1;
-    form->SSCommand2->setEnabled(true);
+    form->live().SSCommand2->setEnabled(true);
     form->SSTab3->setTab(1);
     form->SSTab3->setTab(0);
-    EXPECT_FALSE(form->SSCommand2->enabled());
+    EXPECT_FALSE(form->live().SSCommand2->enabled());
 }
 
 TEST_F(SubTabs, MovingOverTheDataSheetTakesTheHoverOffItsButtons) {

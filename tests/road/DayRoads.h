@@ -167,8 +167,8 @@ private:
 inline void chooseLivePatient(Driver& road, const QString& name) {
     road.then(
         "live screen",
-        [] { return Forms::Form2().isVisible() && Forms::Form2().SSPanel16[1].isEnabled(); },
-        [] { press(Forms::Form2().SSPanel16[1]); });
+        [] { return Forms::Form2().isVisible() && Forms::Form2().live().SSPanel16[1].isEnabled(); },
+        [] { press(Forms::Form2().live().SSPanel16[1]); });
     const auto rowOf = [name] {
         platform::VSFlexGrid& grid = *Forms::Form9().vsFlexGrid3;
         for (int r = 1; r < grid.rows(); ++r) {
@@ -235,21 +235,21 @@ inline void liveWalk(Driver& road, platform::VirtualClock& clock, const QString&
     road.then(
         "chosen",
         [name] { return !Forms::Form9().isVisible() && Forms::Form2().Text2[1].text() == name; },
-        [] { press(*Forms::Form2().SSCommand2); });
+        [] { press(*Forms::Form2().live().SSCommand2); });
     road.then(
         "measure start",
-        [] { return Forms::Form2().SSCommand2->caption() == QStringLiteral("測定開始"); },
+        [] { return Forms::Form2().live().SSCommand2->caption() == QStringLiteral("測定開始"); },
         [&clock] {
             // While the walk is measured, time goes on only as the clinician's clock moves.
             clock.setAdvanceOnDoEvents(false);
-            press(*Forms::Form2().SSCommand2);
+            press(*Forms::Form2().live().SSCommand2);
         });
     road.then(
         "walking",
         [] {
             Form2& m = Forms::Form2();
-            if (m.SSCommand2->caption() == QStringLiteral("歩行開始")) {
-                press(*m.SSCommand2);
+            if (m.live().SSCommand2->caption() == QStringLiteral("歩行開始")) {
+                press(*m.live().SSCommand2);
             }
             return g_Run_Mode == 3;
         },
@@ -257,7 +257,7 @@ inline void liveWalk(Driver& road, platform::VirtualClock& clock, const QString&
     for (const int at : w.lapsAt) {
         road.then(
             "lap", [at] { return g_Live_Sample_No >= at; },
-            [] { press(Forms::Form2().SSCommand30[kLapButton]); });
+            [] { press(Forms::Form2().live().SSCommand30[kLapButton]); });
     }
     for (const BorgRating& rating : w.borg) {
         rateBorg(road, rating);
@@ -267,12 +267,12 @@ inline void liveWalk(Driver& road, platform::VirtualClock& clock, const QString&
         [&road, &clock, w] {
             clock.setAdvanceOnDoEvents(true);
             road.remainder = w.remainder;
-            press(*Forms::Form2().SSCommand2);
+            press(*Forms::Form2().live().SSCommand2);
         });
     road.then(
         "saved",
         [] {
-            return Forms::Form2().SSCommand2->caption() == QStringLiteral("開 始") &&
+            return Forms::Form2().live().SSCommand2->caption() == QStringLiteral("開 始") &&
                    !Forms::Form2().isVisible() && Forms::Form11().isVisible();
         },
         [&road] { road.remainder.clear(); });

@@ -155,13 +155,13 @@ public:
             }
             Form2& f = Forms::Form2();
             // Before the start the read-out stands at "---" with nothing to report.
-            if (f.SSCommand2->caption() == QStringLiteral("開 始")) {
+            if (f.live().SSCommand2->caption() == QStringLiteral("開 始")) {
                 return;
             }
             if (f.Label50[1].caption() == kReconnect || f.Label34[0].caption() == "---") {
                 alarms << platform::clock().now().time().toString(QStringLiteral("hh:mm:ss.zzz")) +
-                              u' ' + f.SSCommand2->caption() + u' ' + f.Label50[1].caption() +
-                              u' ' + f.Label34[0].caption();
+                              u' ' + f.live().SSCommand2->caption() + u' ' +
+                              f.Label50[1].caption() + u' ' + f.Label34[0].caption();
             }
         });
         m_timer.setEnabled(true);
@@ -272,11 +272,16 @@ struct WaitingScreen {
     void read() {
         Form2& f = Forms::Form2();
         nameHeader = f.Label11[1].caption();
-        liveReadOuts = {f.Label50[10].caption(),       f.Frame1[7].caption(),
-                        f.Frame1[8].caption(),         f.live().Label26[0].caption(),
-                        f.live().Label26[1].caption(), f.SSCommand30[0].caption(),
-                        f.SSCommand30[1].caption(),    f.Text9[3].text(),
-                        f.Combo13[0].text(),           f.Label38[0].caption()};
+        liveReadOuts = {f.Label50[10].caption(),
+                        f.Frame1[7].caption(),
+                        f.Frame1[8].caption(),
+                        f.live().Label26[0].caption(),
+                        f.live().Label26[1].caption(),
+                        f.live().SSCommand30[0].caption(),
+                        f.live().SSCommand30[1].caption(),
+                        f.Text9[3].text(),
+                        f.Combo13[0].text(),
+                        f.Label38[0].caption()};
     }
     void readResults() {
         Form2& f = Forms::Form2();
@@ -354,32 +359,36 @@ protected:
             [name] {
                 return !Forms::Form9().isVisible() && Forms::Form2().Text2[1].text() == name;
             },
-            [] { road::press(*Forms::Form2().SSCommand2); });
+            [] { road::press(*Forms::Form2().live().SSCommand2); });
         if (waiting != nullptr) {
             road.then(
                 "connecting",
-                [] { return Forms::Form2().SSCommand2->caption() == QStringLiteral("接続中"); },
+                [] {
+                    return Forms::Form2().live().SSCommand2->caption() == QStringLiteral("接続中");
+                },
                 [waiting] { waiting->read(); });
         }
         road.then(
             "測定開始",
-            [] { return Forms::Form2().SSCommand2->caption() == QStringLiteral("測定開始"); },
+            [] {
+                return Forms::Form2().live().SSCommand2->caption() == QStringLiteral("測定開始");
+            },
             [this, &seenAtMeasureStart, waiting] {
                 if (waiting != nullptr) {
                     waiting->readResults();
                 }
                 seenAtMeasureStart = road.seen.size();
-                road::press(*Forms::Form2().SSCommand2);
+                road::press(*Forms::Form2().live().SSCommand2);
             });
         road.then(
             "walk start",
             [] {
-                const QString caption = Forms::Form2().SSCommand2->caption();
+                const QString caption = Forms::Form2().live().SSCommand2->caption();
                 return caption == QStringLiteral("歩行開始") || walking();
             },
             [] {
                 if (!walking()) {
-                    road::press(*Forms::Form2().SSCommand2);
+                    road::press(*Forms::Form2().live().SSCommand2);
                 }
             });
         for (const auto& [chest, legs] : borg) {
@@ -411,7 +420,7 @@ protected:
             "end", [this, walkedUntil] { return clock.monotonicMs() >= *walkedUntil; },
             [this, &seenAtEnd] {
                 seenAtEnd = road.seen.size();
-                road::press(*Forms::Form2().SSCommand2);
+                road::press(*Forms::Form2().live().SSCommand2);
             });
         road.then(
             "saved", [this] { return navigatorShown(); }, [] {});
@@ -424,7 +433,7 @@ protected:
         if (laps.count < 0) {
             return;
         }
-        const auto lap = [] { return &Forms::Form2().SSCommand30[kLapButton]; };
+        const auto lap = [] { return &Forms::Form2().live().SSCommand30[kLapButton]; };
         road.then(
             "lap start", [lap] { return walking() && lap()->isEnabled(); },
             [lap] {

@@ -8,6 +8,7 @@
 #include "PtyPair.h"
 #include "RoadDriver.h"
 #include "TestFolder.h"
+#include "live/LivePanel.h"
 #include "platform/CredentialStore.h"
 
 namespace {
@@ -66,11 +67,12 @@ TEST_F(LiveAfterImportRoad, TheLiveTestStartsAfterADownloadShownForARegisteredPa
                    Forms::Form2().Text2[1].text() == kImportPatient.name;
         },
         [] {
-            EXPECT_TRUE(Forms::Form2().SSCommand2->isEnabled());
-            road::press(*Forms::Form2().SSCommand2);
+            EXPECT_TRUE(Forms::Form2().live().SSCommand2->isEnabled());
+            road::press(*Forms::Form2().live().SSCommand2);
         });
     road.then(
         "measure start",
-        [] { return Forms::Form2().SSCommand2->caption() == QStringLiteral("測定開始"); }, [] {});
+        [] { return Forms::Form2().live().SSCommand2->caption() == QStringLiteral("測定開始"); },
+        [] {});
     EXPECT_TRUE(road.run(30000)) << road.stuckAt().toStdString();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "RoadDriver.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 
@@ -14,8 +15,8 @@ inline void chooseFirstLivePatient(Driver& road) {
     constexpr int kPatientList = 1;
     road.then(
         "live screen",
-        [] { return Forms::Form2().isVisible() && Forms::Form2().SSPanel16[1].isEnabled(); },
-        [] { press(Forms::Form2().SSPanel16[kPatientList]); });
+        [] { return Forms::Form2().isVisible() && Forms::Form2().live().SSPanel16[1].isEnabled(); },
+        [] { press(Forms::Form2().live().SSPanel16[kPatientList]); });
     // The list is chosen from once the window has come to the front: its activation starts
     // each opening afresh, a choice made before it included.
     road.then(

@@ -405,10 +405,12 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
                                      Forms::Form11().SSPanel11[14].isVisible();
                           },
                           [] { testsupport::click(Forms::Form11().SSPanel11[14]); }});
-    hand.steps.push_back(
-        {"live screen",
-         [] { return Forms::Form2().isVisible() && Forms::Form2().SSPanel16[1].isEnabled(); },
-         [] { testsupport::click(Forms::Form2().SSPanel16[1]); }});
+    hand.steps.push_back({"live screen",
+                          [] {
+                              return Forms::Form2().isVisible() &&
+                                     Forms::Form2().live().SSPanel16[1].isEnabled();
+                          },
+                          [] { testsupport::click(Forms::Form2().live().SSPanel16[1]); }});
     hand.steps.push_back(
         {"patient list",
          [] { return Forms::Form9().isVisible() && Forms::Form9().vsFlexGrid3->rows() > 1; },
@@ -463,31 +465,33 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
              QObject::connect(mainWindow->reception().PDQComm2, &platform::PDQComm::OnComm,
                               [&] { awaiting = false; });
              player.setEnabled(true);
-             testsupport::click(*mainWindow->SSCommand2);
+             testsupport::click(*mainWindow->live().SSCommand2);
          }});
     QPointer<Form2>& m = mainWindow;
-    hand.steps.push_back({"measure start",
-                          [&] { return m->SSCommand2->caption() == QStringLiteral("測定開始"); },
-                          [&] {
-                              // While the walk is measured, time goes on only as the clinician's
-                              // clock moves: the reading's own event turns take none.
-                              clock.setAdvanceOnDoEvents(false);
-                              testsupport::click(*m->SSCommand2);
-                          }});
+    hand.steps.push_back(
+        {"measure start",
+         [&] { return m->live().SSCommand2->caption() == QStringLiteral("測定開始"); },
+         [&] {
+             // While the walk is measured, time goes on only as the clinician's
+             // clock moves: the reading's own event turns take none.
+             clock.setAdvanceOnDoEvents(false);
+             testsupport::click(*m->live().SSCommand2);
+         }});
     // The walk starts by itself, or by the operator where the settings wait for the start.
     hand.rules.push_back(
-        {"walk start", [&] { return m && m->SSCommand2->caption() == QStringLiteral("歩行開始"); },
-         [&] { testsupport::click(*m->SSCommand2); }});
+        {"walk start",
+         [&] { return m && m->live().SSCommand2->caption() == QStringLiteral("歩行開始"); },
+         [&] { testsupport::click(*m->live().SSCommand2); }});
     hand.steps.push_back({"walking", [&] { return g_Run_Mode == 3 && g_Live_Sample_No >= 240; },
                           [&] {
                               clock.setAdvanceOnDoEvents(true);
                               hand.endAnswers = {true, true};
-                              testsupport::click(*m->SSCommand2);
+                              testsupport::click(*m->live().SSCommand2);
                           }});
     QString savedBase;
     hand.steps.push_back({"history list",
                           [&] {
-                              return m->SSCommand2->caption() == QStringLiteral("開 始") &&
+                              return m->live().SSCommand2->caption() == QStringLiteral("開 始") &&
                                      !m->isVisible() && Forms::Form11().isVisible() &&
                                      !QDir("data").entryList({"*.KDF"}).isEmpty();
                           },

@@ -15,6 +15,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "device/LiveReception.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
@@ -113,18 +114,18 @@ protected:
         auto before = std::make_shared<qsizetype>(0);
         road.then("開 始", [&road, before] {
             *before = road.seen.size();
-            road::press(*Forms::Form2().SSCommand2);
+            road::press(*Forms::Form2().live().SSCommand2);
         });
         road.pause(500);
         road.then(
             "settled",
             [] {
-                const QString caption = Forms::Form2().SSCommand2->caption();
+                const QString caption = Forms::Form2().live().SSCommand2->caption();
                 return g_Connecting == 0 && (caption == QStringLiteral("測定開始") ||
                                              caption == QStringLiteral("開 始"));
             },
             [&road, &result, before] {
-                result.reached = Forms::Form2().SSCommand2->caption();
+                result.reached = Forms::Form2().live().SSCommand2->caption();
                 for (qsizetype i = *before; i < road.seen.size(); ++i) {
                     result.boxes << road.seen[i].caption + u'|' + road.seen[i].text;
                 }

@@ -19,6 +19,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/WindowRequests.h"
 #include "help/Form3.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
@@ -358,7 +359,7 @@ TEST_F(Form10Frame, LiveScreenShowsTheSoundTabAndKeepsChangesDroppable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.startCaption);
         main.Frame4->setVisible(c.liveScreen);
-        main.SSCommand2->setCaption(QString::fromUtf8(c.startCaption));
+        main.live().SSCommand2->setCaption(QString::fromUtf8(c.startCaption));
         f.SSTab1->setTab(2);
         f.Text14[1].setText(QStringLiteral("Unsaved"));
         const QByteArray before = storedBytes();

@@ -13,6 +13,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/WindowRequests.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -43,7 +44,7 @@ protected:
         testsupport::loadWindowsBeforeParameters();
         Form2& main = Forms::Form2();
         main.Frame4->setVisible(false);
-        main.SSCommand2->setCaption(QStringLiteral("開 始"));
+        main.live().SSCommand2->setCaption(QStringLiteral("開 始"));
         main.Label17[24].setCaption(QString());
     }
     void TearDown() override {
@@ -120,12 +121,12 @@ TEST_F(Form10LapPrint, TheLiveScreenKeepsEveryTabChoiceOnTheSoundTab) {
         EXPECT_EQ(g_Help_Sub_Page, 6);
     }
 
-    main.SSCommand2->setCaption(QStringLiteral(" 接続中 "));
+    main.live().SSCommand2->setCaption(QStringLiteral(" 接続中 "));
     beeps.clear();
     f.SSTab1->setTab(9);
     EXPECT_EQ(f.SSTab1->tab(), 9);
     main.Frame4->setVisible(false);
-    main.SSCommand2->setCaption(QStringLiteral("開 始"));
+    main.live().SSCommand2->setCaption(QStringLiteral("開 始"));
     f.SSTab1->setTab(3);
     EXPECT_EQ(f.SSTab1->tab(), 3);
     EXPECT_EQ(g_Help_Sub_Page, 3);

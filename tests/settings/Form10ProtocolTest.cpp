@@ -16,6 +16,7 @@
 #include "common/MS_Form2.h"
 #include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -237,7 +238,7 @@ TEST_F(Form10Protocol, ContinuousMeasurementSwitchesTheProtocolOff) {
     f.Option200[1].setValue(true);
     EXPECT_EQ(selected(f.Option108), 2);
     EXPECT_EQ(g_Walk_Start_Mode, 2);
-    EXPECT_FALSE(f2.SSPanel16[2].enabled());
+    EXPECT_FALSE(f2.live().SSPanel16[2].enabled());
     for (QWidget* w :
          std::initializer_list<QWidget*>{f.Combo22, f.Combo23, f.Combo24, f.Combo102, f.Check102,
                                          f.Frame117, f.Frame104, f.Frame110, &f.Frame42[6]}) {
@@ -248,7 +249,7 @@ TEST_F(Form10Protocol, ContinuousMeasurementSwitchesTheProtocolOff) {
     f.Option200[0].setValue(true);
     EXPECT_EQ(selected(f.Option108), 0) << "continuous mode gives way to waiting";
     EXPECT_EQ(selected(f.Option110), 0);
-    EXPECT_TRUE(f2.SSPanel16[2].enabled());
+    EXPECT_TRUE(f2.live().SSPanel16[2].enabled());
     EXPECT_TRUE(f.Combo22->isEnabled());
     EXPECT_TRUE(f.Check102->isEnabled());
     EXPECT_FALSE(f.Option105[3].enabled());

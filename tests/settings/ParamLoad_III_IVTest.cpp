@@ -14,6 +14,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
 #include "live/Form7.h"
+#include "live/LivePanel.h"
 #include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -801,19 +802,19 @@ TEST_F(ParamLoadIIIIV, ARunningLiveTestKeepsItsRunMode) {
     store::Param_Record record;
     record.Walk_Start_Mode = 2;
     record.Run_Mode = 3;
-    Forms::Form2().SSCommand2->setCaption(QStringLiteral(" 測定中 "));
+    Forms::Form2().live().SSCommand2->setCaption(QStringLiteral(" 測定中 "));
     g_Run_Mode = 5;
     load(record);
     EXPECT_EQ(g_Run_Mode, 5);
 
-    Forms::Form2().SSCommand2->setCaption(QStringLiteral("開 始"));
+    Forms::Form2().live().SSCommand2->setCaption(QStringLiteral("開 始"));
     record.Run_Mode = 1;
     load(record);
     EXPECT_EQ(g_Run_Mode, 1);
 
     // A restore from the backup takes the run mode unless the test still waits to start.
     for (const char* caption : {"測定中", "スタート"}) {
-        Forms::Form2().SSCommand2->setCaption(QString::fromUtf8(caption));
+        Forms::Form2().live().SSCommand2->setCaption(QString::fromUtf8(caption));
         g_Run_Mode = 5;
         Param_Record.Run_Mode = 3;
         const store::RestoreLoad restoring;

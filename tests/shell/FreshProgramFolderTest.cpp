@@ -194,20 +194,20 @@ TEST_F(FreshProgramFolder, TheFirstLiveStartTakesTheRegisteredOximeter) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     main.SSTab1->setTab(1);
     main.Frame27->setEnabled(true);
-    main.SSCommand2->setEnabled(true);
+    main.live().SSCommand2->setEnabled(true);
     main.Frame4->setVisible(true);
     main.Text2[1].setText(QStringLiteral("歩行 太郎"));
-    main.SSCommand2->setCaption(QStringLiteral("開 始"));
-    ASSERT_TRUE(testsupport::click(*main.SSCommand2));
-    for (int tenth = 0; tenth < 300 && main.SSCommand2->caption() == QStringLiteral("接続中");
-         ++tenth) {
+    main.live().SSCommand2->setCaption(QStringLiteral("開 始"));
+    ASSERT_TRUE(testsupport::click(*main.live().SSCommand2));
+    for (int tenth = 0;
+         tenth < 300 && main.live().SSCommand2->caption() == QStringLiteral("接続中"); ++tenth) {
         QCoreApplication::processEvents();
         clock->advance(100);
     }
     EXPECT_TRUE(main.reception().PDQComm2->portOpen());
     EXPECT_EQ(main.reception().PDQComm2->commPort(), 3);
-    EXPECT_NE(main.SSCommand2->caption(), QStringLiteral("開 始"));
-    EXPECT_NE(main.SSCommand2->caption(), QStringLiteral("接続中"));
+    EXPECT_NE(main.live().SSCommand2->caption(), QStringLiteral("開 始"));
+    EXPECT_NE(main.live().SSCommand2->caption(), QStringLiteral("接続中"));
     EXPECT_FALSE(box2->done()) << shown[0].line0.toStdString();
     EXPECT_FALSE(box3->done()) << shown[1].line0.toStdString();
 }

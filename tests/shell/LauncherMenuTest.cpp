@@ -10,6 +10,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "live/LivePanel.h"
 #include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -379,7 +380,7 @@ TEST_F(LauncherMenu, LiveEntryPreparesTheMainWindowForAMeasurement) {
             seen.item7 = main.SSPanel2[7].caption();
             seen.item7Enabled = main.SSPanel2[7].enabled();
             seen.item8Enabled = main.SSPanel2[8].enabled();
-            seen.frame27 = main.Frame27->enabled() && main.SSCommand2->enabled();
+            seen.frame27 = main.Frame27->enabled() && main.live().SSCommand2->enabled();
             seen.frame4 = main.Frame4->visible();
             seen.tabsLocked = !main.SSPanel10[0].enabled() && !main.SSPanel10[3].enabled();
             seen.walkTab = main.SSTab3->tabCaption(0);

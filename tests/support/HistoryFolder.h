@@ -11,6 +11,7 @@
 #include "MainWindowSupport.h"
 #include "StoredPair.h"
 #include "common/ProgramFolders.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
@@ -76,7 +77,7 @@ inline void writeHistoryPatientFile(const QString& name, const QString& key,
 inline Form2& historyWindow() {
     Form2& f = startedMainWindow();
     f.Frame4->setVisible(false);
-    f.SSCommand2->setCaption(QStringLiteral("開 始"));
+    f.live().SSCommand2->setCaption(QStringLiteral("開 始"));
     f.Label23[5].setCaption(QString());
     g_File_Is_Pretest = 0;
     g_File_Is_Rt_Capture = 0;

@@ -169,7 +169,7 @@ void prepareWalk(Form2& form, bool waiting) {
     form.Label9->setCaption(QStringLiteral("150"));
     form.Label10->setCaption(QStringLiteral("50"));
     form.Label23[5].setCaption(QStringLiteral("〔 Blu_ File 〕"));
-    form.SSCommand2->setCaption(QStringLiteral("測定中"));
+    form.live().SSCommand2->setCaption(QStringLiteral("測定中"));
     form.Frame15->setVisible(true);
     form.Frame15->raise();
     form.Label19[12].setVisible(true);
