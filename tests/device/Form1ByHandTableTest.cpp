@@ -327,11 +327,16 @@ TEST(Form1ByHandTable, PairingButtonShowsAFreshPairingWindow) {
     Form20& stale = Forms::Form20();
     const QPointer<Form20> old(&stale);
     bool shownFresh = false;
-    QTimer::singleShot(50, [&] {
-        shownFresh = Forms::Form20_Loaded() && &Forms::Form20() != old.data() &&
-                     Forms::Form20().isModalShown();
-        Forms::Form20().hide();
+    // Looks once the pairing window is shown, however long the press takes to show it.
+    QTimer shown;
+    QObject::connect(&shown, &QTimer::timeout, [&] {
+        if (Forms::Form20_Loaded() && Forms::Form20().isModalShown()) {
+            shown.stop();
+            shownFresh = &Forms::Form20() != old.data();
+            Forms::Form20().hide();
+        }
     });
+    shown.start(10);
     ASSERT_TRUE(testsupport::click(*f.Command8));
     EXPECT_TRUE(shownFresh);
     EXPECT_TRUE(old.isNull() || old->isReleased());

@@ -213,11 +213,17 @@ TEST_F(Form22Frame, PendingDownloadShowsTheDownloadWindowBeforeTheRestOfTheActiv
     g_Params_Saved = 1;
     int savedWhileShown = -1;
     int refreshWhileShown = -1;
-    QTimer::singleShot(50, [&] {
-        savedWhileShown = g_Params_Saved;
-        refreshWhileShown = g_Form22_List_Refresh;
-        Forms::Form12().hideForm();
+    // Looks once the download window is shown, however long the activation takes to show it.
+    QTimer shown;
+    QObject::connect(&shown, &QTimer::timeout, [&] {
+        if (Forms::Form12_Loaded() && Forms::Form12().isModalShown()) {
+            shown.stop();
+            savedWhileShown = g_Params_Saved;
+            refreshWhileShown = g_Form22_List_Refresh;
+            Forms::Form12().hideForm();
+        }
     });
+    shown.start(10);
     activate();
     EXPECT_EQ(savedWhileShown, 1);
     EXPECT_EQ(refreshWhileShown, 1);

@@ -9,6 +9,7 @@
 #include "ComboPress.h"
 #include "Frames.h"
 #include "GridPress.h"
+#include "MainWindowSupport.h"
 #include "MemoryDevice.h"
 #include "Oximeter.h"
 #include "PtyPair.h"
@@ -104,10 +105,15 @@ inline void registerPatient(Driver& road, const Patient& p) {
     });
     road.pause(500);
     auto files = std::make_shared<qsizetype>(0);
-    road.then("register", [files] {
-        *files = QDir("data").entryList({"*.KPF"}).size();
-        press(Forms::Form9().SSCommand4[kRegister]);
-    });
+    // The press waits until what was typed has reached the screen, the sex pressed last holding
+    // the focus: a focus move still on its way would take the press off the button.
+    road.then(
+        "register",
+        [p] { return testsupport::hasFocus(Forms::Form9().SSOption2[p.woman ? 1 : 0]); },
+        [files] {
+            *files = QDir("data").entryList({"*.KPF"}).size();
+            press(Forms::Form9().SSCommand4[kRegister]);
+        });
     road.then(
         "registered", [files] { return QDir("data").entryList({"*.KPF"}).size() > *files; }, [] {});
     road.pause(500);
