@@ -78,7 +78,8 @@ inline void registerPatient(Driver& road, const Patient& p) {
         "registration window", [] { return Forms::Form9_Loaded() && Forms::Form9().isVisible(); },
         [] {});
     road.pause(1000);
-    road.then("patient typed", [p] {
+    auto sexPressed = std::make_shared<bool>(false);
+    road.then("patient typed", [p, sexPressed] {
         Form9& f = Forms::Form9();
         testsupport::typeInto(f.Text2[0], p.id);
         testsupport::typeByInputMethod(f.Text2[1], p.name);
@@ -99,17 +100,22 @@ inline void registerPatient(Driver& road, const Patient& p) {
         retype(f.Combo1[2], p.day);
         retype(f.Combo1[3], p.height);
         retype(f.Combo1[4], p.weight);
-        if (!f.SSOption2[p.woman ? 1 : 0].value()) {
+        *sexPressed = !f.SSOption2[p.woman ? 1 : 0].value();
+        if (*sexPressed) {
             testsupport::click(f.SSOption2[p.woman ? 1 : 0]);
         }
     });
     road.pause(500);
     auto files = std::make_shared<qsizetype>(0);
-    // The press waits until what was typed has reached the screen, the sex pressed last holding
-    // the focus: a focus move still on its way would take the press off the button.
+    // The press waits until what was typed has reached the screen, a pressed sex holding the
+    // focus: a focus move still on its way would take the press off the button.
     road.then(
         "register",
-        [p] { return testsupport::hasFocus(Forms::Form9().SSOption2[p.woman ? 1 : 0]); },
+        [p, sexPressed] {
+            Form9& f = Forms::Form9();
+            platform::SSOption& sex = f.SSOption2[p.woman ? 1 : 0];
+            return sex.value() && (!*sexPressed || testsupport::hasFocus(sex));
+        },
         [files] {
             *files = QDir("data").entryList({"*.KPF"}).size();
             press(Forms::Form9().SSCommand4[kRegister]);
