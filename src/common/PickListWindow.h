@@ -32,4 +32,8 @@ protected:
 PickListWindow& registrationPickLists();
 PickListWindow& patientChangePickLists();
 
+// The RT-capture window's staff combos and comment list, the window made and loaded on the
+// first touch (live/form5_picklists.cpp).
+PickListWindow& rtCapturePickLists();
+
 }  // namespace common

@@ -7,7 +7,6 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "live/Form7.h"
-#include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -97,10 +96,8 @@ void emptyMainWindowCombos(const PickColumns& columns) {
 
 void emptyRtCaptureCombos(const PickColumns& columns) {
     skipOnFailure([&] {
-        form5& f5 = Forms::form5();
-        for (const PickCombo& combo :
-             {PickCombo{f5.Combo2, 0}, PickCombo{f5.Combo3, 1}, PickCombo{f5.Combo4, 2}}) {
-            emptyUnlessHolding(*combo.box, columns[combo.column]);
+        for (const auto& [column, box] : common::rtCapturePickLists().pickListBoxes().combos) {
+            emptyUnlessHolding(*box, columns[column]);
         }
     });
 }
@@ -157,13 +154,7 @@ void refillOtherWindows() {
             }
         }
     });
-    skipOnFailure([&] {
-        form5& f5 = Forms::form5();
-        offer(0, f5.Combo2);
-        offer(1, f5.Combo3);
-        offer(2, f5.Combo4);
-        offerComments(f5.List1);
-    });
+    skipOnFailure([&] { offerAll(common::rtCapturePickLists().pickListBoxes()); });
     // The registration windows keep what the operator typed, as the main window does.
     skipOnFailure([&] { offerAll(common::registrationPickLists().pickListBoxes()); });
     skipOnFailure([&] { offerAll(common::patientChangePickLists().pickListBoxes()); });
