@@ -6,7 +6,6 @@
 #include "common/PickListWindow.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "live/Form7.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -158,7 +157,7 @@ void refillOtherWindows() {
     // The registration windows keep what the operator typed, as the main window does.
     skipOnFailure([&] { offerAll(common::registrationPickLists().pickListBoxes()); });
     skipOnFailure([&] { offerAll(common::patientChangePickLists().pickListBoxes()); });
-    skipOnFailure([&] { offerComments(Forms::Form7().List1); });
+    skipOnFailure([&] { offerAll(common::liveCommentPickLists().pickListBoxes()); });
     skipOnFailure([&] { offer(3, Forms::Form22().Combo15); });
     for (int column = 0; column <= 3; ++column) {
         for (platform::ComboBox* box : combos[column]) {
