@@ -1,11 +1,11 @@
 #include <QString>
 #include <optional>
 
+#include "common/LongRecWindowSettings.h"
 #include "common/PairingWindowSettings.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "device/AdapterGlobals.h"
-#include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
@@ -25,8 +25,8 @@ void showFreeItemName(const QString& name, int boxIndex, int frameIndex) {
     const QString caption = trimmed(f10.Text14[boxIndex].text());
     Forms::Form2().Frame24[frameIndex].setCaption(caption);
     // The long-recording window's item frames carry the same names.
-    if (Forms::Form22_Loaded()) {
-        Forms::Form22().Frame24[frameIndex].setCaption(caption);
+    if (common::longRecWindowLoaded()) {
+        common::longRecWindow().showItemFrameCaption(frameIndex, caption);
     }
 }
 

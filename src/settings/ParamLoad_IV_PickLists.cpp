@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "common/LongRecWindowSettings.h"
 #include "common/PickListWindow.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Clock.h"
@@ -158,7 +158,7 @@ void refillOtherWindows() {
     skipOnFailure([&] { offerAll(common::registrationPickLists().pickListBoxes()); });
     skipOnFailure([&] { offerAll(common::patientChangePickLists().pickListBoxes()); });
     skipOnFailure([&] { offerAll(common::liveCommentPickLists().pickListBoxes()); });
-    skipOnFailure([&] { offer(3, Forms::Form22().Combo15); });
+    skipOnFailure([&] { offerAll(common::longRecWindow().pickListBoxes()); });
     for (int column = 0; column <= 3; ++column) {
         for (platform::ComboBox* box : combos[column]) {
             box->addItems(columns[column]);
