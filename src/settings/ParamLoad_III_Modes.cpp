@@ -1,7 +1,7 @@
 #include "common/LiveSoundRules.h"
+#include "common/MainWindowSettings.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
@@ -78,7 +78,7 @@ void loadLiveTestModes() {
 // still waits to start.
 void loadRunModeAndWaiting() {
     skipOnFailure([] {
-        if (!runModeKept(Forms::Form2().SSCommand2->caption(), store::isRestoreLoad())) {
+        if (!runModeKept(common::mainWindow().runButtonCaption(), store::isRestoreLoad())) {
             g_Run_Mode = Param_Record.Run_Mode;
         }
     });

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/LongRecWindowSettings.h"
+#include "common/MainWindowSettings.h"
 #include "common/PairingWindowSettings.h"
 #include "common/ProgramFolders.h"
 #include "common/ReportChoiceSettings.h"
@@ -15,7 +16,6 @@
 #include "device/AdapterGlobals.h"
 #include "device/PairingPlaceholders.h"
 #include "longrec/Module1_F22Stats.h"
-#include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamSaveFailure.h"
 #include "settings/ParamSaveRules.h"
@@ -146,8 +146,8 @@ void saveSelectedFolder(Record& r, Module1::FolderLabel folder) {
         if (common::longRecWindowLoaded()) {
             caption = common::longRecWindow().Selected_Folder_Caption();
         }
-    } else if (Forms::Form2_Loaded()) {
-        caption = Forms::Form2().Label55->caption();
+    } else if (common::mainWindowLoaded()) {
+        caption = common::mainWindow().selectedFolderCaption();
     }
     if (caption) {
         g_Selected_Folder = store::trimBlanks(*caption);
