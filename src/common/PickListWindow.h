@@ -32,4 +32,12 @@ protected:
 PickListWindow& registrationPickLists();
 PickListWindow& patientChangePickLists();
 
+// The RT-capture window's staff combos and comment list, the window made and loaded on the
+// first touch (live/form5_picklists.cpp).
+PickListWindow& rtCapturePickLists();
+
+// The live test's comment pop-up, its stock-comment list, the window made and loaded on the
+// first touch (live/Form7_picklists.cpp).
+PickListWindow& liveCommentPickLists();
+
 }  // namespace common

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PickListWindow.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
@@ -10,10 +11,13 @@ PEDION_DECLARE_FORM(Form7)
 // The comment pop-up of the live walk test: free text or stock comments, each optionally
 // stamped with the phase and its elapsed time, each confirmed comment taking a comment mark.
 // It stays loaded between openings, so the text lasts for the whole test.
-class Form7 : public platform::Form {
+class Form7 : public platform::Form, public common::PickListWindow {
     Q_OBJECT
 public:
     Form7();
+
+    // The stock-comment list, which the parameter loader fills.
+    common::PickListBoxes pickListBoxes() override;
 
     // Scales the controls with the window in the maximum screen mode.
     platform::ElasticLight* vsElasticLight1 = new platform::ElasticLight(this);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/PickListWindow.h"
 #include "live/OverlayCover.h"
 #include "live/RtLogRecord.h"
 #include "live/RtRunPhase.h"
@@ -17,10 +18,13 @@
 PEDION_DECLARE_FORM(form5)
 
 // The RT-capture window: a walk test timed on the PC clock while the oximeter records on its own.
-class form5 : public platform::Form {
+class form5 : public platform::Form, public common::PickListWindow {
     Q_OBJECT
 public:
     form5();
+
+    // The staff combos and the comment list below, which the parameter loader fills.
+    common::PickListBoxes pickListBoxes() override;
 
     // Staff combos of the patient area (department, physiotherapist, doctor) and the comment
     // list, which the parameter loader refills from the pick lists.

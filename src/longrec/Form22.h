@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/LongRecWindowSettings.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
@@ -30,16 +31,20 @@ struct Test_Record;
 }
 
 // The long-recording window: SpO2 and pulse-rate recordings of up to 24 hours.
-class Form22 : public platform::Form {
+class Form22 : public platform::Form, public common::LongRecWindowSettings {
     Q_OBJECT
 public:
     Form22();
     ~Form22() override;
 
+    // What the parameter loader shows here and its saver takes from here.
+    void showItemFrameCaption(int frame, const QString& caption) override;
+    common::PickListBoxes pickListBoxes() override;
+
     longrec::ListPage& listPage() { return *m_List; }
     const longrec::ListPage& listPage() const { return *m_List; }
     // The selected folder the list page shows, which the parameter saver registers.
-    QString Selected_Folder_Caption() const;
+    QString Selected_Folder_Caption() const override;
     // Every page and the window's own fields back to empty: the window's one reset, when it loads
     // and when it opens a recording, so that what it then shows depends on that opening alone.
     void Window_Reset();

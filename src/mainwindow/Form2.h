@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/MainWindowSettings.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/FileDialog.h"
@@ -37,7 +38,7 @@ class TestDataPage;
 }  // namespace mainwindow
 
 // The main window: walk-test graphs, test data, evaluation and the history list.
-class Form2 : public platform::Form {
+class Form2 : public platform::Form, public common::MainWindowSettings {
     Q_OBJECT
     friend class graphs::EvaluationPages;
     friend class graphs::GraphPanel;
@@ -45,6 +46,32 @@ class Form2 : public platform::Form {
 public:
     Form2();
     ~Form2() override;
+
+    // What the parameter loader shows here and what it and the saver read here.
+    void showItemFrameCaption(int frame, const QString& caption) override;
+    void showAlarmLineCaption(int line, const QString& caption) override;
+    QString historyFolderMarker() const override;
+    void showSelectedFolder(const QString& path, const QString& folder) override;
+    QString selectedFolderCaption() const override;
+    void showRestReferenceCaption(const QString& caption) override;
+    QString shownTestKindCaption() const override;
+    bool livePanelVisible() const override;
+    QString lapLengthCaption() const override;
+    void showLapLengthCaption(const QString& caption) override;
+    void showStdLapTimeCaption(const QString& caption) override;
+    void showStdDistanceCaption(const QString& caption) override;
+    void showStdSpeedKmhCaption(const QString& caption) override;
+    void showStdSpeedMminCaption(const QString& caption) override;
+    void showLapPagesCaption(const QString& caption) override;
+    void showPhaseFrameCaption(const QString& caption) override;
+    void showPhaseLabels(const QString& preRest, const QString& walk,
+                         const QString& postRest) override;
+    void showWalkStartCaption(const QString& caption) override;
+    QString runButtonCaption() const override;
+    void showRunModeCaption(const QString& caption) override;
+    void hideReferenceDistance(const QString& frameCaption) override;
+    void showReferenceDistance() override;
+    platform::ComboBox* pickListCombo(int column) override;
 
     device::LiveReception& reception() { return *m_Reception; }
     // The live walk test.

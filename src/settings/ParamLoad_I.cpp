@@ -1,12 +1,12 @@
 #include <QString>
 #include <optional>
 
+#include "common/LongRecWindowSettings.h"
+#include "common/MainWindowSettings.h"
 #include "common/PairingWindowSettings.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "device/AdapterGlobals.h"
-#include "longrec/Form22.h"
-#include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
@@ -23,10 +23,10 @@ void showFreeItemName(const QString& name, int boxIndex, int frameIndex) {
     Form10& f10 = Forms::Form10();
     f10.Text14[boxIndex].setText(name);
     const QString caption = trimmed(f10.Text14[boxIndex].text());
-    Forms::Form2().Frame24[frameIndex].setCaption(caption);
+    common::mainWindow().showItemFrameCaption(frameIndex, caption);
     // The long-recording window's item frames carry the same names.
-    if (Forms::Form22_Loaded()) {
-        Forms::Form22().Frame24[frameIndex].setCaption(caption);
+    if (common::longRecWindowLoaded()) {
+        common::longRecWindow().showItemFrameCaption(frameIndex, caption);
     }
 }
 
@@ -108,7 +108,7 @@ void applyLimitLines() {
     // Form10.Label4(1..4) and Form2.SSPanel5(0..3) show the same four levels.
     for (int i = 0; i < 4; ++i) {
         Forms::Form10().Label4[i + 1].setCaption(captions[i]);
-        Forms::Form2().SSPanel5[i].setCaption(captions[i]);
+        common::mainWindow().showAlarmLineCaption(i, captions[i]);
     }
 
     Form10& f10 = Forms::Form10();
@@ -166,14 +166,13 @@ void applyReportHeaders() {
 // Once the operator has switched the history list to another folder, a reload leaves it there.
 // A stored path the list must not follow registers no folder.
 void applySelectedFolder() {
-    Form2& f2 = Forms::Form2();
-    if (!settings::historyListUntouched(f2.Label33[18].caption())) {
+    common::MainWindowSettings& window = common::mainWindow();
+    if (!settings::historyListUntouched(window.historyFolderMarker())) {
         return;
     }
     g_Selected_Folder = settings::registeredFolder(Param_Record.Selected_Folder);
-    f2.Label59[4].setCaption(g_Selected_Folder.isEmpty() ? QString()
-                                                         : Param_Record.Selected_Folder);
-    f2.Label55->setCaption(g_Selected_Folder);
+    window.showSelectedFolder(
+        g_Selected_Folder.isEmpty() ? QString() : Param_Record.Selected_Folder, g_Selected_Folder);
 }
 
 void applyFormulas() {

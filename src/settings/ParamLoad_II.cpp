@@ -1,10 +1,10 @@
 #include <QString>
 
 #include "common/EventFlags.h"
+#include "common/MainWindowSettings.h"
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
-#include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
@@ -43,7 +43,7 @@ void applyDisplaySwitches() {
     g_Baseline_Method = Param_Record.Baseline_Method;
     selectOption(f10.Option9, g_Baseline_Method);
     if (const auto caption = settings::restReferenceCaption(g_Baseline_Method)) {
-        Forms::Form2().Label46[5].setCaption(*caption);
+        common::mainWindow().showRestReferenceCaption(*caption);
     }
     g_Lap_Dual_Display = Param_Record.Lap_Dual_Display;
     setCheck(*f10.Check1, g_Lap_Dual_Display);
@@ -162,24 +162,21 @@ void applyReferenceDistance() {
 // A stored test shown off the live panel was walked on its own course: its lap captions hold
 // it (an edit of the box changes the setting alone) and keep it, and so do its laps, its
 // reports and its next save. The box always shows the setting.
-bool keepsShownTestLaps(Form2& f2) {
-    return store::shownKind(f2.Label23[5].caption()) == store::ShownKind::Stored &&
-           !f2.Frame4->visible() &&
-           !settings::lapLengthFromCaption(f2.Label76[0].caption()).isEmpty();
+bool keepsShownTestLaps(const common::MainWindowSettings& window) {
+    return store::shownKind(window.shownTestKindCaption()) == store::ShownKind::Stored &&
+           !window.livePanelVisible() &&
+           !settings::lapLengthFromCaption(window.lapLengthCaption()).isEmpty();
 }
 
 void applyLapLength() {
     g_Lap_Length = trimmed(Param_Record.Lap_Length);
     Forms::Form10().Combo1[0].setText(g_Lap_Length);
-    Form2& f2 = Forms::Form2();
-    if (keepsShownTestLaps(f2)) {
-        g_Lap_Length = settings::lapLengthFromCaption(f2.Label76[0].caption());
+    common::MainWindowSettings& window = common::mainWindow();
+    if (keepsShownTestLaps(window)) {
+        g_Lap_Length = settings::lapLengthFromCaption(window.lapLengthCaption());
         return;
     }
-    const QString caption = settings::lapLengthCaption(g_Lap_Length);
-    for (int i = 0; i <= 29; ++i) {
-        f2.Label76[i].setCaption(caption);
-    }
+    window.showLapLengthCaption(settings::lapLengthCaption(g_Lap_Length));
 }
 
 // The boxes show the stored values of both sexes; the variables and the main window's
@@ -190,7 +187,7 @@ void applyStandardLapTime() {
     QString& bySex = male ? g_Std_Lap_Time_Male : g_Std_Lap_Time_Female;
     bySex = trimmed(male ? Param_Record.Std_Lap_Time_Male : Param_Record.Std_Lap_Time_Female);
     f10.Combo2[male ? 0 : 1].setText(bySex);
-    Forms::Form2().Label25[82].setCaption(settings::stdLapTimeCaption(bySex));
+    common::mainWindow().showStdLapTimeCaption(settings::stdLapTimeCaption(bySex));
     f10.Combo2[0].setText(trimmed(Param_Record.Std_Lap_Time_Male));
     f10.Combo2[1].setText(trimmed(Param_Record.Std_Lap_Time_Female));
     g_Std_Lap_Time =
@@ -213,9 +210,7 @@ void applyStandardDistance() {
     // Read back from the boxes of the patient's sex, not from the variables.
     const QString caption = settings::stdDistanceCaption(f10.Combo3[male ? 1 : 3].text(),
                                                          f10.Combo3[male ? 0 : 2].text());
-    Form2& f2 = Forms::Form2();
-    f2.Label18[17].setCaption(caption);
-    f2.Label18[26].setCaption(caption);
+    common::mainWindow().showStdDistanceCaption(caption);
 }
 
 void applyAreaRangesAndLapForm() {
@@ -245,11 +240,11 @@ void applyStandardSpeeds() {
     QString& kmh = male ? g_Std_Speed_Kmh_Male : g_Std_Speed_Kmh_Female;
     kmh = trimmed(male ? Param_Record.Std_Speed_Kmh_Male : Param_Record.Std_Speed_Kmh_Female);
     f10.Combo10[male ? 0 : 2].setText(kmh);
-    Forms::Form2().Label25[1].setCaption(settings::stdSpeedKmhCaption(kmh));
+    common::mainWindow().showStdSpeedKmhCaption(settings::stdSpeedKmhCaption(kmh));
     QString& mmin = male ? g_Std_Speed_Mmin_Male : g_Std_Speed_Mmin_Female;
     mmin = trimmed(male ? Param_Record.Std_Speed_Mmin_Male : Param_Record.Std_Speed_Mmin_Female);
     f10.Combo10[male ? 1 : 3].setText(mmin);
-    Forms::Form2().Label25[2].setCaption(settings::stdSpeedMminCaption(mmin));
+    common::mainWindow().showStdSpeedMminCaption(settings::stdSpeedMminCaption(mmin));
 
     f10.Combo10[0].setText(trimmed(Param_Record.Std_Speed_Kmh_Male));
     f10.Combo10[1].setText(trimmed(Param_Record.Std_Speed_Mmin_Male));

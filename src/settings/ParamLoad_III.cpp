@@ -1,10 +1,10 @@
 #include <span>
 
 #include "analysis/Module1_BorgInput.h"
+#include "common/MainWindowSettings.h"
 #include "common/ReportChoiceSettings.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
@@ -44,9 +44,7 @@ void loadStandardScales() {
 void loadLapForm() {
     g_Test_Lap_Form_Word = settings::lapFormWord(g_Test_Lap_Form);
     skipOnFailure([] {
-        Form2& f2 = Forms::Form2();
-        f2.SSPanel15[21].setCaption(settings::lapPagesCaption(g_Test_Lap_Form));
-        f2.SSPanel15[49].setCaption(settings::lapPagesCaption(g_Test_Lap_Form));
+        common::mainWindow().showLapPagesCaption(settings::lapPagesCaption(g_Test_Lap_Form));
     });
 }
 
@@ -83,7 +81,7 @@ void loadPickLists() {
 // lengths in force either way, the boxes always show the stored texts.
 void loadPhaseLengths() {
     skipOnFailure([] {
-        const bool panelVisible = Forms::Form2().Frame4->visible();
+        const bool panelVisible = common::mainWindow().livePanelVisible();
         if (settings::phaseLengthsKept(panelVisible, g_List_Col)) {
             return;
         }
@@ -92,14 +90,13 @@ void loadPhaseLengths() {
         g_Post_Rest_Minutes = settings::phaseLength(Param_Record.Post_Rest_Minutes, "3");
     });
     skipOnFailure([] {
-        Forms::Form2().Frame23[0].setCaption(
+        common::mainWindow().showPhaseFrameCaption(
             settings::phaseFrameCaption(g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes));
     });
     skipOnFailure([] {
-        Form2& f2 = Forms::Form2();
-        f2.Label15[0].setCaption(settings::phaseLabelCaption(g_Pre_Rest_Minutes));
-        f2.Label15[1].setCaption(settings::phaseLabelCaption(g_Walk_Minutes));
-        f2.Label15[3].setCaption(settings::phaseLabelCaption(g_Post_Rest_Minutes));
+        common::mainWindow().showPhaseLabels(settings::phaseLabelCaption(g_Pre_Rest_Minutes),
+                                             settings::phaseLabelCaption(g_Walk_Minutes),
+                                             settings::phaseLabelCaption(g_Post_Rest_Minutes));
     });
     skipOnFailure([] {
         Form10& f10 = Forms::Form10();
@@ -128,8 +125,9 @@ void loadWalkStart() {
         case 0:
             skipOnFailure([] { settings::selectOption(Forms::Form10().Option6, 0); });
             g_Start_By_Time = 0;
-            skipOnFailure(
-                [] { Forms::Form2().Label46[7].setCaption(settings::kSensorWalkStartCaption); });
+            skipOnFailure([] {
+                common::mainWindow().showWalkStartCaption(settings::kSensorWalkStartCaption);
+            });
             break;
         case 1:
             skipOnFailure([] { settings::selectOption(Forms::Form10().Option6, 1); });

@@ -1,4 +1,5 @@
 #include "common/LiveSoundRules.h"
+#include "common/MainWindowSettings.h"
 #include "common/ParamWindowSettings.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"

@@ -1,10 +1,10 @@
 #include <QApplication>
 
 #include "common/EventFlags.h"
+#include "common/MainWindowSettings.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
-#include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules_III_IV.h"
@@ -52,7 +52,7 @@ bool disablingShows(const QWidget& frame) {
 
 void showRunModeCaption(const QString& optionCaption) {
     skipOnFailure(
-        [&] { Forms::Form2().Label17[48].setCaption(settings::runModeCaption(optionCaption)); });
+        [&] { common::mainWindow().showRunModeCaption(settings::runModeCaption(optionCaption)); });
 }
 
 // Which walk-start choices the parameter window offers for the run mode, and the run-mode
@@ -94,14 +94,11 @@ void showRunMode() {
 void showReferenceDistance() {
     skipOnFailure([] {
         const int shown = Forms::Form10().Check5[5].value();
-        Form2& f2 = Forms::Form2();
+        common::MainWindowSettings& window = common::mainWindow();
         if (shown == 0) {
-            f2.Frame46[0].setCaption(settings::kWalkDistanceFrameCaption);
-            f2.Label40[2].setCaption(QString());
-            f2.Label40[3].setCaption(QString());
+            window.hideReferenceDistance(settings::kWalkDistanceFrameCaption);
         } else {
-            f2.Label40[2].show();
-            f2.Label40[3].show();
+            window.showReferenceDistance();
         }
     });
 }

@@ -3,14 +3,12 @@
 #include <array>
 #include <vector>
 
+#include "common/LongRecWindowSettings.h"
+#include "common/MainWindowSettings.h"
 #include "common/ParamWindowSettings.h"
 #include "common/PickListWindow.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "live/Form7.h"
-#include "live/form5.h"
-#include "longrec/Form22.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Clock.h"
 #include "settings/ParamLoadControls.h"
@@ -65,12 +63,6 @@ bool emptyUnlessHolding(platform::ComboBox& box, const QStringList& rows) {
 
 using PickColumns = std::array<QStringList, 5>;
 
-// A window's combo and the column whose rows it offers.
-struct PickCombo {
-    platform::ComboBox* box;
-    int column;
-};
-
 // The staff, diagnosis and comment columns as the lists offer them.
 PickColumns pickColumns() {
     PickColumns columns;
@@ -84,23 +76,21 @@ PickColumns pickColumns() {
 // others; one that already holds its rows is left as it is.
 void emptyMainWindowCombos(const PickColumns& columns) {
     skipOnFailure([&] {
-        Form2& f2 = Forms::Form2();
-        const QString diagnosis = trimmed(f2.Combo15->text());
-        f2.Combo15->setText(diagnosis);
+        common::MainWindowSettings& window = common::mainWindow();
+        platform::ComboBox& diagnosisBox = *window.pickListCombo(3);
+        const QString diagnosis = trimmed(diagnosisBox.text());
+        diagnosisBox.setText(diagnosis);
         g_Diagnosis_Text = diagnosis;
-        for (const PickCombo& combo : {PickCombo{f2.Combo15, 3}, PickCombo{f2.Combo1, 0},
-                                       PickCombo{f2.Combo4, 2}, PickCombo{f2.Combo10, 1}}) {
-            emptyUnlessHolding(*combo.box, columns[combo.column]);
+        for (const int column : {3, 0, 2, 1}) {
+            emptyUnlessHolding(*window.pickListCombo(column), columns[column]);
         }
     });
 }
 
 void emptyRtCaptureCombos(const PickColumns& columns) {
     skipOnFailure([&] {
-        form5& f5 = Forms::form5();
-        for (const PickCombo& combo :
-             {PickCombo{f5.Combo2, 0}, PickCombo{f5.Combo3, 1}, PickCombo{f5.Combo4, 2}}) {
-            emptyUnlessHolding(*combo.box, columns[combo.column]);
+        for (const auto& [column, box] : common::rtCapturePickLists().pickListBoxes().combos) {
+            emptyUnlessHolding(*box, columns[column]);
         }
     });
 }
@@ -143,28 +133,22 @@ void refillOtherWindows() {
     };
     // The main window's combos were emptied before the windows caught up.
     skipOnFailure([&] {
-        Form2& f2 = Forms::Form2();
-        platform::ComboBox* const byColumn[4] = {f2.Combo1, f2.Combo10, f2.Combo4, f2.Combo15};
+        common::MainWindowSettings& window = common::mainWindow();
         for (int column = 0; column < 4; ++column) {
-            if (byColumn[column]->listCount() == 0) {
-                combos[column].push_back(byColumn[column]);
+            platform::ComboBox* box = window.pickListCombo(column);
+            if (box->listCount() == 0) {
+                combos[column].push_back(box);
             } else {
-                offer(column, byColumn[column]);
+                offer(column, box);
             }
         }
     });
-    skipOnFailure([&] {
-        form5& f5 = Forms::form5();
-        offer(0, f5.Combo2);
-        offer(1, f5.Combo3);
-        offer(2, f5.Combo4);
-        offerComments(f5.List1);
-    });
+    skipOnFailure([&] { offerAll(common::rtCapturePickLists().pickListBoxes()); });
     // The registration windows keep what the operator typed, as the main window does.
     skipOnFailure([&] { offerAll(common::registrationPickLists().pickListBoxes()); });
     skipOnFailure([&] { offerAll(common::patientChangePickLists().pickListBoxes()); });
-    skipOnFailure([&] { offerComments(Forms::Form7().List1); });
-    skipOnFailure([&] { offer(3, Forms::Form22().Combo15); });
+    skipOnFailure([&] { offerAll(common::liveCommentPickLists().pickListBoxes()); });
+    skipOnFailure([&] { offerAll(common::longRecWindow().pickListBoxes()); });
     for (int column = 0; column <= 3; ++column) {
         for (platform::ComboBox* box : combos[column]) {
             box->addItems(columns[column]);

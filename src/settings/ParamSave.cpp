@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/LongRecWindowSettings.h"
+#include "common/MainWindowSettings.h"
 #include "common/PairingWindowSettings.h"
 #include "common/ProgramFolders.h"
 #include "common/ReportChoiceSettings.h"
@@ -13,9 +15,7 @@
 #include "common/StoreMessages.h"
 #include "device/AdapterGlobals.h"
 #include "device/PairingPlaceholders.h"
-#include "longrec/Form22.h"
 #include "longrec/Module1_F22Stats.h"
-#include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "settings/ParamSaveFailure.h"
 #include "settings/ParamSaveRules.h"
@@ -143,11 +143,11 @@ void saveHeaders(Record& r, Form10& f10) {
 void saveSelectedFolder(Record& r, Module1::FolderLabel folder) {
     std::optional<QString> caption;
     if (folder == Module1::FolderLabel::Form22) {
-        if (Forms::Form22_Loaded()) {
-            caption = Forms::Form22().Selected_Folder_Caption();
+        if (common::longRecWindowLoaded()) {
+            caption = common::longRecWindow().Selected_Folder_Caption();
         }
-    } else if (Forms::Form2_Loaded()) {
-        caption = Forms::Form2().Label55->caption();
+    } else if (common::mainWindowLoaded()) {
+        caption = common::mainWindow().selectedFolderCaption();
     }
     if (caption) {
         g_Selected_Folder = store::trimBlanks(*caption);
@@ -241,7 +241,7 @@ void saveModesAndHypoxiaIndex(Record& r) {
     // A recording shown in the long-recording window is analysed again with the new mask; a
     // window not yet loaded analyses its recording when it opens one.
     if (g_Window_Samples != 0 && r.Data_Mask_Minutes != g_Data_Mask_Minutes &&
-        Forms::Form22_Loaded()) {
+        common::longRecWindowLoaded()) {
         skipOnFailure(Module1::F22_Analysis_Refresh);
     }
     put(r.Data_Mask_Minutes, g_Data_Mask_Minutes);

@@ -1,0 +1,22 @@
+#include "common/LongRecWindowSettings.h"
+#include "longrec/Form22.h"
+
+void Form22::showItemFrameCaption(int frame, const QString& caption) {
+    Frame24[frame].setCaption(caption);
+}
+
+common::PickListBoxes Form22::pickListBoxes() {
+    return {{{3, Combo15}}, {}};
+}
+
+namespace common {
+
+LongRecWindowSettings& longRecWindow() {
+    return Forms::Form22();
+}
+
+bool longRecWindowLoaded() {
+    return Forms::Form22_Loaded();
+}
+
+}  // namespace common
