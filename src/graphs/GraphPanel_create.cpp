@@ -109,12 +109,6 @@ void graphs::GraphPanel::Option1_Click(int Index) {
     g_RT_Capture_Source = Index == 3 ? 2 : 0;
 }
 
-// The tab switches, the opening and the live and RT-capture steps press the creation button by
-// the window's name.
-void Form2::SSCommand11_Click() {
-    graph().SSCommand11_Click();
-}
-
 // The creation button: its caption carries the state between the handlers that pick the walk
 // start ("開 始" begins a pick, "選 択" cancels it, "作 成" offers to make the graph again).
 void graphs::GraphPanel::SSCommand11_Click() {
