@@ -114,7 +114,14 @@ public:
     void Form_KeyDown(int KeyCode, int Shift);
 
     // The axis-limit spinners beside the trend graphs (SpO2 top and bottom, PR top and bottom),
-    // and the rows of the sample list and the walk-start list put under the graph cursor.
+    // made where the frame's sequence reaches them, and the walk-start list the graph creation
+    // fills, made among the graph page's strips.
+    platform::ControlArray<platform::CSSpin> CSSpin3;
+    platform::ListBox* List4 = nullptr;
+    void makeScalesAndListsControls();
+    void makeWalkStartList();
+    // The spinners' presses, and the rows of the sample list and the walk-start list put under
+    // the graph cursor.
     void CSSpin3_SpinUp(int Index);
     void CSSpin3_SpinDown(int Index);
     void List2_Click();

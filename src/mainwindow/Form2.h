@@ -322,14 +322,13 @@ private:
 public:
     // The page switch of SSTab1 and the graph buttons it presses: the strips and caption of the
     // graph page, the comment frames of the evaluation pages, the reopen-time caption of the live
-    // frame, the legs Borg read-outs, the walk-start list and the test-data panel.
+    // frame, the legs Borg read-outs and the test-data panel.
     platform::ControlArray<platform::Label> Label35;
     platform::ControlArray<platform::VSDraw> VSDraw7;
     platform::ControlArray<platform::Frame> Frame8;
     platform::Label* Label31 = nullptr;
     platform::SSPanel* SSPanel13 = nullptr;
     platform::SSPanel* SSPanel14 = nullptr;
-    platform::ListBox* List4 = nullptr;
     // The test-data panel of page 0.
     platform::SSPanel* SSPanel7 = nullptr;
 
@@ -542,13 +541,6 @@ public:
     // as they are.
     void Sample_List_Close();
     void Sample_List_Hide();
-
-public:
-    // The axis-limit spinners beside the trend graphs (SpO2 top and bottom, PR top and bottom).
-    platform::ControlArray<platform::CSSpin> CSSpin3;
-
-private:
-    void makeScalesAndListsControls();
 
 public:
     // Opening a test from the history list and the past-test comparison; each routine is called

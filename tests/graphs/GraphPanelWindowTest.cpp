@@ -145,13 +145,14 @@ TEST(GraphPanelWindow, AxisSpinnersCoverNoNumberOrCaption) {
     const QWidget* covered[] = {&f.VSDraw7[0], &f.VSDraw7[1], f.Label1,
                                 f.Label2,      f.Label9,      f.Label10};
     for (int i = 0; i <= 3; ++i) {
-        const QRect spin(f.CSSpin3[i].mapTo(page, QPoint(0, 0)), f.CSSpin3[i].size());
+        const QRect spin(f.graph().CSSpin3[i].mapTo(page, QPoint(0, 0)),
+                         f.graph().CSSpin3[i].size());
         for (const QWidget* w : covered) {
             EXPECT_FALSE(spin.intersects(QRect(w->mapTo(page, QPoint(0, 0)), w->size())))
                 << i << " " << w->objectName().toStdString();
         }
         const QWidget* top = page->childAt(spin.center());
-        EXPECT_TRUE(top == &f.CSSpin3[i] || f.CSSpin3[i].isAncestorOf(top)) << i;
+        EXPECT_TRUE(top == &f.graph().CSSpin3[i] || f.graph().CSSpin3[i].isAncestorOf(top)) << i;
         const QWidget* graph = i <= 1 ? f.VSDraw1 : f.VSDraw2;
         EXPECT_TRUE(QRect(graph->mapTo(page, QPoint(0, 0)), graph->size()).contains(spin)) << i;
     }
