@@ -422,11 +422,6 @@ public:
     // the graph copies and the past-test graph take too.
     platform::ControlArray<platform::Label> Label3;
     platform::Label* Label20 = nullptr;
-    // The cursor step's repeat timers, its step width (0 until the first reset of a step button)
-    // and the held step button's index; the live panel's handlers answer the timers.
-    platform::ControlArray<platform::Timer> Timer32;
-    int Step_Width = 0;
-    int Step_Button = 0;
     // The live sample step's value display, which the result cells and reports read.
     platform::ControlArray<platform::Label> Label30;
 

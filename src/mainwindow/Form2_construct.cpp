@@ -193,7 +193,7 @@ void Form2::makeLiveGraphControls() {
 
 void Form2::makeLiveSoundControls() {
     m_Live->makeLiveSoundControls();
-    Timer32 = platform::makeControls<platform::Timer>(this, 0, 1);
+    m_Graph->makeCursorStepTimers();
 }
 
 void Form2::makeResultCellsControls() {

@@ -67,22 +67,22 @@ TEST(GraphPanelWindow, CrossingThePanelRestsTheStepButtonsAndHidesTheAlarmNote) 
         EXPECT_EQ(graph->parentWidget(), f.graph().SSPanel1);
         EXPECT_TRUE(f.graph().SSPanel1->geometry().contains(graph->geometry()));
     }
-    f.Step_Width = 7;
-    f.Timer32[0].setEnabled(true);
-    f.Timer32[1].setEnabled(true);
+    f.graph().Step_Width = 7;
+    f.graph().Timer32[0].setEnabled(true);
+    f.graph().Timer32[1].setEnabled(true);
     f.SSPanel9[2].setBackColor(readoutBYellow);
     f.graph().Label8->setVisible(true);
 
     // Over a graph the panel itself hears nothing.
     readoutBMove(f.VSDraw2, {5, 5});
-    EXPECT_EQ(f.Step_Width, 7);
+    EXPECT_EQ(f.graph().Step_Width, 7);
 
     // The gap above the first graph belongs to the panel.
     readoutBMove(f.graph().SSPanel1, {f.VSDraw1->x() + 5, f.VSDraw1->y() / 2});
     EXPECT_FALSE(f.graph().Label8->visible());
-    EXPECT_EQ(f.Step_Width, 1);
-    EXPECT_FALSE(f.Timer32[0].enabled());
-    EXPECT_FALSE(f.Timer32[1].enabled());
+    EXPECT_EQ(f.graph().Step_Width, 1);
+    EXPECT_FALSE(f.graph().Timer32[0].enabled());
+    EXPECT_FALSE(f.graph().Timer32[1].enabled());
     EXPECT_EQ(f.SSPanel9[2].backColor(), platform::syscolor::kButtonFace);
 }
 
@@ -110,7 +110,7 @@ TEST(GraphPanelWindow, SampleListButtonHover) {
 TEST(GraphPanelWindow, AStepReadsWithItsOwnWording) {
     Form2& f = testsupport::loadMainWindow();
     readoutBShowRecording(f);
-    f.Step_Width = 1;
+    f.graph().Step_Width = 1;
     f.Frame4->setVisible(true);
     f.SSCommand11->setCaption(QStringLiteral("選 択"));
     f.Label19[13].setCaption("keep");
@@ -164,7 +164,7 @@ TEST(GraphPanelWindow, AxisSpinnersCoverNoNumberOrCaption) {
 TEST(GraphPanelWindow, TheMonitoringPanelLeavesTheReadoutAndItsButtonsInReach) {
     Form2& f = testsupport::loadMainWindow();
     readoutBShowRecording(f);
-    f.Step_Width = 1;
+    f.graph().Step_Width = 1;
     f.SSCommand11->setCaption(QStringLiteral("作 成"));
     f.Frame15->setVisible(true);
     f.Frame15->raise();
