@@ -28,7 +28,7 @@ Form2& stepBenchForm(int samples) {
     g_Window_Samples = samples;
     g_Sample_Interval = 1;
     g_Mouse_Plot_Pos = samples / 2;
-    form->Step_Width = 1;
+    form->graph().Step_Width = 1;
     return *form;
 }
 

@@ -98,6 +98,19 @@ class SourceTree:
                     changed = True
         self.window_headers = window
         self.window_classes = {c for c, where in declared_in.items() if where & window}
+        # The window and page classes proper are built on a form, on QObject (a page owning its
+        # controls and connections) or on a platform widget. A plain helper class a window header
+        # declares beside them (the rows of a window's layout, a record of sources) is window
+        # code, but no window or page to name files after.
+        built_on = forms | (set(bases) - set(declared_in)) | {"QObject"}
+        changed = True
+        while changed:
+            changed = False
+            for name, names in bases.items():
+                if name not in built_on and names & built_on:
+                    built_on.add(name)
+                    changed = True
+        self.page_classes = self.window_classes & built_on
         self.form_classes = {c for c in self.window_classes if c in forms}
         # Window or page class -> the window headers declaring it.
         self.class_headers = {c: where & window for c, where in declared_in.items()
@@ -112,9 +125,9 @@ class SourceTree:
 
     def member_classes(self, name):
         """The window and page classes whose members a .cpp file defines."""
-        if not name.endswith(".cpp") or not self.window_classes:
+        if not name.endswith(".cpp") or not self.page_classes:
             return set()
-        found = re.findall(r"^(?![\s#])(?:.*?\W)?(" + "|".join(sorted(self.window_classes))
+        found = re.findall(r"^(?![\s#])(?:.*?\W)?(" + "|".join(sorted(self.page_classes))
                            + r")::~?\w+\s*\(", self.code[name], re.MULTILINE)
         return set(found)
 

@@ -10,5 +10,7 @@ void Com_Port_Auto_Get();
 void Com_Port_Open();
 void Com_Port_Auto_Get12();
 void Com_Port_Open12();
+// Closes the live port and the download port, and the Bluetooth adapter's port when asked.
+void Other_Ports_Close(bool adapterPortToo);
 
 }  // namespace Module1

@@ -112,9 +112,23 @@ public:
     void SSPanel9_MouseLeave(int Index);
     void Step_Buttons_Rest();
     void Form_KeyDown(int KeyCode, int Shift);
+    // The cursor step's repeat timers, made among the live sound's controls, its step width (0
+    // until the first reset of a step button) and the held step button's index; the live panel's
+    // handlers answer the timers.
+    platform::ControlArray<platform::Timer> Timer32;
+    int Step_Width = 0;
+    int Step_Button = 0;
+    void makeCursorStepTimers();
 
     // The axis-limit spinners beside the trend graphs (SpO2 top and bottom, PR top and bottom),
-    // and the rows of the sample list and the walk-start list put under the graph cursor.
+    // made where the frame's sequence reaches them, and the walk-start list the graph creation
+    // fills, made among the graph page's strips.
+    platform::ControlArray<platform::CSSpin> CSSpin3;
+    platform::ListBox* List4 = nullptr;
+    void makeScalesAndListsControls();
+    void makeWalkStartList();
+    // The spinners' presses, and the rows of the sample list and the walk-start list put under
+    // the graph cursor.
     void CSSpin3_SpinUp(int Index);
     void CSSpin3_SpinDown(int Index);
     void List2_Click();

@@ -26,20 +26,23 @@ constexpr int kAxisSpinTops[4] = {450, 2850, 3390, 5790};
 
 }  // namespace
 
+void graphs::GraphPanel::makeScalesAndListsControls() {
+    CSSpin3 = platform::makeControls<platform::CSSpin>(f.SSTab1->page(1), 0, 3);
+}
+
 // The spinners, and the sample and walk-start lists read back under the graph cursor.
 void graphs::GraphPanel::wireScalesAndLists() {
     for (int i = 0; i <= 3; ++i) {
-        f.CSSpin3[i].setGeometryTwips(kAxisSpinLeft, kAxisSpinTops[i], kAxisSpinWidth,
-                                      kAxisSpinHeight);
-        connect(&f.CSSpin3[i], &platform::CSSpin::SpinUp, this, [this, i] { CSSpin3_SpinUp(i); });
-        connect(&f.CSSpin3[i], &platform::CSSpin::SpinDown, this,
-                [this, i] { CSSpin3_SpinDown(i); });
+        CSSpin3[i].setGeometryTwips(kAxisSpinLeft, kAxisSpinTops[i], kAxisSpinWidth,
+                                    kAxisSpinHeight);
+        connect(&CSSpin3[i], &platform::CSSpin::SpinUp, this, [this, i] { CSSpin3_SpinUp(i); });
+        connect(&CSSpin3[i], &platform::CSSpin::SpinDown, this, [this, i] { CSSpin3_SpinDown(i); });
     }
     connect(f.List2, &platform::ListBox::Click, this, &graphs::GraphPanel::List2_Click);
-    connect(f.List4, &platform::ListBox::Click, this, &graphs::GraphPanel::List4_Click);
+    connect(List4, &platform::ListBox::Click, this, &graphs::GraphPanel::List4_Click);
     connect(f.List2, &platform::ListBox::KeyDown, this,
             [this](int& keyCode, int) { List2_KeyDown(keyCode); });
-    connect(f.List4, &platform::ListBox::KeyDown, this,
+    connect(List4, &platform::ListBox::KeyDown, this,
             [this](int& keyCode, int) { List4_KeyDown(keyCode); });
     wireGraphKind();
 }

@@ -154,8 +154,8 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
     }
 
     if (pickArmed) {
-        f.List4->setVisible(false);
-        f.List4->setHeightTwips(10);
+        List4->setVisible(false);
+        List4->setHeightTwips(10);
         MUS_Down_Cut_Flag = 1;
         WT_6mw_Graph();
         MUS_Down_Cut_Flag = 0;

@@ -97,7 +97,7 @@ void graphs::GraphPanel::wireGraphCreate() {
         connect(graph, &platform::VSDraw::MouseDown, this,
                 [this](int, int, double x, double) { Graph_Mouse_Down(x); });
     }
-    connect(f.List4, &platform::ListBox::DblClick, this, &graphs::GraphPanel::List4_DblClick);
+    connect(List4, &platform::ListBox::DblClick, this, &graphs::GraphPanel::List4_DblClick);
 }
 
 void graphs::GraphPanel::Option1_Click(int Index) {
@@ -107,12 +107,6 @@ void graphs::GraphPanel::Option1_Click(int Index) {
     f.Option1[Index].setForeColor(0xC0);
     g_Walk_Graph_Source = Index;
     g_RT_Capture_Source = Index == 3 ? 2 : 0;
-}
-
-// The tab switches, the opening and the live and RT-capture steps press the creation button by
-// the window's name.
-void Form2::SSCommand11_Click() {
-    graph().SSCommand11_Click();
 }
 
 // The creation button: its caption carries the state between the handlers that pick the walk
@@ -193,13 +187,13 @@ void graphs::GraphPanel::graphCreateBegin() {
     }
     if (source == 1) {
         f.Sample_List_Close();
-        f.List4->setVisible(true);
-        f.List4->clear();
-        platform::setHeightTwipsWithinWindow(*f.List4, int(f.VSDraw2->heightTwips() * 2.46));
+        List4->setVisible(true);
+        List4->clear();
+        platform::setHeightTwipsWithinWindow(*List4, int(f.VSDraw2->heightTwips() * 2.46));
         for (const QString& row : graphs::walkStartListRows(
                  g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Sample_Time.asVector(),
                  g_Window_First, g_Window_Samples)) {
-            f.List4->addItem(row);
+            List4->addItem(row);
         }
         f.setMousePointer(platform::Form::DefaultPointer);
     } else if (source == 3) {
@@ -220,8 +214,8 @@ void graphs::GraphPanel::graphCreateCancel() {
     f.SSPanel6[3].setEnabled(true);
     f.Command6->setEnabled(true);
     createSourcesEnabled(f, true);
-    f.List4->setVisible(false);
-    f.List4->setHeightTwips(kCreateListHeightTwips);
+    List4->setVisible(false);
+    List4->setHeightTwips(kCreateListHeightTwips);
     f.VSDraw1->setEnabled(true);
     f.VSDraw2->setEnabled(true);
     f.Label50[46].setVisible(false);

@@ -114,8 +114,8 @@ void graphs::GraphPanel::Cursor_Action_Walk_Stop() {
 }
 
 void graphs::GraphPanel::Cursor_Action_Reload() {
-    f.List4->setVisible(false);
-    f.List4->setHeightTwips(10);
+    List4->setVisible(false);
+    List4->setHeightTwips(10);
     // The Borg values and markers of the shown test as it stands in memory, edits included.
     for (int i = 0; i <= 74; ++i) {
         shell::skipOnFailure(

@@ -60,6 +60,10 @@ private:
 
 }  // namespace
 
+void graphs::GraphPanel::makeCursorStepTimers() {
+    Timer32 = platform::makeControls<platform::Timer>(&f, 0, 1);
+}
+
 // Index 0 steps back, 2 forward, 1 acts at the cursor; every index but 1 ends with the read-out
 // at the cursor.
 void graphs::GraphPanel::Command12_Click(int Index) {
@@ -75,15 +79,15 @@ void graphs::GraphPanel::Command12_Click(int Index) {
 
 void graphs::GraphPanel::Cursor_Step(int Index) {
     const graphs::step::Result r =
-        graphs::step::cursorStep(g_Mouse_Plot_Pos, f.Step_Width, Index == 2, g_Sample_Count);
+        graphs::step::cursorStep(g_Mouse_Plot_Pos, Step_Width, Index == 2, g_Sample_Count);
     g_Mouse_Plot_Pos = r.pos;
     if (!r.atEnd) {
         return;
     }
     // The hold delay is left running: a press that ends within its first second still starts
     // the repeat once, which beeps again at the same end.
-    f.Step_Width = 1;
-    f.Timer32[1].setEnabled(false);
+    Step_Width = 1;
+    Timer32[1].setEnabled(false);
     f.SSPanel9[Index].setBackColor(kStepEndColour);
     platform::Beep();
 }
@@ -91,9 +95,9 @@ void graphs::GraphPanel::Cursor_Step(int Index) {
 void graphs::GraphPanel::SSPanel9_MouseDown(int Index) {
     f.SSPanel9[Index].setBackColor(kStepHeldColour);
     f.SSPanel9[Index].setBevelOuter(kStepBevelOver);
-    f.Step_Width = 1;
-    f.Step_Button = Index;
-    f.Timer32[0].setEnabled(true);
+    Step_Width = 1;
+    Step_Button = Index;
+    Timer32[0].setEnabled(true);
     Command12_Click(Index);
 }
 
@@ -107,7 +111,7 @@ void graphs::GraphPanel::SSPanel9_MouseMove(int Index) {
 
 // Leaving restarts the width only: the repeat goes on until a release or the panel is crossed.
 void graphs::GraphPanel::SSPanel9_MouseLeave(int Index) {
-    f.Step_Width = 1;
+    Step_Width = 1;
     f.SSPanel9[Index].setBevelOuter(kStepBevelRest);
 }
 
@@ -116,9 +120,9 @@ void graphs::GraphPanel::Step_Buttons_Rest() {
         f.SSPanel9[i].setBackColor(platform::syscolor::kButtonFace);
         f.SSPanel9[i].setBevelOuter(kStepBevelRest);
     }
-    f.Step_Width = 1;
-    f.Timer32[0].setEnabled(false);
-    f.Timer32[1].setEnabled(false);
+    Step_Width = 1;
+    Timer32[0].setEnabled(false);
+    Timer32[1].setEnabled(false);
 }
 
 void graphs::GraphPanel::Form_KeyDown(int KeyCode, int /*Shift*/) {

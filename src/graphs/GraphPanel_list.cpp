@@ -24,16 +24,20 @@ QString listPickSelected(const platform::ListBox& list) {
 
 }  // namespace
 
+void graphs::GraphPanel::makeWalkStartList() {
+    List4 = new platform::ListBox(f.SSTab1->page(1));
+}
+
 // The walk start taken from a row of the walk-start list: the first plotted point at or after
 // the row's time.
 void graphs::GraphPanel::List4_DblClick() {
     f.Label50[46].setVisible(false);
-    const int row = f.List4->listIndex();
+    const int row = List4->listIndex();
     if (row < 0) {
         return;
     }
     // Midnight is a time of the list like any other.
-    const std::optional<int> t = graphs::walkStartRowSeconds(f.List4->list(row));
+    const std::optional<int> t = graphs::walkStartRowSeconds(List4->list(row));
     if (!t) {
         return;
     }
@@ -57,8 +61,8 @@ void graphs::GraphPanel::List4_DblClick() {
         shell::skipOnFailure([this] { Break_Data_Get(); });
     }
     f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
-    f.List4->setVisible(false);
-    f.List4->setHeightTwips(kListPickHeightTwips);
+    List4->setVisible(false);
+    List4->setHeightTwips(kListPickHeightTwips);
 }
 
 void graphs::GraphPanel::List2_Click() {
@@ -66,7 +70,7 @@ void graphs::GraphPanel::List2_Click() {
 }
 
 void graphs::GraphPanel::List4_Click() {
-    listRowToCursor(listPickSelected(*f.List4), 0);
+    listRowToCursor(listPickSelected(*List4), 0);
 }
 
 void graphs::GraphPanel::List2_KeyDown(int KeyCode) {
@@ -74,7 +78,7 @@ void graphs::GraphPanel::List2_KeyDown(int KeyCode) {
 }
 
 void graphs::GraphPanel::List4_KeyDown(int KeyCode) {
-    listRowKey(listPickSelected(*f.List4), 0, KeyCode);
+    listRowKey(listPickSelected(*List4), 0, KeyCode);
 }
 
 // The cursor is set one position before the row's sample and stepped onto it; the first two rows

@@ -51,13 +51,13 @@ void LivePanel::Timer31_Timer(int Index) {
 // up to 200 plot positions.
 void LivePanel::Timer32_Timer(int Index) {
     if (Index == 0) {
-        f.Timer32[1].setInterval(100);
-        f.Timer32[1].setEnabled(true);
-        f.Timer32[0].setEnabled(false);
+        f.graph().Timer32[1].setInterval(100);
+        f.graph().Timer32[1].setEnabled(true);
+        f.graph().Timer32[0].setEnabled(false);
         return;
     }
-    f.Step_Width = std::min(f.Step_Width + 1, kMaxRepeatStep);
-    f.graph().Command12_Click(f.Step_Button);
+    f.graph().Step_Width = std::min(f.graph().Step_Width + 1, kMaxRepeatStep);
+    f.graph().Command12_Click(f.graph().Step_Button);
 }
 
 }  // namespace live

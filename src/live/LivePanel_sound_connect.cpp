@@ -1,3 +1,4 @@
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 namespace {
@@ -17,8 +18,8 @@ void LivePanel::layoutLiveSound() {
     SSPanel11->setBackColor(platform::syscolor::kButtonFace);
     Timer31[0].setInterval(500);
     Timer31[1].setInterval(5000);
-    f.Timer32[0].setInterval(1000);
-    f.Timer32[1].setInterval(200);
+    f.graph().Timer32[0].setInterval(1000);
+    f.graph().Timer32[1].setInterval(200);
 }
 
 void LivePanel::connectLiveSound() {
@@ -37,7 +38,7 @@ void LivePanel::connectLiveSound() {
         connect(timer, &platform::Timer::Tick, this, handler);
     }
     Timer31.connectEach(&platform::Timer::Tick, [this](int i) { Timer31_Timer(i); });
-    f.Timer32.connectEach(&platform::Timer::Tick, [this](int i) { Timer32_Timer(i); });
+    f.graph().Timer32.connectEach(&platform::Timer::Tick, [this](int i) { Timer32_Timer(i); });
 }
 
 }  // namespace live

@@ -69,8 +69,8 @@ void RtImportPanel::buildGraph(const rtmerge::MatchResult& match) {
     if (g_Walk_Start_Sample != 0 && !graphMake(f)) {
         return;
     }
-    f.List4->setVisible(false);
-    f.List4->setHeightTwips(kGraphListHeightTwips);
+    f.graph().List4->setVisible(false);
+    f.graph().List4->setHeightTwips(kGraphListHeightTwips);
     graphSurfacesEnabled(f);
     for (const auto& [index, option] : f.Option1) {
         option->setEnabled(true);

@@ -134,7 +134,7 @@ void ComparePanel::Old_Files_Clear() {
     g_Cmp_Count = 0;
     g_Cmp_Row_Selected.fill(0);
     g_Cmp_Ticked_Files.clear();
-    for (const auto& [i, spin] : f.CSSpin3) {
+    for (const auto& [i, spin] : f.graph().CSSpin3) {
         spin->setEnabled(true);
     }
     g_Cmp_Selection.clear();

@@ -178,7 +178,7 @@ void ComparePanel::vsFlexGrid1_Row_Open() {
     }
     platform::VSFlexGrid& grid = *vsFlexGrid1;
     f.setMousePointer(platform::Form::Hourglass);
-    for (const auto& [i, spin] : f.CSSpin3) {
+    for (const auto& [i, spin] : f.graph().CSSpin3) {
         spin->setEnabled(true);
     }
     g_Cmp_Loading = 1;
@@ -270,7 +270,7 @@ void ComparePanel::vsFlexGrid1_Row_Open() {
     g_Cmp_Loading = 0;
     Cmp_Readouts_Show(legs);
     if (g_Cmp_Count < 1) {
-        for (const auto& [i, spin] : f.CSSpin3) {
+        for (const auto& [i, spin] : f.graph().CSSpin3) {
             spin->setEnabled(false);
         }
     } else {

@@ -71,7 +71,7 @@ Form2::Form2() {
     m_Graph->wireGraphCreate();
     m_Graph->makeCursorStepControls();
     m_Graph->wireCursorStep();
-    makeScalesAndListsControls();
+    m_Graph->makeScalesAndListsControls();
     m_Graph->wireScalesAndLists();
     m_Graph->makeCursorReadoutControls();
     m_Graph->wireCursorReadout();

@@ -342,14 +342,13 @@ private:
 
 public:
     // The page switch of SSTab1 and the graph buttons it presses: the strips and caption of the
-    // graph page, the comment frames of the evaluation pages, the legs Borg read-outs, the
-    // walk-start list and the test-data panel.
+    // graph page, the comment frames of the evaluation pages, the legs Borg read-outs and the
+    // test-data panel.
     platform::ControlArray<platform::Label> Label35;
     platform::ControlArray<platform::VSDraw> VSDraw7;
     platform::ControlArray<platform::Frame> Frame8;
     platform::SSPanel* SSPanel13 = nullptr;
     platform::SSPanel* SSPanel14 = nullptr;
-    platform::ListBox* List4 = nullptr;
     // The test-data panel of page 0.
     platform::SSPanel* SSPanel7 = nullptr;
 
@@ -441,11 +440,6 @@ public:
     // the graph copies and the past-test graph take too.
     platform::ControlArray<platform::Label> Label3;
     platform::Label* Label20 = nullptr;
-    // The cursor step's repeat timers, its step width (0 until the first reset of a step button)
-    // and the held step button's index; the live panel's handlers answer the timers.
-    platform::ControlArray<platform::Timer> Timer32;
-    int Step_Width = 0;
-    int Step_Button = 0;
     // The live sample step's value display, which the result cells and reports read.
     platform::ControlArray<platform::Label> Label30;
 
@@ -560,13 +554,6 @@ public:
     // as they are.
     void Sample_List_Close();
     void Sample_List_Hide();
-
-public:
-    // The axis-limit spinners beside the trend graphs (SpO2 top and bottom, PR top and bottom).
-    platform::ControlArray<platform::CSSpin> CSSpin3;
-
-private:
-    void makeScalesAndListsControls();
 
 public:
     // Opening a test from the history list and the past-test comparison; each routine is called

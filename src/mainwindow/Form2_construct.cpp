@@ -1,6 +1,7 @@
 #include "mainwindow/Form2.h"
 
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/HistoryPage.h"
@@ -153,7 +154,7 @@ void Form2::makeTabSwitchControls() {
     m_History->makeSearchBoxControls();
     SSPanel13 = new platform::SSPanel(SSTab1->page(1));
     SSPanel14 = new platform::SSPanel(SSTab1->page(1));
-    List4 = new platform::ListBox(SSTab1->page(1));
+    m_Graph->makeWalkStartList();
     SSPanel7 = new platform::SSPanel(SSTab1->page(0));
 }
 
@@ -190,7 +191,7 @@ void Form2::makeLiveGraphControls() {
 
 void Form2::makeLiveSoundControls() {
     m_Live->makeLiveSoundControls();
-    Timer32 = platform::makeControls<platform::Timer>(this, 0, 1);
+    m_Graph->makeCursorStepTimers();
 }
 
 void Form2::makeResultCellsControls() {
@@ -215,10 +216,6 @@ void Form2::makePrintJobControls() {
 
 void Form2::makeDownloadNameLabelControls() {
     CommonDialog1 = new platform::FileDialog(this);
-}
-
-void Form2::makeScalesAndListsControls() {
-    CSSpin3 = platform::makeControls<platform::CSSpin>(SSTab1->page(1), 0, 3);
 }
 
 void Form2::makeLapPageControls() {

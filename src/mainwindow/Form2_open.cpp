@@ -5,6 +5,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
 #include "device/Form12.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
 #include "live/LivePanel.h"
@@ -138,7 +139,7 @@ void Form2::Shown_Test_Reset() {
 void Form2::Opened_Recording_Controls() {
     for (const int i : {0, 1, 2, 3}) {
         Option1[i].setEnabled(true);
-        CSSpin3[i].setEnabled(true);
+        graph().CSSpin3[i].setEnabled(true);
     }
     Label46[7].setEnabled(true);
     SSCommand6[0].setEnabled(true);

@@ -1,3 +1,4 @@
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
@@ -37,8 +38,8 @@ void Form2::connectTabSwitch() {
     SSPanel14->setGeometryTwips(13080, 5520, 1900, 270);
     SSPanel13->setVisible(false);
     SSPanel14->setVisible(false);
-    List4->setGeometryTwips(11100, 7380, 3880, 1080);
-    List4->setVisible(false);
+    graph().List4->setGeometryTwips(11100, 7380, 3880, 1080);
+    graph().List4->setVisible(false);
 
     // The rest marking's own buttons show while a marking is open.
     SSCommand5[0].setGeometryTwips(90, 1260, 840, 420);

@@ -177,7 +177,7 @@ TEST_F(CursorAction, WalkStopInsideAFillRedrawsWithoutTheMarkerAndPlacesNone) {
     };
     ASSERT_EQ(stopBands(), 1);
     g_Mouse_Plot_Pos = 449;
-    f.Step_Width = 1;
+    f.graph().Step_Width = 1;
     ASSERT_TRUE(testsupport::click(f.graph().Command12[2]));
     ASSERT_EQ(g_Mouse_Plot_Pos, 450);
     ASSERT_TRUE(f.Label19[0].caption().endsWith(QStringLiteral("---")))

@@ -157,7 +157,7 @@ TEST_F(CursorReadoutWindow, AStepReadsAtTheCursorAlsoWhileTheGraphWaits) {
     moveTo(90);
     f.Label19[12].setCaption(QStringLiteral(" 測定待機中 "));
     g_Mouse_Plot_Pos = 149;
-    f.Step_Width = 1;
+    f.graph().Step_Width = 1;
     ASSERT_TRUE(testsupport::click(f.graph().Command12[2]));
     EXPECT_EQ(caption(0), "測定時刻 _ 10:05:00");
     EXPECT_EQ(g_Mouse_Plot_Pos, 150);

@@ -117,7 +117,7 @@ TEST_F(CursorStepWindow, HeldButtonStepsOnceThenPausesThenSpeedsUp) {
     const int released = g_Mouse_Plot_Pos;
     clock->advance(1000);
     EXPECT_EQ(g_Mouse_Plot_Pos, released);
-    EXPECT_EQ(f.Step_Width, 1);
+    EXPECT_EQ(f.graph().Step_Width, 1);
     EXPECT_EQ(f.SSPanel9[2].backColor(), platform::syscolor::kButtonFace);
 }
 
@@ -128,7 +128,7 @@ TEST_F(CursorStepWindow, HeldButtonStopsAtTheEndWithABeepAndAYellowPanel) {
     EXPECT_EQ(g_Mouse_Plot_Pos, 1010);
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_EQ(f.SSPanel9[2].backColor(), 0x00FFFFu);
-    EXPECT_FALSE(f.Timer32[1].enabled());
+    EXPECT_FALSE(f.graph().Timer32[1].enabled());
     clock->advance(5000);
     EXPECT_EQ(g_Mouse_Plot_Pos, 1010);
     EXPECT_EQ(beeps.count(), 1);

@@ -106,8 +106,8 @@ protected:
 
     // Double-clicks a row of the walk-start list, brought into view by the list's scroll bar.
     bool doubleClickRow(int row) {
-        return testsupport::scrollListToRow(*f.List4, row) &&
-               testsupport::openListRow(*f.List4, row);
+        return testsupport::scrollListToRow(*f.graph().List4, row) &&
+               testsupport::openListRow(*f.graph().List4, row);
     }
 
     Form2& f = testsupport::loadMainWindow();
@@ -185,8 +185,8 @@ TEST_F(GraphCreateWindow, SecondPressCancelsThePick) {
 TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
     ASSERT_TRUE(testsupport::click(f.Option1[1]));
     ASSERT_TRUE(testsupport::click(*f.SSCommand11));
-    ASSERT_EQ(f.List4->listCount(), 3 + g_Window_Samples);
-    EXPECT_EQ(f.List4->list(3 + 11), "   12   10:00:11");
+    ASSERT_EQ(f.graph().List4->listCount(), 3 + g_Window_Samples);
+    EXPECT_EQ(f.graph().List4->list(3 + 11), "   12   10:00:11");
     EXPECT_NE(f.VSDraw1->backColor(), 12640511u) << "no tint for the list";
     clickGraphAt(240);
     EXPECT_EQ(g_Walk_Graph_Made, 0) << "the graph does not take the walk start";
@@ -200,7 +200,7 @@ TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
     EXPECT_EQ(g_Window_Samples, 720);
     EXPECT_EQ(f.SSCommand11->caption(), "作 成");
     EXPECT_EQ(f.SSCommand11->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_FALSE(f.List4->visible());
+    EXPECT_FALSE(f.graph().List4->visible());
     // The list is no graph click: the Borg boxes are laid out for 3, 6 and 3 minutes.
     for (int i = 0; i < 75; ++i) {
         const bool open = i <= 3 || (i >= 25 && i <= 30) || (i >= 50 && i <= 52);
@@ -254,7 +254,7 @@ TEST_P(GraphCreateLongList, RowNearTheEndIsReachedInsideTheWindow) {
     showRecording("hour-20200501100000", 3600);
     ASSERT_TRUE(testsupport::click(f.Option1[1]));
     ASSERT_TRUE(testsupport::click(*f.SSCommand11));
-    platform::ListBox& list = *f.List4;
+    platform::ListBox& list = *f.graph().List4;
     ASSERT_TRUE(list.isVisible());
     const QRect inWindow(list.mapTo(&f, QPoint(0, 0)), list.size());
     QWidget& page = *list.parentWidget();

@@ -68,22 +68,22 @@ TEST(GraphPanelWindow, CrossingThePanelRestsTheStepButtonsAndHidesTheAlarmNote) 
         EXPECT_EQ(graph->parentWidget(), f.graph().SSPanel1);
         EXPECT_TRUE(f.graph().SSPanel1->geometry().contains(graph->geometry()));
     }
-    f.Step_Width = 7;
-    f.Timer32[0].setEnabled(true);
-    f.Timer32[1].setEnabled(true);
+    f.graph().Step_Width = 7;
+    f.graph().Timer32[0].setEnabled(true);
+    f.graph().Timer32[1].setEnabled(true);
     f.SSPanel9[2].setBackColor(readoutBYellow);
     f.graph().Label8->setVisible(true);
 
     // Over a graph the panel itself hears nothing.
     readoutBMove(f.VSDraw2, {5, 5});
-    EXPECT_EQ(f.Step_Width, 7);
+    EXPECT_EQ(f.graph().Step_Width, 7);
 
     // The gap above the first graph belongs to the panel.
     readoutBMove(f.graph().SSPanel1, {f.VSDraw1->x() + 5, f.VSDraw1->y() / 2});
     EXPECT_FALSE(f.graph().Label8->visible());
-    EXPECT_EQ(f.Step_Width, 1);
-    EXPECT_FALSE(f.Timer32[0].enabled());
-    EXPECT_FALSE(f.Timer32[1].enabled());
+    EXPECT_EQ(f.graph().Step_Width, 1);
+    EXPECT_FALSE(f.graph().Timer32[0].enabled());
+    EXPECT_FALSE(f.graph().Timer32[1].enabled());
     EXPECT_EQ(f.SSPanel9[2].backColor(), platform::syscolor::kButtonFace);
 }
 
@@ -111,7 +111,7 @@ TEST(GraphPanelWindow, SampleListButtonHover) {
 TEST(GraphPanelWindow, AStepReadsWithItsOwnWording) {
     Form2& f = testsupport::loadMainWindow();
     readoutBShowRecording(f);
-    f.Step_Width = 1;
+    f.graph().Step_Width = 1;
     f.Frame4->setVisible(true);
     f.SSCommand11->setCaption(QStringLiteral("選 択"));
     f.Label19[13].setCaption("keep");
@@ -146,13 +146,14 @@ TEST(GraphPanelWindow, AxisSpinnersCoverNoNumberOrCaption) {
     const QWidget* covered[] = {&f.VSDraw7[0], &f.VSDraw7[1], f.Label1,
                                 f.Label2,      f.Label9,      f.Label10};
     for (int i = 0; i <= 3; ++i) {
-        const QRect spin(f.CSSpin3[i].mapTo(page, QPoint(0, 0)), f.CSSpin3[i].size());
+        const QRect spin(f.graph().CSSpin3[i].mapTo(page, QPoint(0, 0)),
+                         f.graph().CSSpin3[i].size());
         for (const QWidget* w : covered) {
             EXPECT_FALSE(spin.intersects(QRect(w->mapTo(page, QPoint(0, 0)), w->size())))
                 << i << " " << w->objectName().toStdString();
         }
         const QWidget* top = page->childAt(spin.center());
-        EXPECT_TRUE(top == &f.CSSpin3[i] || f.CSSpin3[i].isAncestorOf(top)) << i;
+        EXPECT_TRUE(top == &f.graph().CSSpin3[i] || f.graph().CSSpin3[i].isAncestorOf(top)) << i;
         const QWidget* graph = i <= 1 ? f.VSDraw1 : f.VSDraw2;
         EXPECT_TRUE(QRect(graph->mapTo(page, QPoint(0, 0)), graph->size()).contains(spin)) << i;
     }
@@ -164,7 +165,7 @@ TEST(GraphPanelWindow, AxisSpinnersCoverNoNumberOrCaption) {
 TEST(GraphPanelWindow, TheMonitoringPanelLeavesTheReadoutAndItsButtonsInReach) {
     Form2& f = testsupport::loadMainWindow();
     readoutBShowRecording(f);
-    f.Step_Width = 1;
+    f.graph().Step_Width = 1;
     f.SSCommand11->setCaption(QStringLiteral("作 成"));
     f.Frame15->setVisible(true);
     f.Frame15->raise();

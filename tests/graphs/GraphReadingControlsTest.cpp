@@ -38,7 +38,7 @@ protected:
     }
 
     void spin(int index, bool up) {
-        platform::CSSpin& spinner = form->CSSpin3[index];
+        platform::CSSpin& spinner = form->graph().CSSpin3[index];
         QTest::mouseClick(up ? spinner.upButton() : spinner.downButton(), Qt::LeftButton);
     }
 

@@ -3,6 +3,7 @@
 #include "common/LiveGlobals.h"
 #include "common/TrendGlobals.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/TestDataPage.h"
 #include "store/ParamGlobals.h"
@@ -93,19 +94,19 @@ TEST_F(DeferredTimersWindow, WaitBoundsAndTheButtonLockStopThemselves) {
 TEST_F(DeferredTimersWindow, HeldStepButtonRepeatsWithGrowingSteps) {
     g_Sample_Count = 1000000;
     g_Mouse_Plot_Pos = 0;
-    form->Step_Button = 2;
-    form->Step_Width = 1;
-    form->Timer32[0].setEnabled(true);
+    form->graph().Step_Button = 2;
+    form->graph().Step_Width = 1;
+    form->graph().Timer32[0].setEnabled(true);
     clock->advance(999);
-    EXPECT_FALSE(form->Timer32[1].enabled());
+    EXPECT_FALSE(form->graph().Timer32[1].enabled());
     clock->advance(1);
-    EXPECT_FALSE(form->Timer32[0].enabled());
-    EXPECT_TRUE(form->Timer32[1].enabled());
-    EXPECT_EQ(form->Timer32[1].interval(), 100);
+    EXPECT_FALSE(form->graph().Timer32[0].enabled());
+    EXPECT_TRUE(form->graph().Timer32[1].enabled());
+    EXPECT_EQ(form->graph().Timer32[1].interval(), 100);
     clock->advance(2000);
-    EXPECT_EQ(form->Step_Width, 21);
+    EXPECT_EQ(form->graph().Step_Width, 21);
     clock->advance(60000);
-    EXPECT_EQ(form->Step_Width, 200);
+    EXPECT_EQ(form->graph().Step_Width, 200);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
@@ -336,7 +337,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     f.SSCommand9->setVisible(true);
     f.SSCommand5[0].setVisible(true);
     f.SSCommand11->setCaption("選 択");
-    f.List4->setVisible(true);
+    f.graph().List4->setVisible(true);
     // The protocol of the test last opened from the history list is the one set.
     f.Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
     f.Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
@@ -366,7 +367,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     EXPECT_FALSE(f.SSCommand9->visible());
     EXPECT_FALSE(f.SSCommand5[0].visible());
     EXPECT_EQ(f.SSCommand11->caption(), QStringLiteral("開 始"));
-    EXPECT_FALSE(f.List4->visible());
+    EXPECT_FALSE(f.graph().List4->visible());
     EXPECT_EQ(f.VSDraw1->backColor(), 0xFFFFFFu);
     EXPECT_EQ(f.Label38[0].caption(), "09:01:00");
     EXPECT_EQ(f.Label38[4].caption(), "");

@@ -137,19 +137,29 @@ class LayerRules(unittest.TestCase):
             self.assertEqual(len(lines), 2)
             self.assertTrue(all("in no cycle now" in line for line in lines))
 
-    def test_files_not_named_after_their_class_are_reported_without_failing(self):
+    def test_files_not_named_after_their_class_or_outside_its_folder_fail(self):
+        page = ('#pragma once\n#include "platform/Controls.h"\nclass QObject;\n'
+                "namespace graphs {\nclass GraphPage : public QObject {\n};\n"
+                "class Rows {\n};\n}\n")
         tree = {"mainwindow/Form8.h": WINDOW,
                 "mainwindow/Form8_load.cpp": include("mainwindow/Form8.h")
                 + "void Form8::Form_Load() {}\n",
                 "mainwindow/Fields.cpp": include("mainwindow/Form8.h")
                 + "void Form8::Fields() {}\n",
                 "graphs/Form8_graph.cpp": include("mainwindow/Form8.h")
-                + "void Form8::Graph() {}\n"}
-        errors = []
-        self.assertEqual(run(tree, None, "--names", errors=errors), (0, []))
-        self.assertIn("2 of 3 files", errors[0])
-        self.assertEqual(sorted(line.split(":")[0].strip() for line in errors[1:]),
-                         ["graphs/Form8_graph.cpp", "mainwindow/Fields.cpp"])
+                + "void Form8::Graph() {}\n",
+                "graphs/GraphPage.h": page,
+                "graphs/GraphPage_click.cpp": include("graphs/GraphPage.h")
+                + "void graphs::GraphPage::Click() {}\n",
+                "graphs/Both.cpp": include("graphs/GraphPage.h", "mainwindow/Form8.h")
+                + "void graphs::GraphPage::Draw() {}\nvoid Form8::Draw() {}\n",
+                # A helper class without a form, QObject or widget under it names no file.
+                "graphs/RowFlow.cpp": include("graphs/GraphPage.h")
+                + "void graphs::Rows::add() {}\n"}
+        code, lines = run(tree)
+        self.assertEqual(code, 1)
+        self.assertEqual(sorted(line.split(":")[1].strip() for line in lines),
+                         ["graphs/Both.cpp", "graphs/Form8_graph.cpp", "mainwindow/Fields.cpp"])
 
     def test_a_commented_include_is_no_include(self):
         code, lines = run({"store/A.h": "", "platform/B.cpp": '// #include "store/A.h"\n'})
