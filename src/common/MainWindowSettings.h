@@ -38,7 +38,6 @@ public:
     virtual void showPhaseLabels(const QString& preRest, const QString& walk,
                                  const QString& postRest) = 0;
     virtual void showWalkStartCaption(const QString& caption) = 0;
-    virtual QString runButtonCaption() const = 0;
     virtual void showRunModeCaption(const QString& caption) = 0;
     // The reference-distance labels: emptied under the walk-distance caption, or shown.
     virtual void hideReferenceDistance(const QString& frameCaption) = 0;

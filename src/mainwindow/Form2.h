@@ -67,7 +67,6 @@ public:
     void showPhaseLabels(const QString& preRest, const QString& walk,
                          const QString& postRest) override;
     void showWalkStartCaption(const QString& caption) override;
-    QString runButtonCaption() const override;
     void showRunModeCaption(const QString& caption) override;
     void hideReferenceDistance(const QString& frameCaption) override;
     void showReferenceDistance() override;

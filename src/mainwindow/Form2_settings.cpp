@@ -80,10 +80,6 @@ void Form2::showWalkStartCaption(const QString& caption) {
     Label46[7].setCaption(caption);
 }
 
-QString Form2::runButtonCaption() const {
-    return SSCommand2->caption();
-}
-
 void Form2::showRunModeCaption(const QString& caption) {
     Label17[48].setCaption(caption);
 }
