@@ -403,7 +403,8 @@ TEST_F(Form22Range, TheRangeButtonsMoveWidenAndNarrowTheShownRange) {
 
     // A press on the whole-recording graph starts the range there; one that would reach the
     // end of the recording is refused.
-    // At positions of the graph's scale, as the range graphs' presses are.
+    // At positions of the graph's scale, as the range graphs' presses are: a pixel spans more than
+    // one sample, so no press on the screen lands on a whole sample.
     f->VSDraw1_MouseDown(0, 1, 0, 200.4, 0);
     EXPECT_EQ(g_F22_View_Start, 200);
     EXPECT_EQ(g_F22_Sel_Start, 200);
