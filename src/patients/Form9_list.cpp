@@ -66,6 +66,10 @@ void Form9::F9_Patient_kako_Rireki() {
         grid.setRows(count + 1);
         grid.setRowHeight(0, g_Screen_Mode == 0 ? 600 : 400);
         grid.setRow(1);
+        // A message of an earlier list is not true of this one; the chosen file's kind stays.
+        if (!patients::chosenFileKind(SSPanel5->caption())) {
+            SSPanel5->setCaption(QString());
+        }
     } else {
         SSPanel5->setForeColor(platform::colour::kRed);
         platform::Beep();

@@ -192,7 +192,8 @@ void Form11::liveMeasurementEntry(bool fromNavigator) {
         skipOnFailure(Module1::Result_Labels_Clear);
         skipOnFailure(Module2::Graph_Panel_Clear);
         g_Activate_Request = QStringLiteral("1_12");
-        skipOnFailure(Module1::Analysis_Screen_Reset);
+        // A new test is set up here: the header names no patient before the one chosen for it.
+        skipOnFailure([&main] { main.Pages_Reset(); });
         for (int k = 0; k <= 3; ++k) {
             main.SSPanel10[k].setEnabled(false);
         }

@@ -156,4 +156,30 @@ TEST_F(PatientListWindow, APressShowsThePatientAndTheKind) {
     EXPECT_EQ(beeps.count(), before + 1);
 }
 
+// A folder with a stored test and no pre-registered patient.
+class NoPreRegisteredWindow : public PatientWindowTest {
+protected:
+    void SetUp() override {
+        PatientWindowTest::SetUp();
+        writePatientFile(QStringLiteral("測定-20150630110000"),
+                         patientRecord("012", "測定", "2015/06/30", 20150630110000.0));
+    }
+    platform::BeepRecorder beeps;
+};
+
+// The message line tells only what is true of the list shown: that no patient is registered
+// before a test while the pre-registered list is empty, nothing of that beside the whole list.
+TEST_F(NoPreRegisteredWindow, TheEmptyListMessageGoesWithTheEmptyList) {
+    const QString none = QStringLiteral(
+        " 検査前登録ファイル がありません。　患者情報の 名前 に患者名を入れ、登録して下さい。");
+    Form9& form = openRegistration(true);
+    EXPECT_EQ(form.SSPanel5->caption(), none);
+    ASSERT_TRUE(testsupport::click(form.Command16[3]));
+    EXPECT_EQ(listedNames(form), QStringList{"測定"});
+    EXPECT_EQ(form.Label47[1].caption(), QStringLiteral("総数 [  1  ]"));
+    EXPECT_TRUE(form.SSPanel5->caption().isEmpty());
+    ASSERT_TRUE(testsupport::click(form.Command16[2]));
+    EXPECT_EQ(form.SSPanel5->caption(), none);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "LauncherSupport.h"
+#include "ScreenPress.h"
 #include "common/TrendGlobals.h"
 #include "live/form5.h"
 #include "mainwindow/Form2.h"
@@ -66,4 +67,42 @@ TEST_F(LauncherResets, LiveEntryShowsTheMainWindowWithoutThePreviousTest) {
     EXPECT_TRUE(id.isEmpty());
     EXPECT_EQ(date, QStringLiteral("**********"));
     EXPECT_EQ(result, QStringLiteral("---"));
+}
+
+TEST_F(LauncherResets, LiveEntryShowsTheHeaderWithoutThePreviousPatient) {
+    struct Line {
+        int index;
+        QString shown;
+        QString bare;
+    };
+    // The header of the test the main window showed before.
+    const std::vector<Line> header = {
+        {0, QStringLiteral("生年月日：  昭和 25年 4月 1日"), QStringLiteral("生年月日：")},
+        {4, QStringLiteral("検査日 ：  2026年12月30日"), QStringLiteral("検査日 ：")},
+        {5, QStringLiteral("開始時刻 ：  16時43分47秒"), QStringLiteral("開始時刻 ：")},
+        {7, QStringLiteral("身長 ：  165.00 cm"), QStringLiteral("身長 ：")},
+        {8, QStringLiteral("体重 ：  60.00 kg"), QStringLiteral("体重 ：")},
+        {9, QStringLiteral("性別 ：  女性"), QStringLiteral("性別 ：")},
+        {10, QStringLiteral("年齢 ：  76 歳"), QStringLiteral("年齢 ：")},
+        {11, QStringLiteral("測定時間 ：  13分01秒"), QStringLiteral("測定時間 ：")},
+    };
+    for (const Line& line : header) {
+        main->Label11[line.index].setCaption(line.shown);
+    }
+    main->Label17[24].setCaption(QStringLiteral(" 2秒"));
+    std::vector<QString> seen;
+    QString interval = QStringLiteral("not seen");
+    auto closer = closeWhenShown<Form2>(Forms::Form2, [&](Form2& w) {
+        for (const Line& line : header) {
+            seen.push_back(w.Label11[line.index].caption());
+        }
+        interval = w.Label17[24].caption();
+    });
+    ASSERT_TRUE(testsupport::click(launcher->SSPanel11[14]));
+    ASSERT_TRUE(closer->done());
+    ASSERT_EQ(seen.size(), header.size());
+    for (std::size_t k = 0; k < header.size(); ++k) {
+        EXPECT_EQ(seen[k].toStdString(), header[k].bare.toStdString());
+    }
+    EXPECT_TRUE(interval.isEmpty());
 }
