@@ -112,6 +112,8 @@ public:
     ReportLabel& setWordWrap(bool on);
     bool border() const { return m_border; }
     ReportLabel& setBorder(bool on);
+    // A one-line text longer than the box prints smaller, to end inside it, instead of cut.
+    ReportLabel& setShrinkToFit(bool on);
     // Family as the layout names it and size in points.
     const QFont& font() const { return m_font; }
     ReportLabel& setFont(const QString& family, double points, bool bold = false);
@@ -136,6 +138,7 @@ private:
     int m_alignment = AlignLeft;
     bool m_wordWrap = false;
     bool m_border = false;
+    bool m_shrinkToFit = false;
     QFont m_font;
     int m_summary = NoSummary;
     QString m_subscriptBase;

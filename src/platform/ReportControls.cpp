@@ -1,5 +1,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Colors.h"
@@ -25,6 +26,16 @@ QFont reportTwipsFont(const QFont& font) {
 
 // Between a subscript and the letters that go on after it.
 constexpr double kSubscriptGap = kReportPixelTwips;
+
+// Advances do not scale exactly with the size: the size steps down until the text fits.
+void shrinkToWidth(QFont& font, const QString& text, double width) {
+    for (double advance = QFontMetricsF(font).horizontalAdvance(text);
+         advance > width && font.pixelSize() > 1;
+         advance = QFontMetricsF(font).horizontalAdvance(text)) {
+        font.setPixelSize(
+            std::max(1, std::min(font.pixelSize() - 1, int(font.pixelSize() * width / advance))));
+    }
+}
 
 bool reportBlank(QChar c) {
     return c == u' ' || c == QChar(0x3000);
@@ -97,6 +108,11 @@ ReportLabel& ReportLabel::setBorder(bool on) {
     return *this;
 }
 
+ReportLabel& ReportLabel::setShrinkToFit(bool on) {
+    m_shrinkToFit = on;
+    return *this;
+}
+
 ReportLabel& ReportLabel::setFont(const QString& family, double points, bool bold) {
     m_font = QFont(family);
     m_font.setPointSizeF(points);
@@ -136,7 +152,10 @@ void ReportLabel::paintText(QPainter& painter, const QString& text) const {
     const int horizontal = alignment == AlignRight    ? Qt::AlignRight
                            : alignment == AlignCenter ? Qt::AlignHCenter
                                                       : Qt::AlignLeft;
-    const QFont font = reportTwipsFont(m_font);
+    QFont font = reportTwipsFont(m_font);
+    if (m_shrinkToFit && !m_wordWrap && m_room <= 0) {
+        shrinkToWidth(font, text, rect.width());
+    }
     painter.setFont(font);
     painter.setPen(toQColor(m_fore));
     if (!m_wordWrap && m_room <= 0) {

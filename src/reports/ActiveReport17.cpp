@@ -102,11 +102,15 @@ std::array<int, 2> p17Static(ReportPage& p) {
         {{667, 12650}, "(%)"},
         {{645, 14315}, "PR "},
         {{403, 14457}, "(bpm)"},
-        {{6094, 11500}, "Borg ｽｹｰﾙ"},
         {{6661, 11440}, "コメント"}};
     for (const auto& [at, text] : captions) {
         p.caption(at.x(), at.y(), 200, QString::fromUtf8(text), 8);
     }
+    // On one line our font runs the Borg scale heading into the comment caption and its frame,
+    // and the alarm strip covers whatever lies left of it: "Borg" stands over "ｽｹｰﾙ", as on the
+    // walk report, above the Borg strips.
+    p.caption(6094, 11470, 140, QStringLiteral("Borg"), 7);
+    p.caption(6094, 11610, 140, QStringLiteral("ｽｹｰﾙ"), 7);
     const QString spo2 = QStringLiteral("SpO");
     p.subscript(829, 12480, 5, spo2, spo2);
     const char* rows[] = {"最大 SpO  (%)",  "最小 SpO  (%)",  "最大 PR (bpm)",   "最小 PR (bpm)",

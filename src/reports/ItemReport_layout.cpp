@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/Colors.h"
 #include "reports/ItemReport.h"
 
@@ -7,6 +9,8 @@ namespace {
 
 constexpr int kRuleLeft = 709;
 constexpr int kRuleRight = 11339;
+// About a blank at the patient rows' size.
+constexpr int kFieldGap = 90;
 
 // What one report's standard header has of its own.
 struct HeaderPlaces {
@@ -71,17 +75,25 @@ void ItemReport::layOutStandardHeader() {
     s.addLine(QStringLiteral("Line1"), 756, 567, kRuleRight, 567);
     s.addLine(QStringLiteral("Line95"), 756, 567, kRuleRight, 567);
     addLabel(85, 850, 283, 1701, 284, QStringLiteral("年月日"));
-    addLabel(3, 709, 661, 2835, 284, QString(), 10);
-    addLabel(142, 3600, 661, 1134, 283);
-    addLabel(147, 4900, 661, 1276, 283);
-    addLabel(141, 6236, 661, p.birthWidth, 283);
-    addLabel(182, 9354, 661, 2268, 283);
-    addLabel(4, 709, 940, p.idWidth, 283);
-    addLabel(143, 3600, 940, p.heightWidth, 284);
-    addLabel(144, 4900, 940, p.weightWidth, 284);
-    addLabel(223, 6236, 940, 992, 284);
-    addLabel(5, 7228, 940, 2126, 284, QStringLiteral("担当医師："));
-    addLabel(335, 9354, 940, 2268, 284, QStringLiteral("担当 PT："));
+    // A patient field ends a blank before the next one begins, its text smaller where our fonts
+    // make it longer than that: the widths as designed would run fields into each other. The
+    // row's last field has no next one (0).
+    const auto field = [this](int number, int left, int top, int width, int height, int nextLeft,
+                              const QString& caption = QString(), double points = 9) {
+        const int room = nextLeft > 0 ? std::min(width, nextLeft - kFieldGap - left) : width;
+        addLabel(number, left, top, room, height, caption, points).setShrinkToFit(true);
+    };
+    field(3, 709, 661, 2835, 284, 3600, QString(), 10);
+    field(142, 3600, 661, 1134, 283, 4900);
+    field(147, 4900, 661, 1276, 283, 6236);
+    field(141, 6236, 661, p.birthWidth, 283, 9354);
+    field(182, 9354, 661, 2268, 283, 0);
+    field(4, 709, 940, p.idWidth, 283, 3600);
+    field(143, 3600, 940, p.heightWidth, 284, 4900);
+    field(144, 4900, 940, p.weightWidth, 284, 6236);
+    field(223, 6236, 940, 992, 284, 7228);
+    field(5, 7228, 940, 2126, 284, 9354, QStringLiteral("担当医師："));
+    field(335, 9354, 940, 2268, 284, 0, QStringLiteral("担当 PT："));
     s.addLine(QStringLiteral("Line102"), kRuleLeft, 1200, kRuleRight, 1200);
     addLabel(341, 709, p.diagnosisTop, p.diagnosisWidth, 283, QStringLiteral("診断名："));
     s.addLine(QStringLiteral("Line96"), kRuleLeft, 1620, kRuleRight, 1620);

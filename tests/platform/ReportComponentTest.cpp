@@ -288,6 +288,66 @@ TEST(ReportOutput, SubscriptsPrintAfterTheirLettersNotOverThem) {
     }
 }
 
+// Three one-line fields of 1000 twips at 9 pt: a text too long for its box that shrinks, the
+// same text left as it is, and a short text that shrinks.
+class reportShrinkFixture : public ReportComponent {
+public:
+    static constexpr int kLeft = 567;
+    static constexpr int kWidth = 1000;
+
+    reportShrinkFixture() {
+        PageSettings().leftMargin = 0;
+        PageSettings().topMargin = 0;
+        auto& page = addSection(ReportSection::PageHeader, "PageHeader", 2000);
+        const QString font = QStringLiteral("ＭＳ Ｐゴシック");
+        const QString longText = QStringLiteral("身長：165.00 cm");
+        page.add<ReportLabel>("Shrunk", kLeft, 300, kWidth, 284)
+            .setCaption(longText)
+            .setFont(font, 9)
+            .setShrinkToFit(true);
+        page.add<ReportLabel>("Kept", kLeft, 800, kWidth, 284)
+            .setCaption(longText)
+            .setFont(font, 9);
+        page.add<ReportLabel>("Short", kLeft, 1300, kWidth, 284)
+            .setCaption(QStringLiteral("体重"))
+            .setFont(font, 9)
+            .setShrinkToFit(true);
+        addSection(ReportSection::Detail, "Detail", 0);
+    }
+};
+
+// A field that shrinks to fit ends its whole text inside its box at a smaller size; a text that
+// fits keeps its size, and without the setting the text runs on at its size.
+TEST(ReportOutput, ShrinkToFitEndsTheTextInsideItsBox) {
+    const QString path = testsupport::pathInProgramFolder("shrink.pdf");
+    reportShrinkFixture report;
+    report.run();
+    platform::ReportPdfExport pdf;
+    pdf.setFileName(path);
+    ASSERT_TRUE(pdf.exportPages(report));
+    const auto rowWords = [&path](int top) {
+        std::vector<testsupport::PdfWord> row;
+        for (const testsupport::PdfWord& w : testsupport::pdfWords(path, 1)) {
+            if (w.yMin * 20 >= top - 20 && w.yMin * 20 < top + 284) {
+                row.push_back(w);
+            }
+        }
+        return row;
+    };
+    const auto shrunk = rowWords(300);
+    const auto kept = rowWords(800);
+    const auto shortText = rowWords(1300);
+    ASSERT_FALSE(shrunk.empty());
+    ASSERT_FALSE(kept.empty());
+    ASSERT_EQ(shortText.size(), 1u);
+    EXPECT_EQ(shrunk.back().text, QStringLiteral("cm"));
+    EXPECT_LE(shrunk.back().xMax * 20, reportShrinkFixture::kLeft + reportShrinkFixture::kWidth);
+    EXPECT_GT(kept.back().xMax * 20, reportShrinkFixture::kLeft + reportShrinkFixture::kWidth);
+    const auto height = [](const testsupport::PdfWord& w) { return w.yMax - w.yMin; };
+    EXPECT_LT(height(shrunk.front()), height(kept.front()));
+    EXPECT_DOUBLE_EQ(height(shortText.front()), height(kept.front()));
+}
+
 TEST(ReportOutput, PdfToAFolderThatIsMissingFails) {
     reportListFixture report(1, 0);
     report.run();

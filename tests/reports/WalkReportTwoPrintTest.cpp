@@ -2,7 +2,6 @@
 
 #include <QRect>
 #include <QStringList>
-#include <algorithm>
 #include <vector>
 
 #include "ItemReportFixture.h"
@@ -89,19 +88,6 @@ TEST_F(WalkReportTwoPrint, EverySubscriptStandsClearOfItsLetters) {
     }
 }
 
-// The longest run of black dots along any row of the image.
-int longestBlackRun(const QImage& image) {
-    int longest = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        int run = 0;
-        for (int x = 0; x < image.width(); ++x) {
-            run = testsupport::isBlackInk(image.pixelColor(x, y)) ? run + 1 : 0;
-            longest = std::max(longest, run);
-        }
-    }
-    return longest;
-}
-
 // The Borg scale heading at the page's right edge prints whole, "Borg" over "ｽｹｰﾙ", inside the
 // part of the paper printed on, and no rule runs through it.
 TEST_F(WalkReportTwoPrint, BorgScaleHeadingPrintsWholeInsideThePage) {
@@ -129,7 +115,7 @@ TEST_F(WalkReportTwoPrint, BorgScaleHeadingPrintsWholeInsideThePage) {
         const QImage box =
             testsupport::renderedPdfArea(pdf, 1, kPrintDpi, QRect(11339, 9000, 430, 283));
         ASSERT_FALSE(box.isNull());
-        EXPECT_LT(longestBlackRun(box), box.width() / 3);
+        EXPECT_LT(testsupport::longestBlackRun(box), box.width() / 3);
     }
 }
 

@@ -77,4 +77,17 @@ inline int inkDots(const QImage& image, const QRect& area,
     return found;
 }
 
+// The longest run of black dots along any row of the image: a rule, where it runs through text.
+inline int longestBlackRun(const QImage& image) {
+    int longest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = isBlackInk(image.pixelColor(x, y)) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
 }  // namespace testsupport
