@@ -29,11 +29,27 @@ public:
         BorgLegsMode,
         LapTimingOff,
         AutoStopOff,
+        ReportMonochrome,
     };
     virtual void selectModeGroup(ModeGroup group, int value) = 0;
     // The boxes of the reception and live-test settings.
     enum class ModeBox { Maker, MatBaud, RetryWindow, ChestChime };
     virtual void showModeBox(ModeBox box, const QString& text) = 0;
+    // The rows of boxes, by the box's index in its row.
+    enum class BoxRow { PrintLineWidth };
+    virtual void showBoxRow(BoxRow row, int box, const QString& text) = 0;
+    // The report header and free item name boxes, by their index.
+    virtual void showReportText(int box, const QString& text) = 0;
+    virtual QString reportText(int box) const = 0;
+    // The reference distance formula boxes; what the box then holds.
+    enum class Formula { Male, Female };
+    virtual QString showFormula(Formula formula, const QString& text) = 0;
+    // The captions of the four alarm line levels, upper SpO2 first.
+    virtual void showAlarmLineCaption(int line, const QString& caption) = 0;
+    // The value labels of the graph scales, by their index.
+    virtual void showScaleCaption(int label, const QString& caption) = 0;
+    // The display check boxes, by their index; a state outside 0..2 leaves the box.
+    virtual void showDisplayCheck(int box, int state) = 0;
     // The value labels of the reception settings, by their index.
     virtual void showReceptionValue(int label, const QString& text) = 0;
     // Whether the stop-after-recovery box takes clicks.

@@ -25,6 +25,13 @@ public:
     QString showSoundFile(SoundFile sound, const QString& name) override;
     void selectModeGroup(ModeGroup group, int value) override;
     void showModeBox(ModeBox box, const QString& text) override;
+    void showBoxRow(BoxRow row, int box, const QString& text) override;
+    void showReportText(int box, const QString& text) override;
+    QString reportText(int box) const override;
+    QString showFormula(Formula formula, const QString& text) override;
+    void showAlarmLineCaption(int line, const QString& caption) override;
+    void showScaleCaption(int label, const QString& caption) override;
+    void showDisplayCheck(int box, int state) override;
     void showReceptionValue(int label, const QString& text) override;
     void enableStopAfterRecovery(bool enabled) override;
 

@@ -27,7 +27,7 @@ QString Form10::showSoundFile(Settings::SoundFile sound, const QString& name) {
 void Form10::selectModeGroup(Settings::ModeGroup group, int value) {
     const platform::ControlArray<platform::OptionButton>* const groups[] = {
         &Option108, &Option110, &Option101, &Option106, &Option104,
-        &Option111, &Option116, &Option112, &Option107,
+        &Option111, &Option116, &Option112, &Option107, &Option3,
     };
     settings::selectOption(*groups[int(group)], value);
 }
@@ -35,6 +35,37 @@ void Form10::selectModeGroup(Settings::ModeGroup group, int value) {
 void Form10::showModeBox(Settings::ModeBox box, const QString& text) {
     platform::ComboBox* const boxes[] = {Combo103, Combo101, Combo102, Combo107};
     boxes[int(box)]->setText(text);
+}
+
+void Form10::showBoxRow(Settings::BoxRow row, int box, const QString& text) {
+    platform::ControlArray<platform::ComboBox>* const rows[] = {&Combo9};
+    (*rows[int(row)])[box].setText(text);
+}
+
+void Form10::showReportText(int box, const QString& text) {
+    Text14[box].setText(text);
+}
+
+QString Form10::reportText(int box) const {
+    return Text14[box].text();
+}
+
+QString Form10::showFormula(Settings::Formula formula, const QString& text) {
+    platform::TextBox* const boxes[] = {Text3, Text2};
+    boxes[int(formula)]->setText(text);
+    return boxes[int(formula)]->text();
+}
+
+void Form10::showAlarmLineCaption(int line, const QString& caption) {
+    Label4[line + 1].setCaption(caption);
+}
+
+void Form10::showScaleCaption(int label, const QString& caption) {
+    Label21[label].setCaption(caption);
+}
+
+void Form10::showDisplayCheck(int box, int state) {
+    settings::setCheck(Check5[box], state);
 }
 
 void Form10::showReceptionValue(int label, const QString& text) {
