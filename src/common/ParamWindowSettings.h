@@ -18,7 +18,7 @@ public:
     // into the box; what the box then shows.
     enum class SoundFile { Alarm1, Alarm2, Pulse };
     virtual QString showSoundFile(SoundFile sound, const QString& name) = 0;
-    // The option groups of the reception and live-test modes; a value the group lacks leaves it.
+    // The option groups the loader selects; a value the group lacks leaves it.
     enum class ModeGroup {
         WalkStart,
         WalkWaiting,
@@ -30,10 +30,22 @@ public:
         LapTimingOff,
         AutoStopOff,
         ReportMonochrome,
+        WalkStartByTime,
     };
     virtual void selectModeGroup(ModeGroup group, int value) = 0;
-    // The boxes of the reception and live-test settings.
-    enum class ModeBox { Maker, MatBaud, RetryWindow, ChestChime };
+    // The single boxes the loader fills.
+    enum class ModeBox {
+        Maker,
+        MatBaud,
+        RetryWindow,
+        ChestChime,
+        ListThinning,
+        PreRestMinutes,
+        WalkMinutes,
+        PostRestMinutes,
+        WalkStartOffset,
+        Sensor,
+    };
     virtual void showModeBox(ModeBox box, const QString& text) = 0;
     // The rows of boxes, by the box's index in its row.
     enum class BoxRow { PrintLineWidth };
@@ -48,6 +60,8 @@ public:
     virtual void showAlarmLineCaption(int line, const QString& caption) = 0;
     // The value labels of the graph scales, by their index.
     virtual void showScaleCaption(int label, const QString& caption) = 0;
+    // The scratch label the pick-list texts pass through.
+    virtual void showScratchCaption(const QString& caption) = 0;
     // The display check boxes, by their index; a state outside 0..2 leaves the box.
     virtual void showDisplayCheck(int box, int state) = 0;
     // The value labels of the reception settings, by their index.

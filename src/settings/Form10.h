@@ -31,6 +31,7 @@ public:
     QString showFormula(Formula formula, const QString& text) override;
     void showAlarmLineCaption(int line, const QString& caption) override;
     void showScaleCaption(int label, const QString& caption) override;
+    void showScratchCaption(const QString& caption) override;
     void showDisplayCheck(int box, int state) override;
     void showReceptionValue(int label, const QString& text) override;
     void enableStopAfterRecovery(bool enabled) override;

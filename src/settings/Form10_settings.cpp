@@ -26,14 +26,15 @@ QString Form10::showSoundFile(Settings::SoundFile sound, const QString& name) {
 
 void Form10::selectModeGroup(Settings::ModeGroup group, int value) {
     const platform::ControlArray<platform::OptionButton>* const groups[] = {
-        &Option108, &Option110, &Option101, &Option106, &Option104,
-        &Option111, &Option116, &Option112, &Option107, &Option3,
+        &Option108, &Option110, &Option101, &Option106, &Option104, &Option111,
+        &Option116, &Option112, &Option107, &Option3,   &Option6,
     };
     settings::selectOption(*groups[int(group)], value);
 }
 
 void Form10::showModeBox(Settings::ModeBox box, const QString& text) {
-    platform::ComboBox* const boxes[] = {Combo103, Combo101, Combo102, Combo107};
+    platform::ComboBox* const boxes[] = {Combo103, Combo101, Combo102, Combo107, Combo18,
+                                         Combo22,  Combo23,  Combo24,  Combo13,  Combo14};
     boxes[int(box)]->setText(text);
 }
 
@@ -62,6 +63,10 @@ void Form10::showAlarmLineCaption(int line, const QString& caption) {
 
 void Form10::showScaleCaption(int label, const QString& caption) {
     Label21[label].setCaption(caption);
+}
+
+void Form10::showScratchCaption(const QString& caption) {
+    Label8->setCaption(caption);
 }
 
 void Form10::showDisplayCheck(int box, int state) {
