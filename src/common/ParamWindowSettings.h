@@ -31,8 +31,21 @@ public:
         AutoStopOff,
         ReportMonochrome,
         WalkStartByTime,
+        StartMat,
+        ContinuousHours,
+        RxDataFormat,
+        AdapterOff,
     };
     virtual void selectModeGroup(ModeGroup group, int value) = 0;
+    // The caption of one option of a group.
+    virtual QString modeOptionCaption(ModeGroup group, int option) const = 0;
+    // The walk-test or continuous-recording option of the run mode.
+    enum class TestKind { Walk, Continuous };
+    virtual void showTestKind(TestKind kind) = 0;
+    // Disables the walk-start choices; with keepIfUnseen, an enabled frame whose disabling
+    // would show nothing is left as it is.
+    virtual void disableWalkStartChoices(bool keepIfUnseen) = 0;
+    virtual void enableWalkStartChoices() = 0;
     // The single boxes the loader fills.
     enum class ModeBox {
         Maker,
@@ -45,8 +58,10 @@ public:
         PostRestMinutes,
         WalkStartOffset,
         Sensor,
+        LegsChime,
     };
     virtual void showModeBox(ModeBox box, const QString& text) = 0;
+    virtual void enableModeBox(ModeBox box, bool enabled) = 0;
     // The rows of boxes, by the box's index in its row.
     enum class BoxRow { PrintLineWidth };
     virtual void showBoxRow(BoxRow row, int box, const QString& text) = 0;
@@ -64,10 +79,20 @@ public:
     virtual void showScratchCaption(const QString& caption) = 0;
     // The display check boxes, by their index; a state outside 0..2 leaves the box.
     virtual void showDisplayCheck(int box, int state) = 0;
+    virtual int displayCheck(int box) const = 0;
+    // The Borg prompt cells and words, by their index, and the auto pop-up box.
+    virtual void showBorgPromptMark(int cell, const QString& mark) = 0;
+    virtual void showBorgWord(int word, const QString& text) = 0;
+    virtual void showBorgAutoPopup(int state) = 0;
+    // The sound sliders' height and knob position, and the on/off groups, by sound.
+    virtual int soundSliderHeight(int sound) = 0;
+    virtual void placeSoundKnob(int sound, int top) = 0;
+    virtual void selectSoundSwitch(int sound, int value) = 0;
     // The value labels of the reception settings, by their index.
     virtual void showReceptionValue(int label, const QString& text) = 0;
     // Whether the stop-after-recovery box takes clicks.
     virtual void enableStopAfterRecovery(bool enabled) = 0;
+    virtual void showStopAfterRecovery(int state) = 0;
 
 protected:
     ~ParamWindowSettings() = default;

@@ -24,7 +24,12 @@ public:
     void showPickListChoice(int list) override;
     QString showSoundFile(SoundFile sound, const QString& name) override;
     void selectModeGroup(ModeGroup group, int value) override;
+    QString modeOptionCaption(ModeGroup group, int option) const override;
+    void showTestKind(TestKind kind) override;
+    void disableWalkStartChoices(bool keepIfUnseen) override;
+    void enableWalkStartChoices() override;
     void showModeBox(ModeBox box, const QString& text) override;
+    void enableModeBox(ModeBox box, bool enabled) override;
     void showBoxRow(BoxRow row, int box, const QString& text) override;
     void showReportText(int box, const QString& text) override;
     QString reportText(int box) const override;
@@ -33,8 +38,16 @@ public:
     void showScaleCaption(int label, const QString& caption) override;
     void showScratchCaption(const QString& caption) override;
     void showDisplayCheck(int box, int state) override;
+    int displayCheck(int box) const override;
+    void showBorgPromptMark(int cell, const QString& mark) override;
+    void showBorgWord(int word, const QString& text) override;
+    void showBorgAutoPopup(int state) override;
+    int soundSliderHeight(int sound) override;
+    void placeSoundKnob(int sound, int top) override;
+    void selectSoundSwitch(int sound, int value) override;
     void showReceptionValue(int label, const QString& text) override;
     void enableStopAfterRecovery(bool enabled) override;
+    void showStopAfterRecovery(int state) override;
 
     // 1 while the loading pushes the stored values, so the tab switch skips its tab work.
     int Skip_Tab_Click = 0;
