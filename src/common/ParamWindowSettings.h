@@ -35,6 +35,19 @@ public:
         ContinuousHours,
         RxDataFormat,
         AdapterOff,
+        BaselineMethod,
+        LapDisplayMode,
+        WalkPromptTextMode,
+        BorgScaleMax,
+        WalkDataImport,
+        WalkStopMode,
+        ScreenSize,
+        MenuScreenSize,
+        DesatWidthAuto,
+        DistanceFormula,
+        WalkReportLayout,
+        LapMeasureForm,
+        SpeedUnit,
     };
     virtual void selectModeGroup(ModeGroup group, int value) = 0;
     // The caption of one option of a group.
@@ -59,12 +72,32 @@ public:
         WalkStartOffset,
         Sensor,
         LegsChime,
+        RtClockCorrection,
+        RtCaptureInterval,
     };
     virtual void showModeBox(ModeBox box, const QString& text) = 0;
     virtual void enableModeBox(ModeBox box, bool enabled) = 0;
     // The rows of boxes, by the box's index in its row.
-    enum class BoxRow { PrintLineWidth };
+    enum class BoxRow {
+        PrintLineWidth,
+        HypoxiaIndex,
+        LapLength,
+        StdLapTime,
+        StdDistance,
+        AreaDropRange,
+        StdSpeed,
+    };
     virtual void showBoxRow(BoxRow row, int box, const QString& text) = 0;
+    virtual QString boxRowText(BoxRow row, int box) const = 0;
+    virtual void enableBoxRow(BoxRow row, int box, bool enabled) = 0;
+    // The sentences that tell the desaturation width in force.
+    virtual void showDesaturationWidth() = 0;
+    // The two input-kind buttons of each free item, by their index.
+    virtual void showFreeItemButton(int button, bool on) = 0;
+    // The lap check boxes; a state outside 0..2 leaves the box.
+    enum class LapCheck { DualDisplay, AutoStart };
+    virtual void showLapCheck(LapCheck box, int state) = 0;
+    virtual void enableLapCheck(LapCheck box, bool enabled) = 0;
     // The report header and free item name boxes, by their index.
     virtual void showReportText(int box, const QString& text) = 0;
     virtual QString reportText(int box) const = 0;

@@ -31,6 +31,11 @@ public:
     void showModeBox(ModeBox box, const QString& text) override;
     void enableModeBox(ModeBox box, bool enabled) override;
     void showBoxRow(BoxRow row, int box, const QString& text) override;
+    QString boxRowText(BoxRow row, int box) const override;
+    void enableBoxRow(BoxRow row, int box, bool enabled) override;
+    void showFreeItemButton(int button, bool on) override;
+    void showLapCheck(LapCheck box, int state) override;
+    void enableLapCheck(LapCheck box, bool enabled) override;
     void showReportText(int box, const QString& text) override;
     QString reportText(int box) const override;
     QString showFormula(Formula formula, const QString& text) override;
@@ -74,7 +79,7 @@ public:
     void Option18_Click(int Index);
     void Option19_Click(int Index);
     void Option20_Click(int Index);
-    void showDesaturationWidth();
+    void showDesaturationWidth() override;
 
 protected:
     void Form_Load() override;

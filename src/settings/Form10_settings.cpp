@@ -12,19 +12,28 @@ namespace {
 const platform::ControlArray<platform::OptionButton>& modeGroup(const Form10& f,
                                                                 Settings::ModeGroup group) {
     const platform::ControlArray<platform::OptionButton>* const groups[] = {
-        &f.Option108, &f.Option110, &f.Option101, &f.Option106, &f.Option104,
-        &f.Option111, &f.Option116, &f.Option112, &f.Option107, &f.Option3,
-        &f.Option6,   &f.Option113, &f.Option105, &f.Option103, &f.Option114,
+        &f.Option108, &f.Option110, &f.Option101, &f.Option106, &f.Option104, &f.Option111,
+        &f.Option116, &f.Option112, &f.Option107, &f.Option3,   &f.Option6,   &f.Option113,
+        &f.Option105, &f.Option103, &f.Option114, &f.Option9,   &f.Option12,  &f.Option20,
+        &f.Option1,   &f.Option19,  &f.Option13,  &f.Option16,  &f.Option18,  &f.Option14,
+        &f.Option7,   &f.Option8,   &f.Option4,   &f.Option11,
     };
     return *groups[int(group)];
 }
 
 platform::ComboBox* modeBox(const Form10& f, Settings::ModeBox box) {
     platform::ComboBox* const boxes[] = {
-        f.Combo103, f.Combo101, f.Combo102, f.Combo107, f.Combo18,  f.Combo22,
-        f.Combo23,  f.Combo24,  f.Combo13,  f.Combo14,  f.Combo108,
+        f.Combo103, f.Combo101, f.Combo102, f.Combo107, f.Combo18, f.Combo22, f.Combo23,
+        f.Combo24,  f.Combo13,  f.Combo14,  f.Combo108, f.Combo4,  f.Combo5,
     };
     return boxes[int(box)];
+}
+
+const platform::ControlArray<platform::ComboBox>& boxRow(const Form10& f, Settings::BoxRow row) {
+    const platform::ControlArray<platform::ComboBox>* const rows[] = {
+        &f.Combo9, &f.Combo8, &f.Combo1, &f.Combo2, &f.Combo3, &f.Combo7, &f.Combo10,
+    };
+    return *rows[int(row)];
 }
 
 // The run mode that waits for the walk start enables the frame again at once. Disabling it only
@@ -92,8 +101,27 @@ void Form10::enableModeBox(Settings::ModeBox box, bool enabled) {
 }
 
 void Form10::showBoxRow(Settings::BoxRow row, int box, const QString& text) {
-    platform::ControlArray<platform::ComboBox>* const rows[] = {&Combo9};
-    (*rows[int(row)])[box].setText(text);
+    boxRow(*this, row)[box].setText(text);
+}
+
+QString Form10::boxRowText(Settings::BoxRow row, int box) const {
+    return boxRow(*this, row)[box].text();
+}
+
+void Form10::enableBoxRow(Settings::BoxRow row, int box, bool enabled) {
+    boxRow(*this, row)[box].setEnabled(enabled);
+}
+
+void Form10::showFreeItemButton(int button, bool on) {
+    Option15[button].setValue(on);
+}
+
+void Form10::showLapCheck(Settings::LapCheck box, int state) {
+    settings::setCheck(box == Settings::LapCheck::DualDisplay ? *Check1 : *Check3, state);
+}
+
+void Form10::enableLapCheck(Settings::LapCheck box, bool enabled) {
+    (box == Settings::LapCheck::DualDisplay ? Check1 : Check3)->setEnabled(enabled);
 }
 
 void Form10::showReportText(int box, const QString& text) {
