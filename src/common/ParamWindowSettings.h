@@ -52,6 +52,7 @@ public:
     virtual void selectModeGroup(ModeGroup group, int value) = 0;
     // The caption of one option of a group.
     virtual QString modeOptionCaption(ModeGroup group, int option) const = 0;
+    virtual bool modeOptionChosen(ModeGroup group, int option) const = 0;
     // The walk-test or continuous-recording option of the run mode.
     enum class TestKind { Walk, Continuous };
     virtual void showTestKind(TestKind kind) = 0;
@@ -77,6 +78,7 @@ public:
     };
     virtual void showModeBox(ModeBox box, const QString& text) = 0;
     virtual void enableModeBox(ModeBox box, bool enabled) = 0;
+    virtual QString modeBoxText(ModeBox box) const = 0;
     // The rows of boxes, by the box's index in its row.
     enum class BoxRow {
         PrintLineWidth,
@@ -104,6 +106,7 @@ public:
     // The reference distance formula boxes; what the box then holds.
     enum class Formula { Male, Female };
     virtual QString showFormula(Formula formula, const QString& text) = 0;
+    virtual QString formulaText(Formula formula) const = 0;
     // The captions of the four alarm line levels, upper SpO2 first.
     virtual void showAlarmLineCaption(int line, const QString& caption) = 0;
     // The value labels of the graph scales, by their index.
@@ -116,6 +119,8 @@ public:
     // The Borg prompt cells and words, by their index, and the auto pop-up box.
     virtual void showBorgPromptMark(int cell, const QString& mark) = 0;
     virtual void showBorgWord(int word, const QString& text) = 0;
+    virtual QString borgPromptMarkText(int cell) const = 0;
+    virtual QString borgWordText(int word) const = 0;
     virtual void showBorgAutoPopup(int state) = 0;
     // The sound sliders' height and knob position, and the on/off groups, by sound.
     virtual int soundSliderHeight(int sound) = 0;
@@ -133,5 +138,7 @@ protected:
 
 // The parameter window, made and loaded on the first touch (settings/Form10_settings.cpp).
 ParamWindowSettings& paramWindow();
+// Whether the parameter window is made, without making it.
+bool paramWindowLoaded();
 
 }  // namespace common

@@ -25,11 +25,13 @@ public:
     QString showSoundFile(SoundFile sound, const QString& name) override;
     void selectModeGroup(ModeGroup group, int value) override;
     QString modeOptionCaption(ModeGroup group, int option) const override;
+    bool modeOptionChosen(ModeGroup group, int option) const override;
     void showTestKind(TestKind kind) override;
     void disableWalkStartChoices(bool keepIfUnseen) override;
     void enableWalkStartChoices() override;
     void showModeBox(ModeBox box, const QString& text) override;
     void enableModeBox(ModeBox box, bool enabled) override;
+    QString modeBoxText(ModeBox box) const override;
     void showBoxRow(BoxRow row, int box, const QString& text) override;
     QString boxRowText(BoxRow row, int box) const override;
     void enableBoxRow(BoxRow row, int box, bool enabled) override;
@@ -39,6 +41,7 @@ public:
     void showReportText(int box, const QString& text) override;
     QString reportText(int box) const override;
     QString showFormula(Formula formula, const QString& text) override;
+    QString formulaText(Formula formula) const override;
     void showAlarmLineCaption(int line, const QString& caption) override;
     void showScaleCaption(int label, const QString& caption) override;
     void showScratchCaption(const QString& caption) override;
@@ -46,6 +49,8 @@ public:
     int displayCheck(int box) const override;
     void showBorgPromptMark(int cell, const QString& mark) override;
     void showBorgWord(int word, const QString& text) override;
+    QString borgPromptMarkText(int cell) const override;
+    QString borgWordText(int word) const override;
     void showBorgAutoPopup(int state) override;
     int soundSliderHeight(int sound) override;
     void placeSoundKnob(int sound, int top) override;

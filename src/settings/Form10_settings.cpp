@@ -77,6 +77,10 @@ QString Form10::modeOptionCaption(Settings::ModeGroup group, int option) const {
     return modeGroup(*this, group)[option].caption();
 }
 
+bool Form10::modeOptionChosen(Settings::ModeGroup group, int option) const {
+    return modeGroup(*this, group)[option].value();
+}
+
 void Form10::showTestKind(Settings::TestKind kind) {
     Option200[kind == Settings::TestKind::Walk ? kWalkTestOption : kContinuousOption].setValue(
         true);
@@ -98,6 +102,10 @@ void Form10::showModeBox(Settings::ModeBox box, const QString& text) {
 
 void Form10::enableModeBox(Settings::ModeBox box, bool enabled) {
     modeBox(*this, box)->setEnabled(enabled);
+}
+
+QString Form10::modeBoxText(Settings::ModeBox box) const {
+    return modeBox(*this, box)->text();
 }
 
 void Form10::showBoxRow(Settings::BoxRow row, int box, const QString& text) {
@@ -138,6 +146,10 @@ QString Form10::showFormula(Settings::Formula formula, const QString& text) {
     return boxes[int(formula)]->text();
 }
 
+QString Form10::formulaText(Settings::Formula formula) const {
+    return (formula == Settings::Formula::Male ? Text3 : Text2)->text();
+}
+
 void Form10::showAlarmLineCaption(int line, const QString& caption) {
     Label4[line + 1].setCaption(caption);
 }
@@ -156,6 +168,14 @@ void Form10::showBorgPromptMark(int cell, const QString& mark) {
 
 void Form10::showBorgWord(int word, const QString& text) {
     Text1[word].setText(text);
+}
+
+QString Form10::borgPromptMarkText(int cell) const {
+    return Text10[cell].text();
+}
+
+QString Form10::borgWordText(int word) const {
+    return Text1[word].text();
 }
 
 void Form10::showBorgAutoPopup(int state) {
@@ -201,6 +221,10 @@ namespace common {
 
 ParamWindowSettings& paramWindow() {
     return Forms::Form10();
+}
+
+bool paramWindowLoaded() {
+    return Forms::Form10_Loaded();
 }
 
 }  // namespace common
