@@ -5,8 +5,8 @@
 
 namespace common {
 
-// What the parameter loader shows in the measurement parameter window, so that it reaches the
-// window without including it. The parameter window implements it.
+// What the parameter loader shows in the measurement parameter window and the saver reads back,
+// so that both reach the window without including it. The parameter window implements it.
 class ParamWindowSettings {
 public:
     // The pick-list editor lists the rows, unless it lists exactly them already.

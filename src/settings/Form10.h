@@ -19,7 +19,7 @@ class Form10 : public platform::Form, public common::ParamWindowSettings {
 public:
     Form10();
 
-    // What the parameter loader shows here.
+    // What the parameter loader shows here and the saver reads back.
     void showPickListRows(const QStringList& rows) override;
     void showPickListChoice(int list) override;
     QString showSoundFile(SoundFile sound, const QString& name) override;
