@@ -19,14 +19,45 @@ class Form10 : public platform::Form, public common::ParamWindowSettings {
 public:
     Form10();
 
-    // What the parameter loader shows here.
+    // What the parameter loader shows here and the saver reads back.
     void showPickListRows(const QStringList& rows) override;
     void showPickListChoice(int list) override;
     QString showSoundFile(SoundFile sound, const QString& name) override;
     void selectModeGroup(ModeGroup group, int value) override;
+    QString modeOptionCaption(ModeGroup group, int option) const override;
+    bool modeOptionChosen(ModeGroup group, int option) const override;
+    void showTestKind(TestKind kind) override;
+    void disableWalkStartChoices(bool keepIfUnseen) override;
+    void enableWalkStartChoices() override;
     void showModeBox(ModeBox box, const QString& text) override;
+    void enableModeBox(ModeBox box, bool enabled) override;
+    QString modeBoxText(ModeBox box) const override;
+    void showBoxRow(BoxRow row, int box, const QString& text) override;
+    QString boxRowText(BoxRow row, int box) const override;
+    void enableBoxRow(BoxRow row, int box, bool enabled) override;
+    void showFreeItemButton(int button, bool on) override;
+    void showLapCheck(LapCheck box, int state) override;
+    void enableLapCheck(LapCheck box, bool enabled) override;
+    void showReportText(int box, const QString& text) override;
+    QString reportText(int box) const override;
+    QString showFormula(Formula formula, const QString& text) override;
+    QString formulaText(Formula formula) const override;
+    void showAlarmLineCaption(int line, const QString& caption) override;
+    void showScaleCaption(int label, const QString& caption) override;
+    void showScratchCaption(const QString& caption) override;
+    void showDisplayCheck(int box, int state) override;
+    int displayCheck(int box) const override;
+    void showBorgPromptMark(int cell, const QString& mark) override;
+    void showBorgWord(int word, const QString& text) override;
+    QString borgPromptMarkText(int cell) const override;
+    QString borgWordText(int word) const override;
+    void showBorgAutoPopup(int state) override;
+    int soundSliderHeight(int sound) override;
+    void placeSoundKnob(int sound, int top) override;
+    void selectSoundSwitch(int sound, int value) override;
     void showReceptionValue(int label, const QString& text) override;
     void enableStopAfterRecovery(bool enabled) override;
+    void showStopAfterRecovery(int state) override;
 
     // 1 while the loading pushes the stored values, so the tab switch skips its tab work.
     int Skip_Tab_Click = 0;
@@ -53,7 +84,7 @@ public:
     void Option18_Click(int Index);
     void Option19_Click(int Index);
     void Option20_Click(int Index);
-    void showDesaturationWidth();
+    void showDesaturationWidth() override;
 
 protected:
     void Form_Load() override;

@@ -4,11 +4,10 @@
 #include "common/LongRecWindowSettings.h"
 #include "common/MainWindowSettings.h"
 #include "common/PairingWindowSettings.h"
+#include "common/ParamWindowSettings.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "device/AdapterGlobals.h"
-#include "settings/Form10.h"
-#include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoad_I_II.h"
 #include "settings/PinKeptNotice.h"
@@ -20,9 +19,9 @@
 namespace settings {
 
 void showFreeItemName(const QString& name, int boxIndex, int frameIndex) {
-    Form10& f10 = Forms::Form10();
-    f10.Text14[boxIndex].setText(name);
-    const QString caption = trimmed(f10.Text14[boxIndex].text());
+    common::ParamWindowSettings& window = common::paramWindow();
+    window.showReportText(boxIndex, name);
+    const QString caption = trimmed(window.reportText(boxIndex));
     common::mainWindow().showItemFrameCaption(frameIndex, caption);
     // The long-recording window's item frames carry the same names.
     if (common::longRecWindowLoaded()) {
@@ -107,60 +106,62 @@ void applyLimitLines() {
                                  settings::numberText(g_Pulse_Lower_Line)};
     // Form10.Label4(1..4) and Form2.SSPanel5(0..3) show the same four levels.
     for (int i = 0; i < 4; ++i) {
-        Forms::Form10().Label4[i + 1].setCaption(captions[i]);
+        common::paramWindow().showAlarmLineCaption(i, captions[i]);
         common::mainWindow().showAlarmLineCaption(i, captions[i]);
     }
 
-    Form10& f10 = Forms::Form10();
+    common::ParamWindowSettings& window = common::paramWindow();
     g_Show_Spo2_Upper_Line = Param_Record.Show_Spo2_Upper_Line;
-    settings::setCheck(f10.Check5[10], g_Show_Spo2_Upper_Line);
+    window.showDisplayCheck(10, g_Show_Spo2_Upper_Line);
     g_Show_Spo2_Lower_Line = Param_Record.Show_Spo2_Lower_Line;
-    settings::setCheck(f10.Check5[9], g_Show_Spo2_Lower_Line);
+    window.showDisplayCheck(9, g_Show_Spo2_Lower_Line);
     g_Show_Pulse_Upper_Line = Param_Record.Show_Pulse_Upper_Line;
-    settings::setCheck(f10.Check5[8], g_Show_Pulse_Upper_Line);
+    window.showDisplayCheck(8, g_Show_Pulse_Upper_Line);
     g_Show_Pulse_Lower_Line = Param_Record.Show_Pulse_Lower_Line;
-    settings::setCheck(f10.Check5[7], g_Show_Pulse_Lower_Line);
+    window.showDisplayCheck(7, g_Show_Pulse_Lower_Line);
 }
 
 void applyBaseLineAndPrint() {
-    Form10& f10 = Forms::Form10();
+    using Row = common::ParamWindowSettings::BoxRow;
+    common::ParamWindowSettings& window = common::paramWindow();
     g_Spare_Flag_2 = Param_Record.Spare_Flag_2;
     g_Spo2_Base_Line = Param_Record.Spo2_Base_Line;
-    f10.Label21[0].setCaption(settings::numberText(g_Spo2_Base_Line));
+    window.showScaleCaption(0, settings::numberText(g_Spo2_Base_Line));
     g_Base_Line_Mode = Param_Record.Std_Line_Mode;
     g_Report_Monochrome = Param_Record.Report_Monochrome;
-    settings::selectOption(f10.Option3, g_Report_Monochrome);
+    window.selectModeGroup(common::ParamWindowSettings::ModeGroup::ReportMonochrome,
+                           g_Report_Monochrome);
     g_Print_Line_Width = Param_Record.Print_Line_Width;
-    f10.Combo9[1].setText(settings::numberText(g_Print_Line_Width));
+    window.showBoxRow(Row::PrintLineWidth, 1, settings::numberText(g_Print_Line_Width));
     g_Print_Line_Width_2 = Param_Record.Print_Line_Width_2;
-    f10.Combo9[3].setText(settings::numberText(g_Print_Line_Width_2));
+    window.showBoxRow(Row::PrintLineWidth, 3, settings::numberText(g_Print_Line_Width_2));
     g_Print_Line_Width_3 = Param_Record.Print_Line_Width_3;
-    f10.Combo9[2].setText(settings::numberText(g_Print_Line_Width_3));
+    window.showBoxRow(Row::PrintLineWidth, 2, settings::numberText(g_Print_Line_Width_3));
     g_Print_Line_Width_4 = Param_Record.Print_Line_Width_4;
-    f10.Combo9[4].setText(settings::numberText(g_Print_Line_Width_4));
+    window.showBoxRow(Row::PrintLineWidth, 4, settings::numberText(g_Print_Line_Width_4));
     g_Print_Display_Choice = Param_Record.Print_Display_Choice;
     g_Pdf_Auto_Name = Param_Record.Pdf_Confirm;
     g_Spare_Flag_1 = Param_Record.Spare_Flag_1;
 }
 
 void applyReportHeaders() {
-    Form10& f10 = Forms::Form10();
-    f10.Text14[1].setText(Param_Record.Facility_Name);
-    f10.Text14[0].setText(Param_Record.Report1_Header);
-    f10.Text14[6].setText(Param_Record.Recovery_Report_Header);
-    f10.Text14[7].setText(Param_Record.Lap_Report_Header);
-    f10.Text14[8].setText(Param_Record.Target_HR_Report_Header);
+    common::ParamWindowSettings& window = common::paramWindow();
+    window.showReportText(1, Param_Record.Facility_Name);
+    window.showReportText(0, Param_Record.Report1_Header);
+    window.showReportText(6, Param_Record.Recovery_Report_Header);
+    window.showReportText(7, Param_Record.Lap_Report_Header);
+    window.showReportText(8, Param_Record.Target_HR_Report_Header);
     // A restore shows the backup's headers exactly as it holds them.
     const bool restoring = store::isRestoreLoad();
-    f10.Text14[9].setText(restoring
-                              ? Param_Record.Trend_Report_Header
-                              : settings::trendReportHeader(Param_Record.Trend_Report_Header));
-    f10.Text14[27].setText(restoring
-                               ? Param_Record.Patient_Report_Header
-                               : settings::patientReportHeader(Param_Record.Patient_Report_Header));
-    f10.Text14[26].setText(Param_Record.Distance_Report_Header);
-    f10.Text14[29].setText(Param_Record.Report2_Header);
-    f10.Text14[28].setText(Param_Record.Spare_Report_Header);
+    window.showReportText(9, restoring
+                                 ? Param_Record.Trend_Report_Header
+                                 : settings::trendReportHeader(Param_Record.Trend_Report_Header));
+    window.showReportText(
+        27, restoring ? Param_Record.Patient_Report_Header
+                      : settings::patientReportHeader(Param_Record.Patient_Report_Header));
+    window.showReportText(26, Param_Record.Distance_Report_Header);
+    window.showReportText(29, Param_Record.Report2_Header);
+    window.showReportText(28, Param_Record.Spare_Report_Header);
 }
 
 // Once the operator has switched the history list to another folder, a reload leaves it there.
@@ -176,11 +177,12 @@ void applySelectedFolder() {
 }
 
 void applyFormulas() {
-    Form10& f10 = Forms::Form10();
-    f10.Text3->setText(trimmed(Param_Record.Ref_Dist_Formula_Male));
-    g_Ref_Dist_Formula_Male = trimmed(f10.Text3->text());
-    f10.Text2->setText(trimmed(Param_Record.Ref_Dist_Formula_Female));
-    g_Ref_Dist_Formula_Female = trimmed(f10.Text2->text());
+    using Formula = common::ParamWindowSettings::Formula;
+    common::ParamWindowSettings& window = common::paramWindow();
+    g_Ref_Dist_Formula_Male =
+        trimmed(window.showFormula(Formula::Male, trimmed(Param_Record.Ref_Dist_Formula_Male)));
+    g_Ref_Dist_Formula_Female =
+        trimmed(window.showFormula(Formula::Female, trimmed(Param_Record.Ref_Dist_Formula_Female)));
 }
 
 }  // namespace

@@ -2,11 +2,10 @@
 
 #include "common/EventFlags.h"
 #include "common/MainWindowSettings.h"
+#include "common/ParamWindowSettings.h"
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
-#include "settings/Form10.h"
-#include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoad_I_II.h"
 #include "store/ParamGlobals.h"
@@ -19,9 +18,11 @@ namespace Module1 {
 namespace {
 
 using settings::numberText;
-using settings::selectOption;
-using settings::setCheck;
 using settings::trimmed;
+using Box = common::ParamWindowSettings::ModeBox;
+using Group = common::ParamWindowSettings::ModeGroup;
+using LapCheck = common::ParamWindowSettings::LapCheck;
+using Row = common::ParamWindowSettings::BoxRow;
 
 // Names of items No13..No20 and the input kind of all twenty items. The two buttons of an item
 // share a frame, so setting them in index order leaves "文字" on when both elements are 1.
@@ -29,80 +30,81 @@ void applyFreeItems() {
     for (int item = 13; item <= 20; ++item) {
         settings::showFreeItemName(Param_Record.Free_Item_Names[item - 3], item + 5, item + 2);
     }
-    Form10& f10 = Forms::Form10();
+    common::ParamWindowSettings& window = common::paramWindow();
     g_Filling_Free_Items = 1;
     for (int i = 0; i < 40; ++i) {
         g_Free_Item_Kind[i] = Param_Record.Free_Item_Kind[i];
-        f10.Option15[i].setValue(settings::freeItemButtonOn(g_Free_Item_Kind[i]));
+        window.showFreeItemButton(i, settings::freeItemButtonOn(g_Free_Item_Kind[i]));
     }
     g_Filling_Free_Items = 0;
 }
 
 void applyDisplaySwitches() {
-    Form10& f10 = Forms::Form10();
+    common::ParamWindowSettings& window = common::paramWindow();
     g_Baseline_Method = Param_Record.Baseline_Method;
-    selectOption(f10.Option9, g_Baseline_Method);
+    window.selectModeGroup(Group::BaselineMethod, g_Baseline_Method);
     if (const auto caption = settings::restReferenceCaption(g_Baseline_Method)) {
         common::mainWindow().showRestReferenceCaption(*caption);
     }
     g_Lap_Dual_Display = Param_Record.Lap_Dual_Display;
-    setCheck(*f10.Check1, g_Lap_Dual_Display);
+    window.showLapCheck(LapCheck::DualDisplay, g_Lap_Dual_Display);
     g_Lap_Display_Mode = Param_Record.Lap_Display_Mode;
-    selectOption(f10.Option12, g_Lap_Display_Mode);
+    window.selectModeGroup(Group::LapDisplayMode, g_Lap_Display_Mode);
     g_Walk_Prompt_Text_Mode = Param_Record.Walk_Prompt_Text_Mode;
-    selectOption(f10.Option20, g_Walk_Prompt_Text_Mode);
+    window.selectModeGroup(Group::WalkPromptTextMode, g_Walk_Prompt_Text_Mode);
     g_Show_Pretest_Guide = Param_Record.Show_Pretest_Guide;
-    setCheck(f10.Check5[11], g_Show_Pretest_Guide);
+    window.showDisplayCheck(11, g_Show_Pretest_Guide);
     g_Show_Comment_Mark = Param_Record.Show_Comment_Mark;
-    setCheck(f10.Check5[12], g_Show_Comment_Mark);
+    window.showDisplayCheck(12, g_Show_Comment_Mark);
     g_Show_Recovery_Markers = Param_Record.Show_Recovery_Markers;
-    setCheck(f10.Check5[3], g_Show_Recovery_Markers);
+    window.showDisplayCheck(3, g_Show_Recovery_Markers);
     g_Show_Spo2_Base_Line = Param_Record.Show_Spo2_Base_Line;
-    setCheck(f10.Check5[6], g_Show_Spo2_Base_Line);
+    window.showDisplayCheck(6, g_Show_Spo2_Base_Line);
     g_Show_Recovery_Ref_Lines = Param_Record.Show_Recovery_Ref_Lines;
-    setCheck(f10.Check5[0], g_Show_Recovery_Ref_Lines);
+    window.showDisplayCheck(0, g_Show_Recovery_Ref_Lines);
 }
 
 void applyRtCaptureAndWalkOptions() {
-    Form10& f10 = Forms::Form10();
-    f10.Combo4->setText(trimmed(Param_Record.Rt_Clock_Correction));
+    common::ParamWindowSettings& window = common::paramWindow();
+    window.showModeBox(Box::RtClockCorrection, trimmed(Param_Record.Rt_Clock_Correction));
     // The box shows the interval the operator chose, so that a save keeps it.
     g_RT_Capture_Interval = Param_Record.Rt_Capture_Interval;
-    f10.Combo5->setText(settings::rtIntervalText(
-        settings::shownRtCaptureInterval(g_RT_Capture_Interval, g_Device_Interval_Sec)));
+    window.showModeBox(Box::RtCaptureInterval,
+                       settings::rtIntervalText(settings::shownRtCaptureInterval(
+                           g_RT_Capture_Interval, g_Device_Interval_Sec)));
     g_Borg_Scale_Max = Param_Record.Borg_Scale_Max;
-    selectOption(f10.Option1, g_Borg_Scale_Max);
+    window.selectModeGroup(Group::BorgScaleMax, g_Borg_Scale_Max);
     g_Walk_Data_Import_Mode = Param_Record.Walk_Data_Import_Mode;
-    selectOption(f10.Option19, g_Walk_Data_Import_Mode);
+    window.selectModeGroup(Group::WalkDataImport, g_Walk_Data_Import_Mode);
     g_Walk_Stop_Mode = Param_Record.Walk_Stop_Mode;
-    selectOption(f10.Option13, g_Walk_Stop_Mode);
+    window.selectModeGroup(Group::WalkStopMode, g_Walk_Stop_Mode);
 }
 
 // The screen-size handlers clear the loading flag when they find it raised, so it is raised
 // around each selection; from here to the end of the load it stays down. A restore leaves the
 // flag to the handlers: it falls only where a selection changes.
 void applyScreenSizes() {
-    Form10& f10 = Forms::Form10();
+    common::ParamWindowSettings& window = common::paramWindow();
     const bool restoring = store::isRestoreLoad();
     if (!restoring) {
         g_Loading_Settings = 1;
     }
     g_Screen_Mode = Param_Record.Screen_Mode;
-    selectOption(f10.Option16, g_Screen_Mode);
+    window.selectModeGroup(Group::ScreenSize, g_Screen_Mode);
     g_RT_Screen_Size = g_Screen_Mode;
     if (!restoring) {
         g_Loading_Settings = 0;
         g_Loading_Settings = 1;
     }
     g_Menu_Screen_Mode = Param_Record.Menu_Screen_Mode;
-    selectOption(f10.Option18, g_Menu_Screen_Mode);
+    window.selectModeGroup(Group::MenuScreenSize, g_Menu_Screen_Mode);
     if (!restoring) {
         g_Loading_Settings = 0;
     }
 }
 
 void applyHypoxiaIndex() {
-    Form10& f10 = Forms::Form10();
+    common::ParamWindowSettings& window = common::paramWindow();
     const struct {
         qint16 field;
         int* variable;
@@ -131,31 +133,31 @@ void applyHypoxiaIndex() {
         if (restoring && (step.box == 13 || step.box == 14) && *step.variable == 0) {
             continue;
         }
-        f10.Combo8[step.box].setText(numberText(*step.variable));
+        window.showBoxRow(Row::HypoxiaIndex, step.box, numberText(*step.variable));
     }
     g_Desat_Width_Auto = Param_Record.Desat_Width_Auto;
-    selectOption(f10.Option14, g_Desat_Width_Auto);
-    f10.Combo8[1].setEnabled(g_Desat_Width_Auto == 0);
+    window.selectModeGroup(Group::DesatWidthAuto, g_Desat_Width_Auto);
+    window.enableBoxRow(Row::HypoxiaIndex, 1, g_Desat_Width_Auto == 0);
     // The selection raises no click when it stays, so the sentences are brought up to date here.
     if (g_Desat_Width_Auto == 0 || g_Desat_Width_Auto == 1) {
-        f10.showDesaturationWidth();
+        window.showDesaturationWidth();
     }
 }
 
 // The switches whose own handling would warn or refuse are held off while they are set.
 void applyReferenceDistance() {
-    Form10& f10 = Forms::Form10();
+    common::ParamWindowSettings& window = common::paramWindow();
     g_Distance_Formula = Param_Record.Distance_Formula;
     g_Suppress_Events = 1;
-    selectOption(f10.Option7, g_Distance_Formula);
+    window.selectModeGroup(Group::DistanceFormula, g_Distance_Formula);
     g_Suppress_Events = 0;
     g_Walk_Report_Layout = Param_Record.Walk_Report_Layout;
     g_Suppress_Events = 1;
-    selectOption(f10.Option8, g_Walk_Report_Layout);
+    window.selectModeGroup(Group::WalkReportLayout, g_Walk_Report_Layout);
     g_Suppress_Events = 0;
     g_Show_Ref_Distance = Param_Record.Show_Ref_Distance;
     g_Suppress_Events = 1;
-    setCheck(f10.Check5[5], g_Show_Ref_Distance);
+    window.showDisplayCheck(5, g_Show_Ref_Distance);
     g_Suppress_Events = 0;
 }
 
@@ -170,7 +172,7 @@ bool keepsShownTestLaps(const common::MainWindowSettings& window) {
 
 void applyLapLength() {
     g_Lap_Length = trimmed(Param_Record.Lap_Length);
-    Forms::Form10().Combo1[0].setText(g_Lap_Length);
+    common::paramWindow().showBoxRow(Row::LapLength, 0, g_Lap_Length);
     common::MainWindowSettings& window = common::mainWindow();
     if (keepsShownTestLaps(window)) {
         g_Lap_Length = settings::lapLengthFromCaption(window.lapLengthCaption());
@@ -182,74 +184,75 @@ void applyLapLength() {
 // The boxes show the stored values of both sexes; the variables and the main window's
 // captions take those of the current patient's sex.
 void applyStandardLapTime() {
-    Form10& f10 = Forms::Form10();
+    common::ParamWindowSettings& window = common::paramWindow();
     const bool male = g_Sex == 0;
     QString& bySex = male ? g_Std_Lap_Time_Male : g_Std_Lap_Time_Female;
     bySex = trimmed(male ? Param_Record.Std_Lap_Time_Male : Param_Record.Std_Lap_Time_Female);
-    f10.Combo2[male ? 0 : 1].setText(bySex);
+    window.showBoxRow(Row::StdLapTime, male ? 0 : 1, bySex);
     common::mainWindow().showStdLapTimeCaption(settings::stdLapTimeCaption(bySex));
-    f10.Combo2[0].setText(trimmed(Param_Record.Std_Lap_Time_Male));
-    f10.Combo2[1].setText(trimmed(Param_Record.Std_Lap_Time_Female));
+    window.showBoxRow(Row::StdLapTime, 0, trimmed(Param_Record.Std_Lap_Time_Male));
+    window.showBoxRow(Row::StdLapTime, 1, trimmed(Param_Record.Std_Lap_Time_Female));
     g_Std_Lap_Time =
         trimmed(male ? Param_Record.Std_Lap_Time_Male : Param_Record.Std_Lap_Time_Female);
 }
 
 void applyStandardDistance() {
-    Form10& f10 = Forms::Form10();
+    common::ParamWindowSettings& window = common::paramWindow();
     const bool male = g_Sex == 0;
-    f10.Combo3[0].setText(trimmed(Param_Record.Std_Distance_Male_Upper));
-    f10.Combo3[1].setText(trimmed(Param_Record.Std_Distance_Male_Lower));
+    window.showBoxRow(Row::StdDistance, 0, trimmed(Param_Record.Std_Distance_Male_Upper));
+    window.showBoxRow(Row::StdDistance, 1, trimmed(Param_Record.Std_Distance_Male_Lower));
     g_Std_Distance_Female_Upper = trimmed(Param_Record.Std_Distance_Female_Upper);
-    f10.Combo3[2].setText(g_Std_Distance_Female_Upper);
+    window.showBoxRow(Row::StdDistance, 2, g_Std_Distance_Female_Upper);
     g_Std_Distance_Female_Lower = trimmed(Param_Record.Std_Distance_Female_Lower);
-    f10.Combo3[3].setText(g_Std_Distance_Female_Lower);
+    window.showBoxRow(Row::StdDistance, 3, g_Std_Distance_Female_Lower);
     g_Std_Distance_Upper = trimmed(male ? Param_Record.Std_Distance_Male_Upper
                                         : Param_Record.Std_Distance_Female_Upper);
     g_Std_Distance_Lower = trimmed(male ? Param_Record.Std_Distance_Male_Lower
                                         : Param_Record.Std_Distance_Female_Lower);
     // Read back from the boxes of the patient's sex, not from the variables.
-    const QString caption = settings::stdDistanceCaption(f10.Combo3[male ? 1 : 3].text(),
-                                                         f10.Combo3[male ? 0 : 2].text());
+    const QString caption =
+        settings::stdDistanceCaption(window.boxRowText(Row::StdDistance, male ? 1 : 3),
+                                     window.boxRowText(Row::StdDistance, male ? 0 : 2));
     common::mainWindow().showStdDistanceCaption(caption);
 }
 
 void applyAreaRangesAndLapForm() {
-    Form10& f10 = Forms::Form10();
+    common::ParamWindowSettings& window = common::paramWindow();
     g_Suppress_Events = 1;
     g_Area_Drop_Range_1 = Param_Record.Area_Drop_Range_1;
-    f10.Combo7[0].setText(numberText(g_Area_Drop_Range_1));
+    window.showBoxRow(Row::AreaDropRange, 0, numberText(g_Area_Drop_Range_1));
     g_Area_Drop_Range_2 = Param_Record.Area_Drop_Range_2;
-    f10.Combo7[1].setText(numberText(g_Area_Drop_Range_2));
+    window.showBoxRow(Row::AreaDropRange, 1, numberText(g_Area_Drop_Range_2));
     g_Suppress_Events = 0;
 
     g_Lap_Measure_Form = Param_Record.Lap_Measure_Form;
     if (g_Lap_Measure_Form == 0 || g_Lap_Measure_Form == 1) {
-        selectOption(f10.Option4, g_Lap_Measure_Form);
-        f10.Check3->setEnabled(g_Lap_Measure_Form == 0);
+        window.selectModeGroup(Group::LapMeasureForm, g_Lap_Measure_Form);
+        window.enableLapCheck(LapCheck::AutoStart, g_Lap_Measure_Form == 0);
     }
     g_Lap_Auto_Start = Param_Record.Lap_Auto_Start;
-    setCheck(*f10.Check3, g_Lap_Auto_Start);
+    window.showLapCheck(LapCheck::AutoStart, g_Lap_Auto_Start);
     g_Std_Speed_Unit = Param_Record.Std_Speed_Unit;
     g_Lap_Speed_Unit = Param_Record.Std_Speed_Unit;
-    selectOption(f10.Option11, g_Std_Speed_Unit);
+    window.selectModeGroup(Group::SpeedUnit, g_Std_Speed_Unit);
 }
 
 void applyStandardSpeeds() {
-    Form10& f10 = Forms::Form10();
+    common::ParamWindowSettings& window = common::paramWindow();
     const bool male = g_Sex == 0;
     QString& kmh = male ? g_Std_Speed_Kmh_Male : g_Std_Speed_Kmh_Female;
     kmh = trimmed(male ? Param_Record.Std_Speed_Kmh_Male : Param_Record.Std_Speed_Kmh_Female);
-    f10.Combo10[male ? 0 : 2].setText(kmh);
+    window.showBoxRow(Row::StdSpeed, male ? 0 : 2, kmh);
     common::mainWindow().showStdSpeedKmhCaption(settings::stdSpeedKmhCaption(kmh));
     QString& mmin = male ? g_Std_Speed_Mmin_Male : g_Std_Speed_Mmin_Female;
     mmin = trimmed(male ? Param_Record.Std_Speed_Mmin_Male : Param_Record.Std_Speed_Mmin_Female);
-    f10.Combo10[male ? 1 : 3].setText(mmin);
+    window.showBoxRow(Row::StdSpeed, male ? 1 : 3, mmin);
     common::mainWindow().showStdSpeedMminCaption(settings::stdSpeedMminCaption(mmin));
 
-    f10.Combo10[0].setText(trimmed(Param_Record.Std_Speed_Kmh_Male));
-    f10.Combo10[1].setText(trimmed(Param_Record.Std_Speed_Mmin_Male));
-    f10.Combo10[2].setText(trimmed(Param_Record.Std_Speed_Kmh_Female));
-    f10.Combo10[3].setText(trimmed(Param_Record.Std_Speed_Mmin_Female));
+    window.showBoxRow(Row::StdSpeed, 0, trimmed(Param_Record.Std_Speed_Kmh_Male));
+    window.showBoxRow(Row::StdSpeed, 1, trimmed(Param_Record.Std_Speed_Mmin_Male));
+    window.showBoxRow(Row::StdSpeed, 2, trimmed(Param_Record.Std_Speed_Kmh_Female));
+    window.showBoxRow(Row::StdSpeed, 3, trimmed(Param_Record.Std_Speed_Mmin_Female));
     g_Std_Speed_Kmh =
         trimmed(male ? Param_Record.Std_Speed_Kmh_Male : Param_Record.Std_Speed_Kmh_Female);
     g_Std_Speed_Mmin =

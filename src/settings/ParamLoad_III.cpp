@@ -2,12 +2,11 @@
 
 #include "analysis/Module1_BorgInput.h"
 #include "common/MainWindowSettings.h"
+#include "common/ParamWindowSettings.h"
 #include "common/ReportChoiceSettings.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "mainwindow/MainWindowGlobals.h"
-#include "settings/Form10.h"
-#include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV.h"
@@ -20,6 +19,8 @@ namespace {
 
 using settings::trimmed;
 using shell::skipOnFailure;
+using Box = common::ParamWindowSettings::ModeBox;
+using Group = common::ParamWindowSettings::ModeGroup;
 
 void loadStandardScales() {
     const struct {
@@ -36,7 +37,7 @@ void loadStandardScales() {
         *scale.variable = scale.field;
         const QString caption = scale.label == 12 ? settings::scaleTopCaption(scale.field)
                                                   : settings::numberText(scale.field);
-        skipOnFailure([&] { Forms::Form10().Label21[scale.label].setCaption(caption); });
+        skipOnFailure([&] { common::paramWindow().showScaleCaption(scale.label, caption); });
     }
 }
 
@@ -50,7 +51,8 @@ void loadLapForm() {
 
 void loadListThinning() {
     skipOnFailure([] {
-        Forms::Form10().Combo18->setText(settings::signedNumberText(Param_Record.List_Thinning));
+        common::paramWindow().showModeBox(Box::ListThinning,
+                                          settings::signedNumberText(Param_Record.List_Thinning));
     });
     g_List_Thinning = Param_Record.List_Thinning;
 }
@@ -73,7 +75,7 @@ void loadPickLists() {
             g_Pick_Lists[list][i + 1] = rows.at(i);
         }
         const QString lastPassed = rows.size() < lists[list].lastRow ? QString() : rows.last();
-        skipOnFailure([&] { Forms::Form10().Label8->setCaption(lastPassed); });
+        skipOnFailure([&] { common::paramWindow().showScratchCaption(lastPassed); });
     }
 }
 
@@ -99,10 +101,10 @@ void loadPhaseLengths() {
                                              settings::phaseLabelCaption(g_Post_Rest_Minutes));
     });
     skipOnFailure([] {
-        Form10& f10 = Forms::Form10();
-        f10.Combo22->setText(trimmed(Param_Record.Pre_Rest_Minutes));
-        f10.Combo23->setText(trimmed(Param_Record.Walk_Minutes));
-        f10.Combo24->setText(trimmed(Param_Record.Post_Rest_Minutes));
+        common::ParamWindowSettings& window = common::paramWindow();
+        window.showModeBox(Box::PreRestMinutes, trimmed(Param_Record.Pre_Rest_Minutes));
+        window.showModeBox(Box::WalkMinutes, trimmed(Param_Record.Walk_Minutes));
+        window.showModeBox(Box::PostRestMinutes, trimmed(Param_Record.Post_Rest_Minutes));
     });
 }
 
@@ -113,24 +115,26 @@ void loadBorgDisplay(qint16 stored, int& code, int& check, int box) {
         check = *display.checkVariable;
     }
     if (display.checkBox) {
-        skipOnFailure([&] { settings::setCheck(Forms::Form10().Check5[box], *display.checkBox); });
+        skipOnFailure([&] { common::paramWindow().showDisplayCheck(box, *display.checkBox); });
     }
 }
 
 void loadWalkStart() {
     g_Walk_Start_Offset = settings::walkStartOffset(Param_Record.Walk_Start_Offset);
-    skipOnFailure(
-        [] { Forms::Form10().Combo13->setText(trimmed(Param_Record.Walk_Start_Offset)); });
+    skipOnFailure([] {
+        common::paramWindow().showModeBox(Box::WalkStartOffset,
+                                          trimmed(Param_Record.Walk_Start_Offset));
+    });
     switch (Param_Record.Start_By_Time) {
         case 0:
-            skipOnFailure([] { settings::selectOption(Forms::Form10().Option6, 0); });
+            skipOnFailure([] { common::paramWindow().selectModeGroup(Group::WalkStartByTime, 0); });
             g_Start_By_Time = 0;
             skipOnFailure([] {
                 common::mainWindow().showWalkStartCaption(settings::kSensorWalkStartCaption);
             });
             break;
         case 1:
-            skipOnFailure([] { settings::selectOption(Forms::Form10().Option6, 1); });
+            skipOnFailure([] { common::paramWindow().selectModeGroup(Group::WalkStartByTime, 1); });
             g_Start_By_Time = 1;
             g_Walk_Start_Clock = trimmed(g_Walk_Start_Clock.section(QChar(u'\0'), 0, 0));
             break;
@@ -138,7 +142,9 @@ void loadWalkStart() {
             break;
     }
     g_Sensor_Setting = Param_Record.Sensor_Setting;
-    skipOnFailure([] { Forms::Form10().Combo14->setText(settings::numberText(g_Sensor_Setting)); });
+    skipOnFailure([] {
+        common::paramWindow().showModeBox(Box::Sensor, settings::numberText(g_Sensor_Setting));
+    });
 }
 
 // The report selection window's own click handling runs for every box that changes.

@@ -6,6 +6,7 @@
 #include "common/LongRecWindowSettings.h"
 #include "common/MainWindowSettings.h"
 #include "common/PairingWindowSettings.h"
+#include "common/ParamWindowSettings.h"
 #include "common/ProgramFolders.h"
 #include "common/ReportChoiceSettings.h"
 #include "common/ScreenModeState.h"
@@ -16,7 +17,6 @@
 #include "device/AdapterGlobals.h"
 #include "device/PairingPlaceholders.h"
 #include "longrec/Module1_F22Stats.h"
-#include "settings/Form10.h"
 #include "settings/ParamSaveFailure.h"
 #include "settings/ParamSaveRules.h"
 #include "settings/PinKeptNotice.h"
@@ -30,6 +30,10 @@
 
 using shell::skipOnFailure;
 using Record = store::Param_Record;
+using Box = common::ParamWindowSettings::ModeBox;
+using Formula = common::ParamWindowSettings::Formula;
+using Group = common::ParamWindowSettings::ModeGroup;
+using Row = common::ParamWindowSettings::BoxRow;
 
 namespace {
 
@@ -120,7 +124,7 @@ void saveLinesAndPrint(Record& r) {
     put(r.Spare_Flag_1, g_Spare_Flag_1);
 }
 
-// Text fields that take the text of a box of Form10.Text14.
+// Text fields that take the text of a report text box of the parameter window.
 struct HeaderBox {
     int index;
     QString Record::*field;
@@ -134,9 +138,9 @@ constexpr HeaderBox kHeaderBoxes[] = {
     {29, &Record::Report2_Header, 50},         {28, &Record::Spare_Report_Header, 50},
 };
 
-void saveHeaders(Record& r, Form10& f10) {
+void saveHeaders(Record& r, common::ParamWindowSettings& paramWin) {
     for (const HeaderBox& box : kHeaderBoxes) {
-        skipOnFailure([&] { putText(r.*box.field, f10.Text14[box.index].text(), box.width); });
+        skipOnFailure([&] { putText(r.*box.field, paramWin.reportText(box.index), box.width); });
     }
 }
 
@@ -155,15 +159,17 @@ void saveSelectedFolder(Record& r, Module1::FolderLabel folder) {
     }
 }
 
-void saveFormulasAndFreeItems(Record& r, Form10& f10) {
-    skipOnFailure([&] { putText(r.Ref_Dist_Formula_Male, f10.Text3->text(), 100); });
-    skipOnFailure([&] { putText(r.Ref_Dist_Formula_Female, f10.Text2->text(), 100); });
-    skipOnFailure([&] { putText(r.Free_Item_Name_1, f10.Text14[2].text(), 20); });
-    skipOnFailure([&] { putText(r.Free_Item_Name_2, f10.Text14[3].text(), 20); });
+void saveFormulasAndFreeItems(Record& r, common::ParamWindowSettings& paramWin) {
+    skipOnFailure(
+        [&] { putText(r.Ref_Dist_Formula_Male, paramWin.formulaText(Formula::Male), 100); });
+    skipOnFailure(
+        [&] { putText(r.Ref_Dist_Formula_Female, paramWin.formulaText(Formula::Female), 100); });
+    skipOnFailure([&] { putText(r.Free_Item_Name_1, paramWin.reportText(2), 20); });
+    skipOnFailure([&] { putText(r.Free_Item_Name_2, paramWin.reportText(3), 20); });
     // Items No3 and No4 sit in boxes 4 and 5, No5 to No20 in boxes 10 to 25.
     for (int item = 3; item <= 20; ++item) {
         const int box = item <= 4 ? item + 1 : item + 5;
-        skipOnFailure([&] { putText(r.Free_Item_Names[item - 3], f10.Text14[box].text(), 20); });
+        skipOnFailure([&] { putText(r.Free_Item_Names[item - 3], paramWin.reportText(box), 20); });
     }
 }
 
@@ -182,22 +188,36 @@ void saveFreeItemKindsAndSwitches(Record& r) {
     put(r.Show_Recovery_Ref_Lines, g_Show_Recovery_Ref_Lines);
 }
 
-void saveComboValues(Record& r, Form10& f10) {
-    skipOnFailure([&] { putText(r.Rt_Clock_Correction, f10.Combo4->text(), 20); });
+void saveComboValues(Record& r, common::ParamWindowSettings& paramWin) {
+    skipOnFailure(
+        [&] { putText(r.Rt_Clock_Correction, paramWin.modeBoxText(Box::RtClockCorrection), 20); });
     // Its entries are a number of seconds followed by " 秒".
     skipOnFailure([&] {
         put(r.Rt_Capture_Interval,
-            settings::integerOf(store::trimBlanks(f10.Combo5->text()).left(1)));
+            settings::integerOf(
+                store::trimBlanks(paramWin.modeBoxText(Box::RtCaptureInterval)).left(1)));
     });
-    skipOnFailure([&] { putText(r.Lap_Length, f10.Combo1[0].text(), 10); });
-    skipOnFailure([&] { putText(r.Std_Lap_Time_Male, f10.Combo2[0].text(), 10); });
-    skipOnFailure([&] { putText(r.Std_Lap_Time_Female, f10.Combo2[1].text(), 10); });
-    skipOnFailure([&] { putText(r.Std_Distance_Male_Upper, f10.Combo3[0].text(), 10); });
-    skipOnFailure([&] { putText(r.Std_Distance_Male_Lower, f10.Combo3[1].text(), 10); });
-    skipOnFailure([&] { putText(r.Std_Distance_Female_Upper, f10.Combo3[2].text(), 10); });
-    skipOnFailure([&] { putText(r.Std_Distance_Female_Lower, f10.Combo3[3].text(), 10); });
-    skipOnFailure([&] { put(r.Area_Drop_Range_1, settings::integerOf(f10.Combo7[0].text())); });
-    skipOnFailure([&] { put(r.Area_Drop_Range_2, settings::integerOf(f10.Combo7[1].text())); });
+    skipOnFailure([&] { putText(r.Lap_Length, paramWin.boxRowText(Row::LapLength, 0), 10); });
+    skipOnFailure(
+        [&] { putText(r.Std_Lap_Time_Male, paramWin.boxRowText(Row::StdLapTime, 0), 10); });
+    skipOnFailure(
+        [&] { putText(r.Std_Lap_Time_Female, paramWin.boxRowText(Row::StdLapTime, 1), 10); });
+    skipOnFailure(
+        [&] { putText(r.Std_Distance_Male_Upper, paramWin.boxRowText(Row::StdDistance, 0), 10); });
+    skipOnFailure(
+        [&] { putText(r.Std_Distance_Male_Lower, paramWin.boxRowText(Row::StdDistance, 1), 10); });
+    skipOnFailure([&] {
+        putText(r.Std_Distance_Female_Upper, paramWin.boxRowText(Row::StdDistance, 2), 10);
+    });
+    skipOnFailure([&] {
+        putText(r.Std_Distance_Female_Lower, paramWin.boxRowText(Row::StdDistance, 3), 10);
+    });
+    skipOnFailure([&] {
+        put(r.Area_Drop_Range_1, settings::integerOf(paramWin.boxRowText(Row::AreaDropRange, 0)));
+    });
+    skipOnFailure([&] {
+        put(r.Area_Drop_Range_2, settings::integerOf(paramWin.boxRowText(Row::AreaDropRange, 1)));
+    });
 }
 
 void saveScalesAndLaps(Record& r) {
@@ -210,11 +230,15 @@ void saveScalesAndLaps(Record& r) {
     put(r.Std_Speed_Unit, g_Std_Speed_Unit);
 }
 
-void saveSpeeds(Record& r, Form10& f10) {
-    skipOnFailure([&] { putText(r.Std_Speed_Kmh_Male, f10.Combo10[0].text(), 10); });
-    skipOnFailure([&] { putText(r.Std_Speed_Mmin_Male, f10.Combo10[1].text(), 10); });
-    skipOnFailure([&] { putText(r.Std_Speed_Kmh_Female, f10.Combo10[2].text(), 10); });
-    skipOnFailure([&] { putText(r.Std_Speed_Mmin_Female, f10.Combo10[3].text(), 10); });
+void saveSpeeds(Record& r, common::ParamWindowSettings& paramWin) {
+    skipOnFailure(
+        [&] { putText(r.Std_Speed_Kmh_Male, paramWin.boxRowText(Row::StdSpeed, 0), 10); });
+    skipOnFailure(
+        [&] { putText(r.Std_Speed_Mmin_Male, paramWin.boxRowText(Row::StdSpeed, 1), 10); });
+    skipOnFailure(
+        [&] { putText(r.Std_Speed_Kmh_Female, paramWin.boxRowText(Row::StdSpeed, 2), 10); });
+    skipOnFailure(
+        [&] { putText(r.Std_Speed_Mmin_Female, paramWin.boxRowText(Row::StdSpeed, 3), 10); });
 }
 
 void saveModesAndHypoxiaIndex(Record& r) {
@@ -253,19 +277,22 @@ void saveModesAndHypoxiaIndex(Record& r) {
 
 // The walk phases. The walk-start offset is the one chosen in its box; only a box left empty
 // takes the pre-walk rest length.
-void saveWalkProtocol(Record& r, Form10& f10) {
-    skipOnFailure([&] { r.Start_By_Time = f10.Option6[0].value() ? 0 : 1; });
-    skipOnFailure([&] { putText(r.Pre_Rest_Minutes, f10.Combo22->text(), 10); });
-    skipOnFailure([&] { putText(r.Walk_Minutes, f10.Combo23->text(), 10); });
-    skipOnFailure([&] { putText(r.Post_Rest_Minutes, f10.Combo24->text(), 10); });
-    if (store::trimBlanks(f10.Combo13->text()).isEmpty()) {
+void saveWalkProtocol(Record& r, common::ParamWindowSettings& paramWin) {
+    skipOnFailure(
+        [&] { r.Start_By_Time = paramWin.modeOptionChosen(Group::WalkStartByTime, 0) ? 0 : 1; });
+    skipOnFailure(
+        [&] { putText(r.Pre_Rest_Minutes, paramWin.modeBoxText(Box::PreRestMinutes), 10); });
+    skipOnFailure([&] { putText(r.Walk_Minutes, paramWin.modeBoxText(Box::WalkMinutes), 10); });
+    skipOnFailure(
+        [&] { putText(r.Post_Rest_Minutes, paramWin.modeBoxText(Box::PostRestMinutes), 10); });
+    if (store::trimBlanks(paramWin.modeBoxText(Box::WalkStartOffset)).isEmpty()) {
         if (const std::optional<QString> offset =
-                settings::walkStartOffsetFor(f10.Combo22->text())) {
-            f10.Combo13->setText(*offset);
+                settings::walkStartOffsetFor(paramWin.modeBoxText(Box::PreRestMinutes))) {
+            paramWin.showModeBox(Box::WalkStartOffset, *offset);
         }
     }
-    put(r.Sensor_Setting, settings::integerOf(f10.Combo14->text()));
-    putText(r.Walk_Start_Offset, f10.Combo13->text(), 10);
+    put(r.Sensor_Setting, settings::integerOf(paramWin.modeBoxText(Box::Sensor)));
+    putText(r.Walk_Start_Offset, paramWin.modeBoxText(Box::WalkStartOffset), 10);
 }
 
 void saveBorgDisplay(Record& r) {
@@ -329,15 +356,15 @@ void saveRunSettings(Record& r) {
     }
 }
 
-void saveBorgPrompts(Record& r, Form10& f10) {
+void saveBorgPrompts(Record& r, common::ParamWindowSettings& paramWin) {
     for (int i = 0; i <= 74; ++i) {
         skipOnFailure([&] {
             r.Borg_Input_Minutes[i] =
-                store::trimBlanks(f10.Text10[i].text()) == QStringLiteral("○") ? 1 : 0;
+                store::trimBlanks(paramWin.borgPromptMarkText(i)) == QStringLiteral("○") ? 1 : 0;
         });
     }
     for (int i = 0; i <= 11; ++i) {
-        skipOnFailure([&] { putText(r.Borg_Words[i], f10.Text1[i].text(), 20); });
+        skipOnFailure([&] { putText(r.Borg_Words[i], paramWin.borgWordText(i), 20); });
     }
 }
 
@@ -351,39 +378,40 @@ bool Settings_File_Put(FolderLabel folder) {
     // waits on its prompt, or the notice box, lets windows reload Param_Record meanwhile.
     Record r = Param_Record;
     const bool readable = store::readParamFile(path, r);
-    Form10* f10 = Forms::Form10_Loaded() ? &Forms::Form10() : nullptr;
+    common::ParamWindowSettings* paramWin =
+        common::paramWindowLoaded() ? &common::paramWindow() : nullptr;
 
     std::optional<QString> slot0Pin;
     savePairing(r, slot0Pin);
     saveLinesAndPrint(r);
-    if (f10) {
-        saveHeaders(r, *f10);
+    if (paramWin) {
+        saveHeaders(r, *paramWin);
     }
     saveSelectedFolder(r, folder);
-    if (f10) {
-        saveFormulasAndFreeItems(r, *f10);
+    if (paramWin) {
+        saveFormulasAndFreeItems(r, *paramWin);
     }
     saveFreeItemKindsAndSwitches(r);
-    if (f10) {
-        saveComboValues(r, *f10);
+    if (paramWin) {
+        saveComboValues(r, *paramWin);
     }
     saveScalesAndLaps(r);
-    if (f10) {
-        saveSpeeds(r, *f10);
+    if (paramWin) {
+        saveSpeeds(r, *paramWin);
     }
     saveModesAndHypoxiaIndex(r);
-    if (f10) {
-        saveWalkProtocol(r, *f10);
+    if (paramWin) {
+        saveWalkProtocol(r, *paramWin);
     }
     saveBorgDisplay(r);
-    if (f10) {
-        put(r.List_Thinning, settings::integerOf(f10->Combo18->text()));
+    if (paramWin) {
+        put(r.List_Thinning, settings::integerOf(paramWin->modeBoxText(Box::ListThinning)));
     }
     g_List_Thinning = r.List_Thinning;
     saveReportChecks(r);
     saveRunSettings(r);
-    if (f10) {
-        saveBorgPrompts(r, *f10);
+    if (paramWin) {
+        saveBorgPrompts(r, *paramWin);
     }
     put(r.Borg_Auto_Popup, g_Borg_Auto_Popup);
 
