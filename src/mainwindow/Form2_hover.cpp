@@ -1,5 +1,5 @@
-#include "mainwindow/ComparePanel.h"
 #include "live/LivePanel.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MenuItems.h"
