@@ -1,6 +1,6 @@
 #include "device/AdapterCommands.h"
 
-#include "device/PairingPlaceholders.h"
+#include "device/PairingMaskTexts.h"
 #include "store/TimeText.h"
 
 namespace device {

@@ -4,7 +4,7 @@
 
 #include "common/ShellPictures.h"
 #include "device/AdapterCommands.h"
-#include "device/PairingPlaceholders.h"
+#include "device/PairingMaskTexts.h"
 #include "platform/Twips.h"
 
 PEDION_DEFINE_FORM(Form20)

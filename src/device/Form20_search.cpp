@@ -4,7 +4,7 @@
 #include "device/AdapterGlobals.h"
 #include "device/AdapterReply.h"
 #include "device/Form20.h"
-#include "device/PairingPlaceholders.h"
+#include "device/PairingMaskTexts.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"

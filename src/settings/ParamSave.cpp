@@ -15,7 +15,7 @@
 #include "common/SoundTable.h"
 #include "common/StoreMessages.h"
 #include "device/AdapterGlobals.h"
-#include "device/PairingPlaceholders.h"
+#include "device/PairingMaskTexts.h"
 #include "longrec/Module1_F22Stats.h"
 #include "settings/ParamSaveFailure.h"
 #include "settings/ParamSaveRules.h"

@@ -7,7 +7,7 @@
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
 #include "device/AdapterGlobals.h"
-#include "device/PairingPlaceholders.h"
+#include "device/PairingMaskTexts.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamSaveRules.h"
 #include "store/ParamFile.h"
