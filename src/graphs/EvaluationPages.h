@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "common/Page.h"
 #include "platform/Controls.h"
 
 class Form2;
@@ -13,9 +14,13 @@ struct LapRun;
 
 // The seven evaluation pages of the test-data page's lower tabs: walking distance, laps,
 // comparison, recovery time, correlation, target heart rate and the apnoea page.
-class EvaluationPages : public QObject {
+class EvaluationPages : public QObject, public common::Page {
 public:
     explicit EvaluationPages(Form2& form);
+
+    // The pages' graphs emptied, their tables' captions emptied and their frames back to what
+    // a page without a test allows.
+    void reset() override;
 
     // The target heart-rate page: the SpO2 area graph beside the pulse-rate graph with their
     // frames, axis and time captions, area results and target-zone table.

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include "common/Page.h"
 #include "platform/Controls.h"
 #include "platform/TraceValues.h"
 
@@ -22,9 +23,13 @@ struct MarkerPassResult;
 // creation from a recording, rest ranges, the past test drawn over the shown one, the copy of
 // the graphs into the comparison panel and its read-out. The graphs themselves stay with the
 // frame, which the live panel, the comparison and the reports draw on too.
-class GraphPanel : public QObject {
+class GraphPanel : public QObject, public common::Page {
 public:
     explicit GraphPanel(Form2& form);
+
+    // The cursor read-out back to its captions without a value; the graphs themselves are the
+    // frame's to empty.
+    void reset() override;
 
     // The cursor step buttons, the cursor read-out's captions, pop-up and focus box, and the
     // panel that holds the graphs; each made where the frame's sequence reaches it.

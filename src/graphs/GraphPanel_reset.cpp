@@ -1,0 +1,16 @@
+#include "graphs/GraphPanel.h"
+#include "graphs/ScreenResetRules.h"
+#include "mainwindow/Form2.h"
+
+namespace graphs {
+
+void GraphPanel::reset() {
+    for (const auto& [index, caption] : readoutCaptions()) {
+        f.Label19[index].setCaption(caption);
+    }
+    f.SSPanel13->setCaption(QStringLiteral("Borg_"));
+    f.SSPanel14->setCaption(QStringLiteral("下肢部"));
+    f.Label19[4].setCaption(QStringLiteral(" "));
+}
+
+}  // namespace graphs
