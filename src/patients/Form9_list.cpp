@@ -3,7 +3,6 @@
 #include "common/ScreenModeState.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
-#include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -243,12 +242,11 @@ void Form9::List_Delete() {
     }
     // The main window's history list no longer lists what has gone.
     History_Refresh();
-    // Only a main window that shows the deleted patient's test loses its analysis screen and
-    // header; another patient's results stay.
+    // Only a main window that shows the deleted patient's test is emptied, every page of it;
+    // another patient's results stay.
     if (Forms::Form2_Loaded() && (trimBlanks(Forms::Form2().Label27->caption()) == baseName ||
                                   trimBlanks(g_Test_File) == baseName)) {
-        shell::skipOnFailure(Module1::Analysis_Screen_Reset);
-        shell::skipOnFailure([] { Module1::Patient_Header_Reset(); });
+        shell::skipOnFailure([] { Forms::Form2().Pages_Reset(); });
     }
     // The deleted patient's values go from the panel, the BMI and the sex with the rest.
     Panel_Clear();
