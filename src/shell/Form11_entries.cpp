@@ -104,7 +104,7 @@ void Form11::longRecordingEntry() {
     });
 }
 
-// The RT-capture window opens on a main window cleared of the last analysis.
+// The RT-capture window opens on a main window whose pages are cleared of the last test.
 void Form11::rtCaptureEntry() {
     g_RT_Skip_Activate = 0;
     skipOnFailure([] {
@@ -117,8 +117,7 @@ void Form11::rtCaptureEntry() {
         main.Label50[45].setVisible(false);
         main.Label42[0].setVisible(false);
         main.Label42[1].setVisible(false);
-        skipOnFailure(Module1::Analysis_Screen_Reset);
-        skipOnFailure([] { Module1::Patient_Header_Reset(); });
+        skipOnFailure([&main] { main.Pages_Reset(); });
         g_Window_Samples = 0;
         g_Window_First = 0;
         for (platform::VSDraw* graph : {main.VSDraw1, main.VSDraw2}) {
