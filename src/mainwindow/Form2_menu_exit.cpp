@@ -8,7 +8,6 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "graphs/Module1_ResultLabels.h"
-#include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
@@ -107,8 +106,7 @@ void Form2::Live_Stop_Reset() {
     shell::skipOnFailure(Module1::Result_Labels_Clear);
     live().Timer11->setEnabled(false);
     Label42[1].setVisible(false);
-    shell::skipOnFailure([] { Module1::Patient_Header_Reset(); });
-    shell::skipOnFailure(Module1::Analysis_Screen_Reset);
+    shell::skipOnFailure([this] { Pages_Reset(); });
     live().Timer23->setEnabled(true);
     // The launcher resets the Bluetooth adapter 500 ms later; it is loaded whenever this window
     // runs a live test.
