@@ -11,7 +11,6 @@
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
 #include "graphs/Module1_ResultLabels.h"
-#include "graphs/Module1_TrendGraph.h"
 #include "live/Form7.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
@@ -263,10 +262,9 @@ void LivePanel::Live_Screen_Reset(bool borgStripToo) {
 }
 
 // The end box closed without an answer, and every end that empties the live screen: no patient,
-// time or result of the measurement stays in the header or the analysis screen.
+// time or result of the measurement stays on any page of the window.
 void LivePanel::Live_End_Header_Reset() {
-    shell::skipOnFailure([] { Module1::Patient_Header_Reset(); });
-    shell::skipOnFailure(Module1::Analysis_Screen_Reset);
+    shell::skipOnFailure([this] { f.Pages_Reset(); });
     f.setMousePointer(platform::Form::DefaultPointer);
 }
 
