@@ -17,7 +17,6 @@
 #include "device/RecordingSeries.h"
 #include "device/RegistryGlobals.h"
 #include "graphs/Module1_ResultLabels.h"
-#include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
@@ -336,8 +335,7 @@ void Form12::List1_DblClick() {
             return;
         }
         if (answer == 1) {
-            skipOnFailure(Module1::Analysis_Screen_Reset);
-            skipOnFailure([] { Module1::Patient_Header_Reset(); });
+            skipOnFailure([&f] { f.Pages_Reset(); });
         }
     }
     // The recording is opened as a stored test is: nothing of the test shown before, its
