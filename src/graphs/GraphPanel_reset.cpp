@@ -11,6 +11,11 @@ void GraphPanel::reset() {
     f.SSPanel13->setCaption(QStringLiteral("Borg_"));
     f.SSPanel14->setCaption(QStringLiteral("下肢部"));
     f.Label19[4].setCaption(QStringLiteral(" "));
+    // The cursor lines stand where the last test was read.
+    for (const auto& [index, line] : Line6) {
+        line->setVisible(false);
+    }
+    spanViewReset();
 }
 
 }  // namespace graphs

@@ -41,6 +41,16 @@ void spanButtonsEnabled(Form2& f, bool on) {
 
 }  // namespace
 
+// A test is shown in its walk-test view; the window kept for the way back was the last test's.
+void graphs::GraphPanel::spanViewReset() {
+    f.SSCommand6[4].setCaption(kSpanWalkCaption);
+    g_Full_Span_View = 0;
+    m_Span_Walk_Kept = false;
+    m_Span_Walk_First = 0;
+    m_Span_Walk_Samples = 0;
+    m_Span_Walk_Shortfall = 0;
+}
+
 // The view button of the walk-test graph: the whole recording with the test found in it, or
 // back to the walk-test window of the open test.
 void graphs::GraphPanel::Span_Switch() {

@@ -174,12 +174,14 @@ int newestHistoryRow() {
     return 0;
 }
 
-// One case of the table: the operation, walked from the launcher's navigator, and the fields of
-// the stored record that its clock makes (masked like the keys and the save date).
+// One case of the table: the operation, walked from the launcher's navigator, the fields of the
+// stored record that its clock makes (masked like the keys and the save date), and what the day
+// does last on the main window before it is left, for an operation that meets it.
 struct PathCase {
     const char* name;
     std::function<void(DayRun&)> operation;
     QStringList clockFields;
+    std::function<void(DayRun&)> dayEnd = {};
 };
 
 void PrintTo(const PathCase& c, std::ostream* os) {
@@ -237,6 +239,12 @@ const std::vector<PathCase>& pathCases() {
          },
          kLiveClockFields},
         {"DownloadSave", downloadOperation, kDownloadFields},
+        {"DownloadAfterWholeSpanView", downloadOperation, kDownloadFields,
+         [](DayRun& run) {
+             road::makeAndSaveGraph(run.road, 200);
+             run.road.then("全スパン グラフ", [] { road::press(Forms::Form2().SSCommand6[4]); });
+             run.road.pause(1000);
+         }},
         {"MainWindowSave",
          [](DayRun& run) {
              downloadOperation(run);
@@ -335,8 +343,9 @@ void writeEarlierVisit() {
 
 // The day's other operations: a registration of a patient of the other sex and era, a live test
 // with laps, a remainder and Borg values, that test opened and compared with the patient's
-// earlier visit, the long-recording window opened and closed, a download saved.
-void dayPrelude(DayRun& run) {
+// earlier visit, the long-recording window opened and closed, a download saved, and what the
+// case adds on the main window before it is left.
+void dayPrelude(DayRun& run, const PathCase& c) {
     road::registerPatient(run.road, kDayPatient);
     run.road.then("oximeter on", [&run] {
         run.stream = std::make_unique<road::LiveStream>(run.link, run.road, dayShape);
@@ -353,6 +362,9 @@ void dayPrelude(DayRun& run) {
     road::visitLongRecording(run.road);
     memoryOn(run, kDayRecording, 600, 90);
     road::downloadFirstRecording(run.road, run.memory);
+    if (c.dayEnd) {
+        c.dayEnd(run);
+    }
     road::leaveMainWindow(run.road);
     run.road.then("memory off", [&run] { run.memory.reset(); });
 }
@@ -466,7 +478,7 @@ TEST(PathRun, DISABLED_One) {
     DayRun run{clock, link, driver, nullptr, nullptr, nullptr};
     if (prelude) {
         writeEarlierVisit();
-        dayPrelude(run);
+        dayPrelude(run, *c);
     }
     testsupport::FolderFiles before;
     QDateTime started;
