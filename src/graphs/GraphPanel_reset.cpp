@@ -11,6 +11,11 @@ void GraphPanel::reset() {
     f.SSPanel13->setCaption(QStringLiteral("Borg_"));
     f.SSPanel14->setCaption(QStringLiteral("下肢部"));
     f.Label19[4].setCaption(QStringLiteral(" "));
+    // The read-out shows again at the first reading of the next test, as in a fresh window.
+    for (const auto& [index, caption] : readoutCaptions()) {
+        f.Label19[index].setVisible(false);
+    }
+    f.Label19[4].setVisible(false);
     // The cursor lines stand where the last test was read.
     for (const auto& [index, line] : Line6) {
         line->setVisible(false);

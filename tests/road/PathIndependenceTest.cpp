@@ -22,6 +22,7 @@
 #include "StoredFields.h"
 #include "TestFolder.h"
 #include "WidgetTree.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/HistoryPage.h"
 #include "platform/CredentialStore.h"
 #include "platform/Dora.h"
@@ -263,6 +264,20 @@ const std::vector<PathCase>& pathCases() {
              road::openFromHistory(run.road, newestHistoryRow);
          },
          kDownloadFields},
+        {"OpenFromHistoryListAfterCursorRead",
+         [](DayRun& run) {
+             run.road.then("navigator", road::launcherIdle,
+                           [] { road::press(Forms::Form11().SSPanel11[road::kNavigatorHistory]); });
+             run.road.then(
+                 "main window", [] { return Forms::Form2().isModalShown(); }, [] {});
+             road::openFromHistory(run.road, [] { return historyRowOf(kEarlierVisitBase); });
+         },
+         {},
+         [](DayRun& run) {
+             road::makeAndSaveGraph(run.road, 200);
+             run.road.then("cursor step", [] { road::press(Forms::Form2().graph().Command12[2]); });
+             run.road.pause(1000);
+         }},
         {"RecoveryEdit",
          [](DayRun& run) {
              run.road.then("navigator", road::launcherIdle,
