@@ -27,8 +27,8 @@ class GraphPanel : public QObject, public common::Page {
 public:
     explicit GraphPanel(Form2& form);
 
-    // The cursor read-out back to its captions without a value and its lines hidden, the
-    // walk-test view; the graphs themselves are the frame's to empty.
+    // The cursor read-out back to its captions, hidden with its lines, the walk-test view in
+    // the standard scale; the graphs themselves are the frame's to empty.
     void reset() override;
 
     // The cursor step buttons, the cursor read-out's captions, pop-up and focus box, and the
@@ -180,6 +180,7 @@ public:
 
 private:
     void spanViewReset();
+    void scaleReset();
     void Span_To_Whole();
     void Span_To_Walk();
     bool m_Span_Walk_Kept = false;

@@ -21,6 +21,7 @@ void GraphPanel::reset() {
         line->setVisible(false);
     }
     spanViewReset();
+    scaleReset();
 }
 
 }  // namespace graphs

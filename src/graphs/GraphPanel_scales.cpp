@@ -9,6 +9,7 @@
 #include "graphs/StandardLines.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
@@ -145,6 +146,22 @@ void graphs::GraphPanel::Auto_Graph() {
     }
     g_Loaded_Pre_Rest_Shortfall = 0;
     f.setMousePointer(platform::Form::DefaultPointer);
+}
+
+// A test is shown in the standard scale, every copy of it with the captions, as the window
+// loads; the automatic scale and the limits of the test before stay with that test.
+void graphs::GraphPanel::scaleReset() {
+    f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+    g_Auto_Scale = 0;
+    const graphs::AxisLimits standard = scaleStandardLimits();
+    f.Label2->setCaption(QString::number(standard.spo2Top));
+    f.Label1->setCaption(QString::number(standard.spo2Bottom));
+    f.Label9->setCaption(QString::number(standard.pulseTop));
+    f.Label10->setCaption(QString::number(standard.pulseBottom));
+    g_View_Spo2_Top = g_Scale_Spo2_Top = g_Axis_Spo2_Top = standard.spo2Top;
+    g_View_Pulse_Top = g_Scale_Pulse_Top = g_Axis_Pulse_Top = standard.pulseTop;
+    g_View_Spo2_Bottom = g_Scale_Spo2_Bottom = g_Axis_Spo2_Bottom = standard.spo2Bottom;
+    g_View_Pulse_Bottom = g_Scale_Pulse_Bottom = g_Axis_Pulse_Bottom = standard.pulseBottom;
 }
 
 void graphs::GraphPanel::Auto_Seigen() {

@@ -234,6 +234,19 @@ const std::vector<PathCase>& pathCases() {
                                      {{QStringLiteral("3"), QStringLiteral("5")}}});
          },
          kLiveClockFields},
+        {"LiveSaveAfterAutomaticScale",
+         [](DayRun& run) {
+             walkOperationTest(run, {{200, 230},
+                                     250,
+                                     QStringLiteral("7"),
+                                     {{QStringLiteral("3"), QStringLiteral("5")}}});
+         },
+         kLiveClockFields,
+         [](DayRun& run) {
+             road::makeAndSaveGraph(run.road, 200);
+             run.road.then("自動 スケール", [] { road::press(Forms::Form2().SSCommand6[0]); });
+             run.road.pause(1000);
+         }},
         {"LiveSaveWithoutLaps",
          [](DayRun& run) {
              walkOperationTest(run, {{}, 250, {}});
