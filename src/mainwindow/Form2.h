@@ -10,7 +10,6 @@
 #include "platform/ElasticLight.h"
 #include "platform/FileDialog.h"
 #include "platform/Form.h"
-#include "store/TestSave.h"
 
 PEDION_DECLARE_FORM(Form2)
 
@@ -30,6 +29,11 @@ namespace live {
 class LivePanel;
 class RtImportPanel;
 }  // namespace live
+
+namespace store {
+struct ShownTestSave;
+struct Test_Record;
+}  // namespace store
 
 namespace mainwindow {
 class ComparePanel;
