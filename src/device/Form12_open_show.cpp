@@ -115,22 +115,23 @@ void rowShowFileCaptions(Form2& f, Form12& w, const QString& row) {
 // Dates and times of the recording, each also taken as the unchanged value of its field.
 void rowShowDates(Form2& f, int recording) {
     skipOnFailure([&] {
-        f.Label24[0].setCaption(platform::clock().today().toString(QStringLiteral("yyyy/MM/dd")));
+        f.testData().Label24[0].setCaption(
+            platform::clock().today().toString(QStringLiteral("yyyy/MM/dd")));
     });
     const QString startDate = store::formatDateText(g_Rec_Start_Date);
-    f.Combo3->setText(startDate);
+    f.testData().Combo3->setText(startDate);
     g_Saved_Test_Fields.Combo3 = startDate;
     const QString endDate = store::formatDateText(g_Rec_End_Date);
-    skipOnFailure([&] { f.Label24[1].setCaption(endDate); });
+    skipOnFailure([&] { f.testData().Label24[1].setCaption(endDate); });
     g_Saved_Test_Fields.End_Date = endDate;
     const QString startTime = store::formatTimeText(trimBlanks(g_Rec_Start_Time));
-    f.Combo2->setText(startTime);
+    f.testData().Combo2->setText(startTime);
     g_Saved_Test_Fields.Combo2 = startTime;
     const QString endTime = store::formatTimeText(trimBlanks(g_Rec_End_Time));
-    skipOnFailure([&] { f.Label24[2].setCaption(endTime); });
+    skipOnFailure([&] { f.testData().Label24[2].setCaption(endTime); });
     g_Saved_Test_Fields.End_Time = endTime;
     skipOnFailure([&] { g_Rec_Length_Text = g_DL_Session_Length.at(std::size_t(recording)); });
-    skipOnFailure([&] { f.Label24[3].setCaption(trimBlanks(g_Rec_Length_Text)); });
+    skipOnFailure([&] { f.testData().Label24[3].setCaption(trimBlanks(g_Rec_Length_Text)); });
     g_Saved_Test_Fields.Measuring_Time = trimBlanks(g_Rec_Length_Text);
 }
 

@@ -13,6 +13,7 @@
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"
@@ -92,7 +93,7 @@ void graphs::GraphPanel::Each_Save() {
             continue;
         }
         const QDate today = platform::clock().today();
-        f.Label24[0].setCaption(today.toString(QStringLiteral("yyyy/MM/dd")));
+        f.testData().Label24[0].setCaption(today.toString(QStringLiteral("yyyy/MM/dd")));
         const std::size_t row = std::size_t(i) + 1;
         const int s = row < window.Row_Session.size() ? window.Row_Session[row] : -1;
         if (s < 0 || s >= kDownloadSlots) {

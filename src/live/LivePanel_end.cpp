@@ -17,6 +17,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -157,7 +158,7 @@ void LivePanel::Live_Save_Question() {
     f.Label50[46].setVisible(false);
     SSCommand2->setCaption(QStringLiteral("開 始"));
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
-    f.Label24[2].setCaption(platform::clockText());
+    f.testData().Label24[2].setCaption(platform::clockText());
     f.Frame15->setVisible(false);
     const bool saved = Blu_Data_PUT();
     f.SSCommand6[0].setEnabled(false);

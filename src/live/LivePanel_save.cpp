@@ -7,6 +7,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
@@ -80,7 +81,7 @@ store::ShownTestFields liveFields(Form2& f) {
 
 // The dates, times, duration and sample count of the record, in the record's order.
 void setLiveTimes(Form2& f, store::Test_Record& r) {
-    r.Reception_Date = formatDateText(trimBlanks(f.Label24[0].caption()));
+    r.Reception_Date = formatDateText(trimBlanks(f.testData().Label24[0].caption()));
     g_Rec_Start_Date = formatDateText(trimBlanks(f.Label30[5].caption()));
     r.Test_Date = g_Rec_Start_Date;
     g_Rec_End_Date = formatDateText(trimBlanks(f.Label30[7].caption()));

@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/OpenedTestText.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -28,16 +29,16 @@ void RtImportPanel::Import_Test_Fields() {
     f.Text2[5].setText(r.Device_Serial);
     saved.Text2[5] = r.Device_Serial;
     f.Birth_Age_Boxes_From_Record(r);
-    f.Label24[0].setCaption(trimBlanks(r.Reception_Date));
-    f.Combo3->setText(trimBlanks(r.Test_Date));
+    f.testData().Label24[0].setCaption(trimBlanks(r.Reception_Date));
+    f.testData().Combo3->setText(trimBlanks(r.Test_Date));
     saved.Combo3 = trimBlanks(r.Test_Date);
-    f.Label24[1].setCaption(trimBlanks(r.End_Date));
+    f.testData().Label24[1].setCaption(trimBlanks(r.End_Date));
     saved.End_Date = trimBlanks(r.End_Date);
-    f.Combo2->setText(trimBlanks(r.Start_Time));
+    f.testData().Combo2->setText(trimBlanks(r.Start_Time));
     saved.Combo2 = trimBlanks(r.Start_Time);
-    f.Label24[2].setCaption(trimBlanks(r.End_Time));
+    f.testData().Label24[2].setCaption(trimBlanks(r.End_Time));
     saved.End_Time = trimBlanks(r.End_Time);
-    f.Label24[3].setCaption(trimBlanks(r.Measure_Time));
+    f.testData().Label24[3].setCaption(trimBlanks(r.Measure_Time));
     saved.Measuring_Time = trimBlanks(r.Measure_Time);
     g_Sample_Count = r.Sample_Count;
 

@@ -3,6 +3,7 @@
 #include "live/RtImportPanel.h"
 #include "live/RtImportText.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -80,7 +81,7 @@ void RtImportPanel::Import_Patient_Fields() {
         f.Label11[0].setCaption(header.birth);
     }
     f.Label11[10].setCaption(header.age);
-    f.Label24[0].setCaption(trimBlanks(r.Reception_Date));
+    f.testData().Label24[0].setCaption(trimBlanks(r.Reception_Date));
 
     g_Rec_Start_Date = r.Test_Date;
     f.Label11[4].setCaption(QStringLiteral("検査日：  ") + trimBlanks(r.Test_Date));

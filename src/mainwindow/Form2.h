@@ -189,10 +189,6 @@ public:
     // the save writes into a record, the date and start-time change, the save buttons and the
     // captions the test loader restores.
     platform::ControlArray<platform::Frame> Frame1;
-    platform::ControlArray<platform::Frame> Frame3;
-    platform::ControlArray<platform::Label> Label24;
-    platform::ComboBox* Combo3 = nullptr;
-    platform::ComboBox* Combo2 = nullptr;
     platform::CommandButton* Command6 = nullptr;
     platform::ControlArray<platform::CommandButton> Command4;
     platform::SSCommand* SSCommand11 = nullptr;
@@ -217,17 +213,6 @@ public:
     platform::ControlArray<platform::ComboBox> Combo13;
 
     void Command6_Click();
-    void Combo2_GotFocus();
-    void Combo2_Click();
-    void Combo2_KeyDown(int& KeyCode, int Shift);
-    void Combo2_KeyPress(int& KeyAscii);
-    void Combo2_LostFocus();
-    void Combo3_GotFocus();
-    void Combo3_Click();
-    void Combo3_KeyDown(int& KeyCode, int Shift);
-    void Combo3_KeyPress(int& KeyAscii);
-    void Combo3_LostFocus();
-    void Combo_DropDown(platform::ComboBox* field);
     bool Shown_Test_Write(const store::ShownTestSave& save);
     void Shown_Test_Refresh(const QString& baseName);
 
@@ -433,7 +418,6 @@ private:
     void layoutGraphPage();
     void layoutHistoryPage();
     void layoutBorgScaleRow();
-    void layoutDateFrame();
     void layoutUnbuiltPages();
 
 public:

@@ -52,12 +52,12 @@ void screenGraphsAndTables(Form2& f) {
 void screenDatesAndReadout(Form2& f) {
     const QString date = QStringLiteral("**********");
     const QString time = QStringLiteral("********");
-    f.Label24[0].setCaption(date);
-    f.Label24[1].setCaption(date);
-    f.Label24[2].setCaption(time);
-    f.Label24[3].setCaption(time);
-    f.Combo3->setText(date);
-    f.Combo2->setText(time);
+    f.testData().Label24[0].setCaption(date);
+    f.testData().Label24[1].setCaption(date);
+    f.testData().Label24[2].setCaption(time);
+    f.testData().Label24[3].setCaption(time);
+    f.testData().Combo3->setText(date);
+    f.testData().Combo2->setText(time);
     f.Text2[5].setText(QString());
     for (const auto& [index, caption] : graphs::readoutCaptions()) {
         f.Label19[index].setCaption(caption);

@@ -63,10 +63,7 @@ void Form2::makeStoreHandlersControls() {
     Combo15 = new platform::ComboBox(this);
     m_History->makeGridControls();
     Frame1 = platform::makeControls<platform::Frame>(SSTab1->page(2), {1, 7, 8, 9, 14});
-    Frame3 = platform::makeControls<platform::Frame>(this, {0});
-    Label24 = platform::makeControls<platform::Label>(&Frame3[0], 0, 3);
-    Combo3 = new platform::ComboBox(&Frame3[0]);
-    Combo2 = new platform::ComboBox(&Frame3[0]);
+    m_TestData->makeDateFieldControls();
     Command6 = new platform::CommandButton(SSTab1->page(1));
     Command4 = platform::makeControls<platform::CommandButton>(SSTab4->page(0), {0, 1});
     SSCommand11 = new platform::SSCommand(SSTab1->page(1));

@@ -29,6 +29,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OsVersion.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -115,15 +116,15 @@ void Form2::Load_Steps() {
 
     Option1[g_Walk_Graph_Source].setValue(true);
     SSPanel4->setEnabled(false);
-    Frame3[0].setEnabled(true);
+    testData().Frame3[0].setEnabled(true);
     for (int i = 0; i <= 3; ++i) {
-        Label24[i].setEnabled(false);
+        testData().Label24[i].setEnabled(false);
     }
-    Combo2->setEnabled(false);
-    Combo3->setEnabled(false);
+    testData().Combo2->setEnabled(false);
+    testData().Combo3->setEnabled(false);
     SSPanel7->setEnabled(false);
-    Combo2->addItems(mainwindow::startTimes());
-    Combo3->addItems(mainwindow::testDates(today));
+    testData().Combo2->addItems(mainwindow::startTimes());
+    testData().Combo3->addItems(mainwindow::testDates(today));
     SSOption2[0].setValue(true);
     List2->setHeightTwips(0);
     List2->setVisible(false);

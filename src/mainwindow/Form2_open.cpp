@@ -15,6 +15,7 @@
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "platform/EventPumps.h"
@@ -227,12 +228,12 @@ void Form2::vsFlexGrid2_Row_Open() {
     g_Opened_Key_Text = keyText;
     g_Opened_Patient_Name = g_File_Patient_Name;
     g_Opened_Test_File = g_Test_File;
-    Frame3[0].setEnabled(true);
+    testData().Frame3[0].setEnabled(true);
     for (const int i : {0, 1, 2, 3}) {
-        Label24[i].setEnabled(true);
+        testData().Label24[i].setEnabled(true);
     }
-    Combo2->setEnabled(true);
-    Combo3->setEnabled(true);
+    testData().Combo2->setEnabled(true);
+    testData().Combo3->setEnabled(true);
 
     const bool byGraphCell = !trimBlanks(grid.textMatrix(row, 10)).isEmpty() && g_List_Col == 10;
     const ShownKind shown = store::shownKind(Label23[5].caption());

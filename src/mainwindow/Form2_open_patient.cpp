@@ -3,6 +3,7 @@
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientFieldRules.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -59,20 +60,20 @@ void Form2::Open_Patient_Fields() {
     Text2[6].setText(trimBlanks(r.Order_No));
     Birth_Age_Boxes_From_Record(r);
 
-    Label24[0].setCaption(trimBlanks(r.Reception_Date));
-    Combo3->setText(trimBlanks(g_Rec_Start_Date));
+    testData().Label24[0].setCaption(trimBlanks(r.Reception_Date));
+    testData().Combo3->setText(trimBlanks(g_Rec_Start_Date));
     saved.Combo3 = r.Test_Date;
-    Label24[1].setCaption(trimBlanks(g_Rec_End_Date));
+    testData().Label24[1].setCaption(trimBlanks(g_Rec_End_Date));
     saved.End_Date = r.End_Date;
-    Combo2->setText(trimBlanks(g_Rec_Start_Time));
+    testData().Combo2->setText(trimBlanks(g_Rec_Start_Time));
     saved.Combo2 = r.Start_Time;
-    Label24[2].setCaption(trimBlanks(g_Rec_End_Time));
+    testData().Label24[2].setCaption(trimBlanks(g_Rec_End_Time));
     saved.End_Time = r.End_Time;
-    Label24[3].setCaption(trimBlanks(g_Rec_Length_Text));
+    testData().Label24[3].setCaption(trimBlanks(g_Rec_Length_Text));
     saved.Measuring_Time = r.Measure_Time;
     if (g_Code260_Found == 1) {
         Label11[6].setCaption(QStringLiteral("終了：") + openHeaderClock(Open_Code260_Time));
-        Label24[2].setCaption(trimBlanks(Open_Code260_Time));
+        testData().Label24[2].setCaption(trimBlanks(Open_Code260_Time));
         saved.End_Time = Open_Code260_Time;
     }
     const QString* comments[] = {&r.Comment, &r.Distance_Lap_Comment, &r.Recovery_Comment,

@@ -6,6 +6,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"
@@ -52,11 +53,11 @@ void Form2::Check_Set() {
         saved.Text2[i] = trimBlanks(Text2[i].text());
     }
     saved.Text8 = trimBlanks(Text8->text());
-    saved.Combo3 = trimBlanks(Combo3->text());
-    saved.End_Date = trimBlanks(Label24[1].caption());
-    saved.Combo2 = trimBlanks(Combo2->text());
-    saved.End_Time = trimBlanks(Label24[2].caption());
-    saved.Measuring_Time = trimBlanks(Label24[3].caption());
+    saved.Combo3 = trimBlanks(testData().Combo3->text());
+    saved.End_Date = trimBlanks(testData().Label24[1].caption());
+    saved.Combo2 = trimBlanks(testData().Combo2->text());
+    saved.End_Time = trimBlanks(testData().Label24[2].caption());
+    saved.Measuring_Time = trimBlanks(testData().Label24[3].caption());
     for (const int i : {0, 4, 6, 7}) {
         saved.Text3[i] = trimBlanks(Text3[i].text());
     }
@@ -143,11 +144,11 @@ bool Form2::Test_Data_Put_Back() {
     }
 
     Text8->setText(trimBlanks(saved.Text8));
-    Combo3->setText(trimBlanks(saved.Combo3));
-    Label24[1].setCaption(trimBlanks(saved.End_Date));
-    Combo2->setText(trimBlanks(saved.Combo2));
-    Label24[2].setCaption(trimBlanks(saved.End_Time));
-    Label24[3].setCaption(trimBlanks(saved.Measuring_Time));
+    testData().Combo3->setText(trimBlanks(saved.Combo3));
+    testData().Label24[1].setCaption(trimBlanks(saved.End_Date));
+    testData().Combo2->setText(trimBlanks(saved.Combo2));
+    testData().Label24[2].setCaption(trimBlanks(saved.End_Time));
+    testData().Label24[3].setCaption(trimBlanks(saved.Measuring_Time));
     for (const int i : {0, 4, 6, 7}) {
         Text3[i].setText(trimBlanks(saved.Text3[i]));
     }

@@ -26,6 +26,7 @@
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/Module1_TestLoad.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
@@ -130,8 +131,8 @@ void Form2::Command6_Click() {
     bool written = true;
     if (kind == ShownKind::Download) {
         g_List_Reselect_Mode = 1;
-        g_Rec_Start_Time = store::formatTimeText(trimBlanks(Combo2->text()));
-        g_Rec_Start_Date = store::formatDateText(Combo3->text());
+        g_Rec_Start_Time = store::formatTimeText(trimBlanks(testData().Combo2->text()));
+        g_Rec_Start_Date = store::formatDateText(testData().Combo3->text());
         const QString name = boxName.isEmpty()
                                  ? QStringLiteral("No_") + trimBlanks(Label27->caption().left(3))
                                  : boxName;
@@ -259,11 +260,11 @@ void Form2::Command6_Click() {
 
 bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
     store::ShownTestSave save = request;
-    save.startTimeField = Combo2->text();
-    save.testDateField = Combo3->text();
-    save.endTimeLabel = Label24[2].caption();
-    save.endDateLabel = Label24[1].caption();
-    save.receptionLabel = Label24[0].caption();
+    save.startTimeField = testData().Combo2->text();
+    save.testDateField = testData().Combo3->text();
+    save.endTimeLabel = testData().Label24[2].caption();
+    save.endDateLabel = testData().Label24[1].caption();
+    save.receptionLabel = testData().Label24[0].caption();
     save.nameBox = Text2[1].text();
     save.today = platform::clock().today();
     store::ShownTestFields& f = save.fields;
@@ -289,8 +290,8 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
     f.targetHrComment = Text3[7].text();
 
     const store::ShownTestWritten out = store::writeShownTest(save);
-    Label24[2].setCaption(out.endTimeLabel);
-    Label24[1].setCaption(out.endDateLabel);
+    testData().Label24[2].setCaption(out.endTimeLabel);
+    testData().Label24[1].setCaption(out.endDateLabel);
     if (out.written) {
         Label23[5].setCaption(store::shownKindCaption(ShownKind::Stored));
         Label23[5].setForeColor(0);

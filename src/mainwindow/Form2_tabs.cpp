@@ -120,7 +120,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
     switch (SSTab1->tab()) {
         case 0:
             if (g_Sample_Interval == 4) {
-                Combo2->setEnabled(true);
+                testData().Combo2->setEnabled(true);
             }
             if (!trimBlanks(Text2[0].text()).isEmpty()) {
                 g_Patient_Search_Key = 0;

@@ -23,6 +23,30 @@ public:
     // its patient fields.
     void reset() override;
 
+    // The date-change frame with the test date, start time and recording end; made after the
+    // history page's frames, laid out with the test-data sheet.
+    void makeDateFieldControls();
+    void connectDateFields();
+    void layoutDateFrame();
+    platform::ControlArray<platform::Frame> Frame3;
+    platform::ControlArray<platform::Label> Label24;
+    platform::ComboBox* Combo3 = nullptr;
+    platform::ComboBox* Combo2 = nullptr;
+
+    // The date fields change only by choosing an entry; a change is asked for and moves the
+    // recording's end with it.
+    void Combo2_GotFocus();
+    void Combo2_Click();
+    void Combo2_KeyDown(int& KeyCode, int Shift);
+    void Combo2_KeyPress(int& KeyAscii);
+    void Combo2_LostFocus();
+    void Combo3_GotFocus();
+    void Combo3_Click();
+    void Combo3_KeyDown(int& KeyCode, int Shift);
+    void Combo3_KeyPress(int& KeyAscii);
+    void Combo3_LostFocus();
+    void Combo_DropDown(platform::ComboBox* field);
+
     // The chest and leg frames of the Borg tables, made first of the tables' controls; the leg
     // table's switch, made after the chest table's; the recovery page's time box with its
     // reference and value lists, made after the Borg support window's controls.

@@ -67,10 +67,10 @@ bool TestDataPage::Test_Data_Changed(QString& label, QString& unreadable) {
     for (const auto& [i, name] : comments) {
         scan.text(QString::fromUtf8(name), f.Text3[i].text(), saved.Text3[i]);
     }
-    scan.text(QStringLiteral("検査日"), f.Combo3->text(), saved.Combo3,
-              trimBlanks(f.Combo3->text()) != QLatin1String("**********"));
-    scan.text(QStringLiteral("開始時間"), f.Combo2->text(), saved.Combo2,
-              trimBlanks(f.Combo2->text()) != QLatin1String("********"));
+    scan.text(QStringLiteral("検査日"), Combo3->text(), saved.Combo3,
+              trimBlanks(Combo3->text()) != QLatin1String("**********"));
+    scan.text(QStringLiteral("開始時間"), Combo2->text(), saved.Combo2,
+              trimBlanks(Combo2->text()) != QLatin1String("********"));
     mainwindow::scanLungToPressures(f, scan, saved);
     // Test items 1 to 20 are named by the captions of their frames.
     const std::pair<int, int> items[] = {{6, 3}, {7, 4}, {8, 0}, {9, 1}};

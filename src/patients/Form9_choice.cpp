@@ -7,6 +7,7 @@
 #include "graphs/Module2_GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"
 #include "patients/PatientChoice.h"
 #include "patients/PatientFieldRules.h"
@@ -63,10 +64,10 @@ void choicePatientShow(Form2& f, const store::Test_Record& r) {
     f.Text2[Month].setText(trimBlanks(r.Birth_Month));
     f.Text2[Day].setText(trimBlanks(r.Birth_Day));
     f.Text8->setText(trimBlanks(r.Age));
-    f.Label24[0].setCaption(trimBlanks(r.Reception_Date));
+    f.testData().Label24[0].setCaption(trimBlanks(r.Reception_Date));
     const QString today = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
-    f.Combo3->setText(today);
-    f.Label24[1].setCaption(today);
+    f.testData().Combo3->setText(today);
+    f.testData().Label24[1].setCaption(today);
 }
 
 }  // namespace

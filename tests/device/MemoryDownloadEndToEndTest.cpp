@@ -22,6 +22,7 @@
 #include "device/RegistryGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 
@@ -146,9 +147,9 @@ TEST_F(MemoryDownloadEndToEnd, AWristOxMemoryIsListedAndARecordingOpensWithExact
     open(1);
     expectShown(night.samples, QTime(23, 50, 0), 4);
     EXPECT_EQ(main.Label23[5].caption(), "〔 ダウンロード ・ データ File 〕");
-    EXPECT_EQ(main.Combo3->text(), "2026/04/30");
-    EXPECT_EQ(main.Combo2->text(), "23:50:00");
-    EXPECT_EQ(main.Label24[2].caption(), "00:20:00");
+    EXPECT_EQ(main.testData().Combo3->text(), "2026/04/30");
+    EXPECT_EQ(main.testData().Combo2->text(), "23:50:00");
+    EXPECT_EQ(main.testData().Label24[2].caption(), "00:20:00");
 
     open(0);
     expectShown(morning.samples, QTime(9, 15, 0), 2);

@@ -26,6 +26,7 @@
 #include "graphs/RestRangeGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -622,11 +623,11 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     ASSERT_NE(stop, 0);
 
     f.Label27->setCaption("12  2020/05/01 10:00:00");
-    f.Combo3->setText("2020/05/01");
-    f.Combo2->setText("10:00:00");
-    f.Label24[0].setCaption("2020/05/01");
-    f.Label24[1].setCaption("2020/05/01");
-    f.Label24[2].setCaption(platform::dora::Num2Time(36000 + 999));
+    f.testData().Combo3->setText("2020/05/01");
+    f.testData().Combo2->setText("10:00:00");
+    f.testData().Label24[0].setCaption("2020/05/01");
+    f.testData().Label24[1].setCaption("2020/05/01");
+    f.testData().Label24[2].setCaption(platform::dora::Num2Time(36000 + 999));
     auto* yes = new QTimer(&f);
     QObject::connect(yes, &QTimer::timeout, [yes] {
         if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {

@@ -17,6 +17,7 @@
 #include "mainwindow/MainPickLists.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"
 
@@ -33,11 +34,11 @@ void resetShowPreviousTest(Form2& f) {
     f.Text12[3].setText(QStringLiteral("120"));
     f.Text12[8].setText(QStringLiteral("自由項目"));
     f.Text11[1].setText(QStringLiteral("2"));
-    f.Label24[0].setCaption(QStringLiteral("2026/12/01"));
-    f.Label24[2].setCaption(QStringLiteral("10:12:00"));
-    f.Label24[3].setCaption(QStringLiteral("00:12:00"));
-    f.Combo3->setText(QStringLiteral("2026/12/01"));
-    f.Combo2->setText(QStringLiteral("10:00:00"));
+    f.testData().Label24[0].setCaption(QStringLiteral("2026/12/01"));
+    f.testData().Label24[2].setCaption(QStringLiteral("10:12:00"));
+    f.testData().Label24[3].setCaption(QStringLiteral("00:12:00"));
+    f.testData().Combo3->setText(QStringLiteral("2026/12/01"));
+    f.testData().Combo2->setText(QStringLiteral("10:00:00"));
     f.Label17[24].setCaption(QStringLiteral(" 1秒"));
     f.Label19[0].setCaption(QStringLiteral("10:03:00"));
     f.Label50[45].setCaption(QStringLiteral("10:03:00"));
@@ -77,11 +78,11 @@ void resetExpectTestGone(Form2& f) {
     for (const platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
         EXPECT_TRUE(graph->displayList().empty());
     }
-    EXPECT_EQ(f.Label24[0].caption(), QStringLiteral("**********"));
-    EXPECT_EQ(f.Label24[2].caption(), QStringLiteral("********"));
-    EXPECT_EQ(f.Label24[3].caption(), QStringLiteral("********"));
-    EXPECT_EQ(f.Combo3->text(), QStringLiteral("**********"));
-    EXPECT_EQ(f.Combo2->text(), QStringLiteral("********"));
+    EXPECT_EQ(f.testData().Label24[0].caption(), QStringLiteral("**********"));
+    EXPECT_EQ(f.testData().Label24[2].caption(), QStringLiteral("********"));
+    EXPECT_EQ(f.testData().Label24[3].caption(), QStringLiteral("********"));
+    EXPECT_EQ(f.testData().Combo3->text(), QStringLiteral("**********"));
+    EXPECT_EQ(f.testData().Combo2->text(), QStringLiteral("********"));
     EXPECT_TRUE(f.Text2[5].text().isEmpty());
     EXPECT_EQ(f.Label19[0].caption(), QStringLiteral("測定時刻_"));
     EXPECT_TRUE(f.Label50[45].caption().isEmpty());
@@ -276,7 +277,7 @@ TEST(AnalysisScreenReset, AbandoningALiveTestFromTheMenuLeavesNoPatientOrResult)
     EXPECT_EQ(f.Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_EQ(f.Label17[0].caption(), QStringLiteral("---"));
     EXPECT_TRUE(f.Text2[0].text().isEmpty());
-    EXPECT_EQ(f.Label24[0].caption(), QStringLiteral("**********"));
+    EXPECT_EQ(f.testData().Label24[0].caption(), QStringLiteral("**********"));
     // The graph panel reset comes last, so every Borg minute is unrated.
     EXPECT_EQ(f.Text10[0].text(), QString());
 }

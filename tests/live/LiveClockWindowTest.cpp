@@ -26,6 +26,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Dora.h"
 #include "settings/Form10.h"
@@ -423,7 +424,7 @@ protected:
         form->Label23[5].setCaption("〔 Blu_ File 〕");
         form->Text2[1].setText(" 山田 ");
         form->Text2[0].setText(" 0012 ");
-        form->Label24[0].setCaption("2024/04/20");
+        form->testData().Label24[0].setCaption("2024/04/20");
         form->Label30[5].setCaption("2024/05/01");
         form->Label30[7].setCaption("2024/05/01");
         form->Label30[6].setCaption("10:00:00");

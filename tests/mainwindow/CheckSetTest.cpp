@@ -7,6 +7,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 
@@ -31,7 +32,7 @@ Form2& checkedWindow() {
     f.Text2[1].setText(QStringLiteral("山田 太郎"));
     f.Text2[5].setText(QStringLiteral("S-100"));
     f.Text12[15].setText(QStringLiteral("杖使用"));
-    f.Combo3->setText(QStringLiteral("2016/01/05"));
+    f.testData().Combo3->setText(QStringLiteral("2016/01/05"));
     f.Check_Set();
     f.Label59[7].setCaption(QStringLiteral("yamada.KPF"));
     g_Test_File_Loaded = 1;

@@ -23,6 +23,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -103,7 +104,7 @@ Form2& openTest() {
     // put-back keeps it.
     ::Test_Record.Walk_Distance = QStringLiteral("300");
     f.Text9[3].setText(QStringLiteral("300"));
-    f.Combo3->setText("2016/01/05");
+    f.testData().Combo3->setText("2016/01/05");
     f.Text10[26].setText("2");
     f.Check_Set();
     f.Label59[7].setCaption("yamada.KPF");
@@ -461,11 +462,11 @@ TEST(MainTabSwitch, EnteringTheDataPageSetsTheStartTimeBoxAndTheSearchKey) {
         f.SSTab1->setTab(2);
         g_Sample_Interval = c.interval;
         g_Patient_Search_Key = 7;
-        f.Combo2->setEnabled(false);
+        f.testData().Combo2->setEnabled(false);
         f.Text2[0].setText(QString::fromUtf8(c.id));
         f.Text2[1].setText(QString::fromUtf8(c.name));
         f.SSTab1->setTab(0);
-        EXPECT_EQ(f.Combo2->enabled(), c.startTimeBox) << c.interval;
+        EXPECT_EQ(f.testData().Combo2->enabled(), c.startTimeBox) << c.interval;
         EXPECT_EQ(g_Patient_Search_Key, c.key) << c.interval;
         f.unload();
     }
@@ -640,11 +641,11 @@ TEST(MainTabSwitch, YesSavesTheShownDownloadThroughTheSave) {
     Form2& f = openTest();
     f.Label23[5].setCaption(QString::fromUtf8("〔 ダウンロード ・ データ File 〕"));
     f.Label27->setCaption("12  2016/03/01 09:15:00");
-    f.Combo2->setText("09:15:00");
-    f.Combo3->setText("2016/03/01");
-    f.Label24[0].setCaption("2016/03/01");
-    f.Label24[1].setCaption("2016/03/01");
-    f.Label24[2].setCaption("09:15:10");
+    f.testData().Combo2->setText("09:15:00");
+    f.testData().Combo3->setText("2016/03/01");
+    f.testData().Label24[0].setCaption("2016/03/01");
+    f.testData().Label24[1].setCaption("2016/03/01");
+    f.testData().Label24[2].setCaption("09:15:10");
     f.Check_Set();
     g_Window_Samples = 10;
     g_Sample_Count = 10;

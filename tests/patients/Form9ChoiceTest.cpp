@@ -2,6 +2,7 @@
 
 #include "PatientWindowSupport.h"
 #include "common/SettingsGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientGlobals.h"
 #include "settings/Form10.h"
 #include "store/ShownTest.h"
@@ -69,7 +70,7 @@ TEST_F(PatientChoiceWindow, OkCopiesThePatientAndKeepsTheFile) {
     EXPECT_TRUE(main->SSOption2[1].value());
     EXPECT_TRUE(main->SSOption1[2].value());
     EXPECT_EQ(g_Birth_Era, 2);
-    EXPECT_EQ(main->Label24[1].caption(), QStringLiteral("2026/04/10"));
+    EXPECT_EQ(main->testData().Label24[1].caption(), QStringLiteral("2026/04/10"));
     EXPECT_EQ(g_Prereg_File, kBase);
     EXPECT_TRUE(dataFiles().contains(kBase + QStringLiteral(".KPF")));
 }
