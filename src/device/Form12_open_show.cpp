@@ -276,7 +276,7 @@ void Form12::showOpenedRecording(const device::OpenedRecording& opened) {
     skipOnFailure([&] { Command1[0].setEnabled(true); });
     Label14->setCaption(trimBlanks(g_DL_Model_Saved));
     // The main window's model is the recording's, which its save stores.
-    f.Label14->setCaption(trimBlanks(g_DL_Model_Saved));
+    f.testData().Label14->setCaption(trimBlanks(g_DL_Model_Saved));
     g_Test_File_Loaded = 1;
     g_First_Draw_Done = 0;
     g_New_Data_Loaded = 1;

@@ -67,13 +67,13 @@ store::Test_Record eachSaveRecord(Form2& f, const QString& namePart, int interva
     r.Height = trimBlanks(f.Text2[7].text());
     r.Sex = qint16(g_Sex);
     r.Birth_Era = qint16(g_Birth_Era);
-    r.Device_Model = trimBlanks(f.Label14->caption());
+    r.Device_Model = trimBlanks(f.testData().Label14->caption());
     r.Device_Serial = trimBlanks(f.Text2[5].text());
     r.Interval_Sec = qint16(interval);
     r.Birth_Year = trimBlanks(f.Text2[2].text());
     r.Birth_Month = trimBlanks(f.Text2[3].text());
     r.Birth_Day = trimBlanks(f.Text2[4].text());
-    r.Age = trimBlanks(f.Text8->text());
+    r.Age = trimBlanks(f.testData().Text8->text());
     return r;
 }
 

@@ -38,12 +38,12 @@ store::ShownTestFields liveFields(Form2& f) {
     out.therapist = f.Combo10->text();
     out.weight = f.Text2[8].text();
     out.height = f.Text2[7].text();
-    out.deviceModel = f.Label14->caption();
+    out.deviceModel = f.testData().Label14->caption();
     out.deviceSerial = f.Text2[5].text();
     out.birthYear = f.Text2[2].text();
     out.birthMonth = f.Text2[3].text();
     out.birthDay = f.Text2[4].text();
-    out.age = f.Text8->text();
+    out.age = f.testData().Text8->text();
     out.fvc = f.Text9[0].text();
     out.fev1 = f.Text9[1].text();
     out.pctFev1 = f.Text9[2].text();

@@ -24,11 +24,11 @@ namespace live {
 void RtImportPanel::Import_Test_Fields() {
     const store::Test_Record& r = Test_Record;
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
-    f.Label14->setCaption(trimBlanks(r.Device_Model));
+    f.testData().Label14->setCaption(trimBlanks(r.Device_Model));
     saved.Label14 = r.Device_Model;
     f.Text2[5].setText(r.Device_Serial);
     saved.Text2[5] = r.Device_Serial;
-    f.Birth_Age_Boxes_From_Record(r);
+    f.testData().Birth_Age_Boxes_From_Record(r);
     f.testData().Label24[0].setCaption(trimBlanks(r.Reception_Date));
     f.testData().Combo3->setText(trimBlanks(r.Test_Date));
     saved.Combo3 = trimBlanks(r.Test_Date);
@@ -123,7 +123,7 @@ void RtImportPanel::Import_Test_Data() {
     saved.Text11 = trimBlanks(r.O2_Flow);
 
     g_O2_Use = r.O2_Use;
-    if (platform::OptionButton* oxygen = f.Option7.at(g_O2_Use)) {
+    if (platform::OptionButton* oxygen = f.testData().Option7.at(g_O2_Use)) {
         oxygen->setValue(true);
     }
     g_Check_O2_Use = r.O2_Use;

@@ -62,7 +62,7 @@ void RtImportPanel::Import_Patient_Fields() {
     f.Label15[1].setCaption(live::importPhaseCaption(g_Walk_Minutes));
     f.Label15[3].setCaption(live::importPhaseCaption(g_Post_Rest_Minutes));
 
-    const platform::SSOption* eraButton = f.SSOption1.at(r.Birth_Era);
+    const platform::SSOption* eraButton = f.testData().SSOption1.at(r.Birth_Era);
     const live::ImportHeader header =
         live::importHeader(r, eraButton ? eraButton->caption() : QString());
     f.Label11[1].setCaption(header.name);
@@ -100,7 +100,7 @@ void RtImportPanel::Import_Patient_Fields() {
     g_Sample_Count = r.Sample_Count;
     g_Sample_Interval = r.Interval_Sec == 0 ? 4 : r.Interval_Sec;
 
-    f.Patient_Boxes_From_Record(r);
+    f.testData().Patient_Boxes_From_Record(r);
 }
 
 }  // namespace live

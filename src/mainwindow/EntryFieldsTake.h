@@ -8,9 +8,11 @@
 namespace mainwindow {
 
 // The entry fields that the main window and the long-recording window show in controls of the
-// same names, taken for a save; each window adds what only it shows.
-template <class Window>
-void takeTestEntryFields(const Window& w, store::TestEntryFields& f) {
+// same names, taken for a save; each window adds what only it shows. The patient boxes stand on
+// the window, the other fields on its test-data sheet (the main window's test-data page, the
+// long-recording window itself).
+template <class Window, class Sheet>
+void takeTestEntryFields(const Window& w, const Sheet& d, store::TestEntryFields& f) {
     f.patientId = w.Text2[0].text();
     f.orderNo = w.Text2[6].text();
     f.department = w.Combo1->text();
@@ -18,12 +20,12 @@ void takeTestEntryFields(const Window& w, store::TestEntryFields& f) {
     f.therapist = w.Combo10->text();
     f.weight = w.Text2[8].text();
     f.height = w.Text2[7].text();
-    f.deviceModel = w.Label14->caption();
+    f.deviceModel = d.Label14->caption();
     f.deviceSerial = w.Text2[5].text();
     f.birthYear = w.Text2[2].text();
     f.birthMonth = w.Text2[3].text();
     f.birthDay = w.Text2[4].text();
-    f.age = w.Text8->text();
+    f.age = d.Text8->text();
     f.fvc = w.Text9[0].text();
     f.fev1 = w.Text9[1].text();
     f.pctFev1 = w.Text9[2].text();

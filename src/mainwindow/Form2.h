@@ -146,7 +146,6 @@ private:
     void makeTabSwitchControls();
     void makeItemFieldsControls();
     void makeSubTabsControls();
-    void makePatientFieldsControls();
     void makeLiveControlControls();
     void makeLiveGraphControls();
     void makeLiveSoundControls();
@@ -197,13 +196,11 @@ public:
     platform::Label* Label2 = nullptr;
     platform::Label* Label9 = nullptr;
     platform::Label* Label10 = nullptr;
-    platform::Label* Label14 = nullptr;
     platform::Label* Label27 = nullptr;
     // The patient header: 0 birth date, 1 name, 2 ID, 3 doctor, 7 height, 8 weight, 9 sex,
     // 10 age, 11 measuring time, 12 department, 15 physiotherapist.
     platform::ControlArray<platform::Label> Label11;
     platform::ControlArray<platform::Label> Label38;
-    platform::TextBox* Text8 = nullptr;
     platform::ControlArray<platform::TextBox> Text9;
     platform::ControlArray<platform::TextBox> Text11;
     platform::ControlArray<platform::TextBox> Text12;
@@ -235,9 +232,6 @@ public:
 public:
     // The main tabs, the page switch of SSTab1 and the unsaved-change check of the test data:
     // the sex, era and oxygen options the check puts back, and the one-shot skip of the switch.
-    platform::ControlArray<platform::SSOption> SSOption2;
-    platform::ControlArray<platform::SSOption> SSOption1;
-    platform::ControlArray<platform::OptionButton> Option7;
     int Tab1_Click_Skip = 0;
 
     void SSPanel10_Click(int Index);
@@ -368,10 +362,6 @@ private:
     void Recovery_Edit_Cancel();
     void layoutSubTabs();
     void connectSubTabs();
-
-public:
-    // The patient information's BMI label.
-    platform::Label* Label58 = nullptr;
 
 public:
     // Loading, activation, resizing and the main tabs: the evaluation frames the loading
@@ -630,14 +620,6 @@ public:
 
 private:
     std::unique_ptr<live::RtImportPanel> m_RtImport;
-
-public:
-    // The shown test's patient was rewritten in its file by another window: the patient boxes,
-    // birth date, age and comment take the written values, with their saved copies.
-    void Patient_Fields_Follow(const store::Test_Record& r);
-    void Patient_Boxes_From_Record(const store::Test_Record& r);
-    // The birth date and age boxes of a record, kept as the change check's saved texts.
-    void Birth_Age_Boxes_From_Record(const store::Test_Record& r);
 
 private:
     std::unique_ptr<mainwindow::ComparePanel> m_Compare;

@@ -72,11 +72,11 @@ void Form2::makeStoreHandlersControls() {
     Label2 = new platform::Label(SSTab1->page(1));
     Label9 = new platform::Label(SSTab1->page(1));
     Label10 = new platform::Label(SSTab1->page(1));
-    Label14 = new platform::Label(this);
+    m_TestData->makeDeviceModelLabel();
     Label27 = new platform::Label(this);
     Label11 = platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 15});
     Label38 = platform::makeControls<platform::Label>(SSTab4->page(0), 0, 9);
-    Text8 = new platform::TextBox(SSPanel4);
+    m_TestData->makeAgeBoxControls();
     Text9 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 3);
     Text11 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 1);
     Text12 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 28);
@@ -96,9 +96,7 @@ void Form2::makeEntryFieldsControls() {
 }
 
 void Form2::makeTabHandlersControls() {
-    SSOption2 = platform::makeControls<platform::SSOption>(SSPanel4, 0, 1);
-    SSOption1 = platform::makeControls<platform::SSOption>(SSPanel4, 0, 4);
-    Option7 = platform::makeControls<platform::OptionButton>(SSTab4->page(0), 0, 1);
+    m_TestData->makeOptionControls();
     m_History->makeSearchFieldControls();
 }
 
@@ -169,10 +167,6 @@ void Form2::makeSubTabsControls() {
     m_TestData->makeSmokingFrameControls();
     Label70 = platform::makeControls<platform::Label>(&Frame49[1], 0, 23);
     m_TestData->makeOptionFrames();
-}
-
-void Form2::makePatientFieldsControls() {
-    Label58 = new platform::Label(SSPanel4);
 }
 
 void Form2::makeLiveControlControls() {

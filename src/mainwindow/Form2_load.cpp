@@ -125,7 +125,7 @@ void Form2::Load_Steps() {
     SSPanel7->setEnabled(false);
     testData().Combo2->addItems(mainwindow::startTimes());
     testData().Combo3->addItems(mainwindow::testDates(today));
-    SSOption2[0].setValue(true);
+    testData().SSOption2[0].setValue(true);
     List2->setHeightTwips(0);
     List2->setVisible(false);
     Combo11[0].addItems(mainwindow::counts(200));

@@ -2,6 +2,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 
@@ -51,7 +52,7 @@ void Form2::Open_Markers_Items() {
     Text11[1].setText(trimBlanks(r.O2_Flow));
     saved.Text11 = trimBlanks(r.O2_Flow);
     g_O2_Use = r.O2_Use;
-    if (platform::OptionButton* option = Option7.at(g_O2_Use)) {
+    if (platform::OptionButton* option = testData().Option7.at(g_O2_Use)) {
         option->setValue(true);
     }
     g_Check_O2_Use = r.O2_Use;

@@ -5,6 +5,7 @@
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/OpenedTestText.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleSeries.h"
@@ -67,7 +68,7 @@ bool Form2::Open_Read_Files() {
     // The record as stored, taken again once the samples are in without a second read.
     const store::Test_Record stored = Test_Record;
     g_Walk_Start_Time_Text = trimBlanks(Test_Record.RT_Walk_Start_Time);
-    Label14->setCaption(trimBlanks(Test_Record.Device_Model));
+    testData().Label14->setCaption(trimBlanks(Test_Record.Device_Model));
     g_Sample_Interval = Test_Record.Interval_Sec;
     g_Pre_Rest_Shortfall = Test_Record.Pre_Rest_Shortfall;
     g_Lap_Length = Test_Record.Lap_Length;

@@ -38,21 +38,21 @@ void Form2::Check_Set() {
     // A height or weight that is no number leaves the BMI as it was.
     if (const std::optional<QString> bmi =
             patients::fields::bmiCaption(Text2[7].text(), Text2[8].text())) {
-        Label58->setCaption(*bmi);
+        testData().Label58->setCaption(*bmi);
     }
     Module1::Yosoku_Walk_distance();
-    Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
+    Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(testData().Label58->caption()));
     g_Check_Sex = g_Sex;
     g_Check_Era = g_Birth_Era;
     for (const int i : {0, 1}) {
-        SSOption2[i].setForeColor(platform::syscolor::kButtonText);
-        SSOption1[i].setForeColor(platform::syscolor::kButtonText);
+        testData().SSOption2[i].setForeColor(platform::syscolor::kButtonText);
+        testData().SSOption1[i].setForeColor(platform::syscolor::kButtonText);
     }
 
     for (const int i : {2, 3, 4}) {
         saved.Text2[i] = trimBlanks(Text2[i].text());
     }
-    saved.Text8 = trimBlanks(Text8->text());
+    saved.Text8 = trimBlanks(testData().Text8->text());
     saved.Combo3 = trimBlanks(testData().Combo3->text());
     saved.End_Date = trimBlanks(testData().Label24[1].caption());
     saved.Combo2 = trimBlanks(testData().Combo2->text());
@@ -93,7 +93,7 @@ void Form2::Check_Set() {
     saved.Text11 = trimBlanks(Text11[1].text());
     g_Check_O2_Use = g_O2_Use;
     for (const int i : {0, 1}) {
-        Option7[i].setForeColor(platform::syscolor::kButtonText);
+        testData().Option7[i].setForeColor(platform::syscolor::kButtonText);
     }
 
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
@@ -126,24 +126,24 @@ bool Form2::Test_Data_Put_Back() {
     Text2[8].setText(trimBlanks(saved.Text2[8]));
     Text2[7].setText(trimBlanks(saved.Text2[7]));
 
-    if (SSOption2.contains(g_Check_Sex)) {
-        SSOption2[g_Check_Sex].setValue(true);
+    if (testData().SSOption2.contains(g_Check_Sex)) {
+        testData().SSOption2[g_Check_Sex].setValue(true);
     }
     for (const int i : {0, 1}) {
-        SSOption2[i].setForeColor(platform::syscolor::kButtonText);
+        testData().SSOption2[i].setForeColor(platform::syscolor::kButtonText);
     }
-    if (SSOption1.contains(g_Check_Era)) {
-        SSOption1[g_Check_Era].setValue(true);
+    if (testData().SSOption1.contains(g_Check_Era)) {
+        testData().SSOption1[g_Check_Era].setValue(true);
     }
     for (const int i : {0, 1}) {
-        SSOption1[i].setForeColor(platform::syscolor::kButtonText);
+        testData().SSOption1[i].setForeColor(platform::syscolor::kButtonText);
     }
-    Label14->setCaption(saved.Label14);
+    testData().Label14->setCaption(saved.Label14);
     for (const int i : {5, 2, 3, 4}) {
         Text2[i].setText(saved.Text2[i]);
     }
 
-    Text8->setText(trimBlanks(saved.Text8));
+    testData().Text8->setText(trimBlanks(saved.Text8));
     testData().Combo3->setText(trimBlanks(saved.Combo3));
     testData().Label24[1].setCaption(trimBlanks(saved.End_Date));
     testData().Combo2->setText(trimBlanks(saved.Combo2));
@@ -189,11 +189,11 @@ bool Form2::Test_Data_Put_Back() {
     }
     Text11[1].setText(trimBlanks(saved.Text11));
 
-    if (Option7.contains(g_Check_O2_Use)) {
-        Option7[g_Check_O2_Use].setValue(true);
+    if (testData().Option7.contains(g_Check_O2_Use)) {
+        testData().Option7[g_Check_O2_Use].setValue(true);
     }
     for (const int i : {0, 1}) {
-        Option7[i].setForeColor(platform::syscolor::kButtonText);
+        testData().Option7[i].setForeColor(platform::syscolor::kButtonText);
     }
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
         Text10[i].setText(saved.Borg_Chest_Unrated[std::size_t(i)]

@@ -97,7 +97,7 @@ StoreSaveLinked storeSaveOfferEach(Form2& f, const QString& name) {
     if (confirmed == platform::vbYes) {
         f.graph().Each_Save();
         f.history().vsFlexGrid2->setRow(1);
-        f.Label14->setCaption(trimBlanks(g_Download_Model));
+        f.testData().Label14->setCaption(trimBlanks(g_Download_Model));
     }
     return StoreSaveLinked::Handled;
 }
@@ -268,7 +268,7 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
     save.nameBox = Text2[1].text();
     save.today = platform::clock().today();
     store::ShownTestFields& f = save.fields;
-    mainwindow::takeTestEntryFields(*this, f);
+    mainwindow::takeTestEntryFields(*this, testData(), f);
     for (int i = 0; i < 10; ++i) {
         f.breaks[i] = Label38[i].caption();
     }

@@ -14,6 +14,24 @@ namespace mainwindow {
 
 TestDataPage::TestDataPage(Form2& form) : f(form) {}
 
+void TestDataPage::makeDeviceModelLabel() {
+    Label14 = new platform::Label(&f);
+}
+
+void TestDataPage::makeAgeBoxControls() {
+    Text8 = new platform::TextBox(f.SSPanel4);
+}
+
+void TestDataPage::makeOptionControls() {
+    SSOption2 = platform::makeControls<platform::SSOption>(f.SSPanel4, 0, 1);
+    SSOption1 = platform::makeControls<platform::SSOption>(f.SSPanel4, 0, 4);
+    Option7 = platform::makeControls<platform::OptionButton>(f.SSTab4->page(0), 0, 1);
+}
+
+void TestDataPage::makePatientFieldsControls() {
+    Label58 = new platform::Label(f.SSPanel4);
+}
+
 void TestDataPage::makeBorgFrameControls() {
     Frame16 = platform::makeControls<platform::Frame>(f.SSTab3->page(2), 0, 1);
 }
@@ -102,23 +120,20 @@ void TestDataPage::connectSubTabFields() {
                           [this](int i, int&, int) { Combo12_KeyUp(i); });
     connect(f.Combo15, &platform::ComboBox::Click, this, &TestDataPage::Combo15_Click);
 
-    f.Option7.connectEach(&platform::OptionButton::Click, [this](int i) { Option7_Click(i); });
-    f.Option7.connectEach(&platform::OptionButton::GotFocus,
-                          [this](int i) { Option7_GotFocus(i); });
-    f.Option7.connectEach(&platform::OptionButton::KeyDown,
-                          [this](int i, int& code, int) { Option7_KeyDown(i, code); });
-    f.Option7.connectEach(&platform::OptionButton::LostFocus, [this](int) { Option7_LostFocus(); });
-    f.SSOption1.connectEach(&platform::SSOption::GotFocus,
-                            [this](int i) { SSOption1_GotFocus(i); });
-    f.SSOption1.connectEach(&platform::SSOption::KeyDown,
-                            [this](int, int& code, int) { SSOption1_KeyDown(code); });
-    f.SSOption1.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption1_LostFocus(); });
-    f.SSOption2.connectEach(&platform::SSOption::Click, [this](int i) { SSOption2_Click(i); });
-    f.SSOption2.connectEach(&platform::SSOption::GotFocus,
-                            [this](int i) { SSOption2_GotFocus(i); });
-    f.SSOption2.connectEach(&platform::SSOption::KeyDown,
-                            [this](int, int& code, int) { SSOption2_KeyDown(code); });
-    f.SSOption2.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption2_LostFocus(); });
+    Option7.connectEach(&platform::OptionButton::Click, [this](int i) { Option7_Click(i); });
+    Option7.connectEach(&platform::OptionButton::GotFocus, [this](int i) { Option7_GotFocus(i); });
+    Option7.connectEach(&platform::OptionButton::KeyDown,
+                        [this](int i, int& code, int) { Option7_KeyDown(i, code); });
+    Option7.connectEach(&platform::OptionButton::LostFocus, [this](int) { Option7_LostFocus(); });
+    SSOption1.connectEach(&platform::SSOption::GotFocus, [this](int i) { SSOption1_GotFocus(i); });
+    SSOption1.connectEach(&platform::SSOption::KeyDown,
+                          [this](int, int& code, int) { SSOption1_KeyDown(code); });
+    SSOption1.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption1_LostFocus(); });
+    SSOption2.connectEach(&platform::SSOption::Click, [this](int i) { SSOption2_Click(i); });
+    SSOption2.connectEach(&platform::SSOption::GotFocus, [this](int i) { SSOption2_GotFocus(i); });
+    SSOption2.connectEach(&platform::SSOption::KeyDown,
+                          [this](int, int& code, int) { SSOption2_KeyDown(code); });
+    SSOption2.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption2_LostFocus(); });
 }
 
 }  // namespace mainwindow

@@ -9,6 +9,10 @@
 class Form2;
 class QWidget;
 
+namespace store {
+struct Test_Record;
+}
+
 namespace mainwindow {
 
 // The test-data page of the main window: the patient information, the test items, comments and
@@ -46,6 +50,28 @@ public:
     void Combo3_KeyPress(int& KeyAscii);
     void Combo3_LostFocus();
     void Combo_DropDown(platform::ComboBox* field);
+
+    // The patient information's device-model caption, made among the graph page's captions;
+    // the age box, made among the test-data sheet's boxes; the sex and era options with the
+    // oxygen options, made before the search fields; the BMI caption, made after the sub-tabs'
+    // controls.
+    void makeDeviceModelLabel();
+    void makeAgeBoxControls();
+    void makeOptionControls();
+    void makePatientFieldsControls();
+    platform::Label* Label14 = nullptr;
+    platform::TextBox* Text8 = nullptr;
+    platform::ControlArray<platform::SSOption> SSOption2;
+    platform::ControlArray<platform::SSOption> SSOption1;
+    platform::ControlArray<platform::OptionButton> Option7;
+    platform::Label* Label58 = nullptr;
+
+    // The shown test's patient was rewritten in its file by another window: the patient boxes,
+    // birth date, age and comment take the written values, with their saved copies.
+    void Patient_Fields_Follow(const store::Test_Record& r);
+    void Patient_Boxes_From_Record(const store::Test_Record& r);
+    // The birth date and age boxes of a record, kept as the change check's saved texts.
+    void Birth_Age_Boxes_From_Record(const store::Test_Record& r);
 
     // The chest and leg frames of the Borg tables, made first of the tables' controls; the leg
     // table's switch, made after the chest table's; the recovery page's time box with its

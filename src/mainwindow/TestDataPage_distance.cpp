@@ -65,7 +65,7 @@ QWidget* TestDataPage::Distance_Next(int Index) {
         case 1:
             return &f.Text9[2];
         case 2:
-            return f.Option7.at(g_O2_Use);
+            return Option7.at(g_O2_Use);
         case kDistance:
             return f.Combo12.at(0);
         default:

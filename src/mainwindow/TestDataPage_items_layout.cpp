@@ -39,8 +39,8 @@ void TestDataPage::connectItemFields() {
     f.Text12.connectEach(&platform::TextBox::KeyDown,
                          [this](int i, int& code, int shift) { Text12_KeyDown(i, code, shift); });
     f.Text12.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text12_LostFocus(i); });
-    connect(f.Text8, &platform::TextBox::KeyPress, this, &TestDataPage::Text8_KeyPress);
-    connect(f.Text8, &platform::TextBox::KeyDown, this, &TestDataPage::Text8_KeyDown);
+    connect(Text8, &platform::TextBox::KeyPress, this, &TestDataPage::Text8_KeyPress);
+    connect(Text8, &platform::TextBox::KeyDown, this, &TestDataPage::Text8_KeyDown);
 
     f.Text3.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text3_GotFocus(i); });
     f.Text3.connectEach(&platform::TextBox::KeyDown,

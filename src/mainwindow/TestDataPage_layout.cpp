@@ -42,15 +42,15 @@ void TestDataPage::layoutPickFields() {
     SexFrame->setBorderStyle(platform::Frame::NoBorder);
     const char* sexes[] = {"男性", "女性"};
     for (int i = 0; i <= 1; ++i) {
-        placeIn(f.SSOption2[i], SexFrame, 30 + i * 690, 75, 680, 270);
-        f.SSOption2[i].setCaption(QString::fromUtf8(sexes[i]));
+        placeIn(SSOption2[i], SexFrame, 30 + i * 690, 75, 680, 270);
+        SSOption2[i].setCaption(QString::fromUtf8(sexes[i]));
     }
     EraFrame->setGeometryTwips(1200, 375, 3480, 390);
     EraFrame->setBorderStyle(platform::Frame::NoBorder);
     const char* eras[] = {"西暦", "平成", "昭和", "大正", "明治"};
     for (int i = 0; i <= 4; ++i) {
-        placeIn(f.SSOption1[i], EraFrame, 30 + i * 690, 75, 660, 270);
-        f.SSOption1[i].setCaption(QString::fromUtf8(eras[i]));
+        placeIn(SSOption1[i], EraFrame, 30 + i * 690, 75, 660, 270);
+        SSOption1[i].setCaption(QString::fromUtf8(eras[i]));
     }
     const std::pair<platform::ComboBox*, const char*> staff[] = {
         {f.Combo1, "診療科名"}, {f.Combo4, "担当 医師"}, {f.Combo10, "理学療法士"}};
@@ -83,8 +83,8 @@ void TestDataPage::layoutPickFields() {
     const std::pair<int, const char*> oxygen[] = {{1, "使用"}, {0, "なし"}};
     left = 120;
     for (const auto& [index, caption] : oxygen) {
-        placeIn(f.Option7[index], &f.Frame19[1], left, 300, 760, 270);
-        f.Option7[index].setCaption(QString::fromUtf8(caption));
+        placeIn(Option7[index], &f.Frame19[1], left, 300, 760, 270);
+        Option7[index].setCaption(QString::fromUtf8(caption));
         left += 780;
     }
 }

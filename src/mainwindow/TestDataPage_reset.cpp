@@ -47,12 +47,12 @@ void emptyTestEntries(Form2& f) {
 }
 
 void emptyPatientFields(Form2& f) {
-    f.SSOption2[0].setValue(true);
+    f.testData().SSOption2[0].setValue(true);
     g_Sex = 0;
-    f.SSOption1[0].setValue(true);
+    f.testData().SSOption1[0].setValue(true);
     g_Birth_Era = 0;
-    f.Text8->setText(QString());
-    f.Label58->setCaption(QString());
+    f.testData().Text8->setText(QString());
+    f.testData().Label58->setCaption(QString());
     for (const int i : {0, 1, 6, 2, 3, 4}) {
         f.Text2[i].setText(QString());
     }
@@ -79,7 +79,7 @@ void emptyTestData(Form2& f) {
         f.Label40[i].setCaption(QString());
     }
     f.Label17[24].setCaption(QString());
-    f.Option7[0].setValue(true);
+    f.testData().Option7[0].setValue(true);
     f.Text11[0].setText(QString());
     f.Text11[1].setText(QString());
     f.Command6->setEnabled(false);

@@ -217,7 +217,7 @@ TEST_F(MemoryDownloadEndToEnd, AUbixDownloadAfterAWristOxOneNamesNoWristOx) {
         << form.Label14->caption().toStdString();
     open(0);
     EXPECT_NE(g_Download_Model.trimmed(), "Wristox");
-    EXPECT_NE(main.Label14->caption().trimmed(), "Wristox");
+    EXPECT_NE(main.testData().Label14->caption().trimmed(), "Wristox");
 }
 
 // A download after a test whose reference distance and achievement the test-data page showed:

@@ -116,8 +116,8 @@ TEST(AnalysisScreenReset, AnotherTestLeavesNoPatientTimeOrResultOfThePrevious) {
     EXPECT_EQ(f.Text12[8].text(), QStringLiteral("自由項目")) << "free items keep their text";
     EXPECT_TRUE(f.Text11[1].text().isEmpty());
     EXPECT_TRUE(f.Label17[24].caption().isEmpty());
-    EXPECT_TRUE(f.SSOption2[0].value());
-    EXPECT_TRUE(f.Option7[0].value());
+    EXPECT_TRUE(f.testData().SSOption2[0].value());
+    EXPECT_TRUE(f.testData().Option7[0].value());
     EXPECT_FALSE(f.Command6->enabled()) << "nothing is saved until a test is shown again";
     EXPECT_FALSE(f.Command4[1].enabled());
     EXPECT_TRUE(g_Saved_Test_Fields.Text2[1].isEmpty());

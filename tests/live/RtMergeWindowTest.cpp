@@ -22,6 +22,7 @@
 #include "live/RtLogRecord.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"
 #include "store/ParamGlobals.h"
@@ -195,7 +196,7 @@ TEST_F(RtMergeWindow, MergedGraphIsSavedWithItsMarkers) {
     EXPECT_EQ(f.Text9[3].text(), "325");
     EXPECT_EQ(f.Combo13[1].text(), "01分35秒");
     EXPECT_EQ(f.Text2[1].text(), "山田");
-    EXPECT_EQ(f.Label58->caption(), "19.5");
+    EXPECT_EQ(f.testData().Label58->caption(), "19.5");
     EXPECT_EQ(f.Label11[8].caption(), "体重：50 kg");
     EXPECT_EQ(f.Label11[7].caption(), "身長：  160 cm");
     EXPECT_EQ(f.Label11[9].caption(), "性別：  女性");

@@ -61,11 +61,11 @@ TEST(CheckSet, BmiFromHeightAndWeight) {
     Form2& f = checkedWindow();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
-        f.Label58->setCaption(QStringLiteral("21.0"));
+        f.testData().Label58->setCaption(QStringLiteral("21.0"));
         f.Text2[7].setText(QString::fromUtf8(c.height));
         f.Text2[8].setText(QString::fromUtf8(c.weight));
         f.Check_Set();
-        EXPECT_EQ(f.Label58->caption(), QString::fromUtf8(c.bmi));
+        EXPECT_EQ(f.testData().Label58->caption(), QString::fromUtf8(c.bmi));
         EXPECT_EQ(f.Label11[13].caption(), QStringLiteral("BMI  ：  ") + QString::fromUtf8(c.bmi));
         EXPECT_EQ(g_Saved_Test_Fields.Text2[7], QString::fromUtf8(c.height));
     }

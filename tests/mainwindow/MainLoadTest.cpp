@@ -50,7 +50,7 @@ TEST(MainLoad, FillsThePickListsOnceAndLeavesTheFirstPage) {
     EXPECT_EQ(g_Sample_Interval, 4);
     EXPECT_FALSE(f.SSPanel4->enabled());
     EXPECT_FALSE(f.testData().Combo2->enabled());
-    EXPECT_TRUE(f.SSOption2[0].value());
+    EXPECT_TRUE(f.testData().SSOption2[0].value());
     EXPECT_EQ(f.SSTab1->tab(), 0);
     EXPECT_EQ(g_Skip_Next_Event, 1);
     EXPECT_EQ(g_Suppress_Events, 1);

@@ -252,7 +252,7 @@ TEST(MainTabSwitch, CancelPutsTheFieldsBackAndNamesTheLastChange) {
     EXPECT_EQ(f.Text2[1].text(), "山田 太郎");
     EXPECT_EQ(f.Combo13[2].text(), "01分00秒");
     EXPECT_EQ(f.Text12[15].text(), QStringLiteral("杖使用"));
-    EXPECT_EQ(f.Text8->text(), "");
+    EXPECT_EQ(f.testData().Text8->text(), "");
     EXPECT_EQ(f.Label40[1].caption(), "80.0");
     EXPECT_EQ(f.Text10[26].text(), "2");
     // A minute left without a rating comes back without one, not as a rated 0.
@@ -588,9 +588,9 @@ TEST(MainTabSwitch, CancelRestoresTheOptionsAndEveryTestItem) {
     for (const int box : {6, 13, 15, 28}) {
         EXPECT_EQ(f.Text12[box].text(), QStringLiteral("項目 %1").arg(box)) << box;
     }
-    EXPECT_TRUE(f.SSOption2[1].value());
-    EXPECT_TRUE(f.SSOption1[3].value());
-    EXPECT_TRUE(f.Option7[1].value());
+    EXPECT_TRUE(f.testData().SSOption2[1].value());
+    EXPECT_TRUE(f.testData().SSOption1[3].value());
+    EXPECT_TRUE(f.testData().Option7[1].value());
     EXPECT_EQ(f.Text9[0].text(), "0");
     EXPECT_EQ(f.Label40[1].caption(), "");
 

@@ -16,6 +16,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "settings/ParamSave.h"
@@ -282,7 +283,7 @@ TEST_F(OtherFileRecord, TheRegistrationWindowLeavesTheShownTestAndRefreshesTheHi
     EXPECT_GT(testsupport::historyRow(f, shown), 0);
     EXPECT_TRUE(store::encodeTestRecord(Test_Record) == shownRecord);
     EXPECT_EQ(g_Sex, 1);
-    EXPECT_TRUE(f.SSOption2[1].value());
+    EXPECT_TRUE(f.testData().SSOption2[1].value());
     EXPECT_EQ(changedFiles(before, programFiles()), QStringList{inData(registered, ".KPF")});
 }
 

@@ -9,6 +9,7 @@
 #include "common/EventFlags.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"
@@ -233,24 +234,24 @@ TEST_F(PickFields, ChosenDiagnosesCollectAndEnterTakesATypedText) {
 TEST_F(PickFields, OxygenUseOpensTheFlowBoxAndEnterGoesWhereTheFlowCanBeTyped) {
     showWindow();
     form->Text11[1].setText("2");
-    form->Option7[0].setValue(true);
+    form->testData().Option7[0].setValue(true);
     EXPECT_EQ(g_O2_Use, 0);
     EXPECT_FALSE(form->Text11[1].enabled());
     EXPECT_EQ(form->Text11[1].backColor(), platform::syscolor::kButtonFace);
     EXPECT_EQ(form->Text11[1].text(), "2");
-    form->Option7[0].setFocus();
-    EXPECT_EQ(form->Option7[0].foreColor(), 8421631u);
-    EXPECT_EQ(form->Option7[1].foreColor(), 128u);
-    QTest::keyClick(&form->Option7[0], Qt::Key_Return);
+    form->testData().Option7[0].setFocus();
+    EXPECT_EQ(form->testData().Option7[0].foreColor(), 8421631u);
+    EXPECT_EQ(form->testData().Option7[1].foreColor(), 128u);
+    QTest::keyClick(&form->testData().Option7[0], Qt::Key_Return);
     EXPECT_TRUE(holdsFocus(&form->Text9[3]));
-    EXPECT_EQ(form->Option7[0].foreColor(), 128u);
+    EXPECT_EQ(form->testData().Option7[0].foreColor(), 128u);
 
-    form->Option7[1].setValue(true);
+    form->testData().Option7[1].setValue(true);
     EXPECT_EQ(g_O2_Use, 1);
     EXPECT_TRUE(form->Text11[1].enabled());
     EXPECT_EQ(form->Text11[1].backColor(), platform::syscolor::kWindowBackground);
-    form->Option7[1].setFocus();
-    QTest::keyClick(&form->Option7[1], Qt::Key_Return);
+    form->testData().Option7[1].setFocus();
+    QTest::keyClick(&form->testData().Option7[1], Qt::Key_Return);
     EXPECT_TRUE(holdsFocus(&form->Text11[1]));
 }
 
@@ -259,48 +260,48 @@ TEST_F(PickFields, ArrivingAtAnEraEmptiesTheBirthDateAndTakesItsCalendar) {
     for (const int i : {2, 3, 4}) {
         form->Text2[i].setText("12");
     }
-    form->Text8->setText("70");
-    form->SSOption1[3].setForeColor(8421631);
-    form->SSOption1[2].setFocus();
+    form->testData().Text8->setText("70");
+    form->testData().SSOption1[3].setForeColor(8421631);
+    form->testData().SSOption1[2].setFocus();
     EXPECT_EQ(g_Birth_Era, 2);
     EXPECT_EQ(form->Text2[2].text(), "");
     EXPECT_EQ(form->Text2[3].text(), "");
     EXPECT_EQ(form->Text2[4].text(), "");
-    EXPECT_EQ(form->Text8->text(), "");
-    EXPECT_EQ(form->SSOption1[3].foreColor(), platform::syscolor::kButtonText);
-    QTest::keyClick(&form->SSOption1[2], Qt::Key_Return);
+    EXPECT_EQ(form->testData().Text8->text(), "");
+    EXPECT_EQ(form->testData().SSOption1[3].foreColor(), platform::syscolor::kButtonText);
+    QTest::keyClick(&form->testData().SSOption1[2], Qt::Key_Return);
     EXPECT_TRUE(holdsFocus(&form->Text2[2]));
 }
 
 TEST_F(PickFields, SexAndEraAreSeparateChoices) {
-    form->SSOption1[2].setValue(true);
-    form->SSOption2[1].setValue(true);
-    EXPECT_TRUE(form->SSOption1[2].value());
-    EXPECT_TRUE(form->SSOption2[1].value());
+    form->testData().SSOption1[2].setValue(true);
+    form->testData().SSOption2[1].setValue(true);
+    EXPECT_TRUE(form->testData().SSOption1[2].value());
+    EXPECT_TRUE(form->testData().SSOption2[1].value());
     EXPECT_EQ(g_Sex, 1);
 }
 
 TEST_F(PickFields, TheChoiceAfterAProgramSettingOnlyLowersTheFlag) {
-    form->SSOption2[0].setValue(true);
+    form->testData().SSOption2[0].setValue(true);
     g_Sex = 0;
     g_Sex_Set_By_Code = 1;
-    form->SSOption2[1].setValue(true);
+    form->testData().SSOption2[1].setValue(true);
     EXPECT_EQ(g_Sex, 0);
     EXPECT_EQ(g_Sex_Set_By_Code, 0);
-    form->SSOption2[0].setValue(true);
-    form->SSOption2[1].setValue(true);
+    form->testData().SSOption2[0].setValue(true);
+    form->testData().SSOption2[1].setValue(true);
     EXPECT_EQ(g_Sex, 1);
 }
 
 TEST_F(PickFields, EnterOnASexOptionGoesToTheEraInUse) {
     showWindow();
     g_Birth_Era = 3;
-    form->SSOption2[1].setFocus();
-    EXPECT_EQ(form->SSOption2[1].foreColor(), 8421631u);
-    EXPECT_EQ(form->SSOption2[0].foreColor(), platform::syscolor::kButtonText);
-    QTest::keyClick(&form->SSOption2[1], Qt::Key_Return);
-    EXPECT_TRUE(holdsFocus(&form->SSOption1[3]));
-    EXPECT_EQ(form->SSOption2[1].foreColor(), platform::syscolor::kButtonText);
+    form->testData().SSOption2[1].setFocus();
+    EXPECT_EQ(form->testData().SSOption2[1].foreColor(), 8421631u);
+    EXPECT_EQ(form->testData().SSOption2[0].foreColor(), platform::syscolor::kButtonText);
+    QTest::keyClick(&form->testData().SSOption2[1], Qt::Key_Return);
+    EXPECT_TRUE(holdsFocus(&form->testData().SSOption1[3]));
+    EXPECT_EQ(form->testData().SSOption2[1].foreColor(), platform::syscolor::kButtonText);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 
@@ -170,13 +171,13 @@ TEST_F(TestItemFields, EnterNeverLeavesForADisabledBox) {
 }
 
 TEST_F(TestItemFields, AgeBoxTakesDigitsAndMovesToHeightOrBirthDay) {
-    focus(*form->Text8);
+    focus(*form->testData().Text8);
     type("7-. a5");
-    EXPECT_EQ(form->Text8->text(), "75");
+    EXPECT_EQ(form->testData().Text8->text(), "75");
     EXPECT_EQ(beeps.count(), 4);
     press(Qt::Key_Backspace);
-    EXPECT_EQ(form->Text8->text(), "7");
-    EXPECT_EQ(form->Text8->backColor(), platform::syscolor::kWindowBackground);
+    EXPECT_EQ(form->testData().Text8->text(), "7");
+    EXPECT_EQ(form->testData().Text8->backColor(), platform::syscolor::kWindowBackground);
     const struct {
         Qt::Key key;
         platform::TextBox* to;
@@ -184,7 +185,7 @@ TEST_F(TestItemFields, AgeBoxTakesDigitsAndMovesToHeightOrBirthDay) {
                  {Qt::Key_PageDown, &form->Text2[7]},
                  {Qt::Key_PageUp, &form->Text2[4]}};
     for (const auto& move : moves) {
-        focus(*form->Text8);
+        focus(*form->testData().Text8);
         press(move.key);
         EXPECT_TRUE(hasFocus(*move.to)) << move.key;
     }

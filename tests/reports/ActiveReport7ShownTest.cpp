@@ -16,6 +16,7 @@
 #include "common/SettingsGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "reports/ActiveReport7.h"
@@ -66,7 +67,7 @@ TEST(ActiveReport7Shown, PrintJobFillsTheShownTestBesideTheComparedOne) {
     main.Label11[1].setCaption(QStringLiteral("名前 ：   ") + name);
     main.Label11[4].setCaption(QStringLiteral("検査日 ： 2024/05/07"));
     main.Label11[5].setCaption(QStringLiteral("開始時刻 ：10:00:00"));
-    main.Text8->setText(QString());
+    main.testData().Text8->setText(QString());
     main.Text2[7].setText(QStringLiteral("  "));
     main.Text2[8].setText(QStringLiteral(" 62 "));
     main.Frame24[3].setCaption(QStringLiteral("  体重変化 "));

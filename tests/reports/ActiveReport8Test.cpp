@@ -17,6 +17,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/MsgBox.h"
 #include "reports/ActiveReport8.h"
 #include "reports/ReportEntries.h"
@@ -37,7 +38,7 @@ Form2& r8ShownTest() {
     Form2& main = testsupport::itemReportWindow(0);
     main.Label11[1].setCaption(QStringLiteral("名前 ：  ") + kR8TestName);
     main.Label11[4].setCaption(QStringLiteral("2026/11/30"));
-    main.Text8->setText(QString());
+    main.testData().Text8->setText(QString());
     main.Text2[7].setText(QString());
     main.Text2[8].setText(QStringLiteral(" 62 "));
     for (int k = 0; k <= 28; ++k) {
