@@ -242,7 +242,7 @@ void Form12::PS_time_adjust_Reset() {
         Form2& main = Forms::Form2();
         if (main.testData().Label24[0].caption() != QStringLiteral("yyyy/mm/dd")) {
             main.Command6->setEnabled(true);
-            main.Command4[1].setEnabled(true);
+            main.testData().Command4[1].setEnabled(true);
         }
     });
     PDQComm1->setRThreshold(0);

@@ -38,7 +38,8 @@ constexpr std::uint32_t kShowOtherListEven = 0xC0FFFF;
 // The staff and diagnosis lists come back from the parameters, keeping the texts shown; a
 // patient file brought in for the coming test keeps them empty.
 void rowShowPickLists(Form2& f) {
-    const std::array<platform::ComboBox*, 4> boxes{f.Combo1, f.Combo4, f.Combo10, f.Combo15};
+    const std::array<platform::ComboBox*, 4> boxes{f.testData().Combo1, f.testData().Combo4,
+                                                   f.testData().Combo10, f.testData().Combo15};
     std::array<QString, 4> texts;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         texts[i] = boxes[i]->text();
@@ -168,7 +169,7 @@ bool rowShowLinking(Form2& f, Form12& w, const device::OpenedRecording& opened) 
     if (marked == 0) {
         skipOnFailure([&] { f.Label23[5].setCaption(QString()); });
         f.Command6->setEnabled(false);
-        skipOnFailure([&] { f.Command4[1].setEnabled(false); });
+        skipOnFailure([&] { f.testData().Command4[1].setEnabled(false); });
     }
     Module1::Sample_Count_Calc();
     g_DL_Count = g_Window_Samples;
@@ -256,7 +257,7 @@ void Form12::showOpenedRecording(const device::OpenedRecording& opened) {
     if (g_Data_File_Invalid == 1) {
         skipOnFailure([&] { f.Label23[5].setCaption(QString()); });
         f.Command6->setEnabled(false);
-        skipOnFailure([&] { f.Command4[1].setEnabled(false); });
+        skipOnFailure([&] { f.testData().Command4[1].setEnabled(false); });
         g_Sample_Count = 0;
         g_Window_Samples = 2000;
         skipOnFailure(Module1::Trend_Graph_Draw);
@@ -266,7 +267,7 @@ void Form12::showOpenedRecording(const device::OpenedRecording& opened) {
         rowShowFileCaptions(f, *this, trimBlanks(opened.row));
         f.Command6->setEnabled(true);
         f.SSFrame1->setEnabled(true);
-        skipOnFailure([&] { f.Command4[1].setEnabled(true); });
+        skipOnFailure([&] { f.testData().Command4[1].setEnabled(true); });
         rowShowDates(f, opened.recording);
     }
     rowShowReadoutClear(f);

@@ -69,7 +69,7 @@ void Form12::downloadEnd(int errorNumber) {
         Form2& main = Forms::Form2();
         if (main.testData().Label24[0].caption() != QStringLiteral("yyyy/mm/dd")) {
             main.Command6->setEnabled(true);
-            main.Command4[1].setEnabled(true);
+            main.testData().Command4[1].setEnabled(true);
         }
     });
     receiveStep(lastError, [] { g_DL_Dump_Text = g_DL_Rx_Text; });

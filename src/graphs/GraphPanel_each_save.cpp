@@ -60,9 +60,9 @@ store::Test_Record eachSaveRecord(Form2& f, const QString& namePart, int interva
     r.Patient_Name = namePart;
     r.Patient_ID = trimBlanks(f.Text2[0].text());
     r.Order_No = trimBlanks(f.Text2[6].text());
-    r.Department = f.Combo1->text();
-    r.Doctor = f.Combo4->text();
-    r.Therapist = f.Combo10->text();
+    r.Department = f.testData().Combo1->text();
+    r.Doctor = f.testData().Combo4->text();
+    r.Therapist = f.testData().Combo10->text();
     r.Weight = trimBlanks(f.Text2[8].text());
     r.Height = trimBlanks(f.Text2[7].text());
     r.Sex = qint16(g_Sex);

@@ -3,6 +3,7 @@
 #include "common/TestDataCheck.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 
 void Module2::Graph_Panel_Clear() {
     Forms::Form2().graph().Graph_Panel_Clear();
@@ -35,6 +36,6 @@ void graphs::GraphPanel::Graph_Panel_Clear() {
         f.Text14[i].setText(QString());
     }
     for (int i = 0; i <= 9; ++i) {
-        f.Label38[i].setCaption(QString());
+        f.testData().Label38[i].setCaption(QString());
     }
 }

@@ -299,7 +299,7 @@ void LivePanel::Live_Back_To_Waiting() {
     SSCommand30[0].setForeColor(0);
     Label26[1].setCaption(QStringLiteral("00:00"));
     for (int i = 0; i <= 9; ++i) {
-        f.Label38[i].setCaption(QString());
+        f.testData().Label38[i].setCaption(QString());
     }
     g_Rest_Marker_Start.fill(0);
     g_Rest_Marker_End.fill(0);
@@ -307,7 +307,7 @@ void LivePanel::Live_Back_To_Waiting() {
     g_Break_End_Pos.fill(0);
     g_Comment_Time.fill(0);
     Forms::Form7().Text1->setText(QString());
-    f.Text3[0].setText(QString());
+    f.testData().Text3[0].setText(QString());
     g_Lap_Count = 0;
     Timer16->setEnabled(false);
     Timer15->setEnabled(false);
@@ -317,7 +317,7 @@ void LivePanel::Live_Back_To_Waiting() {
                            QStringLiteral(" ］ ") + trimBlanks(g_Lap_Length) +
                            QStringLiteral(" m") + QStringLiteral(" ") + g_Test_Lap_Form_Word);
     for (int i = 0; i <= 3; ++i) {
-        f.Combo13[i].setText(QString());
+        f.testData().Combo13[i].setText(QString());
     }
     g_Borg_Input_Pos = g_Pre_Rest_Steps;
     if (borgEntryOn(g_Borg_Chest_Mode) || borgEntryOn(g_Borg_Legs_Mode)) {

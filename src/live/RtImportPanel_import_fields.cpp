@@ -46,41 +46,44 @@ void RtImportPanel::Import_Test_Fields() {
                                  &r.Target_HR_Comment};
     const int commentBoxes[] = {0, 4, 6, 7};
     for (int i = 0; i < 4; ++i) {
-        f.Text3[commentBoxes[i]].setText(trimBlanks(*comments[i]));
+        f.testData().Text3[commentBoxes[i]].setText(trimBlanks(*comments[i]));
         saved.Text3[commentBoxes[i]] = trimBlanks(*comments[i]);
     }
     const QString* lung[] = {&r.FVC, &r.FEV1, &r.Pct_FEV1};
     for (int i = 0; i < 3; ++i) {
-        f.Text9[i].setText(trimBlanks(*lung[i]));
+        f.testData().Text9[i].setText(trimBlanks(*lung[i]));
         saved.Text9[i] = trimBlanks(*lung[i]);
     }
     bool ok = true;
-    const QString ratio = mainwindow::fev1Ratio(f.Text9[0].text(), f.Text9[1].text(), ok);
+    const QString ratio =
+        mainwindow::fev1Ratio(f.testData().Text9[0].text(), f.testData().Text9[1].text(), ok);
     if (ok) {
         f.Label40[1].setCaption(ratio);
     }
     const QString* scales[] = {&r.MRC_Scale, &r.GOLD_Stage};
     const QString* smoking[] = {&r.Smoking_Per_Day, &r.Smoking_Years};
     for (int i = 0; i < 2; ++i) {
-        f.Combo12[i].setText(trimBlanks(*scales[i]));
+        f.testData().Combo12[i].setText(trimBlanks(*scales[i]));
         saved.Combo12[i] = trimBlanks(*scales[i]);
-        f.Combo11[i].setText(trimBlanks(*smoking[i]));
+        f.testData().Combo11[i].setText(trimBlanks(*smoking[i]));
         saved.Combo11[i] = trimBlanks(*smoking[i]);
     }
-    const QString index = mainwindow::smokingIndex(f.Combo11[0].text(), f.Combo11[1].text(), ok);
+    const QString index = mainwindow::smokingIndex(f.testData().Combo11[0].text(),
+                                                   f.testData().Combo11[1].text(), ok);
     if (ok) {
         f.Label40[0].setCaption(index);
     }
-    f.Text9[3].setText(trimBlanks(r.Walk_Distance));
+    f.testData().Text9[3].setText(trimBlanks(r.Walk_Distance));
     saved.Text9[3] = trimBlanks(r.Walk_Distance);
     skipOnFailure(Module1::Yosoku_Walk_distance);
 
     for (int i = 0; i <= 9; ++i) {
-        f.Label38[i].setCaption(QString());
+        f.testData().Label38[i].setCaption(QString());
     }
     const std::array<QString*, 10> texts = store::breakTexts(Test_Record);
     for (int i = 0; i < 10; ++i) {
-        f.Label38[i].setCaption(mainwindow::opening::restCellText(*texts[std::size_t(i)]));
+        f.testData().Label38[i].setCaption(
+            mainwindow::opening::restCellText(*texts[std::size_t(i)]));
     }
     g_Test_Lap_Form = r.Lap_Form;
     const bool single = g_Test_Lap_Form != 0;
@@ -98,7 +101,7 @@ void RtImportPanel::Import_Test_Data() {
     const QString* pressures[] = {&r.Bp_Pre_Systolic,   &r.Bp_Pre_Diastolic, &r.Bp_Walk_Systolic,
                                   &r.Bp_Walk_Diastolic, &r.Bp_Post_Systolic, &r.Bp_Post_Diastolic};
     for (int i = 0; i < 6; ++i) {
-        f.Text12[i].setText(trimBlanks(*pressures[i]));
+        f.testData().Text12[i].setText(trimBlanks(*pressures[i]));
         saved.Text12[i] = trimBlanks(*pressures[i]);
     }
     f.Label42[1].setCaption(trimBlanks(r.Walk_Stop_Text));
@@ -108,18 +111,18 @@ void RtImportPanel::Import_Test_Data() {
                               &r.Item_16, &r.Item_17, &r.Item_18, &r.Item_19, &r.Item_20};
     for (int k = 1; k <= 20; ++k) {
         const int box = k <= 4 ? k + 5 : k + 8;
-        f.Text12[box].setText(trimBlanks(*items[k - 1]));
+        f.testData().Text12[box].setText(trimBlanks(*items[k - 1]));
         saved.Text12[std::size_t(box)] = trimBlanks(*items[k - 1]);
     }
     const QString* gases[] = {&r.Blood_Gas_pH, &r.Blood_Gas_PaO2, &r.Blood_Gas_PaCO2};
     for (int i = 0; i < 3; ++i) {
-        f.Text12[10 + i].setText(trimBlanks(*gases[i]));
+        f.testData().Text12[10 + i].setText(trimBlanks(*gases[i]));
         saved.Text12[std::size_t(10 + i)] = trimBlanks(*gases[i]);
     }
     g_Walk_Start_Clock = r.Walk_Start_Clock;
-    f.Combo15->setText(trimBlanks(r.Diagnosis));
+    f.testData().Combo15->setText(trimBlanks(r.Diagnosis));
     saved.Combo15 = trimBlanks(r.Diagnosis);
-    f.Text11[1].setText(trimBlanks(r.O2_Flow));
+    f.testData().Text11[1].setText(trimBlanks(r.O2_Flow));
     saved.Text11 = trimBlanks(r.O2_Flow);
 
     g_O2_Use = r.O2_Use;
@@ -128,11 +131,11 @@ void RtImportPanel::Import_Test_Data() {
     }
     g_Check_O2_Use = r.O2_Use;
     if (r.O2_Use == 0) {
-        f.Text11[1].setBackColor(mainwindow::kNoValueGrey);
-        f.Text11[1].setEnabled(false);
+        f.testData().Text11[1].setBackColor(mainwindow::kNoValueGrey);
+        f.testData().Text11[1].setEnabled(false);
     } else if (r.O2_Use == 1) {
-        f.Text11[1].setBackColor(platform::syscolor::kWindowBackground);
-        f.Text11[1].setEnabled(true);
+        f.testData().Text11[1].setBackColor(platform::syscolor::kWindowBackground);
+        f.testData().Text11[1].setEnabled(true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "live/RtMergeWindow.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "settings/ParamLoadRules.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -49,7 +50,7 @@ void markersRests(Form2& f, const rtmerge::Placement& placement) {
     rtmerge::markRests(g_Sample_Spo2_Marked.asWritableVector(), marks);
     const std::array<QString, 10> captions = rtmerge::restListCaptions(marks);
     for (int i = 0; i < 10; ++i) {
-        f.Label38[i].setCaption(captions[std::size_t(i)]);
+        f.testData().Label38[i].setCaption(captions[std::size_t(i)]);
     }
 }
 
@@ -108,7 +109,7 @@ void markersDistance(Form2& f) {
     }
     if (const std::optional<QString> sum =
             rtmerge::distanceSum(Test_Record.RT_Walk_Distance, Test_Record.RT_Walk_Remainder)) {
-        f.Text9[3].setText(*sum);
+        f.testData().Text9[3].setText(*sum);
     }
 }
 

@@ -50,7 +50,9 @@ void patientBoxes(Form2& f, const store::Test_Record& r) {
     f.Text2[0].setText(trimBlanks(r.Patient_ID));
     saved.Text2[0] = f.Text2[0].text();
     const std::pair<platform::ComboBox*, QString*> combos[] = {
-        {f.Combo4, &saved.Combo4}, {f.Combo10, &saved.Combo10}, {f.Combo1, &saved.Combo1}};
+        {f.testData().Combo4, &saved.Combo4},
+        {f.testData().Combo10, &saved.Combo10},
+        {f.testData().Combo1, &saved.Combo1}};
     const QString* values[] = {&r.Doctor, &r.Therapist, &r.Department};
     for (int i = 0; i < 3; ++i) {
         combos[i].first->setText(trimBlanks(*values[i]));
@@ -70,10 +72,10 @@ void patientBoxes(Form2& f, const store::Test_Record& r) {
     saved.Label14 = r.Device_Model;
     f.Text2[5].setText(r.Device_Serial);
     saved.Text2[5] = r.Device_Serial;
-    f.Text3[0].setText(trimBlanks(r.RT_Comment));
-    saved.Text3[0] = f.Text3[0].text();
+    f.testData().Text3[0].setText(trimBlanks(r.RT_Comment));
+    saved.Text3[0] = f.testData().Text3[0].text();
     for (int i : {4, 6, 7}) {
-        f.Text3[i].setText(QString());
+        f.testData().Text3[i].setText(QString());
         saved.Text3[std::size_t(i)].clear();
     }
 }
@@ -101,15 +103,15 @@ void patientChoices(Form2& f, const store::Test_Record& r) {
     for (int i = 0; i < 4; ++i) {
         platform::DoEvents();
     }
-    g_Saved_Test_Fields.Text9[3] = trimBlanks(f.Text9[3].text());
+    g_Saved_Test_Fields.Text9[3] = trimBlanks(f.testData().Text9[3].text());
 }
 
 void patientLapsAndOxygen(Form2& f, const store::Test_Record& r) {
     for (std::size_t k = 1; k <= 20; ++k) {
-        f.Combo13[int(k) - 1].setText(trimBlanks(r.RT_Lap_Text[k]));
+        f.testData().Combo13[int(k) - 1].setText(trimBlanks(r.RT_Lap_Text[k]));
         g_Saved_Test_Fields.Combo13[k - 1] = trimBlanks(r.RT_Lap_Text[k]);
     }
-    f.Text11[1].setText(trimBlanks(r.RT_O2_Flow));
+    f.testData().Text11[1].setText(trimBlanks(r.RT_O2_Flow));
     g_Saved_Test_Fields.Text11 = trimBlanks(r.RT_O2_Flow);
     g_O2_Use = r.RT_O2_Use;
     if (platform::OptionButton* use = f.testData().Option7.at(g_O2_Use)) {
@@ -117,11 +119,11 @@ void patientLapsAndOxygen(Form2& f, const store::Test_Record& r) {
     }
     g_Check_O2_Use = r.RT_O2_Use;
     if (g_O2_Use == 0) {
-        f.Text11[1].setBackColor(kPatientFlowOffColour);
-        f.Text11[1].setEnabled(false);
+        f.testData().Text11[1].setBackColor(kPatientFlowOffColour);
+        f.testData().Text11[1].setEnabled(false);
     } else if (g_O2_Use == 1) {
-        f.Text11[1].setBackColor(platform::syscolor::kWindowBackground);
-        f.Text11[1].setEnabled(true);
+        f.testData().Text11[1].setBackColor(platform::syscolor::kWindowBackground);
+        f.testData().Text11[1].setEnabled(true);
     }
 }
 

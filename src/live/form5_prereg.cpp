@@ -9,6 +9,7 @@
 #include "live/form5.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientFieldRules.h"
 #include "patients/PatientFileFields.h"
 #include "patients/PatientFileRegister.h"
@@ -138,7 +139,7 @@ void form5::RT_Patient_jizen_touroku() {
             main.Text10[m].setText(QStringLiteral("02"));
             main.Text14[m].setText(QStringLiteral("0"));
         }
-        main.Text9[3].setText(QString());
+        main.testData().Text9[3].setText(QString());
     }
     Text11[1].setText(QString());
     Label40[2].setCaption(QString());

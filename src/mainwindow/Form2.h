@@ -85,6 +85,7 @@ public:
     mainwindow::HistoryPage& history() { return *m_History; }
     // The test-data page's entry fields.
     mainwindow::TestDataPage& testData() { return *m_TestData; }
+    const mainwindow::TestDataPage& testData() const { return *m_TestData; }
     // The evaluation pages of the test-data page.
     graphs::EvaluationPages& evaluation() { return *m_Evaluation; }
     // The trend-graph panel of the graph page.
@@ -178,10 +179,6 @@ public:
     platform::ControlArray<platform::Label> Label15;
     platform::ControlArray<platform::Frame> Frame46;
     platform::ControlArray<platform::Label> Label40;
-    platform::ComboBox* Combo1 = nullptr;
-    platform::ComboBox* Combo4 = nullptr;
-    platform::ComboBox* Combo10 = nullptr;
-    platform::ComboBox* Combo15 = nullptr;
 
 public:
     // The stored tests: the frames of the history page and the live frame, the test-data fields
@@ -189,7 +186,6 @@ public:
     // captions the test loader restores.
     platform::ControlArray<platform::Frame> Frame1;
     platform::CommandButton* Command6 = nullptr;
-    platform::ControlArray<platform::CommandButton> Command4;
     platform::SSCommand* SSCommand11 = nullptr;
     platform::ControlArray<platform::OptionButton> Option1;
     platform::Label* Label1 = nullptr;
@@ -200,14 +196,6 @@ public:
     // The patient header: 0 birth date, 1 name, 2 ID, 3 doctor, 7 height, 8 weight, 9 sex,
     // 10 age, 11 measuring time, 12 department, 15 physiotherapist.
     platform::ControlArray<platform::Label> Label11;
-    platform::ControlArray<platform::Label> Label38;
-    platform::ControlArray<platform::TextBox> Text9;
-    platform::ControlArray<platform::TextBox> Text11;
-    platform::ControlArray<platform::TextBox> Text12;
-    platform::ControlArray<platform::TextBox> Text3;
-    platform::ControlArray<platform::ComboBox> Combo11;
-    platform::ControlArray<platform::ComboBox> Combo12;
-    platform::ControlArray<platform::ComboBox> Combo13;
 
     void Command6_Click();
     bool Shown_Test_Write(const store::ShownTestSave& save);
@@ -288,7 +276,6 @@ public:
     void Command11_Click();
     void Command14_Click();
     void Command5_Click();
-    void Command4_Click(int Index);
     void Image1_Click();
 
 protected:

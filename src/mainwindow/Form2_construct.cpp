@@ -57,15 +57,12 @@ void Form2::makeStoreHandlersControls() {
     Label15 = platform::makeControls<platform::Label>(this, {0, 1, 3});
     Frame46 = platform::makeControls<platform::Frame>(this, {0});
     Label40 = platform::makeControls<platform::Label>(&Frame46[0], 0, 9);
-    Combo1 = new platform::ComboBox(this);
-    Combo4 = new platform::ComboBox(this);
-    Combo10 = new platform::ComboBox(this);
-    Combo15 = new platform::ComboBox(this);
+    m_TestData->makePickFieldControls();
     m_History->makeGridControls();
     Frame1 = platform::makeControls<platform::Frame>(SSTab1->page(2), {1, 7, 8, 9, 14});
     m_TestData->makeDateFieldControls();
     Command6 = new platform::CommandButton(SSTab1->page(1));
-    Command4 = platform::makeControls<platform::CommandButton>(SSTab4->page(0), {0, 1});
+    m_TestData->makeSheetButtons();
     SSCommand11 = new platform::SSCommand(SSTab1->page(1));
     Option1 = platform::makeControls<platform::OptionButton>(SSTab1->page(1), 0, 3);
     Label1 = new platform::Label(SSTab1->page(1));
@@ -75,15 +72,7 @@ void Form2::makeStoreHandlersControls() {
     m_TestData->makeDeviceModelLabel();
     Label27 = new platform::Label(this);
     Label11 = platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 15});
-    Label38 = platform::makeControls<platform::Label>(SSTab4->page(0), 0, 9);
-    m_TestData->makeAgeBoxControls();
-    Text9 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 3);
-    Text11 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 1);
-    Text12 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 28);
-    Text3 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 7);
-    Combo11 = platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 1);
-    Combo12 = platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 1);
-    Combo13 = platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 29);
+    m_TestData->makeSheetControls();
 }
 
 void Form2::makeEntryFieldsControls() {

@@ -81,7 +81,7 @@ void Form2::layoutFrame() {
     Label33[18].setCaption("[  検査履歴 リスト  ]");
     // The lap times of the second fifteen laps show a zero time until a test fills them.
     for (int i = 15; i <= 29; ++i) {
-        Combo13[i].setText("００分００秒");
+        testData().Combo13[i].setText("００分００秒");
     }
     layoutPages();
     live().layoutLiveIndicators();

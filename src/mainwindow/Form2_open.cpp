@@ -108,7 +108,7 @@ void Form2::Shown_Test_Reset() {
     g_Pre_Rest_Shortfall_Keep = 0;
     g_Walk_Graph_Made = 0;
     g_Code260_Found = 0;
-    Text9[3].setText(QString());
+    testData().Text9[3].setText(QString());
     for (const int i : {12, 13}) {
         openEmptyCaption(Label46, i);
     }

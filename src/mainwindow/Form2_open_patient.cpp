@@ -49,7 +49,8 @@ void Form2::Open_Patient_Fields() {
     Label11[5].setCaption(QStringLiteral("開始時刻 ：  ") + openHeaderClock(g_Rec_Start_Time));
     Label11[6].setCaption(QStringLiteral("終了時刻 ：  ") + openHeaderClock(g_Rec_End_Time));
 
-    for (platform::ComboBox* combo : {Combo1, Combo4, Combo10, Combo15}) {
+    for (platform::ComboBox* combo :
+         {testData().Combo1, testData().Combo4, testData().Combo10, testData().Combo15}) {
         combo->clear();
     }
     testData().Patient_Boxes_From_Record(r);
@@ -80,11 +81,11 @@ void Form2::Open_Patient_Fields() {
                                  &r.Target_HR_Comment};
     const int commentBoxes[] = {0, 4, 6, 7};
     for (int i = 0; i < 4; ++i) {
-        Text3[commentBoxes[i]].setText(trimBlanks(*comments[i]));
+        testData().Text3[commentBoxes[i]].setText(trimBlanks(*comments[i]));
         saved.Text3[commentBoxes[i]] = trimBlanks(*comments[i]);
     }
-    Text9[0].setText(trimBlanks(r.FVC));
+    testData().Text9[0].setText(trimBlanks(r.FVC));
     saved.Text9[0] = trimBlanks(r.FVC);
-    Text9[1].setText(trimBlanks(r.FEV1));
+    testData().Text9[1].setText(trimBlanks(r.FEV1));
     saved.Text9[1] = trimBlanks(r.FEV1);
 }

@@ -29,9 +29,9 @@ void Form2::Check_Set() {
     for (const int i : {0, 1}) {
         saved.Text2[i] = trimBlanks(Text2[i].text());
     }
-    saved.Combo4 = trimBlanks(Combo4->text());
-    saved.Combo1 = trimBlanks(Combo1->text());
-    saved.Combo10 = trimBlanks(Combo10->text());
+    saved.Combo4 = trimBlanks(testData().Combo4->text());
+    saved.Combo1 = trimBlanks(testData().Combo1->text());
+    saved.Combo10 = trimBlanks(testData().Combo10->text());
     for (const int i : {8, 7, 5}) {
         saved.Text2[i] = trimBlanks(Text2[i].text());
     }
@@ -59,38 +59,40 @@ void Form2::Check_Set() {
     saved.End_Time = trimBlanks(testData().Label24[2].caption());
     saved.Measuring_Time = trimBlanks(testData().Label24[3].caption());
     for (const int i : {0, 4, 6, 7}) {
-        saved.Text3[i] = trimBlanks(Text3[i].text());
+        saved.Text3[i] = trimBlanks(testData().Text3[i].text());
     }
     for (const int i : {0, 1, 2}) {
-        saved.Text9[i] = trimBlanks(Text9[i].text());
+        saved.Text9[i] = trimBlanks(testData().Text9[i].text());
     }
     // A lung or smoking value that is no number leaves its caption as it was.
     bool ok = true;
-    const QString ratio = mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok);
+    const QString ratio =
+        mainwindow::fev1Ratio(testData().Text9[0].text(), testData().Text9[1].text(), ok);
     if (ok) {
         Label40[1].setCaption(ratio);
     }
     for (const int i : {0, 1}) {
-        saved.Combo12[i] = trimBlanks(Combo12[i].text());
+        saved.Combo12[i] = trimBlanks(testData().Combo12[i].text());
     }
     for (const int i : {0, 1}) {
-        saved.Combo11[i] = trimBlanks(Combo11[i].text());
+        saved.Combo11[i] = trimBlanks(testData().Combo11[i].text());
     }
-    const QString index = mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok);
+    const QString index =
+        mainwindow::smokingIndex(testData().Combo11[0].text(), testData().Combo11[1].text(), ok);
     if (ok) {
         Label40[0].setCaption(index);
     }
 
-    saved.Text9[3] = trimBlanks(Text9[3].text());
-    saved.Combo15 = trimBlanks(Combo15->text());
+    saved.Text9[3] = trimBlanks(testData().Text9[3].text());
+    saved.Combo15 = trimBlanks(testData().Combo15->text());
     // Blood pressures, test items 1 to 4, blood gases and the free items 5 to 20.
     for (int i = 0; i <= 28; ++i) {
-        saved.Text12[i] = trimBlanks(Text12[i].text());
+        saved.Text12[i] = trimBlanks(testData().Text12[i].text());
     }
     for (int i = 0; i <= 29; ++i) {
-        saved.Combo13[i] = trimBlanks(Combo13[i].text());
+        saved.Combo13[i] = trimBlanks(testData().Combo13[i].text());
     }
-    saved.Text11 = trimBlanks(Text11[1].text());
+    saved.Text11 = trimBlanks(testData().Text11[1].text());
     g_Check_O2_Use = g_O2_Use;
     for (const int i : {0, 1}) {
         testData().Option7[i].setForeColor(platform::syscolor::kButtonText);
@@ -120,9 +122,9 @@ bool Form2::Test_Data_Put_Back() {
     const Saved_Test_Fields& saved = g_Saved_Test_Fields;
     Text2[0].setText(trimBlanks(saved.Text2[0]));
     Text2[1].setText(trimBlanks(saved.Text2[1]));
-    Combo4->setText(trimBlanks(saved.Combo4));
-    Combo1->setText(trimBlanks(saved.Combo1));
-    Combo10->setText(trimBlanks(saved.Combo10));
+    testData().Combo4->setText(trimBlanks(saved.Combo4));
+    testData().Combo1->setText(trimBlanks(saved.Combo1));
+    testData().Combo10->setText(trimBlanks(saved.Combo10));
     Text2[8].setText(trimBlanks(saved.Text2[8]));
     Text2[7].setText(trimBlanks(saved.Text2[7]));
 
@@ -150,44 +152,46 @@ bool Form2::Test_Data_Put_Back() {
     testData().Label24[2].setCaption(trimBlanks(saved.End_Time));
     testData().Label24[3].setCaption(trimBlanks(saved.Measuring_Time));
     for (const int i : {0, 4, 6, 7}) {
-        Text3[i].setText(trimBlanks(saved.Text3[i]));
+        testData().Text3[i].setText(trimBlanks(saved.Text3[i]));
     }
     for (const int i : {0, 1, 2}) {
-        Text9[i].setText(trimBlanks(saved.Text9[i]));
+        testData().Text9[i].setText(trimBlanks(saved.Text9[i]));
     }
     bool ok = true;
-    const QString ratio = mainwindow::fev1Ratio(Text9[0].text(), Text9[1].text(), ok);
+    const QString ratio =
+        mainwindow::fev1Ratio(testData().Text9[0].text(), testData().Text9[1].text(), ok);
     if (!ok) {
         return false;
     }
     Label40[1].setCaption(ratio);
     Module1::Yosoku_Walk_distance();
     for (const int i : {0, 1}) {
-        Combo12[i].setText(trimBlanks(saved.Combo12[i]));
+        testData().Combo12[i].setText(trimBlanks(saved.Combo12[i]));
     }
     for (const int i : {0, 1}) {
-        Combo11[i].setText(trimBlanks(saved.Combo11[i]));
+        testData().Combo11[i].setText(trimBlanks(saved.Combo11[i]));
     }
-    const QString index = mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok);
+    const QString index =
+        mainwindow::smokingIndex(testData().Combo11[0].text(), testData().Combo11[1].text(), ok);
     if (!ok) {
         return false;
     }
     Label40[0].setCaption(index);
 
-    Text9[3].setText(trimBlanks(saved.Text9[3]));
-    Combo15->setText(trimBlanks(saved.Combo15));
+    testData().Text9[3].setText(trimBlanks(saved.Text9[3]));
+    testData().Combo15->setText(trimBlanks(saved.Combo15));
     for (int i = 0; i <= 5; ++i) {
-        Text12[i].setText(trimBlanks(saved.Text12[i]));
+        testData().Text12[i].setText(trimBlanks(saved.Text12[i]));
     }
     for (int i = 0; i <= 29; ++i) {
-        Combo13[i].setText(trimBlanks(saved.Combo13[i]));
+        testData().Combo13[i].setText(trimBlanks(saved.Combo13[i]));
     }
     shell::skipOnFailure(Module1::Lap_Speed_Analysis);
     Label42[1].setCaption(trimBlanks(Test_Record.Walk_Stop_Text));
     for (int i = 6; i <= 28; ++i) {
-        Text12[i].setText(trimBlanks(saved.Text12[i]));
+        testData().Text12[i].setText(trimBlanks(saved.Text12[i]));
     }
-    Text11[1].setText(trimBlanks(saved.Text11));
+    testData().Text11[1].setText(trimBlanks(saved.Text11));
 
     if (testData().Option7.contains(g_Check_O2_Use)) {
         testData().Option7[g_Check_O2_Use].setValue(true);

@@ -4,5 +4,5 @@
 void Form2::connectStoreHandlers() {
     m_TestData->connectDateFields();
     connect(Command6, &platform::CommandButton::Click, this, &Form2::Command6_Click);
-    connect(&Command4[1], &platform::CommandButton::Click, this, &Form2::Command6_Click);
+    m_TestData->wireSheetButtons();
 }

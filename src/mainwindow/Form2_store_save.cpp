@@ -270,11 +270,11 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
     store::ShownTestFields& f = save.fields;
     mainwindow::takeTestEntryFields(*this, testData(), f);
     for (int i = 0; i < 10; ++i) {
-        f.breaks[i] = Label38[i].caption();
+        f.breaks[i] = testData().Label38[i].caption();
     }
     f.lapLengthCaption = Label76[0].caption();
     for (int i = 0; i < 30; ++i) {
-        f.lapTimes[i] = Combo13[i].text();
+        f.lapTimes[i] = testData().Combo13[i].text();
     }
     f.walkStopText = Label42[1].caption();
     f.walkStartText = Label50[45].caption();
@@ -285,9 +285,9 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
         f.borgChestClosed[std::size_t(i)] = !Text10[i].enabled();
         f.borgLegsClosed[std::size_t(i)] = !Text14[i].enabled();
     }
-    f.distanceLapComment = Text3[4].text();
-    f.recoveryComment = Text3[6].text();
-    f.targetHrComment = Text3[7].text();
+    f.distanceLapComment = testData().Text3[4].text();
+    f.recoveryComment = testData().Text3[6].text();
+    f.targetHrComment = testData().Text3[7].text();
 
     const store::ShownTestWritten out = store::writeShownTest(save);
     testData().Label24[2].setCaption(out.endTimeLabel);
@@ -302,7 +302,7 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
 void Form2::Shown_Test_Refresh(const QString& baseName) {
     // The launcher is loaded for the whole run; a save never starts it up.
     if (launcher::Loaded()) {
-        const QString distance = trimBlanks(Text9[3].text());
+        const QString distance = trimBlanks(testData().Text9[3].text());
         launcher::Label17()[40].setCaption(distance.isEmpty() ? QStringLiteral("___") : distance);
     }
     shell::skipOnFailure(Module1::Yosoku_Walk_distance);

@@ -214,8 +214,9 @@ void Form2::layoutSubTabs() {
         number->setGeometryTwips(120 + column * 2340, tabRow + 180 + row * 480, 480, 270);
         number->setCaption(QString::number(lap + 1));
         number->setAlignment(platform::Label::AlignRight);
-        moveInto(Combo13[lap], page);
-        Combo13[lap].setGeometryTwips(660 + column * 2340, tabRow + 120 + row * 480, 1560, 330);
+        moveInto(testData().Combo13[lap], page);
+        testData().Combo13[lap].setGeometryTwips(660 + column * 2340, tabRow + 120 + row * 480,
+                                                 1560, 330);
     }
     // The lap page's unit and item buttons stand beside its "コメント" button.
     const std::pair<int, const char*> lapButtons[] = {{25, "ラップタイム"}, {22, "分速 ・ 時速"}};

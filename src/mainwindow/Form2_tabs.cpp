@@ -71,9 +71,9 @@ void Form2::SSTab1_Click(int PreviousTab) {
     }
     // A rest whose end was never set is dropped from the display.
     for (int start = 0; start <= 8; start += 2) {
-        if (!trimBlanks(Label38[start].caption()).isEmpty() &&
-            trimBlanks(Label38[start + 1].caption()).isEmpty()) {
-            Label38[start].setCaption(QString());
+        if (!trimBlanks(testData().Label38[start].caption()).isEmpty() &&
+            trimBlanks(testData().Label38[start + 1].caption()).isEmpty()) {
+            testData().Label38[start].setCaption(QString());
         }
     }
     if (SSCommand5[2].visible()) {
@@ -149,7 +149,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
     SSFrame4->setEnabled(true);
     SSPanel4->setEnabled(true);
     SSPanel7->setEnabled(true);
-    Command4[1].setEnabled(true);
+    testData().Command4[1].setEnabled(true);
     Command6->setEnabled(true);
     setMousePointer(DefaultPointer);
 }

@@ -18,8 +18,28 @@ void TestDataPage::makeDeviceModelLabel() {
     Label14 = new platform::Label(&f);
 }
 
-void TestDataPage::makeAgeBoxControls() {
+void TestDataPage::makePickFieldControls() {
+    Combo1 = new platform::ComboBox(&f);
+    Combo4 = new platform::ComboBox(&f);
+    Combo10 = new platform::ComboBox(&f);
+    Combo15 = new platform::ComboBox(&f);
+}
+
+void TestDataPage::makeSheetButtons() {
+    Command4 = platform::makeControls<platform::CommandButton>(f.SSTab4->page(0), {0, 1});
+}
+
+void TestDataPage::makeSheetControls() {
+    QWidget* sheet = f.SSTab4->page(0);
+    Label38 = platform::makeControls<platform::Label>(sheet, 0, 9);
     Text8 = new platform::TextBox(f.SSPanel4);
+    Text9 = platform::makeControls<platform::TextBox>(sheet, 0, 3);
+    Text11 = platform::makeControls<platform::TextBox>(sheet, 0, 1);
+    Text12 = platform::makeControls<platform::TextBox>(sheet, 0, 28);
+    Text3 = platform::makeControls<platform::TextBox>(sheet, 0, 7);
+    Combo11 = platform::makeControls<platform::ComboBox>(sheet, 0, 1);
+    Combo12 = platform::makeControls<platform::ComboBox>(sheet, 0, 1);
+    Combo13 = platform::makeControls<platform::ComboBox>(sheet, 0, 29);
 }
 
 void TestDataPage::makeOptionControls() {
@@ -109,16 +129,15 @@ void TestDataPage::connectSubTabFields() {
     connect(&f.SSCommand6[1], &platform::SSCommand::Click, this, &TestDataPage::Borg_Window_Close);
     connect(&f.SSCommand6[2], &platform::SSCommand::Click, this, &TestDataPage::Borg_Skip);
 
-    f.Combo11.connectEach(&platform::ComboBox::KeyDown,
-                          [this](int i, int& code, int) { Combo11_KeyDown(i, code); });
-    f.Combo11.connectEach(&platform::ComboBox::KeyPress,
-                          [this](int i, int& ascii) { Combo11_KeyPress(i, ascii); });
-    f.Combo11.connectEach(&platform::ComboBox::Click, [this](int i) { Combo11_Click(i); });
-    f.Combo12.connectEach(&platform::ComboBox::KeyPress,
-                          [this](int i, int& ascii) { Combo12_KeyPress(i, ascii); });
-    f.Combo12.connectEach(&platform::ComboBox::KeyUp,
-                          [this](int i, int&, int) { Combo12_KeyUp(i); });
-    connect(f.Combo15, &platform::ComboBox::Click, this, &TestDataPage::Combo15_Click);
+    Combo11.connectEach(&platform::ComboBox::KeyDown,
+                        [this](int i, int& code, int) { Combo11_KeyDown(i, code); });
+    Combo11.connectEach(&platform::ComboBox::KeyPress,
+                        [this](int i, int& ascii) { Combo11_KeyPress(i, ascii); });
+    Combo11.connectEach(&platform::ComboBox::Click, [this](int i) { Combo11_Click(i); });
+    Combo12.connectEach(&platform::ComboBox::KeyPress,
+                        [this](int i, int& ascii) { Combo12_KeyPress(i, ascii); });
+    Combo12.connectEach(&platform::ComboBox::KeyUp, [this](int i, int&, int) { Combo12_KeyUp(i); });
+    connect(Combo15, &platform::ComboBox::Click, this, &TestDataPage::Combo15_Click);
 
     Option7.connectEach(&platform::OptionButton::Click, [this](int i) { Option7_Click(i); });
     Option7.connectEach(&platform::OptionButton::GotFocus, [this](int i) { Option7_GotFocus(i); });

@@ -52,15 +52,12 @@ public:
     void Combo_DropDown(platform::ComboBox* field);
 
     // The patient information's device-model caption, made among the graph page's captions;
-    // the age box, made among the test-data sheet's boxes; the sex and era options with the
-    // oxygen options, made before the search fields; the BMI caption, made after the sub-tabs'
-    // controls.
+    // the sex and era options with the oxygen options, made before the search fields; the BMI
+    // caption, made after the sub-tabs' controls.
     void makeDeviceModelLabel();
-    void makeAgeBoxControls();
     void makeOptionControls();
     void makePatientFieldsControls();
     platform::Label* Label14 = nullptr;
-    platform::TextBox* Text8 = nullptr;
     platform::ControlArray<platform::SSOption> SSOption2;
     platform::ControlArray<platform::SSOption> SSOption1;
     platform::ControlArray<platform::OptionButton> Option7;
@@ -72,6 +69,33 @@ public:
     void Patient_Boxes_From_Record(const store::Test_Record& r);
     // The birth date and age boxes of a record, kept as the change check's saved texts.
     void Birth_Age_Boxes_From_Record(const store::Test_Record& r);
+
+    // The staff and diagnosis pick fields, made after the walking-distance frame's labels; the
+    // sheet's reset and save buttons, made after the graph page's save button; the sheet's
+    // captions and boxes, made after the patient header: the age box, lung function and walk
+    // distance (Text9), oxygen flow (Text11), blood pressures, items and blood gases (Text12),
+    // comments (Text3), smoking (Combo11), MRC and GOLD grades (Combo12) and the thirty lap
+    // times (Combo13).
+    void makePickFieldControls();
+    void makeSheetButtons();
+    void makeSheetControls();
+    void wireSheetButtons();
+    platform::ComboBox* Combo1 = nullptr;
+    platform::ComboBox* Combo4 = nullptr;
+    platform::ComboBox* Combo10 = nullptr;
+    platform::ComboBox* Combo15 = nullptr;
+    platform::ControlArray<platform::CommandButton> Command4;
+    platform::ControlArray<platform::Label> Label38;
+    platform::TextBox* Text8 = nullptr;
+    platform::ControlArray<platform::TextBox> Text9;
+    platform::ControlArray<platform::TextBox> Text11;
+    platform::ControlArray<platform::TextBox> Text12;
+    platform::ControlArray<platform::TextBox> Text3;
+    platform::ControlArray<platform::ComboBox> Combo11;
+    platform::ControlArray<platform::ComboBox> Combo12;
+    platform::ControlArray<platform::ComboBox> Combo13;
+    // "リセット" takes the last name off the diagnosis; "保 存" saves the test.
+    void Command4_Click(int Index);
 
     // The chest and leg frames of the Borg tables, made first of the tables' controls; the leg
     // table's switch, made after the chest table's; the recovery page's time box with its

@@ -167,7 +167,7 @@ void TestDataPage::Borg_Move_On(platform::ControlArray<platform::TextBox>& table
         if (move.leave == borg::Leave::ToPatient) {
             f.Text2[0].setFocus();
         } else {
-            f.Text12[0].setFocus();
+            Text12[0].setFocus();
         }
         return;
     }

@@ -18,9 +18,9 @@ namespace mainwindow {
 // Oxygen in use opens the flow box; without it the box keeps its text but takes none.
 void TestDataPage::Option7_Click(int Index) {
     g_O2_Use = Index == 1 ? 1 : 0;
-    f.Text11[1].setBackColor(g_O2_Use == 1 ? platform::syscolor::kWindowBackground
-                                           : platform::syscolor::kButtonFace);
-    f.Text11[1].setEnabled(g_O2_Use == 1);
+    Text11[1].setBackColor(g_O2_Use == 1 ? platform::syscolor::kWindowBackground
+                                         : platform::syscolor::kButtonFace);
+    Text11[1].setEnabled(g_O2_Use == 1);
 }
 
 void TestDataPage::Option7_GotFocus(int Index) {
@@ -33,10 +33,10 @@ void TestDataPage::Option7_KeyDown(int /*Index*/, int KeyCode) {
     if (KeyCode != kEnter) {
         return;
     }
-    if (f.Text11[1].enabled()) {
-        f.Text11[1].setFocus();
+    if (Text11[1].enabled()) {
+        Text11[1].setFocus();
     } else {
-        f.Text9[3].setFocus();
+        Text9[3].setFocus();
     }
 }
 

@@ -83,7 +83,7 @@ QWidget* TestDataPage::Patient_Next(int Index) {
         case patient::Height:
             return &f.Text2[patient::Weight];
         case patient::Weight:
-            return f.Combo1;
+            return Combo1;
         default:
             return nullptr;
     }

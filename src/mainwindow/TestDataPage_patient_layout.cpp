@@ -31,12 +31,12 @@ void TestDataPage::connectPatientFields() {
     connect(&f.Text2[patient::Name], &platform::TextBox::Change, this,
             &TestDataPage::Name_Length_Keep);
 
-    f.Text9.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text9_GotFocus(i); });
-    f.Text9.connectEach(&platform::TextBox::KeyPress,
-                        [this](int i, int& ascii) { Text9_KeyPress(i, ascii); });
-    f.Text9.connectEach(&platform::TextBox::KeyDown,
-                        [this](int i, int& code, int shift) { Text9_KeyDown(i, code, shift); });
-    f.Text9.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text9_LostFocus(i); });
+    Text9.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text9_GotFocus(i); });
+    Text9.connectEach(&platform::TextBox::KeyPress,
+                      [this](int i, int& ascii) { Text9_KeyPress(i, ascii); });
+    Text9.connectEach(&platform::TextBox::KeyDown,
+                      [this](int i, int& code, int shift) { Text9_KeyDown(i, code, shift); });
+    Text9.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text9_LostFocus(i); });
 }
 
 // The patient panel in four rows: name, (sex) and age; birthday with (the era buttons) and the

@@ -18,11 +18,11 @@ void TestDataPage::Patient_Boxes_From_Record(const store::Test_Record& r) {
     saved.Text2[0] = trimBlanks(r.Patient_ID);
     f.Text2[1].setText(trimBlanks(r.Patient_Name));
     saved.Text2[1] = trimBlanks(r.Patient_Name);
-    f.Combo4->setText(trimBlanks(r.Doctor));
+    Combo4->setText(trimBlanks(r.Doctor));
     saved.Combo4 = trimBlanks(r.Doctor);
-    f.Combo1->setText(trimBlanks(r.Department));
+    Combo1->setText(trimBlanks(r.Department));
     saved.Combo1 = trimBlanks(r.Department);
-    f.Combo10->setText(trimBlanks(r.Therapist));
+    Combo10->setText(trimBlanks(r.Therapist));
     saved.Combo10 = trimBlanks(r.Therapist);
     f.Text2[8].setText(trimBlanks(r.Weight));
     saved.Text2[8] = trimBlanks(r.Weight);
@@ -60,7 +60,7 @@ void TestDataPage::Patient_Fields_Follow(const store::Test_Record& r) {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     Patient_Boxes_From_Record(r);
     Birth_Age_Boxes_From_Record(r);
-    f.Text3[0].setText(trimBlanks(r.Comment));
+    Text3[0].setText(trimBlanks(r.Comment));
     saved.Text3[0] = trimBlanks(r.Comment);
 }
 

@@ -43,9 +43,9 @@ void choicePatientShow(Form2& f, const store::Test_Record& r) {
     f.Label4[0].setCaption(QStringLiteral("名前：") + trimBlanks(f.Text2[Name].text()));
     f.Label4[1].setCaption(QStringLiteral("ID  ：") + trimBlanks(f.Text2[Id].text()));
     f.live().Timer6->setEnabled(true);
-    f.Combo4->setText(trimBlanks(r.Doctor));
-    f.Combo1->setText(trimBlanks(r.Department));
-    f.Combo10->setText(trimBlanks(r.Therapist));
+    f.testData().Combo4->setText(trimBlanks(r.Doctor));
+    f.testData().Combo1->setText(trimBlanks(r.Department));
+    f.testData().Combo10->setText(trimBlanks(r.Therapist));
     f.Text2[Weight].setText(trimBlanks(r.Weight));
     f.Text2[Height].setText(trimBlanks(r.Height));
     f.testData().Label58->setCaption(

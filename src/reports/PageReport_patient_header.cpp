@@ -26,7 +26,7 @@ void PageReport::fillPatientHeader(ReportPage& p, const std::array<int, 18>& hea
     p.setText(header[11], sourceCaption(f2.Label17, 6).trimmed());
     p.setText(header[12], sourceCaption(f2.Label17, 23).trimmed());
     p.setText(header[13], sourceCaption(f2.Label17, 24).trimmed());
-    p.setText(header[14], f2.Combo15->text().trimmed());
+    p.setText(header[14], f2.testData().Combo15->text().trimmed());
 }
 
 }  // namespace reports

@@ -12,6 +12,7 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -73,8 +74,8 @@ class AnalysisWindow : public testing::Test {
 protected:
     void SetUp() override {
         windowOpenTest();
-        f.Text11[1].setText(QStringLiteral("2"));
-        f.Text9[3].setText(QStringLiteral("400"));
+        f.testData().Text11[1].setText(QStringLiteral("2"));
+        f.testData().Text9[3].setText(QStringLiteral("400"));
         f.Label40[2].setCaption(QStringLiteral("497.5"));
         f.Label40[3].setCaption(QStringLiteral("80.4"));
         f.Frame23[8].setEnabled(false);

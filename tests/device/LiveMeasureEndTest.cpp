@@ -16,6 +16,7 @@
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
@@ -527,7 +528,7 @@ TEST_F(LiveMeasure, TheAutomaticEndCountsEveryTimedLapAndSavesTheDistance) {
         ASSERT_TRUE(testsupport::click(lap)) << press;
     }
     EXPECT_EQ(lap.caption(), QStringLiteral(" 4 周目"));
-    EXPECT_EQ(form.Combo13[2].text(), QStringLiteral("00分40秒"));
+    EXPECT_EQ(form.testData().Combo13[2].text(), QStringLiteral("00分40秒"));
     dialogs.remainder = QStringLiteral(" 15");
     plannedTimeOver(QStringLiteral("00:12:31"));
     form.live().Live_Auto_End_Check();

@@ -555,10 +555,10 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
         }
         f.Text14[74].setText(c.borg74 ? "5" : "0");
         f.Label42[1].setCaption(c.stop ? "歩行中止タイム ： 04分30秒" : "");
-        f.Label38[0].setCaption(c.rests ? "( 04:10 )" : "");
-        f.Label38[1].setCaption(c.rests ? "00分20秒" : "");
+        f.testData().Label38[0].setCaption(c.rests ? "( 04:10 )" : "");
+        f.testData().Label38[1].setCaption(c.rests ? "00分20秒" : "");
         Test_Record.Comment = c.comment;
-        f.Text3[0].setText("shown");
+        f.testData().Text3[0].setText("shown");
         ASSERT_TRUE(testsupport::click(*f.SSCommand11));
         const CreateWindowAnswerer answers(c.answer);
         f.graph().Graph_Mouse_Down(240);
@@ -566,13 +566,13 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
         EXPECT_EQ(g_Rest_Marker_Count, c.restsAfter);
         EXPECT_EQ(g_Walk_Stop_Sample, c.stopAfter);
         EXPECT_EQ(f.Text14[74].text(), c.borgAfter);
-        EXPECT_EQ(f.Text3[0].text(), c.commentAfter);
+        EXPECT_EQ(f.testData().Text3[0].text(), c.commentAfter);
         // A dropped marker takes its text along, so that no report prints it.
         if (c.stopAfter == 0) {
             EXPECT_EQ(f.Label42[1].caption(), QString());
         }
-        EXPECT_EQ(f.Label38[0].caption().isEmpty(), c.restsAfter == 0);
-        EXPECT_EQ(f.Label38[1].caption().isEmpty(), c.restsAfter == 0);
+        EXPECT_EQ(f.testData().Label38[0].caption().isEmpty(), c.restsAfter == 0);
+        EXPECT_EQ(f.testData().Label38[1].caption().isEmpty(), c.restsAfter == 0);
     }
 }
 
@@ -614,7 +614,8 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     const int restStart = g_Rest_Marker_Start[1];
     const int restEnd = g_Rest_Marker_End[1];
     EXPECT_EQ(restEnd - restStart, 30);
-    const QString restTexts = f.Label38[0].caption().trimmed() + f.Label38[1].caption().trimmed();
+    const QString restTexts =
+        f.testData().Label38[0].caption().trimmed() + f.testData().Label38[1].caption().trimmed();
     ASSERT_FALSE(restTexts.isEmpty());
     ASSERT_TRUE(testsupport::click(*f.SSCommand7));
     f.graph().Graph_Mouse_Down(450);
@@ -647,8 +648,8 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     g_Rest_Marker_Start.fill(0);
     g_Rest_Marker_End.fill(0);
     g_Walk_Stop_Sample = 0;
-    f.Label38[0].setCaption(QString());
-    f.Label38[1].setCaption(QString());
+    f.testData().Label38[0].setCaption(QString());
+    f.testData().Label38[1].setCaption(QString());
     testsupport::openStoredPair(saved[0].chopped(4), QString());
     EXPECT_EQ(Test_Record.Saved_Window_First, first);
     EXPECT_EQ(Test_Record.Saved_Window_Samples, 720);
@@ -659,7 +660,9 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     EXPECT_EQ(g_Rest_Marker_End[1], restEnd);
     EXPECT_EQ(g_Sample_Spo2_Marked[restStart + 1], 355);
     // The record keeps the texts in fixed-length fields.
-    EXPECT_EQ(f.Label38[0].caption().trimmed() + f.Label38[1].caption().trimmed(), restTexts);
+    EXPECT_EQ(
+        f.testData().Label38[0].caption().trimmed() + f.testData().Label38[1].caption().trimmed(),
+        restTexts);
 }
 
 // A 30-minute recording at 2 s (900 samples from 10:00:00) under a 3/6/2 protocol, the graph

@@ -31,9 +31,9 @@ void resetShowPreviousTest(Form2& f) {
     f.Text2[0].setText(kResetId);
     f.Text2[1].setText(kResetName);
     f.Text2[5].setText(QStringLiteral("SN-77"));
-    f.Text12[3].setText(QStringLiteral("120"));
-    f.Text12[8].setText(QStringLiteral("自由項目"));
-    f.Text11[1].setText(QStringLiteral("2"));
+    f.testData().Text12[3].setText(QStringLiteral("120"));
+    f.testData().Text12[8].setText(QStringLiteral("自由項目"));
+    f.testData().Text11[1].setText(QStringLiteral("2"));
     f.testData().Label24[0].setCaption(QStringLiteral("2026/12/01"));
     f.testData().Label24[2].setCaption(QStringLiteral("10:12:00"));
     f.testData().Label24[3].setCaption(QStringLiteral("00:12:00"));
@@ -52,16 +52,16 @@ void resetShowPreviousTest(Form2& f) {
         f.Text14[i].setText(QStringLiteral("4"));
     }
     for (int i = 0; i <= 9; ++i) {
-        f.Label38[i].setCaption(QStringLiteral("休憩 %1").arg(i));
+        f.testData().Label38[i].setCaption(QStringLiteral("休憩 %1").arg(i));
     }
-    f.Combo13[0].setText(QStringLiteral("01分50秒"));
+    f.testData().Combo13[0].setText(QStringLiteral("01分50秒"));
     f.VSDraw1->drawLine(0, 0, 10, 10);
     f.VSDraw2->drawLine(0, 0, 10, 10);
     f.VSDraw3->drawLine(0, 0, 10, 10);
     f.Label65[0].setEnabled(true);
     f.compare().Command9[0].setEnabled(true);
     f.Command6->setEnabled(true);
-    f.Command4[1].setEnabled(true);
+    f.testData().Command4[1].setEnabled(true);
     f.Check_Set();
     g_Saved_Test_Fields.Text2[1] = kResetName;
     g_Borg_Chest_Values.fill(3);
@@ -97,9 +97,10 @@ void resetExpectTestGone(Form2& f) {
         EXPECT_TRUE(f.Text10[i].text().isEmpty()) << i;
         EXPECT_TRUE(f.Text14[i].text().isEmpty()) << i;
     }
-    EXPECT_TRUE(f.Label38[7].caption().isEmpty());
-    EXPECT_EQ(f.Label38[8].caption(), QStringLiteral("休憩 8")) << "not one of the reset's texts";
-    EXPECT_TRUE(f.Combo13[0].text().isEmpty());
+    EXPECT_TRUE(f.testData().Label38[7].caption().isEmpty());
+    EXPECT_EQ(f.testData().Label38[8].caption(), QStringLiteral("休憩 8"))
+        << "not one of the reset's texts";
+    EXPECT_TRUE(f.testData().Combo13[0].text().isEmpty());
     EXPECT_TRUE(g_Saved_Test_Fields.Combo13[0].isEmpty());
 }
 
@@ -112,14 +113,15 @@ TEST(AnalysisScreenReset, AnotherTestLeavesNoPatientTimeOrResultOfThePrevious) {
     resetExpectTestGone(f);
     EXPECT_TRUE(f.Text2[0].text().isEmpty());
     EXPECT_TRUE(f.Text2[1].text().isEmpty());
-    EXPECT_TRUE(f.Text12[3].text().isEmpty());
-    EXPECT_EQ(f.Text12[8].text(), QStringLiteral("自由項目")) << "free items keep their text";
-    EXPECT_TRUE(f.Text11[1].text().isEmpty());
+    EXPECT_TRUE(f.testData().Text12[3].text().isEmpty());
+    EXPECT_EQ(f.testData().Text12[8].text(), QStringLiteral("自由項目"))
+        << "free items keep their text";
+    EXPECT_TRUE(f.testData().Text11[1].text().isEmpty());
     EXPECT_TRUE(f.Label17[24].caption().isEmpty());
     EXPECT_TRUE(f.testData().SSOption2[0].value());
     EXPECT_TRUE(f.testData().Option7[0].value());
     EXPECT_FALSE(f.Command6->enabled()) << "nothing is saved until a test is shown again";
-    EXPECT_FALSE(f.Command4[1].enabled());
+    EXPECT_FALSE(f.testData().Command4[1].enabled());
     EXPECT_TRUE(g_Saved_Test_Fields.Text2[1].isEmpty());
     EXPECT_EQ(g_Saved_Test_Fields.Combo3, QStringLiteral("yyyy/mm/dd"));
     EXPECT_EQ(g_Saved_Test_Fields.End_Time, QStringLiteral("hh:mm:ss"));
@@ -154,7 +156,7 @@ TEST(AnalysisScreenReset, APreRegisteredOrRtCapturePatientFileKeepsItsPatient) {
         resetExpectTestGone(f);
         EXPECT_EQ(f.Text2[0].text(), kResetId) << file.heading;
         EXPECT_EQ(f.Text2[1].text(), kResetName);
-        EXPECT_EQ(f.Text12[3].text(), QStringLiteral("120"));
+        EXPECT_EQ(f.testData().Text12[3].text(), QStringLiteral("120"));
         EXPECT_EQ(g_Saved_Test_Fields.Text2[1], kResetName);
         EXPECT_EQ(g_Saved_Test_Fields.Combo2, QStringLiteral("10:00:00"));
         EXPECT_EQ(g_Borg_Chest_Values[10], 3.0);

@@ -20,6 +20,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
@@ -179,9 +180,9 @@ TEST_F(Form2RtImport, PreRegisteredFileTakesTheNameAndKeyOfTheImport) {
     EXPECT_EQ(f.Label17[24].caption(), QStringLiteral(" 4秒"));
     EXPECT_EQ(f.Label15[1].caption(), QStringLiteral("〔  6 分  〕"));
     // Breaks 1 to 4 are cleared, break 5 stays.
-    EXPECT_EQ(f.Label38[0].caption(), QString());
-    EXPECT_EQ(f.Label38[8].caption(), QStringLiteral("00:05:00"));
-    EXPECT_EQ(f.Label38[9].caption(), QStringLiteral("00:00:20"));
+    EXPECT_EQ(f.testData().Label38[0].caption(), QString());
+    EXPECT_EQ(f.testData().Label38[8].caption(), QStringLiteral("00:05:00"));
+    EXPECT_EQ(f.testData().Label38[9].caption(), QStringLiteral("00:00:20"));
 }
 
 // Phase steps 3, 6 and 3 open the Borg boxes 0..3, 25..30 and 50..52 with 0.

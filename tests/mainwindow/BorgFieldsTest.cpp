@@ -90,7 +90,7 @@ TEST_F(BorgFields, EnterFillsThePhasesInOrderAndHandsOverToTheTestItems) {
         EXPECT_EQ(form->Text10[box].text(), QString::number(box % 10)) << box;
         EXPECT_EQ(form->Text10[box].backColor(), platform::syscolor::kWindowBackground) << box;
     }
-    EXPECT_TRUE(hasFocus(form->Text12[0]));
+    EXPECT_TRUE(hasFocus(form->testData().Text12[0]));
     // The last recovery box keeps the value Enter accepted although no "*" was left behind.
     EXPECT_EQ(form->Text10[52].text(), "2");
     EXPECT_FALSE(form->Frame49[0].visible());

@@ -31,7 +31,7 @@ Form2& checkedWindow() {
     g_Saved_Test_Fields = {};
     f.Text2[1].setText(QStringLiteral("山田 太郎"));
     f.Text2[5].setText(QStringLiteral("S-100"));
-    f.Text12[15].setText(QStringLiteral("杖使用"));
+    f.testData().Text12[15].setText(QStringLiteral("杖使用"));
     f.testData().Combo3->setText(QStringLiteral("2016/01/05"));
     f.Check_Set();
     f.Label59[7].setCaption(QStringLiteral("yamada.KPF"));
@@ -77,7 +77,7 @@ TEST(CheckSet, AcceptedChangesAreNotAskedAgain) {
     Form2& f = checkedWindow();
     g_Birth_Era = 3;
     f.Text2[5].setText(QStringLiteral("S-200"));
-    f.Text12[15].setText(QStringLiteral("歩行器"));
+    f.testData().Text12[15].setText(QStringLiteral("歩行器"));
     f.Text2[7].setText(QStringLiteral("170.25"));
     {
         testsupport::QuestionAnswerer yes(1);

@@ -74,7 +74,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
 
-    platform::TextBox& box(int i) { return form->Text9[i]; }
+    platform::TextBox& box(int i) { return form->testData().Text9[i]; }
     void reactivate() {
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
@@ -105,8 +105,10 @@ TEST_F(DistanceFields, EnterWalksTheBoxesWithOneBeepEach) {
     g_Show_Ref_Distance = 0;
     box(0).setFocus();
     EXPECT_EQ(box(0).backColor(), kFocusColour);
-    const std::pair<int, QWidget*> chain[] = {
-        {0, &box(1)}, {1, &box(2)}, {2, &form->testData().Option7[1]}, {3, &form->Combo12[0]}};
+    const std::pair<int, QWidget*> chain[] = {{0, &box(1)},
+                                              {1, &box(2)},
+                                              {2, &form->testData().Option7[1]},
+                                              {3, &form->testData().Combo12[0]}};
     for (const auto& [i, next] : chain) {
         enterIn(i, "100");
         EXPECT_TRUE(hasFocus(*next)) << i;

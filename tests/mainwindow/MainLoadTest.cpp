@@ -38,11 +38,11 @@ TEST(MainLoad, FillsThePickListsOnceAndLeavesTheFirstPage) {
     EXPECT_EQ(f.history().Combo7[1].text(), "03");
     EXPECT_EQ(f.testData().Combo2->listCount(), 1411);
     EXPECT_EQ(f.testData().Combo3->list(1), "2016/02/29");
-    EXPECT_EQ(f.Combo11[0].listCount(), 201);
-    EXPECT_EQ(f.Combo11[1].listCount(), 101);
-    EXPECT_EQ(f.Combo13[29].listCount(), 1800);
-    EXPECT_EQ(f.Combo13[0].text(), "");
-    EXPECT_EQ(f.Combo12[1].list(3), QStringLiteral("Ⅳ期"));
+    EXPECT_EQ(f.testData().Combo11[0].listCount(), 201);
+    EXPECT_EQ(f.testData().Combo11[1].listCount(), 101);
+    EXPECT_EQ(f.testData().Combo13[29].listCount(), 1800);
+    EXPECT_EQ(f.testData().Combo13[0].text(), "");
+    EXPECT_EQ(f.testData().Combo12[1].list(3), QStringLiteral("Ⅳ期"));
     EXPECT_EQ(f.history().Combo6->listCount(), 10);
     EXPECT_EQ(f.history().Combo6->list(9), QStringLiteral("歩行テスト中止ﾌｧｲﾙ"));
     EXPECT_EQ(f.Label2->caption(), QString::number(g_Std_Scale_Spo2_High));
@@ -105,8 +105,8 @@ TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
     EXPECT_FALSE(f.Frame9[3].visible());
     EXPECT_NEAR(f.history().vsFlexGrid2->heightTwips(), 0.823 * f.SSFrame2->heightTwips(), 15);
     EXPECT_EQ(f.history().vsFlexGrid2->backColor(), platform::syscolor::kWindowBackground);
-    EXPECT_EQ(f.Combo13[14].text(), "");
-    EXPECT_EQ(f.Combo13[15].text(), QStringLiteral("００分００秒"));
+    EXPECT_EQ(f.testData().Combo13[14].text(), "");
+    EXPECT_EQ(f.testData().Combo13[15].text(), QStringLiteral("００分００秒"));
     // The analysis displays and the results start empty; the past-test flag stays as designed.
     EXPECT_EQ(f.testData().Combo3->text(), QStringLiteral("**********"));
     EXPECT_EQ(f.testData().Combo2->text(), QStringLiteral("********"));

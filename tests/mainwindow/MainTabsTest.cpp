@@ -99,11 +99,11 @@ Form2& openTest() {
     g_Saved_Test_Fields = {};
     f.Text2[1].setText("山田 太郎");
     f.Text2[8].setText("65");
-    f.Combo13[2].setText("01分00秒");
+    f.testData().Combo13[2].setText("01分00秒");
     // The stored walking distance beside the laps, as an opening leaves it: a lap run after a
     // put-back keeps it.
     ::Test_Record.Walk_Distance = QStringLiteral("300");
-    f.Text9[3].setText(QStringLiteral("300"));
+    f.testData().Text9[3].setText(QStringLiteral("300"));
     f.testData().Combo3->setText("2016/01/05");
     f.Text10[26].setText("2");
     f.Check_Set();
@@ -236,11 +236,11 @@ TEST(MainTabSwitch, UnchangedTestAsksNothingAndKeepsUnratedBorgBoxesEmpty) {
 TEST(MainTabSwitch, CancelPutsTheFieldsBackAndNamesTheLastChange) {
     Form2& f = openTest();
     f.Text2[1].setText("佐藤");
-    f.Combo13[2].setText("01分10秒");
+    f.testData().Combo13[2].setText("01分10秒");
     g_Saved_Test_Fields.Text12[15] = "杖使用";
-    f.Text12[15].setText("item 7");
-    f.Text9[0].setText("2500");
-    f.Text9[1].setText("2000");
+    f.testData().Text12[15].setText("item 7");
+    f.testData().Text9[0].setText("2500");
+    f.testData().Text9[1].setText("2000");
     g_Saved_Test_Fields.Text9[0] = "2500";
     g_Saved_Test_Fields.Text9[1] = "2000";
     BoxAnswerer seen(0);
@@ -250,8 +250,8 @@ TEST(MainTabSwitch, CancelPutsTheFieldsBackAndNamesTheLastChange) {
         seen.question,
         QStringLiteral("患者情報 [ ラップタイム３ ] に変更があります、置き換えて保存しますか。"));
     EXPECT_EQ(f.Text2[1].text(), "山田 太郎");
-    EXPECT_EQ(f.Combo13[2].text(), "01分00秒");
-    EXPECT_EQ(f.Text12[15].text(), QStringLiteral("杖使用"));
+    EXPECT_EQ(f.testData().Combo13[2].text(), "01分00秒");
+    EXPECT_EQ(f.testData().Text12[15].text(), QStringLiteral("杖使用"));
     EXPECT_EQ(f.testData().Text8->text(), "");
     EXPECT_EQ(f.Label40[1].caption(), "80.0");
     EXPECT_EQ(f.Text10[26].text(), "2");
@@ -344,10 +344,10 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     f.Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
     f.Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
     f.VSDraw1->setBackColor(0xC0E0FF);
-    f.Label38[0].setCaption("09:01:00");
-    f.Label38[1].setCaption("00:30");
-    f.Label38[4].setCaption("09:03:00");
-    f.Label38[5].setCaption("  ");
+    f.testData().Label38[0].setCaption("09:01:00");
+    f.testData().Label38[1].setCaption("00:30");
+    f.testData().Label38[4].setCaption("09:03:00");
+    f.testData().Label38[5].setCaption("  ");
     f.List2->setVisible(true);
     f.SSFrame2->setEnabled(false);
     f.SSFrame4->setEnabled(false);
@@ -370,8 +370,8 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     EXPECT_EQ(f.SSCommand11->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(f.graph().List4->visible());
     EXPECT_EQ(f.VSDraw1->backColor(), 0xFFFFFFu);
-    EXPECT_EQ(f.Label38[0].caption(), "09:01:00");
-    EXPECT_EQ(f.Label38[4].caption(), "");
+    EXPECT_EQ(f.testData().Label38[0].caption(), "09:01:00");
+    EXPECT_EQ(f.testData().Label38[4].caption(), "");
     EXPECT_FALSE(f.List2->visible());
     EXPECT_TRUE(f.SSFrame2->enabled());
     EXPECT_EQ(f.SSPanel6[3].foreColor(), platform::syscolor::kButtonText);
@@ -512,8 +512,9 @@ TEST(MainTabSwitch, LegsBorgReadOutsFollowTheLegsBoxes) {
 
 TEST(MainTabSwitch, EveryCompletedSwitchEnablesThePagesAndSaveButtons) {
     Form2& f = openTest();
-    for (QWidget* w : std::initializer_list<QWidget*>{f.SSFrame1, f.SSFrame4, f.SSPanel4,
-                                                      f.SSPanel7, &f.Command4[1], f.Command6}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f.SSFrame1, f.SSFrame4, f.SSPanel4, f.SSPanel7,
+                                         &f.testData().Command4[1], f.Command6}) {
         w->setEnabled(false);
     }
     f.SSTab1->setTab(2);
@@ -521,7 +522,7 @@ TEST(MainTabSwitch, EveryCompletedSwitchEnablesThePagesAndSaveButtons) {
     EXPECT_TRUE(f.SSFrame4->enabled());
     EXPECT_TRUE(f.SSPanel4->enabled());
     EXPECT_TRUE(f.SSPanel7->enabled());
-    EXPECT_TRUE(f.Command4[1].enabled());
+    EXPECT_TRUE(f.testData().Command4[1].enabled());
     EXPECT_TRUE(f.Command6->enabled());
 }
 
@@ -552,7 +553,7 @@ TEST(MainTabSwitch, SnapshotKeepsLongTextsWhole) {
     Form2& f = openTest();
     f.Text2[0].setText("1234567890");
     f.Text2[7].setText("170.25");
-    f.Combo4->setText("佐々木 先生です");
+    f.testData().Combo4->setText("佐々木 先生です");
     f.Check_Set();
     BoxAnswerer seen(0);
     f.SSTab1->setTab(2);
@@ -564,7 +565,7 @@ TEST(MainTabSwitch, SnapshotKeepsLongTextsWhole) {
     EXPECT_EQ(seen.questions, 1);
     EXPECT_EQ(f.Text2[0].text(), "1234567890");
     EXPECT_EQ(f.Text2[7].text(), "170.25");
-    EXPECT_EQ(f.Combo4->text(), QStringLiteral("佐々木 先生です"));
+    EXPECT_EQ(f.testData().Combo4->text(), QStringLiteral("佐々木 先生です"));
 }
 
 TEST(MainTabSwitch, CancelRestoresTheOptionsAndEveryTestItem) {
@@ -579,19 +580,19 @@ TEST(MainTabSwitch, CancelRestoresTheOptionsAndEveryTestItem) {
     // Items 1, 5, 7 and 20 each hold a text other than the one the test was shown with.
     for (const int box : {6, 13, 15, 28}) {
         g_Saved_Test_Fields.Text12[box] = QStringLiteral("項目 %1").arg(box);
-        f.Text12[box].setText("typed");
+        f.testData().Text12[box].setText("typed");
     }
     f.Frame24[9].setCaption("項目名_7");
     BoxAnswerer seen(0);
     f.SSTab1->setTab(2);
     EXPECT_EQ(f.Text2[8].text(), "65");
     for (const int box : {6, 13, 15, 28}) {
-        EXPECT_EQ(f.Text12[box].text(), QStringLiteral("項目 %1").arg(box)) << box;
+        EXPECT_EQ(f.testData().Text12[box].text(), QStringLiteral("項目 %1").arg(box)) << box;
     }
     EXPECT_TRUE(f.testData().SSOption2[1].value());
     EXPECT_TRUE(f.testData().SSOption1[3].value());
     EXPECT_TRUE(f.testData().Option7[1].value());
-    EXPECT_EQ(f.Text9[0].text(), "0");
+    EXPECT_EQ(f.testData().Text9[0].text(), "0");
     EXPECT_EQ(f.Label40[1].caption(), "");
 
     // With the options taken as put back, leaving the page again finds nothing to ask.
@@ -614,7 +615,7 @@ TEST(MainTabSwitch, LungValueThatIsNoNumberEndsTheSwitchWhilePuttingBack) {
     f.SSTab1->setTab(2);
     EXPECT_EQ(seen.questions, 1);
     EXPECT_EQ(f.Text2[1].text(), "山田 太郎");
-    EXPECT_EQ(f.Combo12[0].text(), "");
+    EXPECT_EQ(f.testData().Combo12[0].text(), "");
     EXPECT_FALSE(f.Command6->enabled());
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
 }
@@ -624,7 +625,7 @@ TEST(MainTabSwitch, YesWithPastTestsClearsTheComparisonBeforeTheSave) {
     g_Cmp_Count = 3;
     g_Window_Samples = 0;
     f.Option1[2].setEnabled(false);
-    f.Combo13[2].setText("01分30秒");
+    f.testData().Combo13[2].setText("01分30秒");
     f.Text2[1].setText("佐藤");
     BoxAnswerer seen(1);
     f.SSTab1->setTab(2);
@@ -654,7 +655,7 @@ TEST(MainTabSwitch, YesSavesTheShownDownloadThroughTheSave) {
     g_Sample_Time.assign(11, "09:15:05");
     g_DL_Count = 100;
     f.Text2[1].setText("佐藤");
-    f.Text9[3].setText("420");
+    f.testData().Text9[3].setText("420");
     BoxAnswerer seen(1);
     f.SSTab1->setTab(2);
     ASSERT_EQ(seen.asked.size(), 2);

@@ -89,7 +89,7 @@ void enterDistance(Form2& f) {
     if (f.SSTab4->tab() != 0) {
         ASSERT_TRUE(testsupport::pressTab(*f.SSTab4, 0));
     }
-    ASSERT_TRUE(testsupport::click(f.Text9[3]));
+    ASSERT_TRUE(testsupport::click(f.testData().Text9[3]));
     testsupport::pressKey(Qt::Key_Return);
 }
 
@@ -305,7 +305,7 @@ TEST_F(OtherFileRecord, TheResetScreenShowsNoSpeedsOfTheLastTest) {
     ASSERT_TRUE(testsupport::click(f.history().SSCommand1[1]));
     ASSERT_FALSE(yes.asked.isEmpty());
     ASSERT_TRUE(testsupport::click(f.SSPanel10[kTestDataScreen]));
-    EXPECT_EQ(f.Text9[3].text(), QString());
+    EXPECT_EQ(f.testData().Text9[3].text(), QString());
     EXPECT_EQ(f.Label40[6].caption(), QString());
     EXPECT_EQ(f.Label40[7].caption(), QString());
     EXPECT_EQ(changedFiles(before, programFiles()),

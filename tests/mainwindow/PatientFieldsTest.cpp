@@ -88,7 +88,7 @@ TEST_F(PatientFields, EnterWalksThePatientBlockAndKeepsAgeAndBmiCurrent) {
     EXPECT_EQ(beeps.count(), 1);
     QTest::keyClicks(QApplication::focusWidget(), "65");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(hasFocus(*form->Combo1));
+    EXPECT_TRUE(hasFocus(*form->testData().Combo1));
     EXPECT_EQ(form->testData().Label58->caption(), "22.4");
 
     enterIn(5, "123");

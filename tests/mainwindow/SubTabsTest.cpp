@@ -299,13 +299,15 @@ TEST_F(SubTabs, WithoutTheBluetoothAdapterTheLiveStartStaysOff) {
 
 TEST_F(SubTabs, MovingOverTheDataSheetTakesTheHoverOffItsButtons) {
     showOn(2);
-    for (platform::CommandButton* button : {&form->Command4[0], &form->Command4[1], form->Command1,
-                                            form->Command5, form->Command11, form->Command14}) {
+    for (platform::CommandButton* button :
+         {&form->testData().Command4[0], &form->testData().Command4[1], form->Command1,
+          form->Command5, form->Command11, form->Command14}) {
         button->setBackColor(0xE0E0E0);
     }
     ASSERT_TRUE(testsupport::hoverGround(*form->SSTab4));
-    for (platform::CommandButton* button : {&form->Command4[0], &form->Command4[1], form->Command1,
-                                            form->Command5, form->Command11, form->Command14}) {
+    for (platform::CommandButton* button :
+         {&form->testData().Command4[0], &form->testData().Command4[1], form->Command1,
+          form->Command5, form->Command11, form->Command14}) {
         EXPECT_EQ(button->backColor(), platform::syscolor::kButtonFace);
     }
 }

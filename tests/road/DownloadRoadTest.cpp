@@ -102,8 +102,8 @@ struct Marks {
 Marks shownMarks() {
     Form2& f = Forms::Form2();
     return {f.Label50[45].caption(),
-            f.Label38[0].caption().trimmed(),
-            f.Label38[1].caption().trimmed(),
+            f.testData().Label38[0].caption().trimmed(),
+            f.testData().Label38[1].caption().trimmed(),
             f.Label42[1].caption().trimmed(),
             g_Rest_Marker_Count,
             g_Rest_Marker_Start[1],
