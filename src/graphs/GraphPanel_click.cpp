@@ -55,8 +55,8 @@ void graphClickDropWalkStop(Form2& f2) {
 // A dropped rating leaves its minute unrated: a 0 would be a rating that enters the results.
 void graphClickDropBorg(Form2& f2) {
     for (int i = 0; i < kGraphClickSlots; ++i) {
-        shell::skipOnFailure([&] { f2.Text10[i].setText(QString()); });
-        shell::skipOnFailure([&] { f2.Text14[i].setText(QString()); });
+        shell::skipOnFailure([&] { f2.testData().Text10[i].setText(QString()); });
+        shell::skipOnFailure([&] { f2.testData().Text14[i].setText(QString()); });
         g_Borg_Chest_Values[std::size_t(i)] = 0;
         g_Borg_Leg_Values[std::size_t(i)] = 0;
     }
@@ -64,7 +64,8 @@ void graphClickDropBorg(Form2& f2) {
 
 bool graphClickHasBorg(Form2& f2) {
     for (int i = 0; i < kGraphClickSlots; ++i) {
-        for (platform::ControlArray<platform::TextBox>* boxes : {&f2.Text10, &f2.Text14}) {
+        for (platform::ControlArray<platform::TextBox>* boxes :
+             {&f2.testData().Text10, &f2.testData().Text14}) {
             if (!boxes->contains(i)) {
                 continue;
             }

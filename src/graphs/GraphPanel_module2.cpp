@@ -32,8 +32,8 @@ void graphs::GraphPanel::Graph_Panel_Clear() {
     }
     // Nobody has rated a minute yet: a 0 would be a rating that enters the results.
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
-        f.Text10[i].setText(QString());
-        f.Text14[i].setText(QString());
+        f.testData().Text10[i].setText(QString());
+        f.testData().Text14[i].setText(QString());
     }
     for (int i = 0; i <= 9; ++i) {
         f.testData().Label38[i].setCaption(QString());

@@ -188,8 +188,8 @@ void graphs::GraphPanel::Break_Data_Get() {
         f.testData().Label38[i].setCaption(*texts[std::size_t(i)]);
     }
     for (int i = 0; i <= 74; ++i) {
-        f.Text10[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
-        f.Text14[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
+        f.testData().Text10[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
+        f.testData().Text14[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
     }
     graphs::rest::Ranges ranges;
     ranges.count = g_Rest_Marker_Count;

@@ -328,8 +328,8 @@ void LivePanel::Live_Back_To_Waiting() {
                               QStringLiteral(" 秒"));
         g_Step_Elapsed_Sec = 0;
         g_Live_Clock_Start = platform::clock().secondsOfDay();
-        f.Text10[g_Borg_Input_Pos].setText(QStringLiteral("0"));
-        f.Text14[g_Borg_Input_Pos].setText(QStringLiteral("0"));
+        f.testData().Text10[g_Borg_Input_Pos].setText(QStringLiteral("0"));
+        f.testData().Text14[g_Borg_Input_Pos].setText(QStringLiteral("0"));
         for (int i = 0; i <= 23; ++i) {
             if (i == 10 || i == 11) {
                 continue;

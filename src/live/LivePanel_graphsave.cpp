@@ -101,12 +101,12 @@ void graphSaveFields(const Form2& f, store::Test_Record& r) {
     store::BorgUnratedSlots chestClosed{};
     store::BorgUnratedSlots legsClosed{};
     for (std::size_t i = 0; i < 75; ++i) {
-        graphSaveBorg(r.Borg_Chest[i], f.Text10[int(i)]);
-        graphSaveBorg(r.Borg_Legs[i], f.Text14[int(i)]);
-        chestUnrated[i] = trimBlanks(f.Text10[int(i)].text()).isEmpty();
-        legsUnrated[i] = trimBlanks(f.Text14[int(i)].text()).isEmpty();
-        chestClosed[i] = !f.Text10[int(i)].enabled();
-        legsClosed[i] = !f.Text14[int(i)].enabled();
+        graphSaveBorg(r.Borg_Chest[i], f.testData().Text10[int(i)]);
+        graphSaveBorg(r.Borg_Legs[i], f.testData().Text14[int(i)]);
+        chestUnrated[i] = trimBlanks(f.testData().Text10[int(i)].text()).isEmpty();
+        legsUnrated[i] = trimBlanks(f.testData().Text14[int(i)].text()).isEmpty();
+        chestClosed[i] = !f.testData().Text10[int(i)].enabled();
+        legsClosed[i] = !f.testData().Text14[int(i)].enabled();
     }
     store::markUnratedBorg(r.Borg_Chest, chestUnrated, chestClosed);
     store::markUnratedBorg(r.Borg_Legs, legsUnrated, legsClosed);

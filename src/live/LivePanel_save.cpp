@@ -71,8 +71,8 @@ store::ShownTestFields liveFields(Form2& f) {
                     f.testData().Text12[12].text()};
     // A minute without a rating stays empty on the screen, out of the Borg results.
     for (int i = 0; i < 75; ++i) {
-        out.borgChest[std::size_t(i)] = f.Text10[i].text();
-        out.borgLegs[std::size_t(i)] = f.Text14[i].text();
+        out.borgChest[std::size_t(i)] = f.testData().Text10[i].text();
+        out.borgLegs[std::size_t(i)] = f.testData().Text14[i].text();
     }
     out.distanceLapComment = f.testData().Text3[4].text();
     out.recoveryComment = f.testData().Text3[6].text();

@@ -27,7 +27,7 @@ void RtImportPanel::Import_Clear_Shown() {
         g_Borg_Chest_Values[std::size_t(i)] = 0;
         g_Borg_Leg_Values[std::size_t(i)] = 0;
         const bool open = borg::inBlock(i, blocks);
-        for (platform::TextBox* box : {&f.Text10[i], &f.Text14[i]}) {
+        for (platform::TextBox* box : {&f.testData().Text10[i], &f.testData().Text14[i]}) {
             if (open) {
                 box->setText(QStringLiteral("0"));
                 box->setEnabled(true);

@@ -60,10 +60,10 @@ void markersBorg(Form2& f) {
     for (int i = 0; i < 75; ++i) {
         const rtmerge::BorgSlot chest =
             rtmerge::borgSlot(Test_Record.RT_Borg_Chest[std::size_t(i)]);
-        f.Text10[i].setText(chest.text);
+        f.testData().Text10[i].setText(chest.text);
         g_Borg_Chest_Values[std::size_t(i)] = chest.value;
         const rtmerge::BorgSlot legs = rtmerge::borgSlot(Test_Record.RT_Borg_Legs[std::size_t(i)]);
-        f.Text14[i].setText(legs.text);
+        f.testData().Text14[i].setText(legs.text);
         g_Borg_Leg_Values[std::size_t(i)] = legs.value;
         if (!legs.text.isEmpty() && legs.text != QStringLiteral("0")) {
             f.SSPanel13->setVisible(true);

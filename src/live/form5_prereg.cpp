@@ -136,8 +136,8 @@ void form5::RT_Patient_jizen_touroku() {
     if (Forms::Form2_Loaded()) {
         Form2& main = Forms::Form2();
         for (int m = 0; m < kPreregBorgMinutes; ++m) {
-            main.Text10[m].setText(QStringLiteral("02"));
-            main.Text14[m].setText(QStringLiteral("0"));
+            main.testData().Text10[m].setText(QStringLiteral("02"));
+            main.testData().Text14[m].setText(QStringLiteral("0"));
         }
         main.testData().Text9[3].setText(QString());
     }

@@ -206,16 +206,8 @@ private:
     void connectStoreHandlers();
 
 public:
-    // The per-minute Borg tables and the support window with its captions.
-    platform::ControlArray<platform::TextBox> Text10;
-    platform::ControlArray<platform::TextBox> Text14;
-    platform::ControlArray<platform::Frame> Frame49;
+    // The Borg support window's captions, with the history list's sort caption Label22(3).
     platform::ControlArray<platform::Label> Label22;
-    // The support window's table switch, close and skip, which the deferred clicks and the graph
-    // panel's buttons press.
-    void SSPanel12_Click();
-    void Borg_Window_Close();
-    void Borg_Skip();
 
 public:
     // The main tabs, the page switch of SSTab1 and the unsaved-change check of the test data:
@@ -370,13 +362,6 @@ public:
     // Result_Labels_Clear.
     void Analysis_Screen_Reset();
     void Analysis_Displays_Reset();
-    // The screen reset's emptying of the Borg tables. An opening holds it while it reads a test,
-    // so that each box is written once with the test's value; releasing the hold empties the
-    // boxes the opening did not write. The hold is released before anything can show or read
-    // the boxes: the opening's end, its questions and notices.
-    void Borg_Tables_Clear();
-    void Borg_Tables_Hold();
-    void Borg_Tables_Release();
     void Patient_Header_Reset();
     void Result_Labels_Clear();
     // Every page's reset, with the analysis screen and the patient header they sit beside, for
@@ -425,8 +410,6 @@ public:
     // passed over. A Recompute step is handed to `recompute` with its quantity and index.
     void applyLabelWrites(const std::vector<analysis::LabelWrite>& writes,
                           const std::function<void(int quantity, qint64 index)>& recompute);
-    // Opens the per-minute Borg boxes of both kinds that are open, greys the others.
-    void enableBorgBoxes(const std::array<bool, 75>& open);
 
 private:
     void makeResultCells();
@@ -545,10 +528,6 @@ public:
 private:
     // 1 when some leg box of the opened test holds a value other than 0.
     bool m_Open_Leg_Values = false;
-    bool m_Borg_Tables_Held = false;
-    // The first box whose emptying the hold still owes; kBorgBoxes when none.
-    static constexpr int kBorgBoxes = 75;
-    int m_Borg_Clear_From = kBorgBoxes;
     void Open_Borg_Restore();
     void Open_Borg_Tables();
     void Open_Graph_State();

@@ -25,10 +25,6 @@ void screenEmptyCaptions(const ScreenArray<platform::Label>& labels, int first, 
     screenEach(labels, first, last, [](platform::Label& label) { label.setCaption(QString()); });
 }
 
-void screenEmptyTexts(const ScreenArray<platform::TextBox>& boxes, int first, int last) {
-    screenEach(boxes, first, last, [](platform::TextBox& box) { box.setText(QString()); });
-}
-
 void screenGraphsAndTables(Form2& f) {
     for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
         graph->clear();
@@ -70,26 +66,6 @@ void screenDatesAndReadout(Form2& f) {
 }
 
 }  // namespace
-
-void Form2::Borg_Tables_Clear() {
-    if (m_Borg_Tables_Held) {
-        m_Borg_Clear_From = 0;
-        return;
-    }
-    screenEmptyTexts(Text10, 0, kBorgBoxes - 1);
-    screenEmptyTexts(Text14, 0, kBorgBoxes - 1);
-}
-
-void Form2::Borg_Tables_Hold() {
-    m_Borg_Tables_Held = true;
-}
-
-void Form2::Borg_Tables_Release() {
-    m_Borg_Tables_Held = false;
-    screenEmptyTexts(Text10, m_Borg_Clear_From, kBorgBoxes - 1);
-    screenEmptyTexts(Text14, m_Borg_Clear_From, kBorgBoxes - 1);
-    m_Borg_Clear_From = kBorgBoxes;
-}
 
 void Form2::Analysis_Displays_Reset() {
     screenGraphsAndTables(*this);

@@ -76,11 +76,8 @@ void Form2::makeStoreHandlersControls() {
 }
 
 void Form2::makeEntryFieldsControls() {
-    m_TestData->makeBorgFrameControls();
-    Text10 = platform::makeControls<platform::TextBox>(&m_TestData->Frame16[0], 0, 75);
-    Text14 = platform::makeControls<platform::TextBox>(&m_TestData->Frame16[1], 0, 75);
-    Frame49 = platform::makeControls<platform::Frame>(SSTab1->page(1), {0, 1});
-    Label22 = platform::makeControls<platform::Label>(&Frame49[0], {0, 1, 2, 4});
+    m_TestData->makeBorgTableControls();
+    Label22 = platform::makeControls<platform::Label>(&m_TestData->Frame49[0], {0, 1, 2, 4});
     m_TestData->makeEntryFieldsControls();
 }
 
@@ -154,7 +151,7 @@ void Form2::makeSubTabsControls() {
     m_Compare->makePastGridControls();
     SSTab5 = new platform::SSTab(SSTab2->page(1));
     m_TestData->makeSmokingFrameControls();
-    Label70 = platform::makeControls<platform::Label>(&Frame49[1], 0, 23);
+    Label70 = platform::makeControls<platform::Label>(&testData().Frame49[1], 0, 23);
     m_TestData->makeOptionFrames();
 }
 

@@ -239,10 +239,10 @@ void Form2::layoutHistoryPage() {
 
 // The Borg scale row sits at the foot of the live monitoring panel; activation spreads it.
 void Form2::layoutBorgScaleRow() {
-    Frame49[1].setParent(Frame15);
-    Frame49[1].setGeometryTwips(120, Frame15->heightTwips() - 600, Frame15->widthTwips() - 240,
-                                480);
-    Frame49[1].setVisible(true);
+    testData().Frame49[1].setParent(Frame15);
+    testData().Frame49[1].setGeometryTwips(120, Frame15->heightTwips() - 600,
+                                           Frame15->widthTwips() - 240, 480);
+    testData().Frame49[1].setVisible(true);
     const char* captions[] = {"0", "0.5", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     for (int n = 23; n >= 12; --n) {
         Label70[n].setCaption(captions[23 - n]);

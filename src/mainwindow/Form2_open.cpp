@@ -42,8 +42,8 @@ void openEmptyCaption(const platform::ControlArray<platform::Label>& labels, int
 // Whichever way the opening ends, the Borg boxes it has not written are emptied.
 class BorgTablesHold {
 public:
-    explicit BorgTablesHold(Form2& f) : m_f(f) { f.Borg_Tables_Hold(); }
-    ~BorgTablesHold() { m_f.Borg_Tables_Release(); }
+    explicit BorgTablesHold(Form2& f) : m_f(f) { f.testData().Borg_Tables_Hold(); }
+    ~BorgTablesHold() { m_f.testData().Borg_Tables_Release(); }
     BorgTablesHold(const BorgTablesHold&) = delete;
     BorgTablesHold& operator=(const BorgTablesHold&) = delete;
 
@@ -238,7 +238,7 @@ void Form2::vsFlexGrid2_Row_Open() {
     const bool byGraphCell = !trimBlanks(grid.textMatrix(row, 10)).isEmpty() && g_List_Col == 10;
     const ShownKind shown = store::shownKind(Label23[5].caption());
     if (!byGraphCell && (shown == ShownKind::PreRegistered || shown == ShownKind::RtCapture)) {
-        Borg_Tables_Release();
+        testData().Borg_Tables_Release();
         const int answer = Row_Open_Take_Over();
         if (answer == 1) {
             return;

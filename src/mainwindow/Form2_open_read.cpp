@@ -24,7 +24,7 @@ namespace {
 // A sample file too short to be a test (or a record file gone since the list was built) ends
 // the opening with the window as it stands and nothing of the test shown.
 void openReadRefuse(Form2& f) {
-    f.Borg_Tables_Release();
+    f.testData().Borg_Tables_Release();
     f.setMousePointer(platform::Form::DefaultPointer);
     storemessages::notify(QStringLiteral(" 選択データファイル"),
                           QStringLiteral("無効データファイル  "));
@@ -83,7 +83,7 @@ bool Form2::Open_Read_Files() {
         return false;
     }
     if (samples.cut) {
-        Borg_Tables_Release();
+        testData().Borg_Tables_Release();
         storemessages::notify(mainwindow::opening::kSamplesCutCaption,
                               mainwindow::opening::kSamplesCutText);
     }

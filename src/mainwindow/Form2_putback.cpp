@@ -100,8 +100,8 @@ void Form2::Check_Set() {
 
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
         for (auto [table, values, unrated] :
-             {std::tuple{&Text10, &g_Borg_Chest_Values, &saved.Borg_Chest_Unrated},
-              std::tuple{&Text14, &g_Borg_Leg_Values, &saved.Borg_Legs_Unrated}}) {
+             {std::tuple{&testData().Text10, &g_Borg_Chest_Values, &saved.Borg_Chest_Unrated},
+              std::tuple{&testData().Text14, &g_Borg_Leg_Values, &saved.Borg_Legs_Unrated}}) {
             const QString text = trimBlanks((*table)[i].text());
             (*unrated)[std::size_t(i)] = text.isEmpty();
             // A minute without a rating stays empty and is kept as 0; a box that holds no number
@@ -200,11 +200,11 @@ bool Form2::Test_Data_Put_Back() {
         testData().Option7[i].setForeColor(platform::syscolor::kButtonText);
     }
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
-        Text10[i].setText(saved.Borg_Chest_Unrated[std::size_t(i)]
-                              ? QString()
-                              : borgText(g_Borg_Chest_Values[i]));
-        Text14[i].setText(saved.Borg_Legs_Unrated[std::size_t(i)] ? QString()
-                                                                  : borgText(g_Borg_Leg_Values[i]));
+        testData().Text10[i].setText(saved.Borg_Chest_Unrated[std::size_t(i)]
+                                         ? QString()
+                                         : borgText(g_Borg_Chest_Values[i]));
+        testData().Text14[i].setText(
+            saved.Borg_Legs_Unrated[std::size_t(i)] ? QString() : borgText(g_Borg_Leg_Values[i]));
     }
     return true;
 }

@@ -280,10 +280,10 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
     f.walkStartText = Label50[45].caption();
     // A minute without a rating stays empty, out of the Borg results.
     for (int i = 0; i < 75; ++i) {
-        f.borgChest[i] = Text10[i].text();
-        f.borgLegs[i] = Text14[i].text();
-        f.borgChestClosed[std::size_t(i)] = !Text10[i].enabled();
-        f.borgLegsClosed[std::size_t(i)] = !Text14[i].enabled();
+        f.borgChest[i] = testData().Text10[i].text();
+        f.borgLegs[i] = testData().Text14[i].text();
+        f.borgChestClosed[std::size_t(i)] = !testData().Text10[i].enabled();
+        f.borgLegsClosed[std::size_t(i)] = !testData().Text14[i].enabled();
     }
     f.distanceLapComment = testData().Text3[4].text();
     f.recoveryComment = testData().Text3[6].text();

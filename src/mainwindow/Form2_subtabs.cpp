@@ -85,7 +85,7 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
     if (page == kBorgPage) {
         // Minutes outside the protocol show nothing and take nothing.
         for (int k = 0; k <= 74; ++k) {
-            for (auto* table : {&Text10, &Text14}) {
+            for (auto* table : {&testData().Text10, &testData().Text14}) {
                 platform::TextBox& box = (*table)[k];
                 if (box.backColor() == kClosedBoxColour) {
                     box.setText(QString());
@@ -167,18 +167,6 @@ void Form2::Recovery_Edit_Cancel() {
     emit Command10[1].Click();
     emit Command10[1].Click();
     g_Recovery_Edit_Pending = 0;
-}
-
-void Form2::SSPanel12_Click() {
-    m_TestData->SSPanel12_Click();
-}
-
-void Form2::Borg_Window_Close() {
-    m_TestData->Borg_Window_Close();
-}
-
-void Form2::Borg_Skip() {
-    m_TestData->Borg_Skip();
 }
 
 // The pages of SSTab3 with their captions, and the lap-time tabs on the lap page.

@@ -32,7 +32,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
         return;
     }
     setMousePointer(Hourglass);
-    Frame49[0].setVisible(false);
+    testData().Frame49[0].setVisible(false);
     Frame23[8].setEnabled(false);
     SSPanel2[1].setEnabled(true);
     SSPanel2[4].setEnabled(true);
@@ -166,7 +166,7 @@ void Form2::Legs_Borg_Panels_Show() {
     SSPanel13->setVisible(false);
     SSPanel14->setVisible(false);
     for (int i = 0; i <= 74; ++i) {
-        const QString legs = trimBlanks(Text14[i].text());
+        const QString legs = trimBlanks(testData().Text14[i].text());
         if (!legs.isEmpty() && legs != QLatin1String("0")) {
             SSPanel13->setVisible(true);
             SSPanel14->setVisible(true);

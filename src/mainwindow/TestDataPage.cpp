@@ -52,8 +52,11 @@ void TestDataPage::makePatientFieldsControls() {
     Label58 = new platform::Label(f.SSPanel4);
 }
 
-void TestDataPage::makeBorgFrameControls() {
+void TestDataPage::makeBorgTableControls() {
     Frame16 = platform::makeControls<platform::Frame>(f.SSTab3->page(2), 0, 1);
+    Text10 = platform::makeControls<platform::TextBox>(&Frame16[0], 0, 75);
+    Text14 = platform::makeControls<platform::TextBox>(&Frame16[1], 0, 75);
+    Frame49 = platform::makeControls<platform::Frame>(f.SSTab1->page(1), {0, 1});
 }
 
 void TestDataPage::makeLegTableSwitchControls() {
@@ -81,8 +84,8 @@ void TestDataPage::makeItemFieldsControls() {
 }
 
 void TestDataPage::makeBorgWindowControls() {
-    SSPanel19 = platform::makeControls<platform::SSPanel>(&f.Frame49[0], 0, 21);
-    Line29 = platform::makeControls<platform::Line>(&f.Frame49[0], 0, 4);
+    SSPanel19 = platform::makeControls<platform::SSPanel>(&Frame49[0], 0, 21);
+    Line29 = platform::makeControls<platform::Line>(&Frame49[0], 0, 4);
 }
 
 void TestDataPage::makeOptionFrames() {
@@ -119,7 +122,7 @@ void TestDataPage::connectSubTabFields() {
     f.Label22.connectEach(&platform::Label::Click, [this](int i) { Label22_Click(i); });
     connect(&f.Label22[4], &platform::Label::MouseMove, this,
             [this] { f.Label22[4].setBackColor(kHandleHover); });
-    connect(&f.Frame49[0], &platform::Frame::MouseMove, this, [this] {
+    connect(&Frame49[0], &platform::Frame::MouseMove, this, [this] {
         if (f.Label70[23].backColor() == platform::syscolor::kButtonFace) {
             return;
         }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 
 #include "common/Page.h"
 #include "platform/Controls.h"
@@ -97,15 +98,34 @@ public:
     // "リセット" takes the last name off the diagnosis; "保 存" saves the test.
     void Command4_Click(int Index);
 
-    // The chest and leg frames of the Borg tables, made first of the tables' controls; the leg
-    // table's switch, made after the chest table's; the recovery page's time box with its
-    // reference and value lists, made after the Borg support window's controls.
-    void makeBorgFrameControls();
+    // The per-minute Borg tables: the chest and leg frames with their boxes and the support
+    // window's frames, made first of the tables' controls; the leg table's switch, made after the
+    // chest table's; the recovery page's time box with its reference and value lists, made after
+    // the Borg support window's controls.
+    void makeBorgTableControls();
     void makeLegTableSwitchControls();
     void makeRecoveryTimeControls();
     // The smoking frame of the test-data sheet, made after the lap-time tabs.
     void makeSmokingFrameControls();
     platform::ControlArray<platform::Frame> Frame16;
+    platform::ControlArray<platform::TextBox> Text10;
+    platform::ControlArray<platform::TextBox> Text14;
+    platform::ControlArray<platform::Frame> Frame49;
+    static constexpr int kBorgBoxes = 75;
+
+    // The screen reset's emptying of the Borg tables. An opening holds it while it reads a test,
+    // so that each box is written once with the test's value; releasing the hold empties the
+    // boxes the opening did not write. The hold is released before anything can show or read
+    // the boxes: the opening's end, its questions and notices.
+    void Borg_Tables_Clear();
+    void Borg_Tables_Hold();
+    void Borg_Tables_Release();
+    // Whether a box of the held tables is still owed its emptying; the boxes up to `Index` of
+    // both tables are written.
+    bool Borg_Box_Pending(int Index) const { return Index >= m_Borg_Clear_From; }
+    void Borg_Boxes_Written(int Index);
+    // Opens the per-minute Borg boxes of both kinds that are open, greys the others.
+    void enableBorgBoxes(const std::array<bool, kBorgBoxes>& open);
     platform::SSPanel* SSPanel18 = nullptr;
     platform::ControlArray<platform::ComboBox> Combo19;
     platform::ControlArray<platform::Frame> Frame51;
@@ -277,6 +297,9 @@ public:
 
 private:
     Form2& f;
+    bool m_Borg_Tables_Held = false;
+    // The first box whose emptying the hold still owes; kBorgBoxes when none.
+    int m_Borg_Clear_From = kBorgBoxes;
 
     void layoutBorgTables();
     void Borg_Move_On(platform::ControlArray<platform::TextBox>& table, bool byButton);

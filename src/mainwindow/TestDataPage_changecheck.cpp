@@ -93,9 +93,9 @@ bool TestDataPage::Test_Data_Changed(QString& label, QString& unreadable) {
     scan.text(QStringLiteral("酸素"), Text11[1].text(), saved.Text11);
     scan.number(QStringLiteral("有無"), g_O2_Use, g_Check_O2_Use);
 
-    const bool complete = scanBorgTable(scan, QStringLiteral("胸部_修正 Borg データ　"), f.Text10,
+    const bool complete = scanBorgTable(scan, QStringLiteral("胸部_修正 Borg データ　"), Text10,
                                         g_Borg_Chest_Values, unreadable) &&
-                          scanBorgTable(scan, QStringLiteral("下肢部_修正 Borg データ　"), f.Text14,
+                          scanBorgTable(scan, QStringLiteral("下肢部_修正 Borg データ　"), Text14,
                                         g_Borg_Leg_Values, unreadable);
     g_Field_Changed = scan.changed() ? 1 : 0;
     label = scan.label();

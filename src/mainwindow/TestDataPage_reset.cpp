@@ -36,7 +36,7 @@ constexpr int kDistanceBox = 3;
 // achievement and speeds belong to the test, not to the patient file: a patient file kept for
 // the next test brings none of them.
 void emptyTestEntries(Form2& f) {
-    f.Borg_Tables_Clear();
+    f.testData().Borg_Tables_Clear();
     emptyCaptions(f.testData().Label38, 0, 7);
     emptyCombos(f.testData().Combo13, 0, 29);
     f.testData().Text9[kDistanceBox].setText(QString());

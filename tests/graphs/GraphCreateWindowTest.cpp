@@ -83,7 +83,7 @@ protected:
         g_Window_Samples = g_Sample_Count;
         Module1::Trend_Graph_Draw();
         for (int i = 0; i < 75; ++i) {
-            f.Text10[i].setText("5");
+            f.testData().Text10[i].setText("5");
         }
         f.Option1[0].setValue(false);
         ASSERT_TRUE(testsupport::click(f.Option1[0]));
@@ -205,11 +205,11 @@ TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
     // The list is no graph click: the Borg boxes are laid out for 3, 6 and 3 minutes.
     for (int i = 0; i < 75; ++i) {
         const bool open = i <= 3 || (i >= 25 && i <= 30) || (i >= 50 && i <= 52);
-        EXPECT_EQ(f.Text10[i].enabled(), open) << i;
-        EXPECT_EQ(f.Text14[i].enabled(), open) << i;
+        EXPECT_EQ(f.testData().Text10[i].enabled(), open) << i;
+        EXPECT_EQ(f.testData().Text14[i].enabled(), open) << i;
         if (!open) {
-            EXPECT_EQ(f.Text10[i].text(), "") << i;
-            EXPECT_EQ(f.Text10[i].backColor(), 14737632u) << i;
+            EXPECT_EQ(f.testData().Text10[i].text(), "") << i;
+            EXPECT_EQ(f.testData().Text10[i].backColor(), 14737632u) << i;
         }
     }
 }
@@ -550,10 +550,10 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
         g_Rest_Marker_Count = c.rests ? 2 : 0;
         g_Walk_Stop_Sample = c.stop ? 500 : 0;
         for (int i = 0; i < 75; ++i) {
-            f.Text10[i].setText("0");
-            f.Text14[i].setText("");
+            f.testData().Text10[i].setText("0");
+            f.testData().Text14[i].setText("");
         }
-        f.Text14[74].setText(c.borg74 ? "5" : "0");
+        f.testData().Text14[74].setText(c.borg74 ? "5" : "0");
         f.Label42[1].setCaption(c.stop ? "歩行中止タイム ： 04分30秒" : "");
         f.testData().Label38[0].setCaption(c.rests ? "( 04:10 )" : "");
         f.testData().Label38[1].setCaption(c.rests ? "00分20秒" : "");
@@ -565,7 +565,7 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
         EXPECT_EQ(answers.asked, c.asked);
         EXPECT_EQ(g_Rest_Marker_Count, c.restsAfter);
         EXPECT_EQ(g_Walk_Stop_Sample, c.stopAfter);
-        EXPECT_EQ(f.Text14[74].text(), c.borgAfter);
+        EXPECT_EQ(f.testData().Text14[74].text(), c.borgAfter);
         EXPECT_EQ(f.testData().Text3[0].text(), c.commentAfter);
         // A dropped marker takes its text along, so that no report prints it.
         if (c.stopAfter == 0) {
@@ -581,16 +581,16 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
 TEST_F(GraphCreateWindow, AGraphMadeWithoutTheWalkDataShowsNoBorgResults) {
     g_Walk_Data_Import_Mode = 0;
     for (int i = 0; i < 75; ++i) {
-        f.Text14[i].setText("4");
+        f.testData().Text14[i].setText("4");
     }
     QTest::mouseClick(f.SSCommand11, Qt::LeftButton);
     ASSERT_EQ(f.SSCommand11->caption(), "選 択");
     ASSERT_NEAR(clickGraphAt(240), 240, 2);
     ASSERT_EQ(g_Walk_Graph_Made, 1);
     for (int i = 0; i < 75; ++i) {
-        if (f.Text10[i].enabled()) {
-            EXPECT_EQ(f.Text10[i].text(), "") << i;
-            EXPECT_EQ(f.Text14[i].text(), "") << i;
+        if (f.testData().Text10[i].enabled()) {
+            EXPECT_EQ(f.testData().Text10[i].text(), "") << i;
+            EXPECT_EQ(f.testData().Text14[i].text(), "") << i;
         }
     }
     // Chest and legs: rest, walk and recovery maximum and minimum, recovery time and pair.

@@ -38,8 +38,8 @@ TEST(GraphPanelReset, PanelClearEmptiesAndLocksThePanel) {
         form.Label3[i].setCaption(QStringLiteral("00:01"));
     }
     for (int i = 0; i <= 74; ++i) {
-        form.Text10[i].setText(QStringLiteral("3"));
-        form.Text14[i].setText(QStringLiteral("5"));
+        form.testData().Text10[i].setText(QStringLiteral("3"));
+        form.testData().Text14[i].setText(QStringLiteral("5"));
     }
     for (int i = 0; i <= 9; ++i) {
         form.testData().Label38[i].setCaption(QStringLiteral("休憩"));
@@ -68,8 +68,8 @@ TEST(GraphPanelReset, PanelClearEmptiesAndLocksThePanel) {
         EXPECT_EQ(form.Label3[i].caption(), QStringLiteral("0")) << i;
     }
     for (int i = 0; i <= 74; ++i) {
-        EXPECT_EQ(form.Text10[i].text(), QString()) << i;
-        EXPECT_EQ(form.Text14[i].text(), QString()) << i;
+        EXPECT_EQ(form.testData().Text10[i].text(), QString()) << i;
+        EXPECT_EQ(form.testData().Text14[i].text(), QString()) << i;
     }
     for (int i = 0; i <= 9; ++i) {
         EXPECT_TRUE(form.testData().Label38[i].caption().isEmpty()) << i;

@@ -287,9 +287,9 @@ TEST_F(RestEditor, RangesComeBackFromTheShownTest) {
     EXPECT_EQ(form->testData().Label38[0].caption().trimmed(), "( 01:00 )");
     EXPECT_EQ(form->testData().Label38[1].caption().trimmed(), "00分20秒");
     EXPECT_EQ(form->testData().Label38[9].caption().trimmed(), "01分00秒");
-    EXPECT_EQ(form->Text10[26].text(), "0.5");
-    EXPECT_EQ(form->Text10[25].text(), "0");
-    EXPECT_EQ(form->Text14[74].text(), "3");
+    EXPECT_EQ(form->testData().Text10[26].text(), "0.5");
+    EXPECT_EQ(form->testData().Text10[25].text(), "0");
+    EXPECT_EQ(form->testData().Text14[74].text(), "3");
 
     // A recording straight from the download has no record yet.
     g_Rest_Marker_Count = 0;

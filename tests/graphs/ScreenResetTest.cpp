@@ -48,8 +48,8 @@ void resetShowPreviousTest(Form2& f) {
     f.Label70[5].setEnabled(true);
     f.Label70[5].setBackColor(0xFF);
     for (int i = 0; i <= 74; ++i) {
-        f.Text10[i].setText(QStringLiteral("3"));
-        f.Text14[i].setText(QStringLiteral("4"));
+        f.testData().Text10[i].setText(QStringLiteral("3"));
+        f.testData().Text14[i].setText(QStringLiteral("4"));
     }
     for (int i = 0; i <= 9; ++i) {
         f.testData().Label38[i].setCaption(QStringLiteral("休憩 %1").arg(i));
@@ -94,8 +94,8 @@ void resetExpectTestGone(Form2& f) {
     EXPECT_FALSE(f.Label65[0].enabled());
     EXPECT_FALSE(f.compare().Command9[0].enabled());
     for (const int i : {0, 74}) {
-        EXPECT_TRUE(f.Text10[i].text().isEmpty()) << i;
-        EXPECT_TRUE(f.Text14[i].text().isEmpty()) << i;
+        EXPECT_TRUE(f.testData().Text10[i].text().isEmpty()) << i;
+        EXPECT_TRUE(f.testData().Text14[i].text().isEmpty()) << i;
     }
     EXPECT_TRUE(f.testData().Label38[7].caption().isEmpty());
     EXPECT_EQ(f.testData().Label38[8].caption(), QStringLiteral("休憩 8"))
@@ -281,7 +281,7 @@ TEST(AnalysisScreenReset, AbandoningALiveTestFromTheMenuLeavesNoPatientOrResult)
     EXPECT_TRUE(f.Text2[0].text().isEmpty());
     EXPECT_EQ(f.testData().Label24[0].caption(), QStringLiteral("**********"));
     // The graph panel reset comes last, so every Borg minute is unrated.
-    EXPECT_EQ(f.Text10[0].text(), QString());
+    EXPECT_EQ(f.testData().Text10[0].text(), QString());
 }
 
 }  // namespace

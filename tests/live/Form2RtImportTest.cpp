@@ -194,7 +194,7 @@ TEST_F(Form2RtImport, BorgBoxesFollowThePhaseSteps) {
     int open = 0;
     for (int i = 0; i <= 74; ++i) {
         const bool expected = i <= 3 || (i >= 25 && i <= 30) || (i >= 50 && i <= 52);
-        for (platform::TextBox* box : {&f.Text10[i], &f.Text14[i]}) {
+        for (platform::TextBox* box : {&f.testData().Text10[i], &f.testData().Text14[i]}) {
             EXPECT_EQ(box->enabled(), expected) << i;
             EXPECT_EQ(box->text(), expected ? QStringLiteral("0") : QString()) << i;
             if (!expected) {

@@ -68,10 +68,10 @@ protected:
         g_Rest_Marker_Start.fill(0);
         g_Rest_Marker_Start[1] = 33;
         form.testData().Combo13[3].setText(QStringLiteral("01:23.4567890"));
-        form.Text10[25].setEnabled(true);
-        form.Text10[25].setText(QStringLiteral("0.5"));
-        form.Text10[26].setEnabled(false);
-        form.Text10[26].setText(QStringLiteral("7"));
+        form.testData().Text10[25].setEnabled(true);
+        form.testData().Text10[25].setText(QStringLiteral("0.5"));
+        form.testData().Text10[26].setEnabled(false);
+        form.testData().Text10[26].setText(QStringLiteral("7"));
     }
 
     Form2& form = testsupport::loadMainWindow();

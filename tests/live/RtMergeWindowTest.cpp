@@ -190,9 +190,9 @@ TEST_F(RtMergeWindow, MergedGraphIsSavedWithItsMarkers) {
     EXPECT_EQ(f.testData().Label38[0].caption(), "( 02:00 )");
     EXPECT_EQ(f.testData().Label38[1].caption(), "01分00秒");
     EXPECT_EQ(f.Label42[1].caption(), "歩行中止タイム： 05分20秒");
-    EXPECT_EQ(f.Text10[0].text(), "0");
-    EXPECT_EQ(f.Text10[30].text(), "3");
-    EXPECT_EQ(f.Text14[27].text(), "2.5");
+    EXPECT_EQ(f.testData().Text10[0].text(), "0");
+    EXPECT_EQ(f.testData().Text10[30].text(), "3");
+    EXPECT_EQ(f.testData().Text14[27].text(), "2.5");
     EXPECT_EQ(f.testData().Text9[3].text(), "325");
     EXPECT_EQ(f.testData().Combo13[1].text(), "01分35秒");
     EXPECT_EQ(f.Text2[1].text(), "山田");

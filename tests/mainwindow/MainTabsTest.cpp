@@ -105,7 +105,7 @@ Form2& openTest() {
     ::Test_Record.Walk_Distance = QStringLiteral("300");
     f.testData().Text9[3].setText(QStringLiteral("300"));
     f.testData().Combo3->setText("2016/01/05");
-    f.Text10[26].setText("2");
+    f.testData().Text10[26].setText("2");
     f.Check_Set();
     f.Label59[7].setCaption("yamada.KPF");
     g_Test_File_Loaded = 1;
@@ -221,15 +221,15 @@ TEST(MainTabSwitch, LiveTestKeepsTheGraphPageAndNoTestSendsToTheList) {
 // protocol is cleared.
 TEST(MainTabSwitch, UnchangedTestAsksNothingAndKeepsUnratedBorgBoxesEmpty) {
     Form2& f = openTest();
-    f.Text10[1].setText("");
-    f.Text10[1].setText("");
+    f.testData().Text10[1].setText("");
+    f.testData().Text10[1].setText("");
     g_Borg_Chest_Values[1] = 0;
-    f.Text14[40].setText("0");
+    f.testData().Text14[40].setText("0");
     BoxAnswerer seen(0);
     f.SSTab1->setTab(2);
     EXPECT_EQ(seen.questions, 0);
-    EXPECT_EQ(f.Text10[1].text(), "");
-    EXPECT_EQ(f.Text14[40].text(), "");
+    EXPECT_EQ(f.testData().Text10[1].text(), "");
+    EXPECT_EQ(f.testData().Text14[40].text(), "");
     EXPECT_EQ(g_Field_Changed, 0);
 }
 
@@ -254,14 +254,14 @@ TEST(MainTabSwitch, CancelPutsTheFieldsBackAndNamesTheLastChange) {
     EXPECT_EQ(f.testData().Text12[15].text(), QStringLiteral("杖使用"));
     EXPECT_EQ(f.testData().Text8->text(), "");
     EXPECT_EQ(f.Label40[1].caption(), "80.0");
-    EXPECT_EQ(f.Text10[26].text(), "2");
+    EXPECT_EQ(f.testData().Text10[26].text(), "2");
     // A minute left without a rating comes back without one, not as a rated 0.
-    EXPECT_EQ(f.Text10[70].text(), "");
+    EXPECT_EQ(f.testData().Text10[70].text(), "");
 }
 
 TEST(MainTabSwitch, YesRenewsTheCopiesAndRunsTheSave) {
     Form2& f = openTest();
-    f.Text14[26].setText("3");
+    f.testData().Text14[26].setText("3");
     g_Window_Samples = 0;
     BoxAnswerer seen(1);
     f.SSTab1->setTab(1);
@@ -286,7 +286,7 @@ TEST(MainTabSwitch, BorgBoxWithoutANumberEndsTheSwitchWithANoticeNamingIt) {
         // The window's own activation would close the notice that the switch shows.
         ASSERT_TRUE(QTest::qWaitFor([&f] { return f.isActiveWindow(); }, 1000));
         f.Text2[1].setText("佐藤");
-        (c.legs ? f.Text14 : f.Text10)[c.slot].setText("a");
+        (c.legs ? f.testData().Text14 : f.testData().Text10)[c.slot].setText("a");
         f.Command6->setEnabled(false);
         BoxAnswerer seen(1);
         f.SSTab1->setTab(2);
@@ -296,7 +296,7 @@ TEST(MainTabSwitch, BorgBoxWithoutANumberEndsTheSwitchWithANoticeNamingIt) {
         EXPECT_EQ(f.Text2[1].text(), "佐藤");
         EXPECT_FALSE(f.Command6->enabled());
         EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
-        (c.legs ? f.Text14 : f.Text10)[c.slot].setText("0");
+        (c.legs ? f.testData().Text14 : f.testData().Text10)[c.slot].setText("0");
     }
 }
 
@@ -304,7 +304,7 @@ TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
     for (const char* caption : {"接続中", "測定中"}) {
         Form2& f = openTest();
         f.Text2[1].setText("佐藤");
-        f.Frame49[0].setVisible(true);
+        f.testData().Frame49[0].setVisible(true);
         f.Frame8[2].setVisible(true);
         f.SSCommand9->setVisible(true);
         f.live().SSCommand2->setCaption(QString::fromUtf8(caption));
@@ -312,7 +312,7 @@ TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
         f.SSTab1->setTab(2);
         EXPECT_EQ(f.SSTab1->tab(), 1) << caption;
         EXPECT_EQ(g_Suppress_Events, 1) << caption;
-        EXPECT_FALSE(f.Frame49[0].visible()) << caption;
+        EXPECT_FALSE(f.testData().Frame49[0].visible()) << caption;
         EXPECT_TRUE(f.Frame8[2].visible()) << caption;
         EXPECT_TRUE(f.SSCommand9->visible()) << caption;
         EXPECT_EQ(seen.questions, 0) << caption;
@@ -498,13 +498,13 @@ TEST(MainTabSwitch, EnteringTheGraphPageFoldsTheFileOperationsAndFillsTheSearch)
 
 TEST(MainTabSwitch, LegsBorgReadOutsFollowTheLegsBoxes) {
     Form2& f = openTest();
-    f.Text14[60].setText("0.5");
+    f.testData().Text14[60].setText("0.5");
     f.SSPanel13->setVisible(false);
     f.SSTab1->setTab(2);
     EXPECT_TRUE(f.SSPanel13->visible());
     EXPECT_TRUE(f.SSPanel14->visible());
 
-    f.Text14[60].setText("0");
+    f.testData().Text14[60].setText("0");
     f.SSTab1->setTab(0);
     EXPECT_FALSE(f.SSPanel13->visible());
     EXPECT_FALSE(f.SSPanel14->visible());

@@ -128,20 +128,20 @@ TEST_F(SubTabs, DuringALiveTestOnlyTheWalkDataCanBeChosen) {
 }
 
 TEST_F(SubTabs, TheBorgPageEmptiesTheMinutesOutsideTheProtocolAndShowsTheChestTable) {
-    form->Text10[10].setBackColor(kClosedBox);
-    form->Text10[10].setText("0");
-    form->Text14[60].setBackColor(kClosedBox);
-    form->Text14[60].setText("0");
-    form->Text10[2].setText("3");
+    form->testData().Text10[10].setBackColor(kClosedBox);
+    form->testData().Text10[10].setText("0");
+    form->testData().Text14[60].setBackColor(kClosedBox);
+    form->testData().Text14[60].setText("0");
+    form->testData().Text10[2].setText("3");
     form->testData().Frame16[0].setVisible(false);
     form->testData().Frame16[1].setVisible(true);
     form->SSTab3->setTab(2);
-    EXPECT_EQ(form->Text10[10].text(), "");
-    EXPECT_FALSE(form->Text10[10].enabled());
-    EXPECT_EQ(form->Text14[60].text(), "");
-    EXPECT_FALSE(form->Text14[60].enabled());
-    EXPECT_EQ(form->Text10[2].text(), "3");
-    EXPECT_TRUE(form->Text10[2].enabled());
+    EXPECT_EQ(form->testData().Text10[10].text(), "");
+    EXPECT_FALSE(form->testData().Text10[10].enabled());
+    EXPECT_EQ(form->testData().Text14[60].text(), "");
+    EXPECT_FALSE(form->testData().Text14[60].enabled());
+    EXPECT_EQ(form->testData().Text10[2].text(), "3");
+    EXPECT_TRUE(form->testData().Text10[2].enabled());
     EXPECT_TRUE(form->testData().Frame16[0].visible());
     EXPECT_FALSE(form->testData().Frame16[1].visible());
     EXPECT_FALSE(form->live().SSCommand2->enabled());

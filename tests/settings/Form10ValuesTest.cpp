@@ -268,12 +268,12 @@ TEST_F(Form10Values, OnlyTheLegBorgSwitchRefreshesTheMainWindowsEntryBoxes) {
     g_Post_Rest_Minutes = QStringLiteral("3");
     f.Check5[2].setValue(0);
     f.Check5[13].setValue(0);
-    main.Text10[27].setEnabled(false);
+    main.testData().Text10[27].setEnabled(false);
     f.Check5[2].setValue(1);
-    EXPECT_FALSE(main.Text10[27].isEnabled());
+    EXPECT_FALSE(main.testData().Text10[27].isEnabled());
     EXPECT_EQ(g_Borg_Chest_Display, 100);
     f.Check5[13].setValue(1);
-    EXPECT_TRUE(main.Text10[27].isEnabled());
+    EXPECT_TRUE(main.testData().Text10[27].isEnabled());
     EXPECT_EQ(g_Borg_Leg_Display, 100);
     EXPECT_EQ(g_Borg_Leg_Check, 1);
 }

@@ -214,8 +214,8 @@ TEST_F(ParamLoadIIIIV, ScalesLapFormPhasesBorgCodesWalkStartAndReports) {
     // The Borg boxes of the main window follow the loaded lengths: 0..2, 25..30, 50..53.
     for (int i = 0; i <= 74; ++i) {
         const bool open = i <= 2 || (i >= 25 && i <= 30) || (i >= 50 && i <= 53);
-        EXPECT_EQ(f2.Text10[i].enabled(), open) << i;
-        EXPECT_EQ(f2.Text14[i].enabled(), open) << i;
+        EXPECT_EQ(f2.testData().Text10[i].enabled(), open) << i;
+        EXPECT_EQ(f2.testData().Text14[i].enabled(), open) << i;
     }
 
     EXPECT_EQ(g_Borg_Chest_Display, 10);
