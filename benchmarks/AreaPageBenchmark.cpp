@@ -14,6 +14,7 @@
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "platform/Label.h"
 #include "platform/TextBox.h"
@@ -93,7 +94,7 @@ void areaBenchRecording(Form2& form, int first, int count) {
     g_Print_Drawing = 0;
     form.Text2[7].setText("170");
     form.Text2[8].setText("60");
-    form.Text8->setText("45");
+    form.testData().Text8->setText("45");
     form.Label11[4].setCaption(QStringLiteral("検査日 ： 2026年12月17日"));
     form.Label18[35].setCaption(QString());
     for (int i = 0; i <= 10; ++i) {

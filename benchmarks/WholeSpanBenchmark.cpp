@@ -14,6 +14,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -66,10 +67,10 @@ Form2& spanForm() {
             g_Comment_Time[n] = 7205 + 30 * n;
         }
         for (const int slot : {0, 1, 2, 3, 25, 26, 27, 28, 29, 30, 50, 51, 52}) {
-            f->Text10[slot].setEnabled(true);
-            f->Text14[slot].setEnabled(true);
-            f->Text10[slot].setText(QString::number(slot % 7));
-            f->Text14[slot].setText(QString::number(slot % 5));
+            f->testData().Text10[slot].setEnabled(true);
+            f->testData().Text14[slot].setEnabled(true);
+            f->testData().Text10[slot].setText(QString::number(slot % 7));
+            f->testData().Text14[slot].setText(QString::number(slot % 5));
         }
         // The first text ever painted loads the fonts; that is the program's start, not a draw.
         f->VSDraw7[0].setText("100");

@@ -15,6 +15,7 @@
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"
 
@@ -215,12 +216,12 @@ void Form12::enableMainPanels() {
         Form2& main = Forms::Form2();
         main.SSPanel4->setEnabled(true);
         main.SSPanel7->setEnabled(true);
-        main.Frame3[0].setEnabled(true);
+        main.testData().Frame3[0].setEnabled(true);
         for (int i = 0; i <= 3; ++i) {
-            main.Label24[i].setEnabled(true);
+            main.testData().Label24[i].setEnabled(true);
         }
-        main.Combo2->setEnabled(true);
-        main.Combo3->setEnabled(true);
+        main.testData().Combo2->setEnabled(true);
+        main.testData().Combo3->setEnabled(true);
     });
     Command1[0].setEnabled(true);
 }
@@ -239,9 +240,9 @@ void Form12::PS_time_adjust_Reset() {
     g_DL_Rx_Done = 1;
     skipOnFailure([] {
         Form2& main = Forms::Form2();
-        if (main.Label24[0].caption() != QStringLiteral("yyyy/mm/dd")) {
+        if (main.testData().Label24[0].caption() != QStringLiteral("yyyy/mm/dd")) {
             main.Command6->setEnabled(true);
-            main.Command4[1].setEnabled(true);
+            main.testData().Command4[1].setEnabled(true);
         }
     });
     PDQComm1->setRThreshold(0);

@@ -6,6 +6,7 @@
 #include "device/NoninReception.h"
 #include "device/WristOxScan.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -86,7 +87,7 @@ void noninCutNotice() {
 void noninDisableSaving() {
     Form2& main = Forms::Form2();
     main.Command6->setEnabled(false);
-    main.Command4[1].setEnabled(false);
+    main.testData().Command4[1].setEnabled(false);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "graphs/Module1_ResultLabels.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -53,7 +54,7 @@ void rowOpenFirstResets(Form2& f) {
     skipOnFailure([&] { f.Label46[12].setCaption(QString()); });
     skipOnFailure([&] { f.Label46[13].setCaption(QString()); });
     skipOnFailure([&] { f.SSCommand6[4].setEnabled(false); });
-    f.Combo2->setEnabled(true);
+    f.testData().Combo2->setEnabled(true);
 }
 
 void rowOpenSecondResets(Form2& f) {
@@ -72,8 +73,8 @@ void rowOpenSecondResets(Form2& f) {
 // A test with its own date and start time is on show and would be replaced; a patient file
 // brought in for the coming test is not.
 bool rowOpenShowsStoredTest(Form2& f) {
-    if (trimBlanks(f.Combo3->text()) == QStringLiteral("yyyy/mm/dd") ||
-        trimBlanks(f.Combo2->text()) == QStringLiteral("hh:mm:ss") ||
+    if (trimBlanks(f.testData().Combo3->text()) == QStringLiteral("yyyy/mm/dd") ||
+        trimBlanks(f.testData().Combo2->text()) == QStringLiteral("hh:mm:ss") ||
         trimBlanks(f.Text2[1].text()).isEmpty()) {
         return false;
     }

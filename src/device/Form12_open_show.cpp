@@ -38,7 +38,8 @@ constexpr std::uint32_t kShowOtherListEven = 0xC0FFFF;
 // The staff and diagnosis lists come back from the parameters, keeping the texts shown; a
 // patient file brought in for the coming test keeps them empty.
 void rowShowPickLists(Form2& f) {
-    const std::array<platform::ComboBox*, 4> boxes{f.Combo1, f.Combo4, f.Combo10, f.Combo15};
+    const std::array<platform::ComboBox*, 4> boxes{f.testData().Combo1, f.testData().Combo4,
+                                                   f.testData().Combo10, f.testData().Combo15};
     std::array<QString, 4> texts;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         texts[i] = boxes[i]->text();
@@ -115,22 +116,23 @@ void rowShowFileCaptions(Form2& f, Form12& w, const QString& row) {
 // Dates and times of the recording, each also taken as the unchanged value of its field.
 void rowShowDates(Form2& f, int recording) {
     skipOnFailure([&] {
-        f.Label24[0].setCaption(platform::clock().today().toString(QStringLiteral("yyyy/MM/dd")));
+        f.testData().Label24[0].setCaption(
+            platform::clock().today().toString(QStringLiteral("yyyy/MM/dd")));
     });
     const QString startDate = store::formatDateText(g_Rec_Start_Date);
-    f.Combo3->setText(startDate);
+    f.testData().Combo3->setText(startDate);
     g_Saved_Test_Fields.Combo3 = startDate;
     const QString endDate = store::formatDateText(g_Rec_End_Date);
-    skipOnFailure([&] { f.Label24[1].setCaption(endDate); });
+    skipOnFailure([&] { f.testData().Label24[1].setCaption(endDate); });
     g_Saved_Test_Fields.End_Date = endDate;
     const QString startTime = store::formatTimeText(trimBlanks(g_Rec_Start_Time));
-    f.Combo2->setText(startTime);
+    f.testData().Combo2->setText(startTime);
     g_Saved_Test_Fields.Combo2 = startTime;
     const QString endTime = store::formatTimeText(trimBlanks(g_Rec_End_Time));
-    skipOnFailure([&] { f.Label24[2].setCaption(endTime); });
+    skipOnFailure([&] { f.testData().Label24[2].setCaption(endTime); });
     g_Saved_Test_Fields.End_Time = endTime;
     skipOnFailure([&] { g_Rec_Length_Text = g_DL_Session_Length.at(std::size_t(recording)); });
-    skipOnFailure([&] { f.Label24[3].setCaption(trimBlanks(g_Rec_Length_Text)); });
+    skipOnFailure([&] { f.testData().Label24[3].setCaption(trimBlanks(g_Rec_Length_Text)); });
     g_Saved_Test_Fields.Measuring_Time = trimBlanks(g_Rec_Length_Text);
 }
 
@@ -167,7 +169,7 @@ bool rowShowLinking(Form2& f, Form12& w, const device::OpenedRecording& opened) 
     if (marked == 0) {
         skipOnFailure([&] { f.Label23[5].setCaption(QString()); });
         f.Command6->setEnabled(false);
-        skipOnFailure([&] { f.Command4[1].setEnabled(false); });
+        skipOnFailure([&] { f.testData().Command4[1].setEnabled(false); });
     }
     Module1::Sample_Count_Calc();
     g_DL_Count = g_Window_Samples;
@@ -255,7 +257,7 @@ void Form12::showOpenedRecording(const device::OpenedRecording& opened) {
     if (g_Data_File_Invalid == 1) {
         skipOnFailure([&] { f.Label23[5].setCaption(QString()); });
         f.Command6->setEnabled(false);
-        skipOnFailure([&] { f.Command4[1].setEnabled(false); });
+        skipOnFailure([&] { f.testData().Command4[1].setEnabled(false); });
         g_Sample_Count = 0;
         g_Window_Samples = 2000;
         skipOnFailure(Module1::Trend_Graph_Draw);
@@ -265,7 +267,7 @@ void Form12::showOpenedRecording(const device::OpenedRecording& opened) {
         rowShowFileCaptions(f, *this, trimBlanks(opened.row));
         f.Command6->setEnabled(true);
         f.SSFrame1->setEnabled(true);
-        skipOnFailure([&] { f.Command4[1].setEnabled(true); });
+        skipOnFailure([&] { f.testData().Command4[1].setEnabled(true); });
         rowShowDates(f, opened.recording);
     }
     rowShowReadoutClear(f);
@@ -275,7 +277,7 @@ void Form12::showOpenedRecording(const device::OpenedRecording& opened) {
     skipOnFailure([&] { Command1[0].setEnabled(true); });
     Label14->setCaption(trimBlanks(g_DL_Model_Saved));
     // The main window's model is the recording's, which its save stores.
-    f.Label14->setCaption(trimBlanks(g_DL_Model_Saved));
+    f.testData().Label14->setCaption(trimBlanks(g_DL_Model_Saved));
     g_Test_File_Loaded = 1;
     g_First_Draw_Done = 0;
     g_New_Data_Loaded = 1;

@@ -5,6 +5,7 @@
 #include "device/ReceiveRule.h"
 #include "device/RuntimeErrorNumber.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"
 
@@ -66,9 +67,9 @@ void Form12::downloadEnd(int errorNumber) {
     receiveStep(lastError, [this] { List1->setEnabled(true); });
     receiveStep(lastError, [] {
         Form2& main = Forms::Form2();
-        if (main.Label24[0].caption() != QStringLiteral("yyyy/mm/dd")) {
+        if (main.testData().Label24[0].caption() != QStringLiteral("yyyy/mm/dd")) {
             main.Command6->setEnabled(true);
-            main.Command4[1].setEnabled(true);
+            main.testData().Command4[1].setEnabled(true);
         }
     });
     receiveStep(lastError, [] { g_DL_Dump_Text = g_DL_Rx_Text; });

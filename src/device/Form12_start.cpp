@@ -15,6 +15,7 @@
 #include "device/RuntimeErrorNumber.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/ComPorts.h"
 
@@ -224,7 +225,7 @@ bool Form12::downloadStartProper() {
     List1->setEnabled(true);
     g_DL_Rx_Abandoned = 0;
     SSCommand10->setHighlight(false);
-    Forms::Form2().Label14->setCaption(QString());
+    Forms::Form2().testData().Label14->setCaption(QString());
     SSCommand10->setCaption(kStartCheck);
     Frame5->setForeColor(platform::syscolor::kButtonText);
     Frame5->setCaption(device::listCountCaption(0));

@@ -10,6 +10,7 @@
 #include "device/UbixImage.h"
 #include "device/UbixListing.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -65,7 +66,7 @@ bool Form12::receiveUbix() {
     Timer5->setEnabled(true);
     Form2& main = Forms::Form2();
     main.Command6->setEnabled(false);
-    main.Command4[1].setEnabled(false);
+    main.testData().Command4[1].setEnabled(false);
     Timer27->setEnabled(true);
 
     // The whole image is taken in this one event; the stop button and the timers act between

@@ -13,6 +13,7 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/Label.h"
 #include "platform/TextBox.h"
@@ -29,7 +30,7 @@ constexpr int kOverlayTicks = 10;
 constexpr double kOverlayTickTop = 0.97;
 
 bool overlayPageDrawn(Form2& f) {
-    for (const QString& text : {f.Text2[7].text(), f.Text2[8].text(), f.Text8->text()}) {
+    for (const QString& text : {f.Text2[7].text(), f.Text2[8].text(), f.testData().Text8->text()}) {
         if (text.trimmed().isEmpty()) {
             return false;
         }

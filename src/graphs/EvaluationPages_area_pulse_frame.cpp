@@ -9,6 +9,7 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/TargetHeartRate.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 
 namespace graphs {
@@ -66,7 +67,7 @@ void EvaluationPages::areaPulseFrame(AreaRun& run) {
     pulse.setPenStyle(platform::Drawing::Solid);
     pulse.setPenWidth(0);
 
-    const std::optional<TargetHeartRate> computed = targetHeartRate(f.Text8->text());
+    const std::optional<TargetHeartRate> computed = targetHeartRate(f.testData().Text8->text());
     pulseFrameCaptions(f, computed);
     const TargetHeartRate rates = computed.value_or(TargetHeartRate{});
 

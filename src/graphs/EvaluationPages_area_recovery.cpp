@@ -9,6 +9,7 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -20,7 +21,7 @@ const QString kAreaNoRecovery = QStringLiteral("SpO2 の 安静回復時間が�
 
 bool areaPatientMissing(Form2& f) {
     return f.Text2[7].text().trimmed().isEmpty() || f.Text2[8].text().trimmed().isEmpty() ||
-           f.Text8->text().trimmed().isEmpty();
+           f.testData().Text8->text().trimmed().isEmpty();
 }
 
 void areaShowNoRecovery(Form2& f) {

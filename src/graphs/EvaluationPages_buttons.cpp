@@ -11,6 +11,7 @@
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 
 namespace {
@@ -268,10 +269,10 @@ bool graphs::EvaluationPages::Comment_Press(int Index) {
         }
         f.Frame8[frame].setVisible(true);
         f.Frame8[frame].raise();
-        evalPlacePopup(f.Frame8[frame], f.Frame45.at(graph), &f.Text3[box], frame == 3);
-        f.Text3[box].setText(QString());
-        f.Text3[twin].setText(QString());
-        f.Text3[box].setText(f.Text3[store].text());
+        evalPlacePopup(f.Frame8[frame], f.Frame45.at(graph), &f.testData().Text3[box], frame == 3);
+        f.testData().Text3[box].setText(QString());
+        f.testData().Text3[twin].setText(QString());
+        f.testData().Text3[box].setText(f.testData().Text3[store].text());
         return true;
     }
     return false;

@@ -15,6 +15,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
 #include "store/ParamGlobals.h"
@@ -88,12 +89,12 @@ void closingComparedAverages(Form2& f, int cmpIndex) {
 void graphs::EvaluationPages::lapSecondPass(LapRun& run) {
     LapPassInput in;
     for (int i = 0; i < 30; ++i) {
-        shell::skipOnFailure([&] { in.entries[std::size_t(i)] = f.Combo13[i].text(); });
+        shell::skipOnFailure([&] { in.entries[std::size_t(i)] = f.testData().Combo13[i].text(); });
     }
     in.lapLength = g_Lap_Length;
     in.cmpCount = g_Cmp_Count;
     in.walkDistance = Test_Record.Walk_Distance;
-    shell::skipOnFailure([&] { in.distanceBox = f.Text9[3].text(); });
+    shell::skipOnFailure([&] { in.distanceBox = f.testData().Text9[3].text(); });
     in.walkRemainder = g_Walk_Remainder;
     in.lapDistance = run.Lap_Distance;
     const LapPassResult r = lapPassTable(in);
@@ -111,14 +112,14 @@ void graphs::EvaluationPages::lapSecondPass(LapRun& run) {
         closingSetCaption(f.Label25, 0, *r.averageLapTime);
     }
     if (r.distanceBox) {
-        shell::skipOnFailure([&] { f.Text9[3].setText(*r.distanceBox); });
+        shell::skipOnFailure([&] { f.testData().Text9[3].setText(*r.distanceBox); });
     }
     for (int i = 0; i < 30; ++i) {
         // While past tests are compared the entries keep the shown test's laps untouched.
         shell::skipOnFailure([&] {
-            f.Combo13[i].setLocked(g_Cmp_Count != 0);
+            f.testData().Combo13[i].setLocked(g_Cmp_Count != 0);
             if (g_Cmp_Count == 0) {
-                f.Combo13[i].setBackColor(platform::syscolor::kWindowBackground);
+                f.testData().Combo13[i].setBackColor(platform::syscolor::kWindowBackground);
             }
         });
         closingSetCaption(f.Label76, i, r.lengths[std::size_t(i)]);

@@ -6,6 +6,7 @@
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "store/ShownSeries.h"
@@ -35,7 +36,7 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
     if (page == kDistancePage) {
         f.SSTab5->setTab(0);
     }
-    f.Frame49[0].setVisible(false);
+    f.testData().Frame49[0].setVisible(false);
     Eval_Last_Tab = page;
 
     if (page == kComparisonPage) {

@@ -12,6 +12,7 @@
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -85,8 +86,9 @@ double borgOverlayMark(Form2& f, const BorgOverlaySide& side, const live::BorgSl
         return 0;
     }
     side.drawn = 1;
-    const double w = analysis::windowBorgHalfWidth(
-        layout.totalSamples, side.legs, f.Text10[slot.slot].text(), f.Text14[slot.slot].text());
+    const double w = analysis::windowBorgHalfWidth(layout.totalSamples, side.legs,
+                                                   f.testData().Text10[slot.slot].text(),
+                                                   f.testData().Text14[slot.slot].text());
     for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
         const double h = graph->scaleHeight();
         const double y = analysis::borgLevel(reading.value, h, g_Borg_Scale_Max);
@@ -115,14 +117,14 @@ std::optional<live::BorgLayout> shownBorgLayout() {
 }
 
 void GraphPanel::drawBorgOverlay(const live::BorgLayout& layout, const BorgOverlayStyle& style) {
-    const BorgOverlaySide chest{f.Text10,
+    const BorgOverlaySide chest{f.testData().Text10,
                                 g_Graph_Color_04,
                                 g_Borg_Chest_Display,
                                 g_Plot_Borg_Chest,
                                 g_Borg_Chest_Drawn,
                                 kBorgOverlayChestCells,
                                 false};
-    const BorgOverlaySide legs{f.Text14,
+    const BorgOverlaySide legs{f.testData().Text14,
                                g_Graph_Color_25,
                                g_Borg_Leg_Display,
                                g_Plot_Borg_Legs,

@@ -16,6 +16,7 @@
 #include "live/RtLogLoad.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
@@ -118,10 +119,12 @@ void graphs::GraphPanel::Cursor_Action_Reload() {
     List4->setHeightTwips(10);
     // The Borg values and markers of the shown test as it stands in memory, edits included.
     for (int i = 0; i <= 74; ++i) {
-        shell::skipOnFailure(
-            [&] { f.Text10[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i)); });
-        shell::skipOnFailure(
-            [&] { f.Text14[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i)); });
+        shell::skipOnFailure([&] {
+            f.testData().Text10[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
+        });
+        shell::skipOnFailure([&] {
+            f.testData().Text14[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
+        });
         g_Borg_Chest_Values[std::size_t(i)] = Test_Record.Borg_Chest[std::size_t(i)];
         g_Borg_Leg_Values[std::size_t(i)] = Test_Record.Borg_Legs[std::size_t(i)];
     }

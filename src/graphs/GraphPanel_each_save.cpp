@@ -13,6 +13,7 @@
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"
@@ -59,20 +60,20 @@ store::Test_Record eachSaveRecord(Form2& f, const QString& namePart, int interva
     r.Patient_Name = namePart;
     r.Patient_ID = trimBlanks(f.Text2[0].text());
     r.Order_No = trimBlanks(f.Text2[6].text());
-    r.Department = f.Combo1->text();
-    r.Doctor = f.Combo4->text();
-    r.Therapist = f.Combo10->text();
+    r.Department = f.testData().Combo1->text();
+    r.Doctor = f.testData().Combo4->text();
+    r.Therapist = f.testData().Combo10->text();
     r.Weight = trimBlanks(f.Text2[8].text());
     r.Height = trimBlanks(f.Text2[7].text());
     r.Sex = qint16(g_Sex);
     r.Birth_Era = qint16(g_Birth_Era);
-    r.Device_Model = trimBlanks(f.Label14->caption());
+    r.Device_Model = trimBlanks(f.testData().Label14->caption());
     r.Device_Serial = trimBlanks(f.Text2[5].text());
     r.Interval_Sec = qint16(interval);
     r.Birth_Year = trimBlanks(f.Text2[2].text());
     r.Birth_Month = trimBlanks(f.Text2[3].text());
     r.Birth_Day = trimBlanks(f.Text2[4].text());
-    r.Age = trimBlanks(f.Text8->text());
+    r.Age = trimBlanks(f.testData().Text8->text());
     return r;
 }
 
@@ -92,7 +93,7 @@ void graphs::GraphPanel::Each_Save() {
             continue;
         }
         const QDate today = platform::clock().today();
-        f.Label24[0].setCaption(today.toString(QStringLiteral("yyyy/MM/dd")));
+        f.testData().Label24[0].setCaption(today.toString(QStringLiteral("yyyy/MM/dd")));
         const std::size_t row = std::size_t(i) + 1;
         const int s = row < window.Row_Session.size() ? window.Row_Session[row] : -1;
         if (s < 0 || s >= kDownloadSlots) {

@@ -3,6 +3,7 @@
 #include "common/TestDataCheck.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 
 void Module2::Graph_Panel_Clear() {
     Forms::Form2().graph().Graph_Panel_Clear();
@@ -31,10 +32,10 @@ void graphs::GraphPanel::Graph_Panel_Clear() {
     }
     // Nobody has rated a minute yet: a 0 would be a rating that enters the results.
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
-        f.Text10[i].setText(QString());
-        f.Text14[i].setText(QString());
+        f.testData().Text10[i].setText(QString());
+        f.testData().Text14[i].setText(QString());
     }
     for (int i = 0; i <= 9; ++i) {
-        f.Label38[i].setCaption(QString());
+        f.testData().Label38[i].setCaption(QString());
     }
 }

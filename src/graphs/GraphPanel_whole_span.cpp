@@ -12,6 +12,7 @@
 #include "graphs/TrendMarkerPass.h"
 #include "graphs/WholeSpanLayout.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -31,7 +32,7 @@ void spanFullHeightLine(platform::VSDraw& graph, double x) {
 
 bool spanChestTableEmpty(Form2& f) {
     for (int i = 0; i <= 74; ++i) {
-        if (!store::trimBlanks(f.Text10[i].text()).isEmpty()) {
+        if (!store::trimBlanks(f.testData().Text10[i].text()).isEmpty()) {
             return false;
         }
     }

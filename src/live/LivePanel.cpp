@@ -5,6 +5,7 @@
 #include "live/LivePlot.h"
 #include "live/LiveRunState.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 
 namespace live {
 
@@ -60,7 +61,7 @@ void LivePanel::makeLiveControlControls() {
     Timer3 = new platform::Timer(&f, 500, false);
     Timer20 = new platform::Timer(&f, 1000, false);
     Timer26 = new platform::Timer(&f, 1000, false);
-    Label71 = platform::makeControls<platform::Label>(&f.Frame49[1], {1});
+    Label71 = platform::makeControls<platform::Label>(&f.testData().Frame49[1], {1});
 }
 
 void LivePanel::makeMarksControls() {
@@ -75,7 +76,7 @@ void LivePanel::makeLiveGraphControls() {
 }
 
 void LivePanel::makeLiveClockControls() {
-    VSDraw4 = new platform::VSDraw(&f.Frame49[1]);
+    VSDraw4 = new platform::VSDraw(&f.testData().Frame49[1]);
     measureStartPress = new platform::Timer(&f, 1, false);
 }
 

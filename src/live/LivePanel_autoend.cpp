@@ -14,6 +14,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -130,7 +131,7 @@ void LivePanel::Live_Auto_End_Run() {
 
     Timer12->setEnabled(false);
     Timer26->setEnabled(false);
-    f.Frame49[1].setEnabled(false);
+    f.testData().Frame49[1].setEnabled(false);
     f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
     f.Label50[9].setForeColor(kGrey);
     f.reception().PDQComm2->setRThreshold(0);

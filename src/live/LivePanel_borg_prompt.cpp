@@ -5,6 +5,7 @@
 #include "live/LivePanel.h"
 #include "live/MeasureClock.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void LivePanel::open(std::uint32_t colour, bool& popupRequested) {
     g_Countdown_Chimes = g_Borg_Chest_Chime;
     Timer10->setInterval(100);
     Timer10->setEnabled(true);
-    f.Frame49[1].setEnabled(true);
+    f.testData().Frame49[1].setEnabled(true);
     f.Label50[9].setCaption(QString());
     Timer12->setEnabled(true);
     eachValueLabel(f, [colour](platform::Label& label) {
@@ -93,13 +94,13 @@ void LivePanel::clear(bool recovery) {
     if (recovery) {
         f.Label70[10].setEnabled(false);
     }
-    f.Frame49[1].setEnabled(false);
+    f.testData().Frame49[1].setEnabled(false);
     f.Label50[9].setCaption(QString());
     Timer12->setEnabled(false);
 }
 
 void LivePanel::walkClosed() {
-    f.Frame49[1].setEnabled(false);
+    f.testData().Frame49[1].setEnabled(false);
     f.Label50[9].setCaption(QStringLiteral("ボルグスケール"));
     Timer12->setEnabled(false);
     eachValueLabel(f, [](platform::Label& label) {

@@ -3,6 +3,7 @@
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 namespace {
 
 constexpr int kMaxRepeatStep = 200;
@@ -18,7 +19,7 @@ void LivePanel::Timer1_Timer() {
 }
 
 void LivePanel::Timer28_Timer() {
-    f.SSPanel12_Click();
+    f.testData().SSPanel12_Click();
     Timer28->setEnabled(false);
 }
 

@@ -1,5 +1,6 @@
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 namespace {
 
 const QString kPanelFont = QStringLiteral("ＭＳ Ｐゴシック");
@@ -59,7 +60,8 @@ void LivePanel::connectMarks() {
     f.Label70.connectEach(&platform::Label::Click, [this](int i) { Label70_Click(i); });
     f.Label70.connectEach(&platform::Label::MouseMove,
                           [this](int i, auto&&...) { Label70_MouseMove(i); });
-    connect(&f.Frame49[1], &platform::Frame::MouseMove, this, [this] { Frame49_MouseMove(1); });
+    connect(&f.testData().Frame49[1], &platform::Frame::MouseMove, this,
+            [this] { Frame49_MouseMove(1); });
     connect(Label31, &platform::Label::Click, this, &LivePanel::Label31_Click);
     SSPanel16.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel16_Click(i); });
     SSPanel16.connectEach(&platform::SSPanel::MouseEnter,

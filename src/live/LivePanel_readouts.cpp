@@ -3,6 +3,7 @@
 #include "live/LiveReadOutColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/OpenedTestText.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/TestRecord.h"
 
@@ -38,9 +39,9 @@ void LivePanel::Live_Patient_Header() {
     store::Test_Record patient;
     patient.Patient_Name = f.Text2[1].text();
     patient.Patient_ID = f.Text2[0].text();
-    patient.Doctor = f.Combo4->text();
-    patient.Therapist = f.Combo10->text();
-    patient.Department = f.Combo1->text();
+    patient.Doctor = f.testData().Combo4->text();
+    patient.Therapist = f.testData().Combo10->text();
+    patient.Department = f.testData().Combo1->text();
     for (const mainwindow::opening::HeaderCaption& line :
          mainwindow::opening::patientHeaderCaptions(patient)) {
         if (platform::Label* header = f.Label11.at(line.label)) {

@@ -7,6 +7,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
@@ -32,55 +33,56 @@ store::ShownTestFields liveFields(Form2& f) {
     store::ShownTestFields out;
     out.patientId = f.Text2[0].text();
     out.orderNo = f.Text2[6].text();
-    out.department = f.Combo1->text();
-    out.doctor = f.Combo4->text();
-    out.therapist = f.Combo10->text();
+    out.department = f.testData().Combo1->text();
+    out.doctor = f.testData().Combo4->text();
+    out.therapist = f.testData().Combo10->text();
     out.weight = f.Text2[8].text();
     out.height = f.Text2[7].text();
-    out.deviceModel = f.Label14->caption();
+    out.deviceModel = f.testData().Label14->caption();
     out.deviceSerial = f.Text2[5].text();
     out.birthYear = f.Text2[2].text();
     out.birthMonth = f.Text2[3].text();
     out.birthDay = f.Text2[4].text();
-    out.age = f.Text8->text();
-    out.fvc = f.Text9[0].text();
-    out.fev1 = f.Text9[1].text();
-    out.pctFev1 = f.Text9[2].text();
-    out.mrcScale = f.Combo12[0].text();
-    out.goldStage = f.Combo12[1].text();
-    out.smokingPerDay = f.Combo11[0].text();
-    out.smokingYears = f.Combo11[1].text();
-    out.walkDistance = f.Text9[3].text();
+    out.age = f.testData().Text8->text();
+    out.fvc = f.testData().Text9[0].text();
+    out.fev1 = f.testData().Text9[1].text();
+    out.pctFev1 = f.testData().Text9[2].text();
+    out.mrcScale = f.testData().Combo12[0].text();
+    out.goldStage = f.testData().Combo12[1].text();
+    out.smokingPerDay = f.testData().Combo11[0].text();
+    out.smokingYears = f.testData().Combo11[1].text();
+    out.walkDistance = f.testData().Text9[3].text();
     for (int i = 0; i < 10; ++i) {
-        out.breaks[std::size_t(i)] = f.Label38[i].caption();
+        out.breaks[std::size_t(i)] = f.testData().Label38[i].caption();
     }
     for (int i = 0; i < 30; ++i) {
-        out.lapTimes[std::size_t(i)] = f.Combo13[i].text();
+        out.lapTimes[std::size_t(i)] = f.testData().Combo13[i].text();
     }
-    out.diagnosis = f.Combo15->text();
-    out.o2Flow = f.Text11[1].text();
+    out.diagnosis = f.testData().Combo15->text();
+    out.o2Flow = f.testData().Text11[1].text();
     for (int i = 0; i < 6; ++i) {
-        out.bloodPressure[std::size_t(i)] = f.Text12[i].text();
+        out.bloodPressure[std::size_t(i)] = f.testData().Text12[i].text();
     }
     out.walkStopText = f.Label42[1].caption();
     for (int k = 1; k <= 20; ++k) {
-        out.items[std::size_t(k - 1)] = f.Text12[k <= 4 ? k + 5 : k + 8].text();
+        out.items[std::size_t(k - 1)] = f.testData().Text12[k <= 4 ? k + 5 : k + 8].text();
     }
-    out.bloodGas = {f.Text12[10].text(), f.Text12[11].text(), f.Text12[12].text()};
+    out.bloodGas = {f.testData().Text12[10].text(), f.testData().Text12[11].text(),
+                    f.testData().Text12[12].text()};
     // A minute without a rating stays empty on the screen, out of the Borg results.
     for (int i = 0; i < 75; ++i) {
-        out.borgChest[std::size_t(i)] = f.Text10[i].text();
-        out.borgLegs[std::size_t(i)] = f.Text14[i].text();
+        out.borgChest[std::size_t(i)] = f.testData().Text10[i].text();
+        out.borgLegs[std::size_t(i)] = f.testData().Text14[i].text();
     }
-    out.distanceLapComment = f.Text3[4].text();
-    out.recoveryComment = f.Text3[6].text();
-    out.targetHrComment = f.Text3[7].text();
+    out.distanceLapComment = f.testData().Text3[4].text();
+    out.recoveryComment = f.testData().Text3[6].text();
+    out.targetHrComment = f.testData().Text3[7].text();
     return out;
 }
 
 // The dates, times, duration and sample count of the record, in the record's order.
 void setLiveTimes(Form2& f, store::Test_Record& r) {
-    r.Reception_Date = formatDateText(trimBlanks(f.Label24[0].caption()));
+    r.Reception_Date = formatDateText(trimBlanks(f.testData().Label24[0].caption()));
     g_Rec_Start_Date = formatDateText(trimBlanks(f.Label30[5].caption()));
     r.Test_Date = g_Rec_Start_Date;
     g_Rec_End_Date = formatDateText(trimBlanks(f.Label30[7].caption()));
@@ -158,11 +160,11 @@ bool LivePanel::Blu_Data_PUT() {
     skipOnFailure([&] {
         std::array<QString, 30> laps;
         for (int i = 0; i < 30; ++i) {
-            laps[std::size_t(i)] = f.Combo13[i].text();
+            laps[std::size_t(i)] = f.testData().Combo13[i].text();
         }
-        if (const std::optional<QString> distance =
-                live::liveWalkDistance(f.Text9[3].text(), laps, g_Lap_Length, g_Walk_Remainder)) {
-            f.Text9[3].setText(*distance);
+        if (const std::optional<QString> distance = live::liveWalkDistance(
+                f.testData().Text9[3].text(), laps, g_Lap_Length, g_Walk_Remainder)) {
+            f.testData().Text9[3].setText(*distance);
         }
     });
     store::Test_Record record;

@@ -14,6 +14,7 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -68,7 +69,7 @@ void LivePanel::liveSaveRefresh(const QString& baseName, bool written) {
     g_Range_End_Index = 0;
     g_Range_Start = 0;
     g_Plot_X_Built = 1;
-    f.Label14->setCaption(trimBlanks(g_Download_Model));
+    f.testData().Label14->setCaption(trimBlanks(g_Download_Model));
     skipOnFailure([&] {
         for (int c = 11; c >= 1; --c) {
             grid.setCol(c);

@@ -21,6 +21,7 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -273,7 +274,7 @@ void LivePanel::Live_Start_Panels() {
             }
         }
         f.Label70[10].setEnabled(false);
-        f.Frame49[1].setEnabled(false);
+        f.testData().Frame49[1].setEnabled(false);
     } else if (g_Borg_Chest_Mode == 1 && (g_Borg_Legs_Mode == 0 || g_Borg_Legs_Mode == 2)) {
         for (int i = 0; i <= 23; ++i) {
             if (i != 10 && i != 11) {
@@ -463,7 +464,7 @@ void LivePanel::Live_Panel_Show() {
     Label26[1].setEnabled(g_Rest_Timing_Off == 0);
     SSCommand30[0].setEnabled(false);
     if (g_Borg_Chest_Mode == 1 && g_Borg_Legs_Mode == 1) {
-        f.Frame49[1].setEnabled(false);
+        f.testData().Frame49[1].setEnabled(false);
         f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
         f.Label50[9].setForeColor(kGrey);
         for (int i = 0; i <= 23; ++i) {
@@ -473,7 +474,7 @@ void LivePanel::Live_Panel_Show() {
             }
         }
     } else {
-        f.Frame49[1].setEnabled(true);
+        f.testData().Frame49[1].setEnabled(true);
     }
 }
 

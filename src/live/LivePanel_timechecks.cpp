@@ -13,6 +13,7 @@
 #include "live/LivePanel.h"
 #include "live/LiveTimeLimit.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
@@ -90,7 +91,7 @@ void LivePanel::Live_Time_Over() {
     if (measuring) {
         Live_Auto_Remainder();
         Live_Teardown();
-        f.Label24[2].setCaption(platform::clockText());
+        f.testData().Label24[2].setCaption(platform::clockText());
         f.Frame15->setVisible(false);
         if (!Live_Auto_Save()) {
             Live_Unsaved_Kept();

@@ -7,6 +7,7 @@
 #include "live/MeasureClock.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -40,7 +41,7 @@ void stepTime() {
 // Moves the Borg slot to the first slot of from..to that exists for this protocol.
 void slotAdvance(Form2& f, int from, int to) {
     const std::optional<int> slot = live::slotAdvance(
-        from, to, [&f](int s) { return s >= 0 && s <= 74 && f.Text10[s].enabled(); });
+        from, to, [&f](int s) { return s >= 0 && s <= 74 && f.testData().Text10[s].enabled(); });
     if (slot) {
         g_Borg_Input_Pos = *slot;
     }

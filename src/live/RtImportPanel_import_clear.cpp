@@ -3,6 +3,7 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
 
@@ -26,7 +27,7 @@ void RtImportPanel::Import_Clear_Shown() {
         g_Borg_Chest_Values[std::size_t(i)] = 0;
         g_Borg_Leg_Values[std::size_t(i)] = 0;
         const bool open = borg::inBlock(i, blocks);
-        for (platform::TextBox* box : {&f.Text10[i], &f.Text14[i]}) {
+        for (platform::TextBox* box : {&f.testData().Text10[i], &f.testData().Text14[i]}) {
             if (open) {
                 box->setText(QStringLiteral("0"));
                 box->setEnabled(true);
@@ -42,10 +43,10 @@ void RtImportPanel::Import_Clear_Shown() {
     }
     f.Label65[0].setEnabled(false);
     for (int i = 0; i <= 7; ++i) {
-        f.Label38[i].setCaption(QString());
+        f.testData().Label38[i].setCaption(QString());
     }
     for (int i = 0; i <= 29; ++i) {
-        f.Combo13[i].setText(QString());
+        f.testData().Combo13[i].setText(QString());
         g_Saved_Test_Fields.Combo13[std::size_t(i)].clear();
     }
     for (int i = 15; i <= 132; ++i) {

@@ -3,6 +3,7 @@
 #include "live/RtImportPanel.h"
 #include "live/RtImportText.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -61,7 +62,7 @@ void RtImportPanel::Import_Patient_Fields() {
     f.Label15[1].setCaption(live::importPhaseCaption(g_Walk_Minutes));
     f.Label15[3].setCaption(live::importPhaseCaption(g_Post_Rest_Minutes));
 
-    const platform::SSOption* eraButton = f.SSOption1.at(r.Birth_Era);
+    const platform::SSOption* eraButton = f.testData().SSOption1.at(r.Birth_Era);
     const live::ImportHeader header =
         live::importHeader(r, eraButton ? eraButton->caption() : QString());
     f.Label11[1].setCaption(header.name);
@@ -80,7 +81,7 @@ void RtImportPanel::Import_Patient_Fields() {
         f.Label11[0].setCaption(header.birth);
     }
     f.Label11[10].setCaption(header.age);
-    f.Label24[0].setCaption(trimBlanks(r.Reception_Date));
+    f.testData().Label24[0].setCaption(trimBlanks(r.Reception_Date));
 
     g_Rec_Start_Date = r.Test_Date;
     f.Label11[4].setCaption(QStringLiteral("検査日：  ") + trimBlanks(r.Test_Date));
@@ -99,7 +100,7 @@ void RtImportPanel::Import_Patient_Fields() {
     g_Sample_Count = r.Sample_Count;
     g_Sample_Interval = r.Interval_Sec == 0 ? 4 : r.Interval_Sec;
 
-    f.Patient_Boxes_From_Record(r);
+    f.testData().Patient_Boxes_From_Record(r);
 }
 
 }  // namespace live

@@ -9,6 +9,7 @@
 #include "live/form5.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientFieldRules.h"
 #include "patients/PatientFileFields.h"
 #include "patients/PatientFileRegister.h"
@@ -135,10 +136,10 @@ void form5::RT_Patient_jizen_touroku() {
     if (Forms::Form2_Loaded()) {
         Form2& main = Forms::Form2();
         for (int m = 0; m < kPreregBorgMinutes; ++m) {
-            main.Text10[m].setText(QStringLiteral("02"));
-            main.Text14[m].setText(QStringLiteral("0"));
+            main.testData().Text10[m].setText(QStringLiteral("02"));
+            main.testData().Text14[m].setText(QStringLiteral("0"));
         }
-        main.Text9[3].setText(QString());
+        main.testData().Text9[3].setText(QString());
     }
     Text11[1].setText(QString());
     Label40[2].setCaption(QString());

@@ -12,6 +12,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "mainwindow/PastTestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"
@@ -39,7 +40,7 @@ void ComparePanel::Command9_Click(int Index) {
             f.Label29[12].setVisible(false);
             f.Label29[13].setVisible(false);
             for (int i = 0; i <= 74; ++i) {
-                const QString legs = store::trimBlanks(f.Text14[i].text());
+                const QString legs = store::trimBlanks(f.testData().Text14[i].text());
                 if (!legs.isEmpty() && legs != QLatin1String("0")) {
                     f.SSPanel13->setVisible(true);
                     f.SSPanel14->setVisible(true);

@@ -18,6 +18,7 @@
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/PastTestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
@@ -185,8 +186,8 @@ void ComparePanel::vsFlexGrid1_Row_Open() {
     if (f.SSCommand9->visible()) {
         skipOnFailure([this] { f.SSCommand4_Click(); });
         for (int i = 0; i <= 8; i += 2) {
-            if (store::trimBlanks(f.Label38[i + 1].caption()).isEmpty()) {
-                f.Label38[i].setCaption(QString());
+            if (store::trimBlanks(f.testData().Label38[i + 1].caption()).isEmpty()) {
+                f.testData().Label38[i].setCaption(QString());
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
@@ -185,7 +186,7 @@ void ComparePanel::drawPastBorgSeries(const store::Test_Record& past) {
         const double legs = past.Borg_Legs[i];
         cmpRefPens(f);
         if (g_Borg_Chest_Display == 100) {
-            if (f.Text10[slot.slot].enabled()) {
+            if (f.testData().Text10[slot.slot].enabled()) {
                 cmpRefSpread(g_Cmp_Plot_Borg_Chest, slot, g_Cmp_Borg_Chest[i]);
             }
             g_Borg_Chest_Drawn = 1;
@@ -195,7 +196,7 @@ void ComparePanel::drawPastBorgSeries(const store::Test_Record& past) {
         }
         cmpRefPens(f);
         if (g_Borg_Leg_Display == 100) {
-            if (f.Text14[slot.slot].enabled()) {
+            if (f.testData().Text14[slot.slot].enabled()) {
                 cmpRefSpread(g_Cmp_Plot_Borg_Legs, slot, g_Cmp_Borg_Legs[i]);
             }
             g_Borg_Legs_Drawn = 1;

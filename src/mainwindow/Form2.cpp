@@ -42,7 +42,7 @@ Form2::Form2() {
     m_History->connectSearch();
     makeSubTabsControls();
     connectSubTabs();
-    makePatientFieldsControls();
+    m_TestData->makePatientFieldsControls();
     m_TestData->connectPatientFields();
     makeLiveControlControls();
     m_Live->connectLiveControl();

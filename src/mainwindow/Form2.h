@@ -10,7 +10,6 @@
 #include "platform/ElasticLight.h"
 #include "platform/FileDialog.h"
 #include "platform/Form.h"
-#include "store/TestSave.h"
 
 PEDION_DECLARE_FORM(Form2)
 
@@ -30,6 +29,11 @@ namespace live {
 class LivePanel;
 class RtImportPanel;
 }  // namespace live
+
+namespace store {
+struct ShownTestSave;
+struct Test_Record;
+}  // namespace store
 
 namespace mainwindow {
 class ComparePanel;
@@ -81,6 +85,7 @@ public:
     mainwindow::HistoryPage& history() { return *m_History; }
     // The test-data page's entry fields.
     mainwindow::TestDataPage& testData() { return *m_TestData; }
+    const mainwindow::TestDataPage& testData() const { return *m_TestData; }
     // The evaluation pages of the test-data page.
     graphs::EvaluationPages& evaluation() { return *m_Evaluation; }
     // The trend-graph panel of the graph page.
@@ -142,7 +147,6 @@ private:
     void makeTabSwitchControls();
     void makeItemFieldsControls();
     void makeSubTabsControls();
-    void makePatientFieldsControls();
     void makeLiveControlControls();
     void makeLiveGraphControls();
     void makeLiveSoundControls();
@@ -175,55 +179,25 @@ public:
     platform::ControlArray<platform::Label> Label15;
     platform::ControlArray<platform::Frame> Frame46;
     platform::ControlArray<platform::Label> Label40;
-    platform::ComboBox* Combo1 = nullptr;
-    platform::ComboBox* Combo4 = nullptr;
-    platform::ComboBox* Combo10 = nullptr;
-    platform::ComboBox* Combo15 = nullptr;
 
 public:
     // The stored tests: the frames of the history page and the live frame, the test-data fields
     // the save writes into a record, the date and start-time change, the save buttons and the
     // captions the test loader restores.
     platform::ControlArray<platform::Frame> Frame1;
-    platform::ControlArray<platform::Frame> Frame3;
-    platform::ControlArray<platform::Label> Label24;
-    platform::ComboBox* Combo3 = nullptr;
-    platform::ComboBox* Combo2 = nullptr;
     platform::CommandButton* Command6 = nullptr;
-    platform::ControlArray<platform::CommandButton> Command4;
     platform::SSCommand* SSCommand11 = nullptr;
     platform::ControlArray<platform::OptionButton> Option1;
     platform::Label* Label1 = nullptr;
     platform::Label* Label2 = nullptr;
     platform::Label* Label9 = nullptr;
     platform::Label* Label10 = nullptr;
-    platform::Label* Label14 = nullptr;
     platform::Label* Label27 = nullptr;
     // The patient header: 0 birth date, 1 name, 2 ID, 3 doctor, 7 height, 8 weight, 9 sex,
     // 10 age, 11 measuring time, 12 department, 15 physiotherapist.
     platform::ControlArray<platform::Label> Label11;
-    platform::ControlArray<platform::Label> Label38;
-    platform::TextBox* Text8 = nullptr;
-    platform::ControlArray<platform::TextBox> Text9;
-    platform::ControlArray<platform::TextBox> Text11;
-    platform::ControlArray<platform::TextBox> Text12;
-    platform::ControlArray<platform::TextBox> Text3;
-    platform::ControlArray<platform::ComboBox> Combo11;
-    platform::ControlArray<platform::ComboBox> Combo12;
-    platform::ControlArray<platform::ComboBox> Combo13;
 
     void Command6_Click();
-    void Combo2_GotFocus();
-    void Combo2_Click();
-    void Combo2_KeyDown(int& KeyCode, int Shift);
-    void Combo2_KeyPress(int& KeyAscii);
-    void Combo2_LostFocus();
-    void Combo3_GotFocus();
-    void Combo3_Click();
-    void Combo3_KeyDown(int& KeyCode, int Shift);
-    void Combo3_KeyPress(int& KeyAscii);
-    void Combo3_LostFocus();
-    void Combo_DropDown(platform::ComboBox* field);
     bool Shown_Test_Write(const store::ShownTestSave& save);
     void Shown_Test_Refresh(const QString& baseName);
 
@@ -232,23 +206,12 @@ private:
     void connectStoreHandlers();
 
 public:
-    // The per-minute Borg tables and the support window with its captions.
-    platform::ControlArray<platform::TextBox> Text10;
-    platform::ControlArray<platform::TextBox> Text14;
-    platform::ControlArray<platform::Frame> Frame49;
+    // The Borg support window's captions, with the history list's sort caption Label22(3).
     platform::ControlArray<platform::Label> Label22;
-    // The support window's table switch, close and skip, which the deferred clicks and the graph
-    // panel's buttons press.
-    void SSPanel12_Click();
-    void Borg_Window_Close();
-    void Borg_Skip();
 
 public:
     // The main tabs, the page switch of SSTab1 and the unsaved-change check of the test data:
     // the sex, era and oxygen options the check puts back, and the one-shot skip of the switch.
-    platform::ControlArray<platform::SSOption> SSOption2;
-    platform::ControlArray<platform::SSOption> SSOption1;
-    platform::ControlArray<platform::OptionButton> Option7;
     int Tab1_Click_Skip = 0;
 
     void SSPanel10_Click(int Index);
@@ -305,7 +268,6 @@ public:
     void Command11_Click();
     void Command14_Click();
     void Command5_Click();
-    void Command4_Click(int Index);
     void Image1_Click();
 
 protected:
@@ -381,10 +343,6 @@ private:
     void connectSubTabs();
 
 public:
-    // The patient information's BMI label.
-    platform::Label* Label58 = nullptr;
-
-public:
     // Loading, activation, resizing and the main tabs: the evaluation frames the loading
     // disables, and the code that decides which main tabs and result pages are open.
     platform::ControlArray<platform::Frame> Frame45;
@@ -404,13 +362,6 @@ public:
     // Result_Labels_Clear.
     void Analysis_Screen_Reset();
     void Analysis_Displays_Reset();
-    // The screen reset's emptying of the Borg tables. An opening holds it while it reads a test,
-    // so that each box is written once with the test's value; releasing the hold empties the
-    // boxes the opening did not write. The hold is released before anything can show or read
-    // the boxes: the opening's end, its questions and notices.
-    void Borg_Tables_Clear();
-    void Borg_Tables_Hold();
-    void Borg_Tables_Release();
     void Patient_Header_Reset();
     void Result_Labels_Clear();
     // Every page's reset, with the analysis screen and the patient header they sit beside, for
@@ -429,7 +380,6 @@ private:
     void layoutGraphPage();
     void layoutHistoryPage();
     void layoutBorgScaleRow();
-    void layoutDateFrame();
     void layoutUnbuiltPages();
 
 public:
@@ -460,8 +410,6 @@ public:
     // passed over. A Recompute step is handed to `recompute` with its quantity and index.
     void applyLabelWrites(const std::vector<analysis::LabelWrite>& writes,
                           const std::function<void(int quantity, qint64 index)>& recompute);
-    // Opens the per-minute Borg boxes of both kinds that are open, greys the others.
-    void enableBorgBoxes(const std::array<bool, 75>& open);
 
 private:
     void makeResultCells();
@@ -580,10 +528,6 @@ public:
 private:
     // 1 when some leg box of the opened test holds a value other than 0.
     bool m_Open_Leg_Values = false;
-    bool m_Borg_Tables_Held = false;
-    // The first box whose emptying the hold still owes; kBorgBoxes when none.
-    static constexpr int kBorgBoxes = 75;
-    int m_Borg_Clear_From = kBorgBoxes;
     void Open_Borg_Restore();
     void Open_Borg_Tables();
     void Open_Graph_State();
@@ -642,14 +586,6 @@ public:
 
 private:
     std::unique_ptr<live::RtImportPanel> m_RtImport;
-
-public:
-    // The shown test's patient was rewritten in its file by another window: the patient boxes,
-    // birth date, age and comment take the written values, with their saved copies.
-    void Patient_Fields_Follow(const store::Test_Record& r);
-    void Patient_Boxes_From_Record(const store::Test_Record& r);
-    // The birth date and age boxes of a record, kept as the change check's saved texts.
-    void Birth_Age_Boxes_From_Record(const store::Test_Record& r);
 
 private:
     std::unique_ptr<mainwindow::ComparePanel> m_Compare;

@@ -14,6 +14,7 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -92,10 +93,10 @@ void Form2::Form_Activate() {
         }
     });
     skipOnFailure([this] {
-        if (Text10[14].visible() && isMaximized()) {
+        if (testData().Text10[14].visible() && isMaximized()) {
             for (const int i : {13, 37, 62}) {
-                Text10[i].setVisible(true);
-                Text14[i].setVisible(true);
+                testData().Text10[i].setVisible(true);
+                testData().Text14[i].setVisible(true);
             }
         }
     });
@@ -112,7 +113,7 @@ void Form2::Form_Activate() {
 
 // The Borg scale row of the live monitoring panel spreads over its frame for the scale in use.
 void Form2::Borg_Scale_Row_Layout() {
-    const auto row = mainwindow::borgScaleRow(Frame49[1].widthTwips(), g_Borg_Scale_Max);
+    const auto row = mainwindow::borgScaleRow(testData().Frame49[1].widthTwips(), g_Borg_Scale_Max);
     if (!row) {
         return;
     }
@@ -160,14 +161,14 @@ void Form2::Borg_Table_For_Protocol() {
         }
         // The grey comes below, before anything can paint: a black text in between would only
         // rebuild the box's palette twice.
-        Text10[i].setText(QStringLiteral("0"));
+        testData().Text10[i].setText(QStringLiteral("0"));
         g_Borg_Chest_Values[i] = 0;
-        Text14[i].setText(QStringLiteral("0"));
+        testData().Text14[i].setText(QStringLiteral("0"));
         g_Borg_Leg_Values[i] = 0;
     }
     for (int i = 0; i <= 74; ++i) {
         const bool open = borg::inBlock(i, blocks);
-        for (platform::TextBox* box : {&Text10[i], &Text14[i]}) {
+        for (platform::TextBox* box : {&testData().Text10[i], &testData().Text14[i]}) {
             if (open) {
                 box->setEnabled(true);
                 box->setColours(platform::syscolor::kWindowBackground, 0);

@@ -8,6 +8,7 @@
 #include "live/LivePanel.h"
 #include "live/LivePlot.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -55,7 +56,7 @@ void Form2::Blu_6mw_Analysis() {
     }
     in.scan = &live().livePhases();
 
-    const EngineResult r = analyseOverBorgBoxes(in, Text10, Text14);
+    const EngineResult r = analyseOverBorgBoxes(in, testData().Text10, testData().Text14);
 
     g_Base_Spo2 = r.base.spo2;
     g_Base_Pulse = r.base.pulse;

@@ -57,51 +57,32 @@ void Form2::makeStoreHandlersControls() {
     Label15 = platform::makeControls<platform::Label>(this, {0, 1, 3});
     Frame46 = platform::makeControls<platform::Frame>(this, {0});
     Label40 = platform::makeControls<platform::Label>(&Frame46[0], 0, 9);
-    Combo1 = new platform::ComboBox(this);
-    Combo4 = new platform::ComboBox(this);
-    Combo10 = new platform::ComboBox(this);
-    Combo15 = new platform::ComboBox(this);
+    m_TestData->makePickFieldControls();
     m_History->makeGridControls();
     Frame1 = platform::makeControls<platform::Frame>(SSTab1->page(2), {1, 7, 8, 9, 14});
-    Frame3 = platform::makeControls<platform::Frame>(this, {0});
-    Label24 = platform::makeControls<platform::Label>(&Frame3[0], 0, 3);
-    Combo3 = new platform::ComboBox(&Frame3[0]);
-    Combo2 = new platform::ComboBox(&Frame3[0]);
+    m_TestData->makeDateFieldControls();
     Command6 = new platform::CommandButton(SSTab1->page(1));
-    Command4 = platform::makeControls<platform::CommandButton>(SSTab4->page(0), {0, 1});
+    m_TestData->makeSheetButtons();
     SSCommand11 = new platform::SSCommand(SSTab1->page(1));
     Option1 = platform::makeControls<platform::OptionButton>(SSTab1->page(1), 0, 3);
     Label1 = new platform::Label(SSTab1->page(1));
     Label2 = new platform::Label(SSTab1->page(1));
     Label9 = new platform::Label(SSTab1->page(1));
     Label10 = new platform::Label(SSTab1->page(1));
-    Label14 = new platform::Label(this);
+    m_TestData->makeDeviceModelLabel();
     Label27 = new platform::Label(this);
     Label11 = platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 15});
-    Label38 = platform::makeControls<platform::Label>(SSTab4->page(0), 0, 9);
-    Text8 = new platform::TextBox(SSPanel4);
-    Text9 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 3);
-    Text11 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 1);
-    Text12 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 28);
-    Text3 = platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 7);
-    Combo11 = platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 1);
-    Combo12 = platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 1);
-    Combo13 = platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 29);
+    m_TestData->makeSheetControls();
 }
 
 void Form2::makeEntryFieldsControls() {
-    m_TestData->makeBorgFrameControls();
-    Text10 = platform::makeControls<platform::TextBox>(&m_TestData->Frame16[0], 0, 75);
-    Text14 = platform::makeControls<platform::TextBox>(&m_TestData->Frame16[1], 0, 75);
-    Frame49 = platform::makeControls<platform::Frame>(SSTab1->page(1), {0, 1});
-    Label22 = platform::makeControls<platform::Label>(&Frame49[0], {0, 1, 2, 4});
+    m_TestData->makeBorgTableControls();
+    Label22 = platform::makeControls<platform::Label>(&m_TestData->Frame49[0], {0, 1, 2, 4});
     m_TestData->makeEntryFieldsControls();
 }
 
 void Form2::makeTabHandlersControls() {
-    SSOption2 = platform::makeControls<platform::SSOption>(SSPanel4, 0, 1);
-    SSOption1 = platform::makeControls<platform::SSOption>(SSPanel4, 0, 4);
-    Option7 = platform::makeControls<platform::OptionButton>(SSTab4->page(0), 0, 1);
+    m_TestData->makeOptionControls();
     m_History->makeSearchFieldControls();
 }
 
@@ -170,12 +151,8 @@ void Form2::makeSubTabsControls() {
     m_Compare->makePastGridControls();
     SSTab5 = new platform::SSTab(SSTab2->page(1));
     m_TestData->makeSmokingFrameControls();
-    Label70 = platform::makeControls<platform::Label>(&Frame49[1], 0, 23);
+    Label70 = platform::makeControls<platform::Label>(&testData().Frame49[1], 0, 23);
     m_TestData->makeOptionFrames();
-}
-
-void Form2::makePatientFieldsControls() {
-    Label58 = new platform::Label(SSPanel4);
 }
 
 void Form2::makeLiveControlControls() {

@@ -2,17 +2,18 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ShownSeries.h"
 
 // The graph panel's scale button and view button of the walk-test graph, which act only while a
 // window is shown, and the close and skip buttons of the Borg input window.
 void Form2::SSCommand6_Click(int Index) {
     if (Index == 1) {
-        Borg_Window_Close();
+        testData().Borg_Window_Close();
         return;
     }
     if (Index == 2) {
-        Borg_Skip();
+        testData().Borg_Skip();
         return;
     }
     if (g_Window_Samples == 0) {

@@ -82,7 +82,7 @@ void Form2::layoutHeader() {
     auto* model = new platform::Label(SSPanel4);
     model->setGeometryTwips(7860, 810, 660, 270);
     model->setCaption(QStringLiteral("MODEL"));
-    Label14->setParent(SSPanel4);
-    Label14->setGeometryTwips(8580, 810, 1380, 270);
-    Label14->setVisible(true);
+    testData().Label14->setParent(SSPanel4);
+    testData().Label14->setGeometryTwips(8580, 810, 1380, 270);
+    testData().Label14->setVisible(true);
 }

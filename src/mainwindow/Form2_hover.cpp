@@ -28,8 +28,9 @@ void Form2::connectHoverLooks() {
         connect(button, &platform::CommandButton::MouseMove, this,
                 [this, button] { Button_MouseMove(*button); });
     }
-    Command4.connectEach(&platform::CommandButton::MouseMove,
-                         [this](int i, auto&&...) { Button_MouseMove(Command4[i]); });
+    testData().Command4.connectEach(&platform::CommandButton::MouseMove, [this](int i, auto&&...) {
+        Button_MouseMove(testData().Command4[i]);
+    });
     Frame1.connectEach(&platform::Frame::MouseMove, [this](int, auto&&...) { Frame1_MouseMove(); });
     testData().Frame16.connectEach(&platform::Frame::MouseMove,
                                    [this](int, auto&&...) { Frame16_MouseMove(); });
@@ -78,8 +79,8 @@ void Form2::Button_MouseMove(platform::CommandButton& button) {
 }
 
 void Form2::SSTab4_MouseMove() {
-    for (platform::CommandButton* button :
-         {&Command4[0], &Command4[1], Command1, Command5, Command11, Command14}) {
+    for (platform::CommandButton* button : {&testData().Command4[0], &testData().Command4[1],
+                                            Command1, Command5, Command11, Command14}) {
         button->setBackColor(kButtonFace);
     }
 }

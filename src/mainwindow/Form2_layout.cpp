@@ -81,7 +81,7 @@ void Form2::layoutFrame() {
     Label33[18].setCaption("[  検査履歴 リスト  ]");
     // The lap times of the second fifteen laps show a zero time until a test fills them.
     for (int i = 15; i <= 29; ++i) {
-        Combo13[i].setText("００分００秒");
+        testData().Combo13[i].setText("００分００秒");
     }
     layoutPages();
     live().layoutLiveIndicators();
@@ -123,7 +123,7 @@ void Form2::layoutPages() {
     SSTab4->setGeometryTwips(0, 0, width, height);
     rtImport().layoutRtSummaryPage();
     SSTab4->setVisible(true);
-    layoutDateFrame();
+    m_TestData->layoutDateFrame();
     layoutUnbuiltPages();
     SSTab2->raise();
     layoutGraphPage();
@@ -239,10 +239,10 @@ void Form2::layoutHistoryPage() {
 
 // The Borg scale row sits at the foot of the live monitoring panel; activation spreads it.
 void Form2::layoutBorgScaleRow() {
-    Frame49[1].setParent(Frame15);
-    Frame49[1].setGeometryTwips(120, Frame15->heightTwips() - 600, Frame15->widthTwips() - 240,
-                                480);
-    Frame49[1].setVisible(true);
+    testData().Frame49[1].setParent(Frame15);
+    testData().Frame49[1].setGeometryTwips(120, Frame15->heightTwips() - 600,
+                                           Frame15->widthTwips() - 240, 480);
+    testData().Frame49[1].setVisible(true);
     const char* captions[] = {"0", "0.5", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     for (int n = 23; n >= 12; --n) {
         Label70[n].setCaption(captions[23 - n]);
@@ -256,28 +256,6 @@ void Form2::layoutBorgScaleRow() {
         label->setGeometryTwips(0, 120, 240, 270);
         label->setAlignment(platform::Label::AlignCenter);
         label->setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 7);
-    }
-}
-
-// The date-change frame in the free left column of the test-data sheet, each value with its
-// caption; the fields stay disabled until a recording or a test is shown.
-void Form2::layoutDateFrame() {
-    moveInto(Frame3[0], SSTab4->page(0));
-    Frame3[0].setGeometryTwips(240, 3240, 4095, 2940);
-    Frame3[0].setCaption(QStringLiteral("選択ファイルの日時変更"));
-    const char* captions[] = {"受付日_________", "検査日________", "開始時刻_____",
-                              "終了時刻_____",   "測定時間_____",  "終了日________"};
-    for (int row = 0; row <= 5; ++row) {
-        auto* label = new platform::Label(&Frame3[0]);
-        label->setGeometryTwips(120, 330 + row * 420, 1680, 240);
-        label->setCaption(QString::fromUtf8(captions[row]));
-    }
-    Combo3->setGeometryTwips(1860, 720, 2040, 300);
-    Combo2->setGeometryTwips(1860, 1140, 2040, 300);
-    const std::pair<int, int> values[] = {{0, 0}, {2, 3}, {3, 4}, {1, 5}};
-    for (const auto& [index, row] : values) {
-        Label24[index].setGeometryTwips(1860, 300 + row * 420, 2040, 300);
-        Label24[index].setBorderStyle(platform::Label::FixedSingle);
     }
 }
 

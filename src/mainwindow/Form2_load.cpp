@@ -29,6 +29,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OsVersion.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -72,7 +73,8 @@ void Form2::Load_Steps() {
     g_Dl_List_Quiet = 0;
     Label42[0].setVisible(false);
     Label42[1].setVisible(false);
-    for (platform::ComboBox* box : {Combo1, Combo4, Combo10, Combo15}) {
+    for (platform::ComboBox* box :
+         {testData().Combo1, testData().Combo4, testData().Combo10, testData().Combo15}) {
         box->clear();
     }
     Message_Boxes_Unload();
@@ -115,29 +117,29 @@ void Form2::Load_Steps() {
 
     Option1[g_Walk_Graph_Source].setValue(true);
     SSPanel4->setEnabled(false);
-    Frame3[0].setEnabled(true);
+    testData().Frame3[0].setEnabled(true);
     for (int i = 0; i <= 3; ++i) {
-        Label24[i].setEnabled(false);
+        testData().Label24[i].setEnabled(false);
     }
-    Combo2->setEnabled(false);
-    Combo3->setEnabled(false);
+    testData().Combo2->setEnabled(false);
+    testData().Combo3->setEnabled(false);
     SSPanel7->setEnabled(false);
-    Combo2->addItems(mainwindow::startTimes());
-    Combo3->addItems(mainwindow::testDates(today));
-    SSOption2[0].setValue(true);
+    testData().Combo2->addItems(mainwindow::startTimes());
+    testData().Combo3->addItems(mainwindow::testDates(today));
+    testData().SSOption2[0].setValue(true);
     List2->setHeightTwips(0);
     List2->setVisible(false);
-    Combo11[0].addItems(mainwindow::counts(200));
-    Combo11[1].addItems(mainwindow::counts(100));
+    testData().Combo11[0].addItems(mainwindow::counts(200));
+    testData().Combo11[1].addItems(mainwindow::counts(100));
     const QStringList laps = mainwindow::lapTimes();
     for (int i = 0; i <= 29; ++i) {
-        Combo13[i].addItems(laps);
+        testData().Combo13[i].addItems(laps);
     }
     for (int i = 0; i <= 14; ++i) {
-        Combo13[i].setText(QString());
+        testData().Combo13[i].setText(QString());
     }
-    Combo12[0].addItems({"Grade 1", "Grade 2", "Grade 3", "Grade 4", "Grade 5"});
-    Combo12[1].addItems({"Ⅰ期", "Ⅱ期", "Ⅲ期", "Ⅳ期"});
+    testData().Combo12[0].addItems({"Grade 1", "Grade 2", "Grade 3", "Grade 4", "Grade 5"});
+    testData().Combo12[1].addItems({"Ⅰ期", "Ⅱ期", "Ⅲ期", "Ⅳ期"});
     history().Combo6->addItems(mainwindow::historySearchFields());
 
     // The standard limits go through the axis captions into every saved copy of the scale.

@@ -7,6 +7,7 @@
 #include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/ResultTabItems.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 
@@ -117,10 +118,10 @@ void Form2::SSPanel10_Click(int Index) {
             SSTab4->setVisible(true);
             colour(2);
             platform::DoEvents();
-            Text9[3].setVisible(false);
-            Text9[3].setVisible(true);
-            Text11[1].setVisible(false);
-            Text11[1].setVisible(true);
+            testData().Text9[3].setVisible(false);
+            testData().Text9[3].setVisible(true);
+            testData().Text11[1].setVisible(false);
+            testData().Text11[1].setVisible(true);
             break;
         case 3:
             mark(3);

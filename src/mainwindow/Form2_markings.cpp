@@ -5,6 +5,7 @@
 #include "graphs/RestRanges.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -151,7 +152,7 @@ void Form2::SSCommand9_Click() {
         Module1::Trend_Marker_Draw();
     }
     for (int i = 0; i <= 9; ++i) {
-        Label38[i].setCaption(QString());
+        testData().Label38[i].setCaption(QString());
     }
     g_Live_Ended = 0;
 }
@@ -177,7 +178,7 @@ void Form2::Rest_Step(bool forward) {
     }
     Rest_Step_Buttons(out.buttons.back, out.buttons.forward);
     if (out.clearedRow) {
-        Label38[2 * *out.clearedRow].setCaption(QString());
-        Label38[2 * *out.clearedRow + 1].setCaption(QString());
+        testData().Label38[2 * *out.clearedRow].setCaption(QString());
+        testData().Label38[2 * *out.clearedRow + 1].setCaption(QString());
     }
 }

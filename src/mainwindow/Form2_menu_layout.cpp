@@ -127,21 +127,21 @@ void Form2::layoutPanelToggles() {
     placeButton(*Command1, "▼", 5160, 240, 480, 360);
     // The contents of a fold frame start below its folded height, so a folded frame shows its
     // caption and button only.
-    Text3[0].setParent(&Frame48[2]);
-    Text3[0].setGeometryTwips(120, 780, 3816, 4400);
-    Text3[0].setVisible(true);
+    testData().Text3[0].setParent(&Frame48[2]);
+    testData().Text3[0].setGeometryTwips(120, 780, 3816, 4400);
+    testData().Text3[0].setVisible(true);
     // The rest times and lengths of rests 1 to 5, a row each, in the rest-start frame; the save
     // button of the test data beside the lung-function frames.
     for (int rest = 0; rest <= 4; ++rest) {
         for (int part = 0; part <= 1; ++part) {
-            platform::Label& label = Label38[rest * 2 + part];
+            platform::Label& label = testData().Label38[rest * 2 + part];
             moveInto(label, &Frame48[0]);
             label.setGeometryTwips(240 + part * 1860, 780 + rest * 480, 1740, 300);
             label.setBorderStyle(platform::Label::FixedSingle);
             label.setAlignment(platform::Label::AlignCenter);
         }
     }
-    placeButton(Command4[1], "保 存", 12480, 5400, 1800, 600);
+    placeButton(testData().Command4[1], "保 存", 12480, 5400, 1800, 600);
 
     // The rest marking and the walk stop side by side under the source choice, each in its
     // captioned frame, so each "作 成" says which marker it makes; the walk stop's longer caption

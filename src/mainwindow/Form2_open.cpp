@@ -15,6 +15,7 @@
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "platform/EventPumps.h"
@@ -41,8 +42,8 @@ void openEmptyCaption(const platform::ControlArray<platform::Label>& labels, int
 // Whichever way the opening ends, the Borg boxes it has not written are emptied.
 class BorgTablesHold {
 public:
-    explicit BorgTablesHold(Form2& f) : m_f(f) { f.Borg_Tables_Hold(); }
-    ~BorgTablesHold() { m_f.Borg_Tables_Release(); }
+    explicit BorgTablesHold(Form2& f) : m_f(f) { f.testData().Borg_Tables_Hold(); }
+    ~BorgTablesHold() { m_f.testData().Borg_Tables_Release(); }
     BorgTablesHold(const BorgTablesHold&) = delete;
     BorgTablesHold& operator=(const BorgTablesHold&) = delete;
 
@@ -107,7 +108,7 @@ void Form2::Shown_Test_Reset() {
     g_Pre_Rest_Shortfall_Keep = 0;
     g_Walk_Graph_Made = 0;
     g_Code260_Found = 0;
-    Text9[3].setText(QString());
+    testData().Text9[3].setText(QString());
     for (const int i : {12, 13}) {
         openEmptyCaption(Label46, i);
     }
@@ -227,17 +228,17 @@ void Form2::vsFlexGrid2_Row_Open() {
     g_Opened_Key_Text = keyText;
     g_Opened_Patient_Name = g_File_Patient_Name;
     g_Opened_Test_File = g_Test_File;
-    Frame3[0].setEnabled(true);
+    testData().Frame3[0].setEnabled(true);
     for (const int i : {0, 1, 2, 3}) {
-        Label24[i].setEnabled(true);
+        testData().Label24[i].setEnabled(true);
     }
-    Combo2->setEnabled(true);
-    Combo3->setEnabled(true);
+    testData().Combo2->setEnabled(true);
+    testData().Combo3->setEnabled(true);
 
     const bool byGraphCell = !trimBlanks(grid.textMatrix(row, 10)).isEmpty() && g_List_Col == 10;
     const ShownKind shown = store::shownKind(Label23[5].caption());
     if (!byGraphCell && (shown == ShownKind::PreRegistered || shown == ShownKind::RtCapture)) {
-        Borg_Tables_Release();
+        testData().Borg_Tables_Release();
         const int answer = Row_Open_Take_Over();
         if (answer == 1) {
             return;

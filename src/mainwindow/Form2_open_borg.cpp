@@ -10,6 +10,7 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "settings/ParamLoad.h"
 #include "store/BorgLayout.h"
@@ -31,7 +32,7 @@ constexpr std::uint32_t kOpenBorgSourceChosen = 0xC0;
 // references, and the test shown.
 void Form2::Open_Borg_Restore() {
     skipOnFailure([this] { Open_Borg_Tables(); });
-    Borg_Tables_Release();
+    testData().Borg_Tables_Release();
     skipOnFailure([this] { Open_Graph_State(); });
     skipOnFailure([this] { Open_Show_Data(); });
 }
@@ -46,30 +47,30 @@ void Form2::Open_Borg_Tables() {
     }
     // A box the held reset has not emptied yet takes its value as if it had.
     const auto write = [this](platform::TextBox& box, int i, const QString& text) {
-        if (i >= m_Borg_Clear_From) {
+        if (testData().Borg_Box_Pending(i)) {
             box.setTextAfresh(text);
         } else {
             box.setText(text);
         }
     };
-    for (int i = 0; i < kBorgBoxes; ++i) {
+    for (int i = 0; i < mainwindow::TestDataPage::kBorgBoxes; ++i) {
         const double chest = Test_Record.Borg_Chest[std::size_t(i)];
-        write(Text10[i], i, analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
+        write(testData().Text10[i], i, analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
         g_Borg_Chest_Values[std::size_t(i)] = chest;
         if (older) {
             // The older layout holds no leg values: the kept ones belong to the test shown before.
-            if (i >= m_Borg_Clear_From) {
-                Text14[i].setText(QString());
-                m_Borg_Clear_From = i + 1;
+            if (testData().Borg_Box_Pending(i)) {
+                testData().Text14[i].setText(QString());
+                testData().Borg_Boxes_Written(i);
             }
             g_Borg_Leg_Values[std::size_t(i)] = 0;
             continue;
         }
         const double legs = Test_Record.Borg_Legs[std::size_t(i)];
-        write(Text14[i], i, analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
-        m_Borg_Clear_From = std::max(m_Borg_Clear_From, i + 1);
+        write(testData().Text14[i], i, analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
+        testData().Borg_Boxes_Written(i);
         g_Borg_Leg_Values[std::size_t(i)] = legs;
-        const QString shown = trimBlanks(Text14[i].text());
+        const QString shown = trimBlanks(testData().Text14[i].text());
         if (!shown.isEmpty() && shown.toDouble() != 0) {
             m_Open_Leg_Values = true;
         }

@@ -11,19 +11,19 @@ using store::trimBlanks;
 void Form2::Open_Lung_Distance_Fields() {
     const store::Test_Record& r = Test_Record;
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
-    Text9[2].setText(trimBlanks(r.Pct_FEV1));
+    testData().Text9[2].setText(trimBlanks(r.Pct_FEV1));
     saved.Text9[2] = trimBlanks(r.Pct_FEV1);
     m_TestData->Fev1_Ratio_Show();
-    Combo12[0].setText(trimBlanks(r.MRC_Scale));
+    testData().Combo12[0].setText(trimBlanks(r.MRC_Scale));
     saved.Combo12[0] = trimBlanks(r.MRC_Scale);
-    Combo12[1].setText(trimBlanks(r.GOLD_Stage));
+    testData().Combo12[1].setText(trimBlanks(r.GOLD_Stage));
     saved.Combo12[1] = trimBlanks(r.GOLD_Stage);
-    Combo11[0].setText(trimBlanks(r.Smoking_Per_Day));
+    testData().Combo11[0].setText(trimBlanks(r.Smoking_Per_Day));
     saved.Combo11[0] = trimBlanks(r.Smoking_Per_Day);
-    Combo11[1].setText(trimBlanks(r.Smoking_Years));
+    testData().Combo11[1].setText(trimBlanks(r.Smoking_Years));
     saved.Combo11[1] = trimBlanks(r.Smoking_Years);
     m_TestData->Smoking_Index_Show();
-    Text9[3].setText(trimBlanks(r.Walk_Distance));
+    testData().Text9[3].setText(trimBlanks(r.Walk_Distance));
     saved.Text9[3] = trimBlanks(r.Walk_Distance);
     m_TestData->Walk_Speeds_Show();
 }

@@ -2,6 +2,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 
@@ -19,7 +20,7 @@ void Form2::Open_Markers_Items() {
     store::Test_Record& r = Test_Record;
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     const auto show = [this, &saved](int box, const QString& field) {
-        Text12[box].setText(trimBlanks(field));
+        testData().Text12[box].setText(trimBlanks(field));
         saved.Text12[box] = trimBlanks(field);
     };
     const QString* pressures[] = {&r.Bp_Pre_Systolic,   &r.Bp_Pre_Diastolic, &r.Bp_Walk_Systolic,
@@ -46,20 +47,20 @@ void Form2::Open_Markers_Items() {
     show(11, r.Blood_Gas_PaO2);
     show(12, r.Blood_Gas_PaCO2);
     const QString diagnosis = trimBlanks(r.Diagnosis);
-    Combo15->setText(diagnosis);
+    testData().Combo15->setText(diagnosis);
     saved.Combo15 = diagnosis;
-    Text11[1].setText(trimBlanks(r.O2_Flow));
+    testData().Text11[1].setText(trimBlanks(r.O2_Flow));
     saved.Text11 = trimBlanks(r.O2_Flow);
     g_O2_Use = r.O2_Use;
-    if (platform::OptionButton* option = Option7.at(g_O2_Use)) {
+    if (platform::OptionButton* option = testData().Option7.at(g_O2_Use)) {
         option->setValue(true);
     }
     g_Check_O2_Use = r.O2_Use;
     if (g_O2_Use == 0) {
-        Text11[1].setBackColor(kMarkersNoOxygen);
-        Text11[1].setEnabled(false);
+        testData().Text11[1].setBackColor(kMarkersNoOxygen);
+        testData().Text11[1].setEnabled(false);
     } else if (g_O2_Use == 1) {
-        Text11[1].setBackColor(platform::syscolor::kWindowBackground);
-        Text11[1].setEnabled(true);
+        testData().Text11[1].setBackColor(platform::syscolor::kWindowBackground);
+        testData().Text11[1].setEnabled(true);
     }
 }

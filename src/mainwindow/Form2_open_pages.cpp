@@ -14,6 +14,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -79,7 +80,7 @@ void Form2::Open_Pages(bool savedGraph) {
     skipOnFailure(Module1::Lap_Axis_Set);
     skipOnFailure(Module1::Lap_Speed_Analysis);
     // A distance the laps filled in is no change of the opened test.
-    g_Saved_Test_Fields.Text9[3] = store::trimBlanks(Text9[3].text());
+    g_Saved_Test_Fields.Text9[3] = store::trimBlanks(testData().Text9[3].text());
     Test_Record.Walk_Distance = g_Saved_Test_Fields.Text9[3];
     Open_Evaluation_Graphs();
     skipOnFailure([this] { Borg_Table_For_Protocol(); });

@@ -3,6 +3,7 @@
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientFieldRules.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -39,7 +40,7 @@ void Form2::Open_Patient_Fields() {
         Label11[9].setCaption(r.Sex == 0 ? QStringLiteral("性別 ：  男性")
                                          : QStringLiteral("性別 ：  女性"));
     }
-    if (const platform::SSOption* era = SSOption1.at(r.Birth_Era)) {
+    if (const platform::SSOption* era = testData().SSOption1.at(r.Birth_Era)) {
         Label11[0].setCaption(
             opening::birthCaption(era->caption(), r.Birth_Year, r.Birth_Month, r.Birth_Day));
     }
@@ -48,96 +49,43 @@ void Form2::Open_Patient_Fields() {
     Label11[5].setCaption(QStringLiteral("開始時刻 ：  ") + openHeaderClock(g_Rec_Start_Time));
     Label11[6].setCaption(QStringLiteral("終了時刻 ：  ") + openHeaderClock(g_Rec_End_Time));
 
-    for (platform::ComboBox* combo : {Combo1, Combo4, Combo10, Combo15}) {
+    for (platform::ComboBox* combo :
+         {testData().Combo1, testData().Combo4, testData().Combo10, testData().Combo15}) {
         combo->clear();
     }
-    Patient_Boxes_From_Record(r);
-    Label14->setCaption(trimBlanks(r.Device_Model));
+    testData().Patient_Boxes_From_Record(r);
+    testData().Label14->setCaption(trimBlanks(r.Device_Model));
     saved.Label14 = r.Device_Model;
     Text2[5].setText(r.Device_Serial);
     saved.Text2[5] = r.Device_Serial;
     Text2[6].setText(trimBlanks(r.Order_No));
-    Birth_Age_Boxes_From_Record(r);
+    testData().Birth_Age_Boxes_From_Record(r);
 
-    Label24[0].setCaption(trimBlanks(r.Reception_Date));
-    Combo3->setText(trimBlanks(g_Rec_Start_Date));
+    testData().Label24[0].setCaption(trimBlanks(r.Reception_Date));
+    testData().Combo3->setText(trimBlanks(g_Rec_Start_Date));
     saved.Combo3 = r.Test_Date;
-    Label24[1].setCaption(trimBlanks(g_Rec_End_Date));
+    testData().Label24[1].setCaption(trimBlanks(g_Rec_End_Date));
     saved.End_Date = r.End_Date;
-    Combo2->setText(trimBlanks(g_Rec_Start_Time));
+    testData().Combo2->setText(trimBlanks(g_Rec_Start_Time));
     saved.Combo2 = r.Start_Time;
-    Label24[2].setCaption(trimBlanks(g_Rec_End_Time));
+    testData().Label24[2].setCaption(trimBlanks(g_Rec_End_Time));
     saved.End_Time = r.End_Time;
-    Label24[3].setCaption(trimBlanks(g_Rec_Length_Text));
+    testData().Label24[3].setCaption(trimBlanks(g_Rec_Length_Text));
     saved.Measuring_Time = r.Measure_Time;
     if (g_Code260_Found == 1) {
         Label11[6].setCaption(QStringLiteral("終了：") + openHeaderClock(Open_Code260_Time));
-        Label24[2].setCaption(trimBlanks(Open_Code260_Time));
+        testData().Label24[2].setCaption(trimBlanks(Open_Code260_Time));
         saved.End_Time = Open_Code260_Time;
     }
     const QString* comments[] = {&r.Comment, &r.Distance_Lap_Comment, &r.Recovery_Comment,
                                  &r.Target_HR_Comment};
     const int commentBoxes[] = {0, 4, 6, 7};
     for (int i = 0; i < 4; ++i) {
-        Text3[commentBoxes[i]].setText(trimBlanks(*comments[i]));
+        testData().Text3[commentBoxes[i]].setText(trimBlanks(*comments[i]));
         saved.Text3[commentBoxes[i]] = trimBlanks(*comments[i]);
     }
-    Text9[0].setText(trimBlanks(r.FVC));
+    testData().Text9[0].setText(trimBlanks(r.FVC));
     saved.Text9[0] = trimBlanks(r.FVC);
-    Text9[1].setText(trimBlanks(r.FEV1));
+    testData().Text9[1].setText(trimBlanks(r.FEV1));
     saved.Text9[1] = trimBlanks(r.FEV1);
-}
-
-// The patient boxes, BMI, sex and era of a record just read, with their copies for the change
-// check; the ID and the name are shown whole, as a box that lost a character would save it lost.
-void Form2::Patient_Boxes_From_Record(const store::Test_Record& r) {
-    Saved_Test_Fields& saved = g_Saved_Test_Fields;
-    Text2[0].setText(trimBlanks(r.Patient_ID));
-    saved.Text2[0] = trimBlanks(r.Patient_ID);
-    Text2[1].setText(trimBlanks(r.Patient_Name));
-    saved.Text2[1] = trimBlanks(r.Patient_Name);
-    Combo4->setText(trimBlanks(r.Doctor));
-    saved.Combo4 = trimBlanks(r.Doctor);
-    Combo1->setText(trimBlanks(r.Department));
-    saved.Combo1 = trimBlanks(r.Department);
-    Combo10->setText(trimBlanks(r.Therapist));
-    saved.Combo10 = trimBlanks(r.Therapist);
-    Text2[8].setText(trimBlanks(r.Weight));
-    saved.Text2[8] = trimBlanks(r.Weight);
-    Text2[7].setText(trimBlanks(r.Height));
-    saved.Text2[7] = trimBlanks(r.Height);
-    if (const std::optional<QString> bmi =
-            patients::fields::bmiCaption(Text2[7].text(), Text2[8].text())) {
-        Label58->setCaption(*bmi);
-    }
-    Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
-    g_Sex = r.Sex;
-    if (platform::SSOption* sex = SSOption2.at(g_Sex)) {
-        sex->setValue(true);
-    }
-    g_Check_Sex = g_Sex;
-    g_Birth_Era = r.Birth_Era;
-    if (platform::SSOption* era = SSOption1.at(g_Birth_Era)) {
-        era->setValue(true);
-    }
-    g_Check_Era = g_Birth_Era;
-}
-
-void Form2::Birth_Age_Boxes_From_Record(const store::Test_Record& r) {
-    Saved_Test_Fields& saved = g_Saved_Test_Fields;
-    const QString* birth[] = {&r.Birth_Year, &r.Birth_Month, &r.Birth_Day};
-    for (int i = 0; i < 3; ++i) {
-        Text2[2 + i].setText(trimBlanks(*birth[i]));
-        saved.Text2[2 + i] = *birth[i];
-    }
-    Text8->setText(trimBlanks(r.Age));
-    saved.Text8 = trimBlanks(r.Age);
-}
-
-void Form2::Patient_Fields_Follow(const store::Test_Record& r) {
-    Saved_Test_Fields& saved = g_Saved_Test_Fields;
-    Patient_Boxes_From_Record(r);
-    Birth_Age_Boxes_From_Record(r);
-    Text3[0].setText(trimBlanks(r.Comment));
-    saved.Text3[0] = trimBlanks(r.Comment);
 }

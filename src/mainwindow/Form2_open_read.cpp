@@ -5,6 +5,7 @@
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/OpenedTestText.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleSeries.h"
@@ -23,7 +24,7 @@ namespace {
 // A sample file too short to be a test (or a record file gone since the list was built) ends
 // the opening with the window as it stands and nothing of the test shown.
 void openReadRefuse(Form2& f) {
-    f.Borg_Tables_Release();
+    f.testData().Borg_Tables_Release();
     f.setMousePointer(platform::Form::DefaultPointer);
     storemessages::notify(QStringLiteral(" 選択データファイル"),
                           QStringLiteral("無効データファイル  "));
@@ -67,7 +68,7 @@ bool Form2::Open_Read_Files() {
     // The record as stored, taken again once the samples are in without a second read.
     const store::Test_Record stored = Test_Record;
     g_Walk_Start_Time_Text = trimBlanks(Test_Record.RT_Walk_Start_Time);
-    Label14->setCaption(trimBlanks(Test_Record.Device_Model));
+    testData().Label14->setCaption(trimBlanks(Test_Record.Device_Model));
     g_Sample_Interval = Test_Record.Interval_Sec;
     g_Pre_Rest_Shortfall = Test_Record.Pre_Rest_Shortfall;
     g_Lap_Length = Test_Record.Lap_Length;
@@ -82,7 +83,7 @@ bool Form2::Open_Read_Files() {
         return false;
     }
     if (samples.cut) {
-        Borg_Tables_Release();
+        testData().Borg_Tables_Release();
         storemessages::notify(mainwindow::opening::kSamplesCutCaption,
                               mainwindow::opening::kSamplesCutText);
     }

@@ -3,6 +3,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
+#include "mainwindow/TestDataPage.h"
 #include "settings/ParamLoadRules.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
@@ -12,15 +13,15 @@
 // form with its captions.
 void Form2::Open_Rests_Laps() {
     for (int i = 0; i <= 9; ++i) {
-        Label38[i].setCaption(QString());
+        testData().Label38[i].setCaption(QString());
     }
     const std::array<QString*, 10> rests = store::breakTexts(Test_Record);
     for (int i = 0; i < 10; ++i) {
-        Label38[i].setCaption(mainwindow::opening::restCellText(*rests[i]));
+        testData().Label38[i].setCaption(mainwindow::opening::restCellText(*rests[i]));
     }
     const std::array<QString*, 30> laps = store::lapTimeTexts(Test_Record);
     for (int j = 0; j < 30; ++j) {
-        Combo13[j].setText(*laps[j]);
+        testData().Combo13[j].setText(*laps[j]);
         g_Saved_Test_Fields.Combo13[j] = *laps[j];
     }
     // The test's own course: the parameter load that follows keeps it for a stored test.
@@ -33,7 +34,7 @@ void Form2::Open_Rests_Laps() {
     }
     g_Lap_Cmp_Index = 0;
     for (int j = 0; j < 30; ++j) {
-        g_Lap_Time_Table[11][j + 1] = store::trimBlanks(Combo13[j].text());
+        g_Lap_Time_Table[11][j + 1] = store::trimBlanks(testData().Combo13[j].text());
     }
     g_Test_Lap_Form = Test_Record.Lap_Form;
     const bool continuous = g_Test_Lap_Form == 0;

@@ -17,6 +17,7 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/ListFileCaption.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/VSDraw.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
@@ -60,7 +61,7 @@ bool Form2::Open_Summary() {
         }
     }
     Command6->setEnabled(true);
-    Command4[1].setEnabled(true);
+    testData().Command4[1].setEnabled(true);
     SSPanel4->setEnabled(true);
     SSPanel7->setEnabled(true);
     skipOnFailure([] { Forms::Form12().Command1[0].setEnabled(true); });
@@ -74,13 +75,13 @@ bool Form2::Open_Summary() {
     labels15[12].setVisible(false);
     labels15[10].setVisible(false);
     labels17[46].setVisible(false);
-    labels17[40].setCaption(openSummaryItem(Text9[3].text()));
+    labels17[40].setCaption(openSummaryItem(testData().Text9[3].text()));
     labels17[85].setCaption(openSummaryItem(Label40[2].caption()));
     labels17[86].setCaption(openSummaryItem(Label40[3].caption()));
-    const bool oxygen = !trimBlanks(Text11[1].text()).isEmpty();
+    const bool oxygen = !trimBlanks(testData().Text11[1].text()).isEmpty();
     labels15[8].setCaption(oxygen ? QStringLiteral("酸素使用( L/min)")
                                   : QStringLiteral("酸素なし( L/min)"));
-    labels17[22].setCaption(openSummaryItem(Text11[1].text()));
+    labels17[22].setCaption(openSummaryItem(testData().Text11[1].text()));
 
     skipOnFailure([this] { Option1[g_Walk_Graph_Source].setValue(true); });
     g_Cmp_Selection.clear();

@@ -9,6 +9,7 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "store/SampleFile.h"
 #include "store/SampleSeries.h"
@@ -118,20 +119,20 @@ void Form2::Take_Over_Data() {
     Test_Record.Measure_Time = chosen.Measure_Time;
     Test_Record.Sample_Count = chosen.Sample_Count;
     Test_Record.Interval_Sec = chosen.Interval_Sec;
-    Label24[0].setCaption(trimBlanks(Test_Record.Reception_Date));
-    Combo3->setText(store::formatDateText(trimBlanks(Test_Record.Test_Date)));
+    testData().Label24[0].setCaption(trimBlanks(Test_Record.Reception_Date));
+    testData().Combo3->setText(store::formatDateText(trimBlanks(Test_Record.Test_Date)));
     g_Rec_Start_Date = Test_Record.Test_Date;
-    g_Saved_Test_Fields.Combo3 = Combo3->text();
-    Label24[1].setCaption(trimBlanks(Test_Record.End_Date));
+    g_Saved_Test_Fields.Combo3 = testData().Combo3->text();
+    testData().Label24[1].setCaption(trimBlanks(Test_Record.End_Date));
     g_Rec_End_Date = Test_Record.End_Date;
     g_Saved_Test_Fields.End_Date = store::formatDateText(trimBlanks(Test_Record.End_Date));
-    Combo2->setText(store::formatTimeText(trimBlanks(Test_Record.Start_Time)));
+    testData().Combo2->setText(store::formatTimeText(trimBlanks(Test_Record.Start_Time)));
     g_Rec_Start_Time = Test_Record.Start_Time;
-    g_Saved_Test_Fields.Combo2 = Combo2->text();
-    Label24[2].setCaption(trimBlanks(Test_Record.End_Time));
+    g_Saved_Test_Fields.Combo2 = testData().Combo2->text();
+    testData().Label24[2].setCaption(trimBlanks(Test_Record.End_Time));
     g_Rec_End_Time = Test_Record.End_Time;
     g_Saved_Test_Fields.End_Time = store::formatTimeText(trimBlanks(Test_Record.End_Time));
-    Label24[3].setCaption(trimBlanks(Test_Record.Measure_Time));
+    testData().Label24[3].setCaption(trimBlanks(Test_Record.Measure_Time));
     g_Rec_Length_Text = Test_Record.Measure_Time;
     g_Saved_Test_Fields.Measuring_Time = trimBlanks(Test_Record.Measure_Time);
     g_Sample_Count = Test_Record.Sample_Count;

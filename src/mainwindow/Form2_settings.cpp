@@ -1,5 +1,6 @@
 #include "common/MainWindowSettings.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 
 void Form2::showItemFrameCaption(int frame, const QString& caption) {
     Frame24[frame].setCaption(caption);
@@ -96,7 +97,8 @@ void Form2::showReferenceDistance() {
 }
 
 platform::ComboBox* Form2::pickListCombo(int column) {
-    platform::ComboBox* const byColumn[4] = {Combo1, Combo10, Combo4, Combo15};
+    platform::ComboBox* const byColumn[4] = {testData().Combo1, testData().Combo10,
+                                             testData().Combo4, testData().Combo15};
     return byColumn[column];
 }
 

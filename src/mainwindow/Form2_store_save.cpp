@@ -26,6 +26,7 @@
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/Module1_TestLoad.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
@@ -96,7 +97,7 @@ StoreSaveLinked storeSaveOfferEach(Form2& f, const QString& name) {
     if (confirmed == platform::vbYes) {
         f.graph().Each_Save();
         f.history().vsFlexGrid2->setRow(1);
-        f.Label14->setCaption(trimBlanks(g_Download_Model));
+        f.testData().Label14->setCaption(trimBlanks(g_Download_Model));
     }
     return StoreSaveLinked::Handled;
 }
@@ -130,8 +131,8 @@ void Form2::Command6_Click() {
     bool written = true;
     if (kind == ShownKind::Download) {
         g_List_Reselect_Mode = 1;
-        g_Rec_Start_Time = store::formatTimeText(trimBlanks(Combo2->text()));
-        g_Rec_Start_Date = store::formatDateText(Combo3->text());
+        g_Rec_Start_Time = store::formatTimeText(trimBlanks(testData().Combo2->text()));
+        g_Rec_Start_Date = store::formatDateText(testData().Combo3->text());
         const QString name = boxName.isEmpty()
                                  ? QStringLiteral("No_") + trimBlanks(Label27->caption().left(3))
                                  : boxName;
@@ -259,38 +260,38 @@ void Form2::Command6_Click() {
 
 bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
     store::ShownTestSave save = request;
-    save.startTimeField = Combo2->text();
-    save.testDateField = Combo3->text();
-    save.endTimeLabel = Label24[2].caption();
-    save.endDateLabel = Label24[1].caption();
-    save.receptionLabel = Label24[0].caption();
+    save.startTimeField = testData().Combo2->text();
+    save.testDateField = testData().Combo3->text();
+    save.endTimeLabel = testData().Label24[2].caption();
+    save.endDateLabel = testData().Label24[1].caption();
+    save.receptionLabel = testData().Label24[0].caption();
     save.nameBox = Text2[1].text();
     save.today = platform::clock().today();
     store::ShownTestFields& f = save.fields;
-    mainwindow::takeTestEntryFields(*this, f);
+    mainwindow::takeTestEntryFields(*this, testData(), f);
     for (int i = 0; i < 10; ++i) {
-        f.breaks[i] = Label38[i].caption();
+        f.breaks[i] = testData().Label38[i].caption();
     }
     f.lapLengthCaption = Label76[0].caption();
     for (int i = 0; i < 30; ++i) {
-        f.lapTimes[i] = Combo13[i].text();
+        f.lapTimes[i] = testData().Combo13[i].text();
     }
     f.walkStopText = Label42[1].caption();
     f.walkStartText = Label50[45].caption();
     // A minute without a rating stays empty, out of the Borg results.
     for (int i = 0; i < 75; ++i) {
-        f.borgChest[i] = Text10[i].text();
-        f.borgLegs[i] = Text14[i].text();
-        f.borgChestClosed[std::size_t(i)] = !Text10[i].enabled();
-        f.borgLegsClosed[std::size_t(i)] = !Text14[i].enabled();
+        f.borgChest[i] = testData().Text10[i].text();
+        f.borgLegs[i] = testData().Text14[i].text();
+        f.borgChestClosed[std::size_t(i)] = !testData().Text10[i].enabled();
+        f.borgLegsClosed[std::size_t(i)] = !testData().Text14[i].enabled();
     }
-    f.distanceLapComment = Text3[4].text();
-    f.recoveryComment = Text3[6].text();
-    f.targetHrComment = Text3[7].text();
+    f.distanceLapComment = testData().Text3[4].text();
+    f.recoveryComment = testData().Text3[6].text();
+    f.targetHrComment = testData().Text3[7].text();
 
     const store::ShownTestWritten out = store::writeShownTest(save);
-    Label24[2].setCaption(out.endTimeLabel);
-    Label24[1].setCaption(out.endDateLabel);
+    testData().Label24[2].setCaption(out.endTimeLabel);
+    testData().Label24[1].setCaption(out.endDateLabel);
     if (out.written) {
         Label23[5].setCaption(store::shownKindCaption(ShownKind::Stored));
         Label23[5].setForeColor(0);
@@ -301,7 +302,7 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
 void Form2::Shown_Test_Refresh(const QString& baseName) {
     // The launcher is loaded for the whole run; a save never starts it up.
     if (launcher::Loaded()) {
-        const QString distance = trimBlanks(Text9[3].text());
+        const QString distance = trimBlanks(testData().Text9[3].text());
         launcher::Label17()[40].setCaption(distance.isEmpty() ? QStringLiteral("___") : distance);
     }
     shell::skipOnFailure(Module1::Yosoku_Walk_distance);

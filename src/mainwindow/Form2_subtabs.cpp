@@ -85,7 +85,7 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
     if (page == kBorgPage) {
         // Minutes outside the protocol show nothing and take nothing.
         for (int k = 0; k <= 74; ++k) {
-            for (auto* table : {&Text10, &Text14}) {
+            for (auto* table : {&testData().Text10, &testData().Text14}) {
                 platform::TextBox& box = (*table)[k];
                 if (box.backColor() == kClosedBoxColour) {
                     box.setText(QString());
@@ -169,18 +169,6 @@ void Form2::Recovery_Edit_Cancel() {
     g_Recovery_Edit_Pending = 0;
 }
 
-void Form2::SSPanel12_Click() {
-    m_TestData->SSPanel12_Click();
-}
-
-void Form2::Borg_Window_Close() {
-    m_TestData->Borg_Window_Close();
-}
-
-void Form2::Borg_Skip() {
-    m_TestData->Borg_Skip();
-}
-
 // The pages of SSTab3 with their captions, and the lap-time tabs on the lap page.
 void Form2::layoutSubTabs() {
     SSTab3->setTabs(4);
@@ -214,8 +202,9 @@ void Form2::layoutSubTabs() {
         number->setGeometryTwips(120 + column * 2340, tabRow + 180 + row * 480, 480, 270);
         number->setCaption(QString::number(lap + 1));
         number->setAlignment(platform::Label::AlignRight);
-        moveInto(Combo13[lap], page);
-        Combo13[lap].setGeometryTwips(660 + column * 2340, tabRow + 120 + row * 480, 1560, 330);
+        moveInto(testData().Combo13[lap], page);
+        testData().Combo13[lap].setGeometryTwips(660 + column * 2340, tabRow + 120 + row * 480,
+                                                 1560, 330);
     }
     // The lap page's unit and item buttons stand beside its "コメント" button.
     const std::pair<int, const char*> lapButtons[] = {{25, "ラップタイム"}, {22, "分速 ・ 時速"}};

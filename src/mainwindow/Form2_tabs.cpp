@@ -32,7 +32,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
         return;
     }
     setMousePointer(Hourglass);
-    Frame49[0].setVisible(false);
+    testData().Frame49[0].setVisible(false);
     Frame23[8].setEnabled(false);
     SSPanel2[1].setEnabled(true);
     SSPanel2[4].setEnabled(true);
@@ -71,9 +71,9 @@ void Form2::SSTab1_Click(int PreviousTab) {
     }
     // A rest whose end was never set is dropped from the display.
     for (int start = 0; start <= 8; start += 2) {
-        if (!trimBlanks(Label38[start].caption()).isEmpty() &&
-            trimBlanks(Label38[start + 1].caption()).isEmpty()) {
-            Label38[start].setCaption(QString());
+        if (!trimBlanks(testData().Label38[start].caption()).isEmpty() &&
+            trimBlanks(testData().Label38[start + 1].caption()).isEmpty()) {
+            testData().Label38[start].setCaption(QString());
         }
     }
     if (SSCommand5[2].visible()) {
@@ -120,7 +120,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
     switch (SSTab1->tab()) {
         case 0:
             if (g_Sample_Interval == 4) {
-                Combo2->setEnabled(true);
+                testData().Combo2->setEnabled(true);
             }
             if (!trimBlanks(Text2[0].text()).isEmpty()) {
                 g_Patient_Search_Key = 0;
@@ -149,7 +149,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
     SSFrame4->setEnabled(true);
     SSPanel4->setEnabled(true);
     SSPanel7->setEnabled(true);
-    Command4[1].setEnabled(true);
+    testData().Command4[1].setEnabled(true);
     Command6->setEnabled(true);
     setMousePointer(DefaultPointer);
 }
@@ -166,7 +166,7 @@ void Form2::Legs_Borg_Panels_Show() {
     SSPanel13->setVisible(false);
     SSPanel14->setVisible(false);
     for (int i = 0; i <= 74; ++i) {
-        const QString legs = trimBlanks(Text14[i].text());
+        const QString legs = trimBlanks(testData().Text14[i].text());
         if (!legs.isEmpty() && legs != QLatin1String("0")) {
             SSPanel13->setVisible(true);
             SSPanel14->setVisible(true);

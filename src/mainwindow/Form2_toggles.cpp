@@ -4,6 +4,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/PanelToggleRules.h"
+#include "mainwindow/TestDataPage.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ void Form2::connectPanelToggles() {
     connect(Command14, &platform::CommandButton::Click, this, &Form2::Command14_Click);
     connect(Command5, &platform::CommandButton::Click, this, &Form2::Command5_Click);
     // The save button (index 1) is wired to the save where the save is built.
-    connect(&Command4[0], &platform::CommandButton::Click, this, [this] { Command4_Click(0); });
     connect(Image1, &platform::Image::Click, this, &Form2::Image1_Click);
     connect(Image1, &platform::Image::MouseMove, this, &Form2::Image1_MouseMove);
 }
@@ -53,7 +53,7 @@ void Form2::Command5_Click() {
         comment.setWidthTwips(Frame23[1].widthTwips());
         comment.setLeftTwips(Frame23[1].leftTwips());
         comment.raise();
-        Text3[0].setWidthTwips(qRound(0.96 * comment.widthTwips()));
+        testData().Text3[0].setWidthTwips(qRound(0.96 * comment.widthTwips()));
         Command5->setLeftTwips(qRound(0.93 * comment.widthTwips()));
     } else {
         comment.setTopTwips(Frame19[1].topTwips());
@@ -61,20 +61,5 @@ void Form2::Command5_Click() {
         comment.setWidthTwips(Frame48[0].widthTwips());
         comment.setLeftTwips(Frame48[0].leftTwips());
         Command5->setLeftTwips(Command11->leftTwips());
-    }
-}
-
-// "リセット" removes the last diagnosis name; "保 存" saves the shown test.
-void Form2::Command4_Click(int Index) {
-    switch (Index) {
-        case 0:
-            Combo15->setText(mainwindow::diagnosisWithoutLastName(Combo15->text()));
-            g_Diagnosis_Text = mainwindow::trimBlanks(Combo15->text());
-            break;
-        case 1:
-            Command6_Click();
-            break;
-        default:
-            break;
     }
 }

@@ -3,6 +3,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -45,7 +46,7 @@ void Module1::Walk_Test_Analysis() {
 
 void Form2::publishShownAnalysis(const analysis::EngineInput& in) {
     using namespace analysis;
-    const EngineResult r = analyseOverBorgBoxes(in, Text10, Text14);
+    const EngineResult r = analyseOverBorgBoxes(in, testData().Text10, testData().Text14);
 
     if (r.baseShown) {
         g_Base_Spo2 = r.base.spo2;

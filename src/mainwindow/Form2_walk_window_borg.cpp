@@ -7,6 +7,7 @@
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -36,7 +37,8 @@ void borgStageBoxes(Form2& f2) {
     const std::array<bool, 75> open =
         analysis::openBorgBoxes(g_Pre_Rest_Steps, g_Walk_Steps, g_Post_Rest_Steps);
     for (int i = 0; i <= 74; ++i) {
-        for (platform::ControlArray<platform::TextBox>* boxes : {&f2.Text10, &f2.Text14}) {
+        for (platform::ControlArray<platform::TextBox>* boxes :
+             {&f2.testData().Text10, &f2.testData().Text14}) {
             shell::skipOnFailure([&] {
                 platform::TextBox& box = (*boxes)[i];
                 if (open[i]) {

@@ -14,8 +14,49 @@ namespace mainwindow {
 
 TestDataPage::TestDataPage(Form2& form) : f(form) {}
 
-void TestDataPage::makeBorgFrameControls() {
+void TestDataPage::makeDeviceModelLabel() {
+    Label14 = new platform::Label(&f);
+}
+
+void TestDataPage::makePickFieldControls() {
+    Combo1 = new platform::ComboBox(&f);
+    Combo4 = new platform::ComboBox(&f);
+    Combo10 = new platform::ComboBox(&f);
+    Combo15 = new platform::ComboBox(&f);
+}
+
+void TestDataPage::makeSheetButtons() {
+    Command4 = platform::makeControls<platform::CommandButton>(f.SSTab4->page(0), {0, 1});
+}
+
+void TestDataPage::makeSheetControls() {
+    QWidget* sheet = f.SSTab4->page(0);
+    Label38 = platform::makeControls<platform::Label>(sheet, 0, 9);
+    Text8 = new platform::TextBox(f.SSPanel4);
+    Text9 = platform::makeControls<platform::TextBox>(sheet, 0, 3);
+    Text11 = platform::makeControls<platform::TextBox>(sheet, 0, 1);
+    Text12 = platform::makeControls<platform::TextBox>(sheet, 0, 28);
+    Text3 = platform::makeControls<platform::TextBox>(sheet, 0, 7);
+    Combo11 = platform::makeControls<platform::ComboBox>(sheet, 0, 1);
+    Combo12 = platform::makeControls<platform::ComboBox>(sheet, 0, 1);
+    Combo13 = platform::makeControls<platform::ComboBox>(sheet, 0, 29);
+}
+
+void TestDataPage::makeOptionControls() {
+    SSOption2 = platform::makeControls<platform::SSOption>(f.SSPanel4, 0, 1);
+    SSOption1 = platform::makeControls<platform::SSOption>(f.SSPanel4, 0, 4);
+    Option7 = platform::makeControls<platform::OptionButton>(f.SSTab4->page(0), 0, 1);
+}
+
+void TestDataPage::makePatientFieldsControls() {
+    Label58 = new platform::Label(f.SSPanel4);
+}
+
+void TestDataPage::makeBorgTableControls() {
     Frame16 = platform::makeControls<platform::Frame>(f.SSTab3->page(2), 0, 1);
+    Text10 = platform::makeControls<platform::TextBox>(&Frame16[0], 0, 75);
+    Text14 = platform::makeControls<platform::TextBox>(&Frame16[1], 0, 75);
+    Frame49 = platform::makeControls<platform::Frame>(f.SSTab1->page(1), {0, 1});
 }
 
 void TestDataPage::makeLegTableSwitchControls() {
@@ -43,8 +84,8 @@ void TestDataPage::makeItemFieldsControls() {
 }
 
 void TestDataPage::makeBorgWindowControls() {
-    SSPanel19 = platform::makeControls<platform::SSPanel>(&f.Frame49[0], 0, 21);
-    Line29 = platform::makeControls<platform::Line>(&f.Frame49[0], 0, 4);
+    SSPanel19 = platform::makeControls<platform::SSPanel>(&Frame49[0], 0, 21);
+    Line29 = platform::makeControls<platform::Line>(&Frame49[0], 0, 4);
 }
 
 void TestDataPage::makeOptionFrames() {
@@ -81,7 +122,7 @@ void TestDataPage::connectSubTabFields() {
     f.Label22.connectEach(&platform::Label::Click, [this](int i) { Label22_Click(i); });
     connect(&f.Label22[4], &platform::Label::MouseMove, this,
             [this] { f.Label22[4].setBackColor(kHandleHover); });
-    connect(&f.Frame49[0], &platform::Frame::MouseMove, this, [this] {
+    connect(&Frame49[0], &platform::Frame::MouseMove, this, [this] {
         if (f.Label70[23].backColor() == platform::syscolor::kButtonFace) {
             return;
         }
@@ -91,34 +132,30 @@ void TestDataPage::connectSubTabFields() {
     connect(&f.SSCommand6[1], &platform::SSCommand::Click, this, &TestDataPage::Borg_Window_Close);
     connect(&f.SSCommand6[2], &platform::SSCommand::Click, this, &TestDataPage::Borg_Skip);
 
-    f.Combo11.connectEach(&platform::ComboBox::KeyDown,
-                          [this](int i, int& code, int) { Combo11_KeyDown(i, code); });
-    f.Combo11.connectEach(&platform::ComboBox::KeyPress,
-                          [this](int i, int& ascii) { Combo11_KeyPress(i, ascii); });
-    f.Combo11.connectEach(&platform::ComboBox::Click, [this](int i) { Combo11_Click(i); });
-    f.Combo12.connectEach(&platform::ComboBox::KeyPress,
-                          [this](int i, int& ascii) { Combo12_KeyPress(i, ascii); });
-    f.Combo12.connectEach(&platform::ComboBox::KeyUp,
-                          [this](int i, int&, int) { Combo12_KeyUp(i); });
-    connect(f.Combo15, &platform::ComboBox::Click, this, &TestDataPage::Combo15_Click);
+    Combo11.connectEach(&platform::ComboBox::KeyDown,
+                        [this](int i, int& code, int) { Combo11_KeyDown(i, code); });
+    Combo11.connectEach(&platform::ComboBox::KeyPress,
+                        [this](int i, int& ascii) { Combo11_KeyPress(i, ascii); });
+    Combo11.connectEach(&platform::ComboBox::Click, [this](int i) { Combo11_Click(i); });
+    Combo12.connectEach(&platform::ComboBox::KeyPress,
+                        [this](int i, int& ascii) { Combo12_KeyPress(i, ascii); });
+    Combo12.connectEach(&platform::ComboBox::KeyUp, [this](int i, int&, int) { Combo12_KeyUp(i); });
+    connect(Combo15, &platform::ComboBox::Click, this, &TestDataPage::Combo15_Click);
 
-    f.Option7.connectEach(&platform::OptionButton::Click, [this](int i) { Option7_Click(i); });
-    f.Option7.connectEach(&platform::OptionButton::GotFocus,
-                          [this](int i) { Option7_GotFocus(i); });
-    f.Option7.connectEach(&platform::OptionButton::KeyDown,
-                          [this](int i, int& code, int) { Option7_KeyDown(i, code); });
-    f.Option7.connectEach(&platform::OptionButton::LostFocus, [this](int) { Option7_LostFocus(); });
-    f.SSOption1.connectEach(&platform::SSOption::GotFocus,
-                            [this](int i) { SSOption1_GotFocus(i); });
-    f.SSOption1.connectEach(&platform::SSOption::KeyDown,
-                            [this](int, int& code, int) { SSOption1_KeyDown(code); });
-    f.SSOption1.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption1_LostFocus(); });
-    f.SSOption2.connectEach(&platform::SSOption::Click, [this](int i) { SSOption2_Click(i); });
-    f.SSOption2.connectEach(&platform::SSOption::GotFocus,
-                            [this](int i) { SSOption2_GotFocus(i); });
-    f.SSOption2.connectEach(&platform::SSOption::KeyDown,
-                            [this](int, int& code, int) { SSOption2_KeyDown(code); });
-    f.SSOption2.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption2_LostFocus(); });
+    Option7.connectEach(&platform::OptionButton::Click, [this](int i) { Option7_Click(i); });
+    Option7.connectEach(&platform::OptionButton::GotFocus, [this](int i) { Option7_GotFocus(i); });
+    Option7.connectEach(&platform::OptionButton::KeyDown,
+                        [this](int i, int& code, int) { Option7_KeyDown(i, code); });
+    Option7.connectEach(&platform::OptionButton::LostFocus, [this](int) { Option7_LostFocus(); });
+    SSOption1.connectEach(&platform::SSOption::GotFocus, [this](int i) { SSOption1_GotFocus(i); });
+    SSOption1.connectEach(&platform::SSOption::KeyDown,
+                          [this](int, int& code, int) { SSOption1_KeyDown(code); });
+    SSOption1.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption1_LostFocus(); });
+    SSOption2.connectEach(&platform::SSOption::Click, [this](int i) { SSOption2_Click(i); });
+    SSOption2.connectEach(&platform::SSOption::GotFocus, [this](int i) { SSOption2_GotFocus(i); });
+    SSOption2.connectEach(&platform::SSOption::KeyDown,
+                          [this](int, int& code, int) { SSOption2_KeyDown(code); });
+    SSOption2.connectEach(&platform::SSOption::LostFocus, [this](int) { SSOption2_LostFocus(); });
 }
 
 }  // namespace mainwindow

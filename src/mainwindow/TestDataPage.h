@@ -2,12 +2,17 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 
 #include "common/Page.h"
 #include "platform/Controls.h"
 
 class Form2;
 class QWidget;
+
+namespace store {
+struct Test_Record;
+}
 
 namespace mainwindow {
 
@@ -23,15 +28,104 @@ public:
     // its patient fields.
     void reset() override;
 
-    // The chest and leg frames of the Borg tables, made first of the tables' controls; the leg
-    // table's switch, made after the chest table's; the recovery page's time box with its
-    // reference and value lists, made after the Borg support window's controls.
-    void makeBorgFrameControls();
+    // The date-change frame with the test date, start time and recording end; made after the
+    // history page's frames, laid out with the test-data sheet.
+    void makeDateFieldControls();
+    void connectDateFields();
+    void layoutDateFrame();
+    platform::ControlArray<platform::Frame> Frame3;
+    platform::ControlArray<platform::Label> Label24;
+    platform::ComboBox* Combo3 = nullptr;
+    platform::ComboBox* Combo2 = nullptr;
+
+    // The date fields change only by choosing an entry; a change is asked for and moves the
+    // recording's end with it.
+    void Combo2_GotFocus();
+    void Combo2_Click();
+    void Combo2_KeyDown(int& KeyCode, int Shift);
+    void Combo2_KeyPress(int& KeyAscii);
+    void Combo2_LostFocus();
+    void Combo3_GotFocus();
+    void Combo3_Click();
+    void Combo3_KeyDown(int& KeyCode, int Shift);
+    void Combo3_KeyPress(int& KeyAscii);
+    void Combo3_LostFocus();
+    void Combo_DropDown(platform::ComboBox* field);
+
+    // The patient information's device-model caption, made among the graph page's captions;
+    // the sex and era options with the oxygen options, made before the search fields; the BMI
+    // caption, made after the sub-tabs' controls.
+    void makeDeviceModelLabel();
+    void makeOptionControls();
+    void makePatientFieldsControls();
+    platform::Label* Label14 = nullptr;
+    platform::ControlArray<platform::SSOption> SSOption2;
+    platform::ControlArray<platform::SSOption> SSOption1;
+    platform::ControlArray<platform::OptionButton> Option7;
+    platform::Label* Label58 = nullptr;
+
+    // The shown test's patient was rewritten in its file by another window: the patient boxes,
+    // birth date, age and comment take the written values, with their saved copies.
+    void Patient_Fields_Follow(const store::Test_Record& r);
+    void Patient_Boxes_From_Record(const store::Test_Record& r);
+    // The birth date and age boxes of a record, kept as the change check's saved texts.
+    void Birth_Age_Boxes_From_Record(const store::Test_Record& r);
+
+    // The staff and diagnosis pick fields, made after the walking-distance frame's labels; the
+    // sheet's reset and save buttons, made after the graph page's save button; the sheet's
+    // captions and boxes, made after the patient header: the age box, lung function and walk
+    // distance (Text9), oxygen flow (Text11), blood pressures, items and blood gases (Text12),
+    // comments (Text3), smoking (Combo11), MRC and GOLD grades (Combo12) and the thirty lap
+    // times (Combo13).
+    void makePickFieldControls();
+    void makeSheetButtons();
+    void makeSheetControls();
+    void wireSheetButtons();
+    platform::ComboBox* Combo1 = nullptr;
+    platform::ComboBox* Combo4 = nullptr;
+    platform::ComboBox* Combo10 = nullptr;
+    platform::ComboBox* Combo15 = nullptr;
+    platform::ControlArray<platform::CommandButton> Command4;
+    platform::ControlArray<platform::Label> Label38;
+    platform::TextBox* Text8 = nullptr;
+    platform::ControlArray<platform::TextBox> Text9;
+    platform::ControlArray<platform::TextBox> Text11;
+    platform::ControlArray<platform::TextBox> Text12;
+    platform::ControlArray<platform::TextBox> Text3;
+    platform::ControlArray<platform::ComboBox> Combo11;
+    platform::ControlArray<platform::ComboBox> Combo12;
+    platform::ControlArray<platform::ComboBox> Combo13;
+    // "リセット" takes the last name off the diagnosis; "保 存" saves the test.
+    void Command4_Click(int Index);
+
+    // The per-minute Borg tables: the chest and leg frames with their boxes and the support
+    // window's frames, made first of the tables' controls; the leg table's switch, made after the
+    // chest table's; the recovery page's time box with its reference and value lists, made after
+    // the Borg support window's controls.
+    void makeBorgTableControls();
     void makeLegTableSwitchControls();
     void makeRecoveryTimeControls();
     // The smoking frame of the test-data sheet, made after the lap-time tabs.
     void makeSmokingFrameControls();
     platform::ControlArray<platform::Frame> Frame16;
+    platform::ControlArray<platform::TextBox> Text10;
+    platform::ControlArray<platform::TextBox> Text14;
+    platform::ControlArray<platform::Frame> Frame49;
+    static constexpr int kBorgBoxes = 75;
+
+    // The screen reset's emptying of the Borg tables. An opening holds it while it reads a test,
+    // so that each box is written once with the test's value; releasing the hold empties the
+    // boxes the opening did not write. The hold is released before anything can show or read
+    // the boxes: the opening's end, its questions and notices.
+    void Borg_Tables_Clear();
+    void Borg_Tables_Hold();
+    void Borg_Tables_Release();
+    // Whether a box of the held tables is still owed its emptying; the boxes up to `Index` of
+    // both tables are written.
+    bool Borg_Box_Pending(int Index) const { return Index >= m_Borg_Clear_From; }
+    void Borg_Boxes_Written(int Index);
+    // Opens the per-minute Borg boxes of both kinds that are open, greys the others.
+    void enableBorgBoxes(const std::array<bool, kBorgBoxes>& open);
     platform::SSPanel* SSPanel18 = nullptr;
     platform::ControlArray<platform::ComboBox> Combo19;
     platform::ControlArray<platform::Frame> Frame51;
@@ -203,6 +297,9 @@ public:
 
 private:
     Form2& f;
+    bool m_Borg_Tables_Held = false;
+    // The first box whose emptying the hold still owes; kBorgBoxes when none.
+    int m_Borg_Clear_From = kBorgBoxes;
 
     void layoutBorgTables();
     void Borg_Move_On(platform::ControlArray<platform::TextBox>& table, bool byButton);

@@ -43,8 +43,8 @@ namespace mainwindow {
 
 void TestDataPage::layoutEntryFields() {
     layoutBorgTables();
-    for (auto* table : {&f.Text10, &f.Text14}) {
-        const bool chest = table == &f.Text10;
+    for (auto* table : {&Text10, &Text14}) {
+        const bool chest = table == &Text10;
         table->connectEach(&platform::TextBox::GotFocus,
                            [this, table](int i) { Borg_GotFocus(*table, i); });
         table->connectEach(&platform::TextBox::KeyPress,
@@ -86,7 +86,7 @@ void TestDataPage::layoutBorgTables() {
         }
     }
     Frame16[1].setVisible(false);
-    for (auto* table : {&f.Text10, &f.Text14}) {
+    for (auto* table : {&Text10, &Text14}) {
         for (int k = 0; k <= 75; ++k) {
             platform::TextBox& box = (*table)[k];
             const int row = k < 25 ? 0 : (k < 50 ? 1 : 2);
@@ -101,7 +101,7 @@ void TestDataPage::layoutBorgTables() {
 }
 
 platform::ControlArray<platform::TextBox>& TestDataPage::Borg_Visible_Table() {
-    return Frame16[0].visible() ? f.Text10 : f.Text14;
+    return Frame16[0].visible() ? Text10 : Text14;
 }
 
 void TestDataPage::Borg_GotFocus(platform::ControlArray<platform::TextBox>& table, int Index) {
@@ -160,14 +160,14 @@ void TestDataPage::Borg_Move_On(platform::ControlArray<platform::TextBox>& table
     const bool nextOpen = table.contains(from + 1) && table[from + 1].enabled();
     const borg::Move move = borg::moveOn(from, nextOpen, blocks);
     if (move.leave != borg::Leave::None) {
-        f.Frame49[0].setVisible(false);
+        Frame49[0].setVisible(false);
         if (byButton) {
             return;
         }
         if (move.leave == borg::Leave::ToPatient) {
             f.Text2[0].setFocus();
         } else {
-            f.Text12[0].setFocus();
+            Text12[0].setFocus();
         }
         return;
     }
@@ -215,11 +215,11 @@ void TestDataPage::Borg_Click(bool chest, int Index) {
             SSPanel19[i].setBevelInner(platform::SSPanel::Inset);
         }
         const platform::Line& bottom = Line29[upper ? 3 : 4];
-        f.Frame49[0].setHeightTwips(static_cast<int>(std::lround(bottom.y2() * 1.01)));
+        Frame49[0].setHeightTwips(static_cast<int>(std::lround(bottom.y2() * 1.01)));
         Line29[4].setVisible(!upper);
     }
-    f.Frame49[0].setVisible(true);
-    f.Frame49[0].raise();
+    Frame49[0].setVisible(true);
+    Frame49[0].raise();
     const borg::PhaseCaption caption = borg::phaseCaption(Index, phaseBlocks());
     if (!caption.phase.isEmpty()) {
         f.Label22[0].setCaption(caption.phase);

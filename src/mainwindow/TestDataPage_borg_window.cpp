@@ -28,7 +28,7 @@ namespace mainwindow {
 // the values 0 to 10 and the skip and close buttons above the line that ends the window on the
 // 10-point scale, then the values 11 to 20 above the line that ends it on the 20-point scale.
 void TestDataPage::layoutBorgWindow() {
-    platform::Frame& window = f.Frame49[0];
+    platform::Frame& window = Frame49[0];
     window.setGeometryTwips(200, 1500, 4200, 3333);
     window.setVisible(false);
     f.Label22[2].setGeometryTwips(60, 60, 4080, 270);
@@ -86,7 +86,7 @@ void TestDataPage::Borg_Window_Close() {
         button->setBackColor(platform::syscolor::kButtonFace);
         button->setBevelOuter(platform::SSPanel::Raised);
     }
-    f.Frame49[0].setVisible(false);
+    Frame49[0].setVisible(false);
 }
 
 // "スキップ": the box being filled keeps the value it had and the next minute is taken up.
@@ -102,7 +102,7 @@ void TestDataPage::Borg_Skip() {
 // The chest table's panel switches to the leg table.
 void TestDataPage::SSPanel12_Click() {
     platform::DoEvents();
-    f.Frame49[0].setVisible(false);
+    Frame49[0].setVisible(false);
     for (const auto& [i, button] : SSPanel19) {
         button->setBackColor(platform::syscolor::kButtonFace);
         button->setBevelOuter(platform::SSPanel::Raised);
@@ -114,7 +114,7 @@ void TestDataPage::SSPanel12_Click() {
 
 // The leg table's panel switches back to the chest table.
 void TestDataPage::SSPanel18_Click() {
-    f.Frame49[0].setVisible(false);
+    Frame49[0].setVisible(false);
     Frame16[0].setVisible(true);
     Frame16[1].setVisible(false);
     Borg_Window_Park();
@@ -122,8 +122,8 @@ void TestDataPage::SSPanel18_Click() {
 
 // The support window's upper place on the graph page, taken again at the next click on a box.
 void TestDataPage::Borg_Window_Park() {
-    f.Frame49[0].setTopTwips(rounded(f.SSFrame1->heightTwips() * 0.25));
-    f.Frame49[0].setLeftTwips(rounded(f.SSFrame1->widthTwips() * 0.02));
+    Frame49[0].setTopTwips(rounded(f.SSFrame1->heightTwips() * 0.25));
+    Frame49[0].setLeftTwips(rounded(f.SSFrame1->widthTwips() * 0.02));
     Borg_Window_Place = 1;
 }
 
@@ -133,9 +133,9 @@ void TestDataPage::Label22_Click(int Index) {
         return;
     }
     const int top = Borg_Window_Place == 0 ? rounded(f.SSFrame1->heightTwips() * 0.25)
-                                           : f.SSFrame1->heightTwips() - f.Frame49[0].heightTwips();
-    f.Frame49[0].setTopTwips(top);
-    f.Frame49[0].setLeftTwips(rounded(f.SSFrame1->widthTwips() * 0.02));
+                                           : f.SSFrame1->heightTwips() - Frame49[0].heightTwips();
+    Frame49[0].setTopTwips(top);
+    Frame49[0].setLeftTwips(rounded(f.SSFrame1->widthTwips() * 0.02));
     Borg_Window_Place = Borg_Window_Place + 1 > 1 ? 0 : Borg_Window_Place + 1;
 }
 

@@ -48,9 +48,9 @@ bool TestDataPage::Test_Data_Changed(QString& label, QString& unreadable) {
     for (const auto& [i, name] : patient) {
         scan.text(QString::fromUtf8(name), f.Text2[i].text(), saved.Text2[i]);
     }
-    scan.text(QStringLiteral("担当 医師"), f.Combo4->text(), saved.Combo4);
-    scan.text(QStringLiteral("理学療法士"), f.Combo10->text(), saved.Combo10);
-    scan.text(QStringLiteral("診療科名"), f.Combo1->text(), saved.Combo1);
+    scan.text(QStringLiteral("担当 医師"), Combo4->text(), saved.Combo4);
+    scan.text(QStringLiteral("理学療法士"), Combo10->text(), saved.Combo10);
+    scan.text(QStringLiteral("診療科名"), Combo1->text(), saved.Combo1);
     scan.text(QStringLiteral("体重"), f.Text2[8].text(), saved.Text2[8]);
     scan.text(QStringLiteral("身長"), f.Text2[7].text(), saved.Text2[7]);
     scan.number(QStringLiteral("性別"), g_Sex, g_Check_Sex);
@@ -65,37 +65,37 @@ bool TestDataPage::Test_Data_Changed(QString& label, QString& unreadable) {
                                                     {6, "回復 コメント"},
                                                     {7, "面積比 コメント"}};
     for (const auto& [i, name] : comments) {
-        scan.text(QString::fromUtf8(name), f.Text3[i].text(), saved.Text3[i]);
+        scan.text(QString::fromUtf8(name), Text3[i].text(), saved.Text3[i]);
     }
-    scan.text(QStringLiteral("検査日"), f.Combo3->text(), saved.Combo3,
-              trimBlanks(f.Combo3->text()) != QLatin1String("**********"));
-    scan.text(QStringLiteral("開始時間"), f.Combo2->text(), saved.Combo2,
-              trimBlanks(f.Combo2->text()) != QLatin1String("********"));
-    mainwindow::scanLungToPressures(f, scan, saved);
+    scan.text(QStringLiteral("検査日"), Combo3->text(), saved.Combo3,
+              trimBlanks(Combo3->text()) != QLatin1String("**********"));
+    scan.text(QStringLiteral("開始時間"), Combo2->text(), saved.Combo2,
+              trimBlanks(Combo2->text()) != QLatin1String("********"));
+    mainwindow::scanLungToPressures(*this, scan, saved);
     // Test items 1 to 20 are named by the captions of their frames.
     const std::pair<int, int> items[] = {{6, 3}, {7, 4}, {8, 0}, {9, 1}};
     for (const auto& [box, frame] : items) {
-        scan.text(f.Frame24[frame].caption(), f.Text12[box].text(), saved.Text12[box]);
+        scan.text(f.Frame24[frame].caption(), Text12[box].text(), saved.Text12[box]);
     }
     for (int item = 5; item <= 20; ++item) {
         const int box = item + 8;
-        scan.text(f.Frame24[item + 2].caption(), f.Text12[box].text(), saved.Text12[box]);
+        scan.text(f.Frame24[item + 2].caption(), Text12[box].text(), saved.Text12[box]);
     }
     const char* gases[] = {"血液ガス_1", "血液ガス_2", "血液ガス_3"};
     for (int i = 0; i <= 2; ++i) {
-        scan.text(QString::fromUtf8(gases[i]), f.Text12[10 + i].text(), saved.Text12[10 + i]);
+        scan.text(QString::fromUtf8(gases[i]), Text12[10 + i].text(), saved.Text12[10 + i]);
     }
     if (g_Cmp_Count == 0) {
         for (int i = 0; i <= 29; ++i) {
-            scan.text(mainwindow::lapLabel(i + 1), f.Combo13[i].text(), saved.Combo13[i]);
+            scan.text(mainwindow::lapLabel(i + 1), Combo13[i].text(), saved.Combo13[i]);
         }
     }
-    scan.text(QStringLiteral("酸素"), f.Text11[1].text(), saved.Text11);
+    scan.text(QStringLiteral("酸素"), Text11[1].text(), saved.Text11);
     scan.number(QStringLiteral("有無"), g_O2_Use, g_Check_O2_Use);
 
-    const bool complete = scanBorgTable(scan, QStringLiteral("胸部_修正 Borg データ　"), f.Text10,
+    const bool complete = scanBorgTable(scan, QStringLiteral("胸部_修正 Borg データ　"), Text10,
                                         g_Borg_Chest_Values, unreadable) &&
-                          scanBorgTable(scan, QStringLiteral("下肢部_修正 Borg データ　"), f.Text14,
+                          scanBorgTable(scan, QStringLiteral("下肢部_修正 Borg データ　"), Text14,
                                         g_Borg_Leg_Values, unreadable);
     g_Field_Changed = scan.changed() ? 1 : 0;
     label = scan.label();

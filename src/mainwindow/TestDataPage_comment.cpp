@@ -46,21 +46,21 @@ void commentKeyDown(platform::TextBox& box, int keyCode) {
 namespace mainwindow {
 
 void TestDataPage::Text3_GotFocus(int Index) {
-    commentGotFocus(f.Text3[Index]);
+    commentGotFocus(Text3[Index]);
 }
 
 void TestDataPage::Text3_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
-    commentKeyDown(f.Text3[Index], KeyCode);
+    commentKeyDown(Text3[Index], KeyCode);
 }
 
 // Leaving a display box rebuilds its store from both boxes of the pair; only one of them holds
 // the comment at a time.
 void TestDataPage::Text3_LostFocus(int Index) {
-    f.Text3[Index].setBackColor(platform::syscolor::kWindowBackground);
+    Text3[Index].setBackColor(platform::syscolor::kWindowBackground);
     if (Index == 1 || Index == 3) {
-        f.Text3[4].setText(f.Text3[1].text() + f.Text3[3].text());
+        Text3[4].setText(Text3[1].text() + Text3[3].text());
     } else if (Index == 2 || Index == 5) {
-        f.Text3[6].setText(f.Text3[2].text() + f.Text3[5].text());
+        Text3[6].setText(Text3[2].text() + Text3[5].text());
     }
 }
 

@@ -29,20 +29,20 @@ namespace mainwindow {
 // comments are kept in hidden boxes and shown in the comment frames of the evaluation pages.
 void TestDataPage::layoutComments() {
     for (const auto& [box, maxLength] : kCommentBoxes) {
-        f.Text3[box].setMultiLine(true);
-        f.Text3[box].setScrollBars(platform::TextBox::Vertical);
-        f.Text3[box].setMaxLength(maxLength);
+        Text3[box].setMultiLine(true);
+        Text3[box].setScrollBars(platform::TextBox::Vertical);
+        Text3[box].setMaxLength(maxLength);
     }
-    f.Text3[4].setVisible(false);
-    f.Text3[6].setVisible(false);
+    Text3[4].setVisible(false);
+    Text3[6].setVisible(false);
 
     // The pages exist from here on; the frame layout asks for the same number of them.
     f.SSTab2->setTabs(7);
     for (const auto& [frame, page, box] : kCommentPanes) {
         f.moveInto(f.Frame8[frame], f.SSTab2->page(page));
         f.Frame8[frame].setGeometryTwips(120, 4800, 7260, 1800);
-        f.moveInto(f.Text3[box], &f.Frame8[frame]);
-        f.Text3[box].setGeometryTwips(120, 240, 7020, 1440);
+        f.moveInto(Text3[box], &f.Frame8[frame]);
+        Text3[box].setGeometryTwips(120, 240, 7020, 1440);
     }
     f.Frame8[1].setCaption(QStringLiteral("歩行距離、ラップタイム コメント"));
     f.Frame8[3].setCaption(QStringLiteral("歩行距離、ラップタイム コメント"));

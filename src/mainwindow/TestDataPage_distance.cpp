@@ -27,11 +27,11 @@ constexpr int kDistance = 3;
 namespace mainwindow {
 
 void TestDataPage::Text9_GotFocus(int Index) {
-    Entry_Focus_Get(f.Text9[Index]);
+    Entry_Focus_Get(Text9[Index]);
 }
 
 void TestDataPage::Text9_KeyPress(int Index, int& KeyAscii) {
-    patients::boxes::filterDecimalKey(f.Text9[Index], KeyAscii);
+    patients::boxes::filterDecimalKey(Text9[Index], KeyAscii);
 }
 
 void TestDataPage::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
@@ -44,7 +44,7 @@ void TestDataPage::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
 // and the speeds; only Enter in the distance box asks the reference distance to say why it is
 // missing.
 void TestDataPage::Distance_Enter(int Index) {
-    platform::TextBox& box = f.Text9[Index];
+    platform::TextBox& box = Text9[Index];
     g_Focus_Text = QStringLiteral("*");
     if (!patients::boxes::confirmDecimal(box) || !Distance_Taken(Index)) {
         return;
@@ -61,20 +61,20 @@ void TestDataPage::Distance_Enter(int Index) {
 QWidget* TestDataPage::Distance_Next(int Index) {
     switch (Index) {
         case 0:
-            return &f.Text9[1];
+            return &Text9[1];
         case 1:
-            return &f.Text9[2];
+            return &Text9[2];
         case 2:
-            return f.Option7.at(g_O2_Use);
+            return Option7.at(g_O2_Use);
         case kDistance:
-            return f.Combo12.at(0);
+            return Combo12.at(0);
         default:
             return nullptr;
     }
 }
 
 void TestDataPage::Text9_LostFocus(int Index) {
-    platform::TextBox& box = f.Text9[Index];
+    platform::TextBox& box = Text9[Index];
     box.setBackColor(platform::syscolor::kWindowBackground);
     g_Focus_Text = QStringLiteral("*");
     if (Entering_Box == &box) {
@@ -89,7 +89,7 @@ void TestDataPage::Text9_LostFocus(int Index) {
 
 // A walking distance no figure can be worked out from is told, emptied and typed again.
 bool TestDataPage::Distance_Taken(int Index) {
-    platform::TextBox& box = f.Text9[Index];
+    platform::TextBox& box = Text9[Index];
     if (Index != kDistance || mainwindow::distance::distanceTaken(box.text())) {
         return true;
     }
@@ -107,11 +107,11 @@ bool TestDataPage::Distance_Taken(int Index) {
 }
 
 void TestDataPage::Fev1_Ratio_Show() {
-    patients::boxes::showFev1Ratio(f.Text9, f.Label40[1]);
+    patients::boxes::showFev1Ratio(Text9, f.Label40[1]);
 }
 
 void TestDataPage::Walk_Speeds_Show() {
-    const QString distance = mainwindow::trimBlanks(f.Text9[kDistance].text());
+    const QString distance = mainwindow::trimBlanks(Text9[kDistance].text());
     if (distance.isEmpty()) {
         for (const int i : {6, 7}) {
             f.Label40[i].setCaption(QString());

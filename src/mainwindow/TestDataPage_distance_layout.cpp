@@ -31,25 +31,25 @@ namespace mainwindow {
 // The lung-function frames sit in the right column of the test-data page, under the blood
 // pressures; the walking distance, its reference and speed labels inside the distance frame.
 void TestDataPage::layoutDistanceFields() {
-    for (const int i : f.Text9.indices()) {
-        f.Text9[i].setMaxLength(5);
+    for (const int i : Text9.indices()) {
+        Text9[i].setMaxLength(5);
     }
     QWidget* page = f.SSTab4->page(0);
     platform::Frame* lung =
         frame(page, "FVC ( ml )      FEV1 ( ml )       FEV1% ( % )", 10320, 4440, 4800);
-    place(f.Text9[0], lung, 120, 380, 1200);
-    place(f.Text9[1], lung, 1560, 380, 1200);
+    place(Text9[0], lung, 120, 380, 1200);
+    place(Text9[1], lung, 1560, 380, 1200);
     place(f.Label40[1], lung, 3180, 380, 1200);
-    f.Text9[0].setToolTip(QStringLiteral("努力肺活量"));
-    f.Text9[1].setToolTip(QStringLiteral("1秒量"));
+    Text9[0].setToolTip(QStringLiteral("努力肺活量"));
+    Text9[1].setToolTip(QStringLiteral("1秒量"));
     f.Label40[1].setToolTip(QStringLiteral("1秒率"));
     f.Label40[1].setBorderStyle(platform::Label::FixedSingle);
     platform::Frame* percent = frame(page, "%FEV1 ( % )", 10320, 5340, 1560);
-    place(f.Text9[2], percent, 120, 380, 1200);
+    place(Text9[2], percent, 120, 380, 1200);
 
     platform::Frame& walk = f.Frame46[0];
     walk.setCaption(QStringLiteral("歩行距離(m) "));
-    place(f.Text9[3], &walk, 120, 300, 1000);
+    place(Text9[3], &walk, 120, 300, 1000);
     const std::tuple<const char*, int, int> panels[] = {{"基準歩行距離(m)     ", 1200, 1740},
                                                         {"達成率( % )", 3000, 1020}};
     for (const auto& [text, left, width] : panels) {

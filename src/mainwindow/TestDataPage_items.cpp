@@ -42,29 +42,29 @@ namespace mainwindow {
 void TestDataPage::Text12_GotFocus(int Index) {
     const int item = testitems::freeItemOfBox(Index);
     if (item != 0) {
-        Ime_Mode_Set(f.Text12[Index], numericItem(item) ? kImeNoControl : kImeHiragana);
-        f.Text12[Index].setMaxLength(testitems::lengthLimit(Index));
+        Ime_Mode_Set(Text12[Index], numericItem(item) ? kImeNoControl : kImeHiragana);
+        Text12[Index].setMaxLength(testitems::lengthLimit(Index));
     }
-    takeFocus(f.Text12[Index]);
+    takeFocus(Text12[Index]);
 }
 
 void TestDataPage::Text11_GotFocus(int Index) {
-    takeFocus(f.Text11[Index]);
+    takeFocus(Text11[Index]);
 }
 
 // The Enter character arrives here after Enter has moved the focus on; the number boxes refuse
 // it, so Enter in them beeps once.
 void TestDataPage::Text12_KeyPress(int Index, int& KeyAscii) {
     if (Index >= 6 && Index <= 9) {
-        f.Text12[Index].setMaxLength(testitems::lengthLimit(Index));
+        Text12[Index].setMaxLength(testitems::lengthLimit(Index));
     }
     const bool numeric = numericItem(testitems::freeItemOfBox(Index));
-    filterKey(f.Text12[Index], testitems::boxKeys(Index, numeric), KeyAscii);
+    filterKey(Text12[Index], testitems::boxKeys(Index, numeric), KeyAscii);
 }
 
 void TestDataPage::Text11_KeyPress(int Index, int& KeyAscii) {
     if (Index == 1) {
-        filterKey(f.Text11[Index], testitems::Keys::Decimal, KeyAscii);
+        filterKey(Text11[Index], testitems::Keys::Decimal, KeyAscii);
     }
 }
 
@@ -74,12 +74,12 @@ void TestDataPage::Text12_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     if (KeyCode != kEnter) {
         return;
     }
-    platform::TextBox& box = f.Text12[Index];
+    platform::TextBox& box = Text12[Index];
     g_Focus_Text = QStringLiteral("*");
     box.setText(testitems::fitToByteLimit(box.text(), testitems::lengthLimit(Index)));
     const int next = testitems::nextBox(Index);
-    QWidget* target = next == testitems::kToDiagnosis ? static_cast<QWidget*>(f.Combo15)
-                                                      : static_cast<QWidget*>(&f.Text12[next]);
+    QWidget* target = next == testitems::kToDiagnosis ? static_cast<QWidget*>(Combo15)
+                                                      : static_cast<QWidget*>(&Text12[next]);
     // The next blood pressure may lie in the folded part of its frame: the frame opens to show it.
     if (target->isHidden() && target->parentWidget() == &f.Frame24[5]) {
         f.Command14_Click();
@@ -92,16 +92,16 @@ void TestDataPage::Text11_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
         return;
     }
     g_Focus_Text = QStringLiteral("*");
-    f.Text11[Index].setText(trimBlanks(f.Text11[Index].text()));
-    f.Text9[3].setFocus();
+    Text11[Index].setText(trimBlanks(Text11[Index].text()));
+    Text9[3].setFocus();
 }
 
 void TestDataPage::Text12_LostFocus(int Index) {
-    f.Text12[Index].setBackColor(platform::syscolor::kWindowBackground);
+    Text12[Index].setBackColor(platform::syscolor::kWindowBackground);
 }
 
 void TestDataPage::Text11_LostFocus(int Index) {
-    f.Text11[Index].setBackColor(platform::syscolor::kWindowBackground);
+    Text11[Index].setBackColor(platform::syscolor::kWindowBackground);
 }
 
 }  // namespace mainwindow

@@ -27,25 +27,25 @@ void TestDataPage::connectItemFields() {
     layoutComments();
     f.history().layoutSearch();
 
-    f.Text11.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text11_GotFocus(i); });
-    f.Text11.connectEach(&platform::TextBox::KeyPress,
-                         [this](int i, int& ascii) { Text11_KeyPress(i, ascii); });
-    f.Text11.connectEach(&platform::TextBox::KeyDown,
-                         [this](int i, int& code, int shift) { Text11_KeyDown(i, code, shift); });
-    f.Text11.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text11_LostFocus(i); });
-    f.Text12.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text12_GotFocus(i); });
-    f.Text12.connectEach(&platform::TextBox::KeyPress,
-                         [this](int i, int& ascii) { Text12_KeyPress(i, ascii); });
-    f.Text12.connectEach(&platform::TextBox::KeyDown,
-                         [this](int i, int& code, int shift) { Text12_KeyDown(i, code, shift); });
-    f.Text12.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text12_LostFocus(i); });
-    connect(f.Text8, &platform::TextBox::KeyPress, this, &TestDataPage::Text8_KeyPress);
-    connect(f.Text8, &platform::TextBox::KeyDown, this, &TestDataPage::Text8_KeyDown);
+    Text11.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text11_GotFocus(i); });
+    Text11.connectEach(&platform::TextBox::KeyPress,
+                       [this](int i, int& ascii) { Text11_KeyPress(i, ascii); });
+    Text11.connectEach(&platform::TextBox::KeyDown,
+                       [this](int i, int& code, int shift) { Text11_KeyDown(i, code, shift); });
+    Text11.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text11_LostFocus(i); });
+    Text12.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text12_GotFocus(i); });
+    Text12.connectEach(&platform::TextBox::KeyPress,
+                       [this](int i, int& ascii) { Text12_KeyPress(i, ascii); });
+    Text12.connectEach(&platform::TextBox::KeyDown,
+                       [this](int i, int& code, int shift) { Text12_KeyDown(i, code, shift); });
+    Text12.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text12_LostFocus(i); });
+    connect(Text8, &platform::TextBox::KeyPress, this, &TestDataPage::Text8_KeyPress);
+    connect(Text8, &platform::TextBox::KeyDown, this, &TestDataPage::Text8_KeyDown);
 
-    f.Text3.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text3_GotFocus(i); });
-    f.Text3.connectEach(&platform::TextBox::KeyDown,
-                        [this](int i, int& code, int shift) { Text3_KeyDown(i, code, shift); });
-    f.Text3.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text3_LostFocus(i); });
+    Text3.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text3_GotFocus(i); });
+    Text3.connectEach(&platform::TextBox::KeyDown,
+                      [this](int i, int& code, int shift) { Text3_KeyDown(i, code, shift); });
+    Text3.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text3_LostFocus(i); });
     connect(f.Text4, &platform::TextBox::GotFocus, this, &TestDataPage::Text4_GotFocus);
     connect(f.Text4, &platform::TextBox::KeyDown, this, &TestDataPage::Text4_KeyDown);
     connect(f.Text4, &platform::TextBox::LostFocus, this, &TestDataPage::Text4_LostFocus);
@@ -57,8 +57,8 @@ void TestDataPage::connectItemFields() {
 // oxygen flow in Frame19(1), the free items in their own frames inside the test-item frame
 // Frame48(1), and the blood gases in a frame of their own.
 void TestDataPage::layoutTestItems() {
-    for (const int i : f.Text12.indices()) {
-        f.Text12[i].setMaxLength(testitems::lengthLimit(i));
+    for (const int i : Text12.indices()) {
+        Text12[i].setMaxLength(testitems::lengthLimit(i));
     }
 
     // Each column caption is centred over its boxes and no wider than the column.
@@ -74,7 +74,7 @@ void TestDataPage::layoutTestItems() {
         const int top = 420 + row * 420;
         placeCaption(BloodPressureCaptions[2 + row], rows[row], 120, top + 30, 660);
         for (int column = 0; column <= 1; ++column) {
-            platform::TextBox& box = f.Text12[2 * row + column];
+            platform::TextBox& box = Text12[2 * row + column];
             f.moveInto(box, &f.Frame24[5]);
             box.setGeometryTwips(840 + column * 1200, top, 1080, 300);
             Ime_Mode_Set(box, kImeOff);
@@ -91,7 +91,7 @@ void TestDataPage::layoutTestItems() {
     const char* gases[] = {"   pH", "PaO2(mmHg)", "PaCO2(mmHg)"};
     for (int i = 0; i <= 2; ++i) {
         placeCaption(BloodGasCaptions[i], gases[i], 120 + i * 1860, 200, 1740);
-        platform::TextBox& box = f.Text12[10 + i];
+        platform::TextBox& box = Text12[10 + i];
         f.moveInto(box, BloodGasFrame);
         box.setGeometryTwips(120 + i * 1860, 450, 1740, 300);
         Ime_Mode_Set(box, kImeOff);
@@ -101,16 +101,16 @@ void TestDataPage::layoutTestItems() {
         platform::Frame& frame = f.Frame24[kItemFrames[item - 1]];
         f.moveInto(frame, &f.Frame48[1]);
         frame.setGeometryTwips(60 + (item - 1) % 4 * 1260, 240 + (item - 1) / 4 * 760, 1200, 720);
-        platform::TextBox& box = f.Text12[testitems::boxOfFreeItem(item)];
+        platform::TextBox& box = Text12[testitems::boxOfFreeItem(item)];
         f.moveInto(box, &frame);
         box.setGeometryTwips(60, 300, 1080, 300);
     }
 
-    f.Text11[0].setVisible(false);
-    f.moveInto(f.Text11[1], &f.Frame19[1]);
-    f.Text11[1].setGeometryTwips(1680, 300, 640, 300);
-    f.Text11[1].setMaxLength(5);
-    Ime_Mode_Set(f.Text11[1], kImeOff);
+    Text11[0].setVisible(false);
+    f.moveInto(Text11[1], &f.Frame19[1]);
+    Text11[1].setGeometryTwips(1680, 300, 640, 300);
+    Text11[1].setMaxLength(5);
+    Ime_Mode_Set(Text11[1], kImeOff);
 }
 
 // Where the platform's input method takes no mode, only "off" has an effect: it keeps the box to

@@ -33,7 +33,7 @@ namespace mainwindow {
 
 void TestDataPage::wireLapBoxes() {
     for (int i = 0; i <= 29; ++i) {
-        platform::ComboBox* box = &f.Combo13[i];
+        platform::ComboBox* box = &Combo13[i];
         connect(box, &platform::ComboBox::Click, this, [this, i] { Combo13_Click(i); });
         connect(box, &platform::ComboBox::DropDown, this, [this, i] { Combo13_DropDown(i); });
         connect(box, &platform::ComboBox::GotFocus, this, [this, i] { Combo13_GotFocus(i); });
@@ -56,11 +56,11 @@ void TestDataPage::Combo13_Click(int) {
 }
 
 void TestDataPage::Combo13_DropDown(int Index) {
-    f.Combo13[Index].setBackColor(mainwindow::kFieldFocusColour);
+    Combo13[Index].setBackColor(mainwindow::kFieldFocusColour);
 }
 
 void TestDataPage::Combo13_GotFocus(int Index) {
-    platform::ComboBox& box = f.Combo13[Index];
+    platform::ComboBox& box = Combo13[Index];
     box.setText(store::trimBlanks(box.text()));
     Lap_Focus_Index = Index;
     Lap_Focus_Text = box.text();
@@ -68,11 +68,11 @@ void TestDataPage::Combo13_GotFocus(int Index) {
 }
 
 void TestDataPage::Combo13_LostFocus(int Index) {
-    f.Combo13[Index].setBackColor(lapBoxRestColour());
+    Combo13[Index].setBackColor(lapBoxRestColour());
 }
 
 void TestDataPage::Combo13_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii != 0 && !lapentry::acceptsKey(KeyAscii, f.Combo13[Index].text())) {
+    if (KeyAscii != 0 && !lapentry::acceptsKey(KeyAscii, Combo13[Index].text())) {
         platform::Beep();
         KeyAscii = 0;
     }
@@ -82,7 +82,7 @@ void TestDataPage::Combo13_KeyDown(int Index, int& KeyCode, int) {
     if (KeyCode != 13) {
         return;
     }
-    platform::ComboBox& box = f.Combo13[Index];
+    platform::ComboBox& box = Combo13[Index];
     const lapentry::LapEntry entry = lapentry::normaliseLapEntry(box.text());
     if (entry.kind == lapentry::LapEntry::Refused) {
         // The box keeps the focus and its former lap for a new entry.
@@ -103,7 +103,7 @@ void TestDataPage::Combo13_KeyDown(int Index, int& KeyCode, int) {
         if (Index == kLapBoxPageBreak) {
             f.SSTab5->setTab(1);
         }
-        f.Combo13[*next].setFocus();
+        Combo13[*next].setFocus();
     }
 }
 

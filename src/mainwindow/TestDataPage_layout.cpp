@@ -42,18 +42,18 @@ void TestDataPage::layoutPickFields() {
     SexFrame->setBorderStyle(platform::Frame::NoBorder);
     const char* sexes[] = {"男性", "女性"};
     for (int i = 0; i <= 1; ++i) {
-        placeIn(f.SSOption2[i], SexFrame, 30 + i * 690, 75, 680, 270);
-        f.SSOption2[i].setCaption(QString::fromUtf8(sexes[i]));
+        placeIn(SSOption2[i], SexFrame, 30 + i * 690, 75, 680, 270);
+        SSOption2[i].setCaption(QString::fromUtf8(sexes[i]));
     }
     EraFrame->setGeometryTwips(1200, 375, 3480, 390);
     EraFrame->setBorderStyle(platform::Frame::NoBorder);
     const char* eras[] = {"西暦", "平成", "昭和", "大正", "明治"};
     for (int i = 0; i <= 4; ++i) {
-        placeIn(f.SSOption1[i], EraFrame, 30 + i * 690, 75, 660, 270);
-        f.SSOption1[i].setCaption(QString::fromUtf8(eras[i]));
+        placeIn(SSOption1[i], EraFrame, 30 + i * 690, 75, 660, 270);
+        SSOption1[i].setCaption(QString::fromUtf8(eras[i]));
     }
     const std::pair<platform::ComboBox*, const char*> staff[] = {
-        {f.Combo1, "診療科名"}, {f.Combo4, "担当 医師"}, {f.Combo10, "理学療法士"}};
+        {Combo1, "診療科名"}, {Combo4, "担当 医師"}, {Combo10, "理学療法士"}};
     int left = 7860;
     for (const auto& [combo, caption] : staff) {
         placeIn(*combo, captionFrame(f.SSPanel4, caption, left, 60, 2220, 600), 60, 240, 2100, 300);
@@ -66,25 +66,25 @@ void TestDataPage::layoutPickFields() {
     columnCaption(&Frame51[0], "本数/日", 120);
     columnCaption(&Frame51[0], "継続年数", 1180);
     columnCaption(&Frame51[0], "指数", 2240);
-    placeIn(f.Combo11[0], &Frame51[0], 120, 480, 1000, 300);
-    placeIn(f.Combo11[1], &Frame51[0], 1180, 480, 1000, 300);
+    placeIn(Combo11[0], &Frame51[0], 120, 480, 1000, 300);
+    placeIn(Combo11[1], &Frame51[0], 1180, 480, 1000, 300);
     placeIn(f.Label40[0], &Frame51[0], 2240, 480, 1000, 300);
     f.Label40[0].setBorderStyle(platform::Label::FixedSingle);
     f.Label40[0].setAlignment(platform::Label::AlignCenter);
-    placeIn(f.Combo12[0], captionFrame(sheet, "MRC息切れｽｹｰﾙ", 3720, kClinicalRowTop, 1900, 1000),
+    placeIn(Combo12[0], captionFrame(sheet, "MRC息切れｽｹｰﾙ", 3720, kClinicalRowTop, 1900, 1000),
             120, 480, 1660, 300);
-    placeIn(f.Combo12[1], captionFrame(sheet, "GOLD (病期分類)", 5740, kClinicalRowTop, 1900, 1000),
+    placeIn(Combo12[1], captionFrame(sheet, "GOLD (病期分類)", 5740, kClinicalRowTop, 1900, 1000),
             120, 480, 1660, 300);
-    placeIn(*f.Combo15, captionFrame(sheet, "  診断名", 7760, kClinicalRowTop, 6540, 1000), 120,
-            480, 6300, 300);
-    f.Command4[0].setGeometryTwips(14340, kClinicalRowTop + 480, 860, 360);
-    f.Command4[0].setCaption(QStringLiteral("リセット"));
+    placeIn(*Combo15, captionFrame(sheet, "  診断名", 7760, kClinicalRowTop, 6540, 1000), 120, 480,
+            6300, 300);
+    Command4[0].setGeometryTwips(14340, kClinicalRowTop + 480, 860, 360);
+    Command4[0].setCaption(QStringLiteral("リセット"));
 
     const std::pair<int, const char*> oxygen[] = {{1, "使用"}, {0, "なし"}};
     left = 120;
     for (const auto& [index, caption] : oxygen) {
-        placeIn(f.Option7[index], &f.Frame19[1], left, 300, 760, 270);
-        f.Option7[index].setCaption(QString::fromUtf8(caption));
+        placeIn(Option7[index], &f.Frame19[1], left, 300, 760, 270);
+        Option7[index].setCaption(QString::fromUtf8(caption));
         left += 780;
     }
 }

@@ -18,13 +18,13 @@ namespace mainwindow {
 // Oxygen in use opens the flow box; without it the box keeps its text but takes none.
 void TestDataPage::Option7_Click(int Index) {
     g_O2_Use = Index == 1 ? 1 : 0;
-    f.Text11[1].setBackColor(g_O2_Use == 1 ? platform::syscolor::kWindowBackground
-                                           : platform::syscolor::kButtonFace);
-    f.Text11[1].setEnabled(g_O2_Use == 1);
+    Text11[1].setBackColor(g_O2_Use == 1 ? platform::syscolor::kWindowBackground
+                                         : platform::syscolor::kButtonFace);
+    Text11[1].setEnabled(g_O2_Use == 1);
 }
 
 void TestDataPage::Option7_GotFocus(int Index) {
-    for (const auto& [i, option] : f.Option7) {
+    for (const auto& [i, option] : Option7) {
         option->setForeColor(i == Index ? kFocusedCaption : kOxygenCaption);
     }
 }
@@ -33,28 +33,28 @@ void TestDataPage::Option7_KeyDown(int /*Index*/, int KeyCode) {
     if (KeyCode != kEnter) {
         return;
     }
-    if (f.Text11[1].enabled()) {
-        f.Text11[1].setFocus();
+    if (Text11[1].enabled()) {
+        Text11[1].setFocus();
     } else {
-        f.Text9[3].setFocus();
+        Text9[3].setFocus();
     }
 }
 
 void TestDataPage::Option7_LostFocus() {
-    for (const auto& [i, option] : f.Option7) {
+    for (const auto& [i, option] : Option7) {
         option->setForeColor(kOxygenCaption);
     }
 }
 
 // Arriving at an era option, by any way, starts the birth date afresh in that calendar.
 void TestDataPage::SSOption1_GotFocus(int Index) {
-    for (const auto& [i, option] : f.SSOption1) {
+    for (const auto& [i, option] : SSOption1) {
         option->setForeColor(platform::syscolor::kButtonText);
     }
     for (const int i : {2, 3, 4}) {
         f.Text2[i].setText(QString());
     }
-    f.Text8->setText(QString());
+    Text8->setText(QString());
     g_Birth_Era = Index;
 }
 
@@ -65,7 +65,7 @@ void TestDataPage::SSOption1_KeyDown(int KeyCode) {
 }
 
 void TestDataPage::SSOption1_LostFocus() {
-    for (const auto& [i, option] : f.SSOption1) {
+    for (const auto& [i, option] : SSOption1) {
         option->setForeColor(platform::syscolor::kButtonText);
     }
 }
@@ -81,7 +81,7 @@ void TestDataPage::SSOption2_Click(int Index) {
 }
 
 void TestDataPage::SSOption2_GotFocus(int Index) {
-    for (const auto& [i, option] : f.SSOption2) {
+    for (const auto& [i, option] : SSOption2) {
         option->setForeColor(i == Index ? kFocusedCaption : platform::syscolor::kButtonText);
     }
 }
@@ -90,14 +90,14 @@ void TestDataPage::SSOption2_KeyDown(int KeyCode) {
     if (KeyCode != kEnter) {
         return;
     }
-    if (f.SSOption1.contains(g_Birth_Era)) {
-        f.SSOption1[g_Birth_Era].setFocus();
+    if (SSOption1.contains(g_Birth_Era)) {
+        SSOption1[g_Birth_Era].setFocus();
     }
     Yosoku_Walk_distance();
 }
 
 void TestDataPage::SSOption2_LostFocus() {
-    for (const auto& [i, option] : f.SSOption2) {
+    for (const auto& [i, option] : SSOption2) {
         option->setForeColor(platform::syscolor::kButtonText);
     }
 }

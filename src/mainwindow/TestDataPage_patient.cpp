@@ -69,7 +69,7 @@ QWidget* TestDataPage::Patient_Next(int Index) {
         case patient::Id:
             return &f.Text2[patient::Name];
         case patient::Name:
-            return f.SSOption2.at(g_Sex);
+            return SSOption2.at(g_Sex);
         case patient::Year:
             return &f.Text2[patient::Month];
         case patient::Month:
@@ -83,7 +83,7 @@ QWidget* TestDataPage::Patient_Next(int Index) {
         case patient::Height:
             return &f.Text2[patient::Weight];
         case patient::Weight:
-            return f.Combo1;
+            return Combo1;
         default:
             return nullptr;
     }
@@ -107,13 +107,13 @@ void TestDataPage::Patient_Recompute(int Index) {
 }
 
 void TestDataPage::Age_Show() {
-    if (boxes::showAge(f.Text2, *f.Text8)) {
+    if (boxes::showAge(f.Text2, *Text8)) {
         Yosoku_Walk_distance();
     }
 }
 
 void TestDataPage::Bmi_Show() {
-    boxes::showBmi(f.Text2, *f.Label58);
+    boxes::showBmi(f.Text2, *Label58);
     Yosoku_Walk_distance();
 }
 

@@ -31,12 +31,12 @@ void TestDataPage::connectPatientFields() {
     connect(&f.Text2[patient::Name], &platform::TextBox::Change, this,
             &TestDataPage::Name_Length_Keep);
 
-    f.Text9.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text9_GotFocus(i); });
-    f.Text9.connectEach(&platform::TextBox::KeyPress,
-                        [this](int i, int& ascii) { Text9_KeyPress(i, ascii); });
-    f.Text9.connectEach(&platform::TextBox::KeyDown,
-                        [this](int i, int& code, int shift) { Text9_KeyDown(i, code, shift); });
-    f.Text9.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text9_LostFocus(i); });
+    Text9.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text9_GotFocus(i); });
+    Text9.connectEach(&platform::TextBox::KeyPress,
+                      [this](int i, int& ascii) { Text9_KeyPress(i, ascii); });
+    Text9.connectEach(&platform::TextBox::KeyDown,
+                      [this](int i, int& code, int shift) { Text9_KeyDown(i, code, shift); });
+    Text9.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text9_LostFocus(i); });
 }
 
 // The patient panel in four rows: name, (sex) and age; birthday with (the era buttons) and the
@@ -50,7 +50,7 @@ void TestDataPage::layoutPatientFields() {
 
     captionLabel(f.SSPanel4, "名前", 60, 60, 1080);
     captionLabel(f.SSPanel4, "年齢", 6330, 60, 480);
-    f.Text8->setGeometryTwips(6840, 60, 780, 300);
+    Text8->setGeometryTwips(6840, 60, 780, 300);
 
     captionLabel(f.SSPanel4, "誕生日", 60, 420, 1080);
     f.Text2[patient::Year].setGeometryTwips(4740, 420, 600, 300);
@@ -75,9 +75,9 @@ void TestDataPage::layoutPatientFields() {
     captionLabel(f.SSPanel4, "体重 (0.00Kg)", 2580, 1140, 1440);
     f.Text2[patient::Weight].setGeometryTwips(4080, 1140, 780, 300);
     captionLabel(f.SSPanel4, "BMI", 5100, 1140, 420);
-    f.Label58->setGeometryTwips(5580, 1140, 780, 300);
-    f.Label58->setBorderStyle(platform::Label::FixedSingle);
-    f.Label58->setBackColor(platform::syscolor::kWindowBackground);
+    Label58->setGeometryTwips(5580, 1140, 780, 300);
+    Label58->setBorderStyle(platform::Label::FixedSingle);
+    Label58->setBackColor(platform::syscolor::kWindowBackground);
 }
 
 }  // namespace mainwindow

@@ -20,10 +20,10 @@ constexpr int kGradeLength = 10;
 namespace mainwindow {
 
 void TestDataPage::connectPickFields() {
-    std::vector<platform::ComboBox*> fields{f.Combo1, f.Combo4, f.Combo10, f.Combo15};
+    std::vector<platform::ComboBox*> fields{Combo1, Combo4, Combo10, Combo15};
     for (const int i : {0, 1}) {
-        fields.push_back(&f.Combo11[i]);
-        fields.push_back(&f.Combo12[i]);
+        fields.push_back(&Combo11[i]);
+        fields.push_back(&Combo12[i]);
     }
     for (platform::ComboBox* field : fields) {
         connect(field, &platform::ComboBox::GotFocus, this,
@@ -44,7 +44,7 @@ void TestDataPage::Pick_GotFocus(platform::ComboBox& field) {
 
 // The doctor and physiotherapist fields sit on white; the others on the window background.
 void TestDataPage::Pick_LostFocus(platform::ComboBox& field) {
-    const bool white = &field == f.Combo4 || &field == f.Combo10;
+    const bool white = &field == Combo4 || &field == Combo10;
     field.setBackColor(white ? kWhite : platform::syscolor::kWindowBackground);
 }
 
@@ -54,23 +54,22 @@ void TestDataPage::Pick_KeyDown(platform::ComboBox& field, int KeyCode) {
     if (KeyCode != kEnter) {
         return;
     }
-    if (&field == f.Combo15) {
+    if (&field == Combo15) {
         if (const std::optional<QString> typed =
-                patients::testdata::diagnosisTyped(f.Combo15->text(), g_Diagnosis_Text)) {
+                patients::testdata::diagnosisTyped(Combo15->text(), g_Diagnosis_Text)) {
             g_Diagnosis_Text = *typed;
-            f.Combo15->setText(*typed);
+            Combo15->setText(*typed);
         }
     }
     const std::pair<QWidget*, QWidget*> chain[] = {
-        {f.Combo1, f.Combo4},           {f.Combo4, f.Combo10},
-        {f.Combo10, f.Combo15},         {f.Combo15, &f.Text9[3]},
-        {&f.Combo11[0], &f.Combo11[1]}, {&f.Combo11[1], &f.Text12[0]},
-        {&f.Combo12[0], &f.Combo12[1]}, {&f.Combo12[1], &f.Text12[6]},
+        {Combo1, Combo4},           {Combo4, Combo10},          {Combo10, Combo15},
+        {Combo15, &Text9[3]},       {&Combo11[0], &Combo11[1]}, {&Combo11[1], &Text12[0]},
+        {&Combo12[0], &Combo12[1]}, {&Combo12[1], &Text12[6]},
     };
     for (const auto& [from, to] : chain) {
         if (from == &field) {
             to->setFocus();
-            if (from == f.Combo1 || from == f.Combo4 || from == f.Combo10 || from == f.Combo15) {
+            if (from == Combo1 || from == Combo4 || from == Combo10 || from == Combo15) {
                 platform::Beep();
             }
             return;
@@ -81,15 +80,15 @@ void TestDataPage::Pick_KeyDown(platform::ComboBox& field, int KeyCode) {
 // A chosen diagnosis joins the names chosen before.
 void TestDataPage::Combo15_Click() {
     const patients::testdata::DiagnosisText joined =
-        patients::testdata::diagnosisPicked(g_Diagnosis_Text, f.Combo15->text());
+        patients::testdata::diagnosisPicked(g_Diagnosis_Text, Combo15->text());
     g_Diagnosis_Text = joined.collected;
-    f.Combo15->setText(joined.shown);
+    Combo15->setText(joined.shown);
 }
 
 // Runs after the focus move of Enter and sees the box before the key's character enters it,
 // so the index follows the typing one key behind.
 void TestDataPage::Combo11_KeyDown(int Index, int /*KeyCode*/) {
-    platform::ComboBox& box = f.Combo11[Index];
+    platform::ComboBox& box = Combo11[Index];
     if (box.text().size() > kSmokingDigits) {
         platform::Beep();
         box.setText(box.text().left(kSmokingDigits));
@@ -112,7 +111,7 @@ void TestDataPage::Combo11_Click(int /*Index*/) {
 // Cigarettes a day times years; empty unless both are whole numbers other than 0.
 void TestDataPage::Smoking_Index_Show() {
     bool ok = false;
-    f.Label40[0].setCaption(mainwindow::smokingIndex(f.Combo11[0].text(), f.Combo11[1].text(), ok));
+    f.Label40[0].setCaption(mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok));
 }
 
 void TestDataPage::Combo12_KeyPress(int Index, int& KeyAscii) {
@@ -124,7 +123,7 @@ void TestDataPage::Combo12_KeyPress(int Index, int& KeyAscii) {
 
 // A grade or stage holds one character when typed; a longer text beeps on every key release.
 void TestDataPage::Combo12_KeyUp(int Index) {
-    platform::ComboBox& box = f.Combo12[Index];
+    platform::ComboBox& box = Combo12[Index];
     if (box.text().size() >= 2) {
         platform::Beep();
         box.setText(box.text().left(kGradeLength));

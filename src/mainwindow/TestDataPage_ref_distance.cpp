@@ -50,11 +50,11 @@ namespace mainwindow {
 void TestDataPage::Yosoku_Walk_distance() {
     const int formula = ::Test_Record.Ref_Distance_Formula;
     if (refdist::knownFormula(formula)) {
-        const refdist::Patient patient{f.Text2[7].text(), f.Text2[8].text(), f.Text8->text(),
-                                       f.SSOption2[0].value()};
+        const refdist::Patient patient{f.Text2[7].text(), f.Text2[8].text(), Text8->text(),
+                                       SSOption2[0].value()};
         const refdist::Settings settings{formula, g_Show_Ref_Distance, g_Walk_Minutes,
                                          g_Ref_Dist_Formula_Male, g_Ref_Dist_Formula_Female};
-        const QString walked = trimBlanks(f.Text9[3].text());
+        const QString walked = trimBlanks(Text9[3].text());
         const bool refused = !refdist::canPredict(patient, settings);
         if (refused) {
             clearLabels(f);
@@ -74,7 +74,7 @@ void TestDataPage::Yosoku_Walk_distance() {
                     "\rまた 同時に 身長、体重、年齢　の入力 が必要です。"));
         }
     }
-    f.Text9[3].setBackColor(platform::syscolor::kWindowBackground);
+    Text9[3].setBackColor(platform::syscolor::kWindowBackground);
 }
 
 }  // namespace mainwindow

@@ -36,10 +36,10 @@ constexpr int kDistanceBox = 3;
 // achievement and speeds belong to the test, not to the patient file: a patient file kept for
 // the next test brings none of them.
 void emptyTestEntries(Form2& f) {
-    f.Borg_Tables_Clear();
-    emptyCaptions(f.Label38, 0, 7);
-    emptyCombos(f.Combo13, 0, 29);
-    f.Text9[kDistanceBox].setText(QString());
+    f.testData().Borg_Tables_Clear();
+    emptyCaptions(f.testData().Label38, 0, 7);
+    emptyCombos(f.testData().Combo13, 0, 29);
+    f.testData().Text9[kDistanceBox].setText(QString());
     for (const int i : {2, 3, 6, 7}) {
         f.Label40[i].setCaption(QString());
         f.Label40[i].setBackColor(mainwindow::kNoValueGrey);
@@ -47,43 +47,43 @@ void emptyTestEntries(Form2& f) {
 }
 
 void emptyPatientFields(Form2& f) {
-    f.SSOption2[0].setValue(true);
+    f.testData().SSOption2[0].setValue(true);
     g_Sex = 0;
-    f.SSOption1[0].setValue(true);
+    f.testData().SSOption1[0].setValue(true);
     g_Birth_Era = 0;
-    f.Text8->setText(QString());
-    f.Label58->setCaption(QString());
+    f.testData().Text8->setText(QString());
+    f.testData().Label58->setCaption(QString());
     for (const int i : {0, 1, 6, 2, 3, 4}) {
         f.Text2[i].setText(QString());
     }
-    f.Combo4->setText(QString());
+    f.testData().Combo4->setText(QString());
     f.Text2[7].setText(QString());
     f.Text2[8].setText(QString());
-    emptyTexts(f.Text3, 0, 7);
-    for (platform::ComboBox* combo : {f.Combo1, f.Combo10}) {
+    emptyTexts(f.testData().Text3, 0, 7);
+    for (platform::ComboBox* combo : {f.testData().Combo1, f.testData().Combo10}) {
         combo->setText(QString());
     }
-    emptyCombos(f.Combo11, 0, 1);
-    emptyCombos(f.Combo12, 0, 1);
-    f.Combo15->setText(QString());
+    emptyCombos(f.testData().Combo11, 0, 1);
+    emptyCombos(f.testData().Combo12, 0, 1);
+    f.testData().Combo15->setText(QString());
     // The free items Text12(8) and Text12(9) keep their text.
     for (const int i : {0, 1, 2, 3, 4, 5, 10, 11, 12, 6, 7}) {
-        f.Text12[i].setText(QString());
+        f.testData().Text12[i].setText(QString());
     }
 }
 
 void emptyTestData(Form2& f) {
     emptyTestEntries(f);
-    emptyTexts(f.Text9, 0, 2);
+    emptyTexts(f.testData().Text9, 0, 2);
     for (const int i : {0, 1}) {
         f.Label40[i].setCaption(QString());
     }
     f.Label17[24].setCaption(QString());
-    f.Option7[0].setValue(true);
-    f.Text11[0].setText(QString());
-    f.Text11[1].setText(QString());
+    f.testData().Option7[0].setValue(true);
+    f.testData().Text11[0].setText(QString());
+    f.testData().Text11[1].setText(QString());
     f.Command6->setEnabled(false);
-    f.Command4[1].setEnabled(false);
+    f.testData().Command4[1].setEnabled(false);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/ListFileCaption.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form15.h"
 #include "patients/PatientFileChange.h"
 #include "store/ShownTest.h"
@@ -169,7 +170,7 @@ void Form15::Shown_Tests_Follow(const QString& oldBase, const patients::PatientC
         if (store::shownKind(f.Label23[5].caption()) == store::ShownKind::Stored &&
             trimBlanks(f.Label27->caption()) == oldBase) {
             f.Label27->setCaption(changed.baseName);
-            f.Patient_Fields_Follow(changed.record);
+            f.testData().Patient_Fields_Follow(changed.record);
         }
     }
     if (Forms::Form22_Loaded()) {

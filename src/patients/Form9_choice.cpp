@@ -7,6 +7,7 @@
 #include "graphs/Module2_GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"
 #include "patients/PatientChoice.h"
 #include "patients/PatientFieldRules.h"
@@ -42,31 +43,31 @@ void choicePatientShow(Form2& f, const store::Test_Record& r) {
     f.Label4[0].setCaption(QStringLiteral("名前：") + trimBlanks(f.Text2[Name].text()));
     f.Label4[1].setCaption(QStringLiteral("ID  ：") + trimBlanks(f.Text2[Id].text()));
     f.live().Timer6->setEnabled(true);
-    f.Combo4->setText(trimBlanks(r.Doctor));
-    f.Combo1->setText(trimBlanks(r.Department));
-    f.Combo10->setText(trimBlanks(r.Therapist));
+    f.testData().Combo4->setText(trimBlanks(r.Doctor));
+    f.testData().Combo1->setText(trimBlanks(r.Department));
+    f.testData().Combo10->setText(trimBlanks(r.Therapist));
     f.Text2[Weight].setText(trimBlanks(r.Weight));
     f.Text2[Height].setText(trimBlanks(r.Height));
-    f.Label58->setCaption(
+    f.testData().Label58->setCaption(
         bmiCaption(f.Text2[Height].text(), f.Text2[Weight].text()).value_or(QString()));
     g_Sex = r.Sex;
-    if (f.SSOption2.contains(g_Sex)) {
-        f.SSOption2[g_Sex].setValue(true);
+    if (f.testData().SSOption2.contains(g_Sex)) {
+        f.testData().SSOption2[g_Sex].setValue(true);
     }
     g_Birth_Era = r.Birth_Era;
-    if (f.SSOption1.contains(g_Birth_Era)) {
-        f.SSOption1[g_Birth_Era].setValue(true);
+    if (f.testData().SSOption1.contains(g_Birth_Era)) {
+        f.testData().SSOption1[g_Birth_Era].setValue(true);
     }
-    f.Label14->setCaption(trimBlanks(r.Device_Model));
+    f.testData().Label14->setCaption(trimBlanks(r.Device_Model));
     f.Text2[Serial].setText(r.Device_Serial);
     f.Text2[Year].setText(trimBlanks(r.Birth_Year));
     f.Text2[Month].setText(trimBlanks(r.Birth_Month));
     f.Text2[Day].setText(trimBlanks(r.Birth_Day));
-    f.Text8->setText(trimBlanks(r.Age));
-    f.Label24[0].setCaption(trimBlanks(r.Reception_Date));
+    f.testData().Text8->setText(trimBlanks(r.Age));
+    f.testData().Label24[0].setCaption(trimBlanks(r.Reception_Date));
     const QString today = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
-    f.Combo3->setText(today);
-    f.Label24[1].setCaption(today);
+    f.testData().Combo3->setText(today);
+    f.testData().Label24[1].setCaption(today);
 }
 
 }  // namespace

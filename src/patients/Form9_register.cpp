@@ -6,6 +6,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"
 #include "patients/PatientFileKind.h"
 #include "patients/PatientFileRegister.h"
@@ -195,7 +196,7 @@ void Form9::Main_Save_Release() {
     }
     main.Label23[5].setCaption(QString());
     main.Command6->setEnabled(false);
-    main.Command4[1].setEnabled(false);
+    main.testData().Command4[1].setEnabled(false);
 }
 
 // The overwrite of the chosen file; the confirmation follows only what was written.

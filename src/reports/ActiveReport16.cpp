@@ -4,6 +4,7 @@
 #include "ReportSources.h"
 #include "common/ReportFieldText.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "reports/ReportEntryPoints.h"
@@ -186,18 +187,18 @@ void ActiveReport16::fillPage(ReportPage& p, const Report16Fields& f, Form2& f2)
     p.setText(f.date, printDateText(platform::clock().today()));
     fillPatientHeader(p, f.header);
     p.setText(f.header[17], textAfterColon(sourceCaption(f2.Label11, 15)));
-    p.setText(f.comment, sourceText(f2.Text3, 0).trimmed());
+    p.setText(f.comment, sourceText(f2.testData().Text3, 0).trimmed());
     p.setText(f.facility, reportFacilityText());
     for (int i = 0; i < 3; ++i) {
         p.setText(f.axis[i], sourceCaption(f2.Label3, i * 4));
     }
     for (int i = 0; i < 6; ++i) {
-        p.setText(f.values[i], copyOrBlank(sourceText(f2.Text12, i), kR16Five));
+        p.setText(f.values[i], copyOrBlank(sourceText(f2.testData().Text12, i), kR16Five));
     }
-    p.setText(f.values[6], copyOrBlank(sourceText(f2.Combo12, 0), kR16Five));
-    p.setText(f.values[7], copyOrBlank(sourceText(f2.Combo12, 1), kR16Five));
+    p.setText(f.values[6], copyOrBlank(sourceText(f2.testData().Combo12, 0), kR16Five));
+    p.setText(f.values[7], copyOrBlank(sourceText(f2.testData().Combo12, 1), kR16Five));
     for (int i = 0; i < 3; ++i) {
-        p.setText(f.values[8 + i], copyOrBlank(sourceText(f2.Text12, 10 + i), kR16Ten));
+        p.setText(f.values[8 + i], copyOrBlank(sourceText(f2.testData().Text12, 10 + i), kR16Ten));
     }
     // Free items 1 to 4 sit in frames 3, 4, 0, 1 with entries 6 to 9; the rest run on.
     for (int k = 1; k <= 20; ++k) {
@@ -205,7 +206,8 @@ void ActiveReport16::fillPage(ReportPage& p, const Report16Fields& f, Form2& f2)
         const int entry = k <= 4 ? k + 5 : k + 8;
         p.setText(f.itemNames[k - 1],
                   sourceCaption(f2.Frame24, frame).trimmed() + QLatin1Char(':'));
-        p.setText(f.itemValues[k - 1], copyOrBlank(sourceText(f2.Text12, entry), kR16Ten));
+        p.setText(f.itemValues[k - 1],
+                  copyOrBlank(sourceText(f2.testData().Text12, entry), kR16Ten));
     }
     const QString stop = sourceCaption(f2.Label42, 1).trimmed();
     p.setText(f.walkStop, stop.isEmpty() ? QStringLiteral("歩行中止タイム：_________") : stop);

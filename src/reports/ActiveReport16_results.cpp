@@ -8,6 +8,7 @@
 #include "common/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 
@@ -110,7 +111,7 @@ void ActiveReport16::fillResults(ReportPage& p, const Report16Fields& f, Form2& 
     p.item(f.distanceUnit).fore = r16Fore(f2.Label73, 2);
 
     for (int i = 0; i < 10; ++i) {
-        const QString text = sourceCaption(f2.Label38, i).trimmed();
+        const QString text = sourceCaption(f2.testData().Label38, i).trimmed();
         p.setText(f.rests[i], text.isEmpty() || g_Walk_Graph_Made == 0 ? kR16NoBreak : text);
     }
 

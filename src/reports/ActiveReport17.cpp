@@ -6,6 +6,7 @@
 #include "ReportSources.h"
 #include "common/ReportFieldText.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "reports/ReportEntryPoints.h"
@@ -222,7 +223,7 @@ void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
     p.setText(f.header[17], textAfterColon(sourceCaption(f2.Label11, 15)));
     // The name prints the twenty characters after the colon, its two blanks among them.
     p.setText(f.header[0], textRightAfterColon(sourceCaption(f2.Label11, 1), 20));
-    p.setText(f.comment, sourceText(f2.Text3, 0).trimmed());
+    p.setText(f.comment, sourceText(f2.testData().Text3, 0).trimmed());
     p.setText(f.facility, ReportWindow::reportFacilityText());
     const QString stop = sourceCaption(f2.Label42, 1).trimmed();
     p.setText(f.walkStop, stop.isEmpty() ? QStringLiteral("歩行中止タイム：__________") : stop);
@@ -258,7 +259,7 @@ void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
     }
     // Rest list, phase lengths and results grid.
     for (int i = 0; i < 10; ++i) {
-        const QString text = sourceCaption(f2.Label38, i).trimmed();
+        const QString text = sourceCaption(f2.testData().Label38, i).trimmed();
         p.setText(f.rests[i], text.isEmpty() || g_Walk_Graph_Made == 0 ? kP17NoRest : text);
     }
     const int phaseSource[3] = {0, 1, 3};
@@ -312,12 +313,12 @@ PatientListSource p17ListSource(const ReportPage& p, const P17Fields& f, Form2& 
                   78, 73, 75, 77, 113, 116, 120, 114, 118, 122, 79, 80, 82, 83}) {
         s.previousResults[k] = sourceCaption(f2.Label17, k);
     }
-    s.mrc = sourceText(f2.Combo12, 0);
-    s.gold = sourceText(f2.Combo12, 1);
-    s.bpSysBefore = sourceText(f2.Text12, 0);
-    s.bpDiaBefore = sourceText(f2.Text12, 1);
-    s.bpSysAfter = sourceText(f2.Text12, 4);
-    s.bpDiaAfter = sourceText(f2.Text12, 5);
+    s.mrc = sourceText(f2.testData().Combo12, 0);
+    s.gold = sourceText(f2.testData().Combo12, 1);
+    s.bpSysBefore = sourceText(f2.testData().Text12, 0);
+    s.bpDiaBefore = sourceText(f2.testData().Text12, 1);
+    s.bpSysAfter = sourceText(f2.testData().Text12, 4);
+    s.bpDiaAfter = sourceText(f2.testData().Text12, 5);
     s.cmpRestStart = {g_Cmp_Rest1_Start, g_Cmp_Rest2_Start, g_Cmp_Rest3_Start, g_Cmp_Rest4_Start,
                       g_Cmp_Rest5_Start};
     s.cmpRestLength = {g_Cmp_Rest1_Length, g_Cmp_Rest2_Length, g_Cmp_Rest3_Length,

@@ -5,6 +5,7 @@
 #include "common/SkipOnFailure.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "reports/ActiveReport7.h"
 #include "reports/CompareValues.h"
 #include "reports/ReportSources.h"
@@ -128,7 +129,7 @@ void ActiveReport7::fillShownHeader() {
     set(149, [&] { return trimBlanks(f.Label17[23].caption()); });
     set(508, [&] { return trimBlanks(f.Label17[24].caption()); });
     fillReportTwoPatientRows();
-    set(341, [&] { return trimBlanks(f.Combo15->text()); });
+    set(341, [&] { return trimBlanks(f.testData().Combo15->text()); });
     for (int i = 0; i < 9; ++i) {
         set(r7aTimeAxis[i], [&] { return f.Label3[i].caption(); });
     }
@@ -141,18 +142,18 @@ void ActiveReport7::fillShownItems() {
             label(labelName(item.nameCell))
                 .setCaption(trimBlanks(f.Frame24[item.frame].caption()) + QLatin1Char(':'));
         });
-        r7aCopyOrUnderscores(*this, item.valueCell, reports::sourceText(f.Text12, item.box),
-                             r7aTen);
+        r7aCopyOrUnderscores(*this, item.valueCell,
+                             reports::sourceText(f.testData().Text12, item.box), r7aTen);
     }
-    r7aCopyOrUnderscores(*this, 572, reports::sourceText(f.Text12, 10), r7aTen);
-    r7aCopyOrUnderscores(*this, 573, reports::sourceText(f.Text12, 11), r7aTen);
+    r7aCopyOrUnderscores(*this, 572, reports::sourceText(f.testData().Text12, 10), r7aTen);
+    r7aCopyOrUnderscores(*this, 573, reports::sourceText(f.testData().Text12, 11), r7aTen);
 }
 
 void ActiveReport7::fillShownWalk() {
     Form2& f = Forms::Form2();
-    r7aCopyOrUnderscores(*this, 574, reports::sourceText(f.Text12, 12), r7aTen);
-    r7aCopyOrUnderscores(*this, 285, reports::sourceText(f.Combo12, 0), r7aFive);
-    r7aCopyOrUnderscores(*this, 286, reports::sourceText(f.Combo12, 1), r7aFive);
+    r7aCopyOrUnderscores(*this, 574, reports::sourceText(f.testData().Text12, 12), r7aTen);
+    r7aCopyOrUnderscores(*this, 285, reports::sourceText(f.testData().Combo12, 0), r7aFive);
+    r7aCopyOrUnderscores(*this, 286, reports::sourceText(f.testData().Combo12, 1), r7aFive);
     r7aCopyOrUnderscores(*this, 1077, g_Cmp_MRC, r7aFive);
     r7aCopyOrUnderscores(*this, 1078, g_Cmp_GOLD, r7aFive);
     step([&] {
@@ -160,13 +161,15 @@ void ActiveReport7::fillShownWalk() {
             .setCaption(reports::walkStopTime(reports::sourceCaption(f.Label42, 1)));
     });
     for (int i = 0; i < 10; ++i) {
-        r7aCopyOrUnderscores(*this, r7aRestCells[i], reports::sourceCaption(f.Label38, i), r7aNine);
+        r7aCopyOrUnderscores(*this, r7aRestCells[i],
+                             reports::sourceCaption(f.testData().Label38, i), r7aNine);
     }
     for (int i = 0; i < 6; ++i) {
-        r7aCopyOrUnderscores(*this, r7aPressureCells[i], reports::sourceText(f.Text12, i), r7aFive);
+        r7aCopyOrUnderscores(*this, r7aPressureCells[i],
+                             reports::sourceText(f.testData().Text12, i), r7aFive);
     }
     r7aSetThenCheck(
-        *this, 300, [&] { return trimBlanks(f.Text9[3].text()); }, r7aFive);
+        *this, 300, [&] { return trimBlanks(f.testData().Text9[3].text()); }, r7aFive);
     for (const int cell : {395, 396, 397, 398}) {
         step([&] { label(labelName(cell)).setVisible(true); });
     }

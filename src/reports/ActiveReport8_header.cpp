@@ -3,6 +3,7 @@
 #include "common/ReportFieldText.h"
 #include "common/TrendGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport8.h"
 #include "reports/ActiveReport8Cells.h"
@@ -53,7 +54,7 @@ void ActiveReport8::fillHeaderBlocks() {
     copy(934, [&] { return trimBlanks(f.Label17[23].caption()); });
     copy(508, [&] { return trimBlanks(f.Label17[24].caption()); });
     fillReportTwoPatientRows();
-    copy(975, [&] { return trimBlanks(f.Combo15->text()); });
+    copy(975, [&] { return trimBlanks(f.testData().Combo15->text()); });
 
     for (int i = 0; i < 9; ++i) {
         copy(reports::report8::kAxisCaptions[i][0], [&] { return f.Label3[i].caption(); });
@@ -69,13 +70,13 @@ void ActiveReport8::fillHeaderBlocks() {
     for (const reports::report8::ItemCells& item : reports::report8::kItemCells) {
         copy(item.name,
              [&] { return trimBlanks(f.Frame24[item.frame].caption()) + QLatin1Char(':'); });
-        valueOr(item.value, kR8ItemBlank, [&] { return f.Text12[item.box].text(); });
+        valueOr(item.value, kR8ItemBlank, [&] { return f.testData().Text12[item.box].text(); });
     }
-    valueOr(572, kR8ItemBlank, [&] { return f.Text12[10].text(); });
-    valueOr(573, kR8ItemBlank, [&] { return f.Text12[11].text(); });
-    valueOr(574, kR8ItemBlank, [&] { return f.Text12[12].text(); });
-    valueOr(285, QStringLiteral("_______"), [&] { return f.Combo12[0].text(); });
-    valueOr(286, QStringLiteral("_______"), [&] { return f.Combo12[1].text(); });
+    valueOr(572, kR8ItemBlank, [&] { return f.testData().Text12[10].text(); });
+    valueOr(573, kR8ItemBlank, [&] { return f.testData().Text12[11].text(); });
+    valueOr(574, kR8ItemBlank, [&] { return f.testData().Text12[12].text(); });
+    valueOr(285, QStringLiteral("_______"), [&] { return f.testData().Combo12[0].text(); });
+    valueOr(286, QStringLiteral("_______"), [&] { return f.testData().Combo12[1].text(); });
     copy(510, [&] {
         return reports::report8::walkStopLine(readOrEmpty([&] { return f.Label42[1].caption(); }));
     });
@@ -83,7 +84,7 @@ void ActiveReport8::fillHeaderBlocks() {
         for (int cell = 0; cell < 2; ++cell) {
             copy(reports::report8::kRestCells[r][cell], [&] {
                 return reports::report8::restCell(
-                    readOrEmpty([&] { return f.Label38[2 * r + cell].caption(); }),
+                    readOrEmpty([&] { return f.testData().Label38[2 * r + cell].caption(); }),
                     g_Walk_Graph_Made != 0);
             });
         }

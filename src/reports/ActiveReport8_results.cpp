@@ -3,6 +3,7 @@
 #include "common/LauncherRequests.h"
 #include "common/ReportFieldText.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport8.h"
 #include "reports/ActiveReport8Cells.h"
@@ -38,9 +39,9 @@ void ActiveReport8::fillResultBlocks() {
     };
 
     for (int k = 0; k < 6; ++k) {
-        valueOr(kR8PressureLabels[k], kR8ShortBlank, [&] { return f.Text12[k].text(); });
+        valueOr(kR8PressureLabels[k], kR8ShortBlank, [&] { return f.testData().Text12[k].text(); });
     }
-    valueOr(300, kR8ShortBlank, [&] { return f.Text9[3].text(); });
+    valueOr(300, kR8ShortBlank, [&] { return f.testData().Text9[3].text(); });
     for (const int n : {395, 396, 397, 398}) {
         step([&] { label(labelName(n)).setVisible(true); });
     }
@@ -77,9 +78,9 @@ void ActiveReport8::fillResultBlocks() {
 
     for (int n = 0; n < 10; ++n) {
         step([&] {
-            const reports::report8::LapRow row =
-                reports::report8::lapRow(readOrEmpty([&] { return f.Combo13[n].text(); }),
-                                         readOrEmpty([&] { return f.Label76[n].caption(); }));
+            const reports::report8::LapRow row = reports::report8::lapRow(
+                readOrEmpty([&] { return f.testData().Combo13[n].text(); }),
+                readOrEmpty([&] { return f.Label76[n].caption(); }));
             label(labelName(reports::report8::kLapCells[n][1])).setCaption(row.time);
             label(labelName(reports::report8::kLapCells[n][2])).setCaption(row.length);
         });

@@ -1,4 +1,5 @@
 #include "reports/ItemReport.h"
+#include "mainwindow/TestDataPage.h"
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/LauncherRequests.h"
@@ -40,7 +41,9 @@ void ItemReport::fillStandardHeader() {
     copy(3, [&] { return f.Label11[1].caption(); });
     copy(4, [&] { return f.Label11[2].caption(); });
     copy(5, [&] { return f.Label11[3].caption(); });
-    copy(335, [&] { return QStringLiteral("理学療法士:  ") + trimBlanks(f.Combo10->text()); });
+    copy(335, [&] {
+        return QStringLiteral("理学療法士:  ") + trimBlanks(f.testData().Combo10->text());
+    });
     copy(182, [&] { return f.Label11[12].caption(); });
     copy(141, [&] { return f.Label11[0].caption(); });
     copy(142,
@@ -50,8 +53,9 @@ void ItemReport::fillStandardHeader() {
          [&] { return QStringLiteral("身長：") + headerValueFromSixth(f.Label11[7].caption()); });
     copy(144, [&] { return trimBlanks(f.Label11[8].caption()); });
     copy(223, [&] { return trimBlanks(f.Label11[13].caption()); });
-    copy(180, [&] { return trimBlanks(f.Text3[m_setup.commentIndex].text()); });
-    copy(341, [&] { return QStringLiteral("診断名： ") + trimBlanks(f.Combo15->text()); });
+    copy(180, [&] { return trimBlanks(f.testData().Text3[m_setup.commentIndex].text()); });
+    copy(341,
+         [&] { return QStringLiteral("診断名： ") + trimBlanks(f.testData().Combo15->text()); });
     copy(184, [&] { return reportFacilityText(); });
     copy(177, [&] { return f.Label17[6].caption(); });
     copy(149, [&] { return trimBlanks(f.Label17[23].caption()); });

@@ -1,6 +1,7 @@
 #include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/ReportComponent.h"
 #include "reports/LayoutReport.h"
 #include "reports/ReportSources.h"
@@ -25,10 +26,10 @@ void LayoutReport::fillReportTwoPatientRows() {
     for (const auto& [cell, header] : kTwoHeaderAfterColon) {
         set(cell, [&] { return textAfterColon(f.Label11[header].caption()); });
     }
-    set(949, [&] { return withUnit(f.Text8->text(), QStringLiteral(" 歳")); });
+    set(949, [&] { return withUnit(f.testData().Text8->text(), QStringLiteral(" 歳")); });
     set(947, [&] { return withUnit(f.Text2[7].text(), QStringLiteral(" cm")); });
     set(948, [&] { return withUnit(f.Text2[8].text(), QStringLiteral(" kg")); });
-    set(180, [&] { return store::trimBlanks(f.Text3[0].text()); });
+    set(180, [&] { return store::trimBlanks(f.testData().Text3[0].text()); });
     set(184, [&] { return reportFacilityText(); });
 }
 

@@ -1,3 +1,4 @@
+#include "mainwindow/TestDataPage.h"
 #include "reports/PageReport.h"
 
 #include "common/ReportFieldText.h"
@@ -16,7 +17,7 @@ void PageReport::fillPatientHeader(ReportPage& p, const std::array<int, 18>& hea
             p.setText(header[i], textAfterColon(sourceCaption(f2.Label11, afterColon[i])));
         }
     }
-    p.setText(header[3], f2.Text8->text().trimmed() + QStringLiteral(" 歳"));
+    p.setText(header[3], f2.testData().Text8->text().trimmed() + QStringLiteral(" 歳"));
     p.setText(header[5], sourceText(f2.Text2, 7).trimmed() + QStringLiteral(" cm"));
     p.setText(header[6], sourceText(f2.Text2, 8).trimmed() + QStringLiteral(" kg"));
     p.setText(header[8], reportDateText(textAfterColon(sourceCaption(f2.Label11, 4), 12)));
@@ -25,7 +26,7 @@ void PageReport::fillPatientHeader(ReportPage& p, const std::array<int, 18>& hea
     p.setText(header[11], sourceCaption(f2.Label17, 6).trimmed());
     p.setText(header[12], sourceCaption(f2.Label17, 23).trimmed());
     p.setText(header[13], sourceCaption(f2.Label17, 24).trimmed());
-    p.setText(header[14], f2.Combo15->text().trimmed());
+    p.setText(header[14], f2.testData().Combo15->text().trimmed());
 }
 
 }  // namespace reports

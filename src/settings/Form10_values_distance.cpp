@@ -4,6 +4,7 @@
 #include "common/MS_Form2.h"
 #include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
@@ -28,7 +29,7 @@ void askAboutReferenceDistance(const QString& caption, const QString& first, con
 }
 
 void unmarkWalkDistanceField() {
-    Forms::Form2().Text9[3].setBackColor(platform::syscolor::kWindowBackground);
+    Forms::Form2().testData().Text9[3].setBackColor(platform::syscolor::kWindowBackground);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "live/Form7.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "reports/Form14.h"
@@ -19,12 +20,12 @@ namespace {
 // The Borg-table fields that a maximized main window shows beside its visible field 14.
 void showBorgFieldsOfMaximizedMain() {
     Form2& main = Forms::Form2();
-    if (!main.isMaximized() || !main.Text10[14].visible()) {
+    if (!main.isMaximized() || !main.testData().Text10[14].visible()) {
         return;
     }
     for (int index : {13, 37, 62}) {
-        main.Text10[index].setVisible(true);
-        main.Text14[index].setVisible(true);
+        main.testData().Text10[index].setVisible(true);
+        main.testData().Text14[index].setVisible(true);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -65,7 +66,7 @@ void windowOpenTest() {
 
 void windowBoxes(Form2& f, int from, std::initializer_list<const char*> texts) {
     for (const char* t : texts) {
-        f.Text10[from++].setText(QString::fromUtf8(t));
+        f.testData().Text10[from++].setText(QString::fromUtf8(t));
     }
 }
 
@@ -73,14 +74,14 @@ class AnalysisWindow : public testing::Test {
 protected:
     void SetUp() override {
         windowOpenTest();
-        f.Text11[1].setText(QStringLiteral("2"));
-        f.Text9[3].setText(QStringLiteral("400"));
+        f.testData().Text11[1].setText(QStringLiteral("2"));
+        f.testData().Text9[3].setText(QStringLiteral("400"));
         f.Label40[2].setCaption(QStringLiteral("497.5"));
         f.Label40[3].setCaption(QStringLiteral("80.4"));
         f.Frame23[8].setEnabled(false);
         for (int i = 0; i < 75; ++i) {
-            f.Text10[i].setText(QString());
-            f.Text14[i].setText(QString());
+            f.testData().Text10[i].setText(QString());
+            f.testData().Text14[i].setText(QString());
         }
         windowBoxes(f, 0, {"1", "1", "1", "1"});
         windowBoxes(f, 25, {"2", "3", "5", "5", "4", "3"});
@@ -121,8 +122,8 @@ TEST_F(AnalysisWindow, TheShownTestFillsTheResultTableAndTheStores) {
     EXPECT_EQ(launcher.Label17[86].caption(), "80.4");
     // Leg boxes without a rating stay empty and give no leg Borg results; the past column is
     // hidden.
-    EXPECT_EQ(f.Text14[0].text(), "");
-    EXPECT_EQ(f.Text14[25].text(), "");
+    EXPECT_EQ(f.testData().Text14[0].text(), "");
+    EXPECT_EQ(f.testData().Text14[25].text(), "");
     EXPECT_FALSE(f.Label17[79].visible());
 }
 
@@ -204,18 +205,18 @@ TEST_F(AnalysisWindow, TheLivePassWaitsForTheLinkCheck) {
     g_Pre_Rest_Samples = 7;
     f.Label17[0].setCaption(QStringLiteral("x"));
     f.Label17[79].setVisible(true);
-    f.Text10[1].setText(QString());
+    f.testData().Text10[1].setText(QString());
     f.Label19[12].setCaption(QStringLiteral(" Bluetooth_データを確認中 "));
     f.Blu_6mw_Analysis();
     EXPECT_EQ(f.Label17[0].caption(), "x");
     EXPECT_EQ(g_Pre_Rest_Samples, 7);
-    EXPECT_EQ(f.Text10[1].text(), "");
+    EXPECT_EQ(f.testData().Text10[1].text(), "");
 
     f.Label19[12].setCaption(QStringLiteral("終了後経過時間 ："));
     f.Label46[12].setCaption(QStringLiteral("earlier"));
     f.Blu_6mw_Analysis();
     EXPECT_EQ(g_Pre_Rest_Samples, 180);
-    EXPECT_EQ(f.Text10[1].text(), "") << "a minute without a rating stays empty";
+    EXPECT_EQ(f.testData().Text10[1].text(), "") << "a minute without a rating stays empty";
     EXPECT_EQ(f.Label17[0].caption(), "99") << "the highest of samples 0 to 99";
     EXPECT_EQ(g_Base_Spo2, 99) << "the rest's running maximum";
     EXPECT_EQ(f.Label46[12].caption(), "earlier");

@@ -10,6 +10,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -48,8 +49,8 @@ TEST(StoredTestWindow, OpenedPairIsCutAroundItsWalkStartAndAnalysed) {
     g_Walk_Stop_Sample = 0;
     g_Borg_Chest_Display = 100;
     g_Borg_Leg_Display = 100;
-    f.Text11[1].setText(QString());
-    f.Text9[3].setText(QStringLiteral("420"));
+    f.testData().Text11[1].setText(QString());
+    f.testData().Text9[3].setText(QStringLiteral("420"));
     f.Frame23[8].setEnabled(false);
     testsupport::writeStoredPair("yamada-20200501100000", kStoredSamples, storedSpo2, storedPulse);
     testsupport::openStoredPair("yamada-20200501100000", QStringLiteral("10:05:00"));

@@ -15,6 +15,7 @@
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleSeries.h"
@@ -88,8 +89,8 @@ Form2& windowMakeForm() {
     f.VSDraw1->clear();
     f.VSDraw2->clear();
     for (int i = 0; i <= 74; ++i) {
-        f.Text10[i].setText(QString());
-        f.Text14[i].setText(QString());
+        f.testData().Text10[i].setText(QString());
+        f.testData().Text14[i].setText(QString());
     }
     return f;
 }
@@ -107,9 +108,9 @@ std::vector<platform::DrawShape> windowMakeShapes(const platform::VSDraw& graph,
 TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
     Form2& f = windowMakeForm();
     windowMakeRecording(1200, 1, {{50, 80, 150}, {400, 85, 120}, {700, 91, 40}});
-    f.Text10[25].setText("4");
-    f.Text14[25].setText("4");
-    f.Text10[40].setText("5");
+    f.testData().Text10[25].setText("4");
+    f.testData().Text14[25].setText("4");
+    f.testData().Text10[40].setText("5");
     g_Walk_Start_Time = "10:05:00";
 
     Module1::Walk_Window_Make();
@@ -141,12 +142,12 @@ TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
 
     EXPECT_EQ(f.SSCommand11->caption(), "作 成");
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
-    EXPECT_TRUE(f.Text10[52].enabled());
-    EXPECT_FALSE(f.Text10[40].enabled());
-    EXPECT_EQ(f.Text10[40].text(), "");
+    EXPECT_TRUE(f.testData().Text10[52].enabled());
+    EXPECT_FALSE(f.testData().Text10[40].enabled());
+    EXPECT_EQ(f.testData().Text10[40].text(), "");
     // A minute without a rating is marked as 0 but keeps its empty box, out of the Borg results.
-    EXPECT_EQ(f.Text10[26].text(), "");
-    EXPECT_EQ(f.Text14[26].text(), "");
+    EXPECT_EQ(f.testData().Text10[26].text(), "");
+    EXPECT_EQ(f.testData().Text14[26].text(), "");
 
     // The chest curve holds each slot's value over its minute; the legs are not shown.
     EXPECT_EQ(g_Plot_Borg_Chest[240], 4);

@@ -18,6 +18,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 
@@ -448,7 +449,7 @@ TEST_F(DownloadStart, ActivationShowsWhatTheMainWindowHolds) {
 }
 
 TEST_F(DownloadStart, ForAMakerWithoutAMemoryFormatTheFirstBytesEndTheDownload) {
-    main.Label24[0].setCaption(QStringLiteral("2026/04/30"));
+    main.testData().Label24[0].setCaption(QStringLiteral("2026/04/30"));
     main.Command6->setEnabled(false);
     form.Label14->setCaption(QStringLiteral("N-65"));
     arm();

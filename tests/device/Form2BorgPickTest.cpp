@@ -12,6 +12,7 @@
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Sound.h"
 
 namespace {
@@ -65,7 +66,7 @@ protected:
         g_Borg_Legs_Mode = 0;
         g_Borg_Input_Pos = 27;
         form->live().Borg_Clock_Entry = 0;
-        form->Frame49[1].setEnabled(true);
+        form->testData().Frame49[1].setEnabled(true);
         form->Label50[9].setCaption(kChestPrompt);
         for (const auto& [index, label] : form->Label70) {
             label->setEnabled(true);
@@ -82,8 +83,8 @@ TEST_F(BorgPick, ChestThenLegsIntoTheSameMinute) {
     ASSERT_EQ(form->Label70[labelOf(3)].caption(), "3");
     ASSERT_EQ(form->Label70[labelOf(0.5)].caption(), "0.5");
     pick(3);
-    EXPECT_EQ(form->Text10[27].text(), "3");
-    EXPECT_TRUE(form->Text14[27].text().isEmpty());
+    EXPECT_EQ(form->testData().Text10[27].text(), "3");
+    EXPECT_TRUE(form->testData().Text14[27].text().isEmpty());
     EXPECT_EQ(form->Label50[9].caption(), kLegsPrompt);
     EXPECT_EQ(form->Label50[9].foreColor(), kLegs);
     EXPECT_TRUE(form->live().Timer12->enabled());
@@ -91,8 +92,8 @@ TEST_F(BorgPick, ChestThenLegsIntoTheSameMinute) {
     EXPECT_EQ(form->Label70[labelOf(2)].foreColor(), kLegs);
 
     pick(2);
-    EXPECT_EQ(form->Text14[27].text(), "2");
-    EXPECT_EQ(form->Text10[27].text(), "3");
+    EXPECT_EQ(form->testData().Text14[27].text(), "2");
+    EXPECT_EQ(form->testData().Text10[27].text(), "3");
     EXPECT_EQ(form->Label50[9].caption(), kDone);
     EXPECT_EQ(form->Label50[9].foreColor(), kGrey);
     EXPECT_FALSE(form->live().Timer12->enabled());
@@ -117,33 +118,33 @@ TEST_F(BorgPick, OneTableOrNone) {
                  {1, 2, false, true, kLegs}};
     for (const Case& c : cases) {
         openPrompt();
-        form->Text10[27].setText(QString());
-        form->Text14[27].setText(QString());
+        form->testData().Text10[27].setText(QString());
+        form->testData().Text14[27].setText(QString());
         g_Borg_Chest_Mode = c.chest;
         g_Borg_Legs_Mode = c.legs;
         pick(4);
-        EXPECT_EQ(form->Text10[27].text() == "4", c.chestWritten) << c.chest << c.legs;
-        EXPECT_EQ(form->Text14[27].text() == "4", c.legsWritten) << c.chest << c.legs;
+        EXPECT_EQ(form->testData().Text10[27].text() == "4", c.chestWritten) << c.chest << c.legs;
+        EXPECT_EQ(form->testData().Text14[27].text() == "4", c.legsWritten) << c.chest << c.legs;
         EXPECT_EQ(form->Label50[9].caption(), kDone);
         EXPECT_EQ(form->Label70[12].foreColor(), c.colour);
         EXPECT_FALSE(form->Label70[12].enabled());
     }
     openPrompt();
-    form->Text10[27].setText(QString());
-    form->Text14[27].setText(QString());
+    form->testData().Text10[27].setText(QString());
+    form->testData().Text14[27].setText(QString());
     g_Borg_Chest_Mode = 1;
     g_Borg_Legs_Mode = 1;
     pick(4);
-    EXPECT_TRUE(form->Text10[27].text().isEmpty());
-    EXPECT_TRUE(form->Text14[27].text().isEmpty());
-    EXPECT_FALSE(form->Frame49[1].enabled());
+    EXPECT_TRUE(form->testData().Text10[27].text().isEmpty());
+    EXPECT_TRUE(form->testData().Text14[27].text().isEmpty());
+    EXPECT_FALSE(form->testData().Frame49[1].enabled());
 }
 
 TEST_F(BorgPick, ClickSoundOnlyForTheOperatorWithSoundOn) {
     form->live().Borg_Clock_Entry = 1;
     pick(0);
     EXPECT_TRUE(sounds.requests().empty());
-    EXPECT_EQ(form->Text10[27].text(), "0");
+    EXPECT_EQ(form->testData().Text10[27].text(), "0");
     form->live().Borg_Clock_Entry = 0;
     g_Sound_Off[8] = 1;
     pick(1);
@@ -164,7 +165,7 @@ TEST_F(BorgPick, ScaleWindowPickCountsAsItsLabel) {
     });
     pressStar();
     EXPECT_TRUE(shownAsTheRow);
-    EXPECT_EQ(form->Text10[27].text(), "7");
+    EXPECT_EQ(form->testData().Text10[27].text(), "7");
     EXPECT_EQ(g_Borg_Label_Clicked, 15);
     EXPECT_EQ(form->Label50[9].caption(), kLegsPrompt);
 }
@@ -189,7 +190,7 @@ TEST_F(BorgPick, ScaleWindowClosedWithoutPickChangesNothing) {
     g_Borg_Pick = 20;  // left over from an earlier prompt
     whenScaleShown([](Form17& scale) { scale.unload(); });
     pressStar();
-    EXPECT_TRUE(form->Text10[27].text().isEmpty());
+    EXPECT_TRUE(form->testData().Text10[27].text().isEmpty());
     EXPECT_EQ(form->Label50[9].caption(), kChestPrompt);
     EXPECT_FALSE(Forms::Form17_Loaded());
 }

@@ -9,6 +9,7 @@
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Sound.h"
 #include "store/ParamGlobals.h"
@@ -88,7 +89,7 @@ TEST_F(RestLapMarking, ContinuousLapsFillThirtyTimesThenStop) {
         wait(6);
         pressLap();
         ASSERT_EQ(g_Lap_Count, n);
-        EXPECT_EQ(form->Combo13[n - 1].text(), QStringLiteral("00分06秒"));
+        EXPECT_EQ(form->testData().Combo13[n - 1].text(), QStringLiteral("00分06秒"));
         EXPECT_EQ(lap.caption(), QStringLiteral(" %1 周目").arg(n + 1));
     }
     EXPECT_EQ(form->Frame1[8].caption(), QStringLiteral("ラップタイム ［ 30 ］ 100 m 連続"));
@@ -99,7 +100,7 @@ TEST_F(RestLapMarking, ContinuousLapsFillThirtyTimesThenStop) {
     wait(8);
     const int beepsBefore = beeps.count();
     pressLap();
-    EXPECT_EQ(form->Combo13[29].text(), QStringLiteral("00分06秒"));
+    EXPECT_EQ(form->testData().Combo13[29].text(), QStringLiteral("00分06秒"));
     EXPECT_EQ(lap.caption(), QStringLiteral("スタート"));
     EXPECT_EQ(lap.foreColor(), 0u);
     EXPECT_FALSE(form->live().Timer15->enabled() || form->live().Timer16->enabled());
@@ -127,7 +128,7 @@ TEST_F(RestLapMarking, LapPressesRefusedByLockAndMinimum) {
     form->live().Timer31[1].setEnabled(false);
     pressLap();
     EXPECT_EQ(g_Lap_Count, 0);
-    EXPECT_TRUE(form->Combo13[0].text().isEmpty());
+    EXPECT_TRUE(form->testData().Combo13[0].text().isEmpty());
     EXPECT_EQ(beeps.count(), 1);
 }
 
@@ -151,7 +152,7 @@ TEST_F(RestLapMarking, SingleLapsStartAndStop) {
     wait(7);
     pressLap();
     EXPECT_EQ(lap.caption(), QStringLiteral("スタート"));
-    EXPECT_EQ(form->Combo13[0].text(), QStringLiteral("00分07秒"));
+    EXPECT_EQ(form->testData().Combo13[0].text(), QStringLiteral("00分07秒"));
     EXPECT_FALSE(form->live().Timer15->enabled() || form->live().Timer16->enabled());
     EXPECT_EQ(clicks(), 2);
 
@@ -162,7 +163,7 @@ TEST_F(RestLapMarking, SingleLapsStartAndStop) {
     wait(6);
     pressLap();
     EXPECT_EQ(g_Lap_Count, 30);
-    EXPECT_EQ(form->Combo13[29].text(), QStringLiteral("00分06秒"));
+    EXPECT_EQ(form->testData().Combo13[29].text(), QStringLiteral("00分06秒"));
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_FALSE(form->live().Timer31[1].enabled());
     pressLap();
@@ -176,7 +177,7 @@ TEST_F(RestLapMarking, RestOpensAndClosesWithItsFields) {
     EXPECT_EQ(rest.caption(), QStringLiteral("休憩中"));
     EXPECT_TRUE(form->live().Timer13->enabled());
     EXPECT_EQ(form->Frame1[7].caption(), QStringLiteral("休憩マーカー ［ 1 ］"));
-    EXPECT_EQ(form->Label38[0].caption(), QStringLiteral("( 01:00 )"));
+    EXPECT_EQ(form->testData().Label38[0].caption(), QStringLiteral("( 01:00 )"));
     EXPECT_EQ(g_Walk_Stop_Disabled, 0);
     EXPECT_EQ(g_Rest_Marker_Count, 1);
     EXPECT_EQ(g_Rest_Marker_Start[1], 200);
@@ -189,7 +190,7 @@ TEST_F(RestLapMarking, RestOpensAndClosesWithItsFields) {
     pressRest();
     EXPECT_EQ(rest.caption(), QStringLiteral("休 憩"));
     EXPECT_FALSE(form->live().Timer13->enabled());
-    EXPECT_EQ(form->Label38[1].caption(), QStringLiteral("00分20秒"));
+    EXPECT_EQ(form->testData().Label38[1].caption(), QStringLiteral("00分20秒"));
     EXPECT_EQ(g_Rest_Marker_End[1], 220);
     EXPECT_EQ(clicks(), 2);
 }
@@ -245,13 +246,13 @@ TEST_F(RestLapMarking, WalkEndClosesAnOpenRestInsideTheButtonLock) {
 
 TEST_F(RestLapMarking, RestFieldsKeepFivePairs) {
     for (int i = 0; i < 10; ++i) {
-        form->Label38[i].setCaption("x");
+        form->testData().Label38[i].setCaption("x");
     }
     pressRest();
     EXPECT_EQ(form->live().SSCommand30[0].caption(), QStringLiteral("休憩中"));
     EXPECT_EQ(g_Rest_Marker_Count, 1);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(form->Label38[i].caption(), "x");
+        EXPECT_EQ(form->testData().Label38[i].caption(), "x");
     }
 }
 

@@ -16,6 +16,7 @@
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
@@ -197,8 +198,8 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     EXPECT_FALSE(form.live().Timer9->enabled());
     // The analysis screen reset that closes the end leaves no rating of the test in the boxes;
     // an unrated leg minute was never a rating of 2.
-    EXPECT_EQ(form.Text10[3].text(), QString());
-    EXPECT_EQ(form.Text14[3].text(), QString());
+    EXPECT_EQ(form.testData().Text10[3].text(), QString());
+    EXPECT_EQ(form.testData().Text14[3].text(), QString());
     EXPECT_EQ(g_Borg_Leg_Values[3], 0.0);
 }
 
@@ -250,8 +251,8 @@ TEST_F(LiveMeasure, TheEndChoiceCanGoOnOrMarkTheWalkStop) {
 
 TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     measure();
-    form.Text10[5].setText(QStringLiteral("3"));
-    form.Text14[5].setText(QStringLiteral("4"));
+    form.testData().Text10[5].setText(QStringLiteral("3"));
+    form.testData().Text14[5].setText(QStringLiteral("4"));
     form.Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
     form.Label17[0].setCaption(QStringLiteral("97"));
     form.show();
@@ -264,8 +265,8 @@ TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_FALSE(form.live().Timer11->enabled());
-    EXPECT_EQ(form.Text10[5].text(), QString());
-    EXPECT_EQ(form.Text14[5].text(), QString());
+    EXPECT_EQ(form.testData().Text10[5].text(), QString());
+    EXPECT_EQ(form.testData().Text14[5].text(), QString());
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(notices().isEmpty());
 }
@@ -312,8 +313,8 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         form.Text2[1].setText(QStringLiteral("山田"));
         measure();
         form.live().Timer11->setEnabled(false);
-        form.Text10[5].setText(QStringLiteral("3"));
-        form.Text14[5].setText(QStringLiteral("4"));
+        form.testData().Text10[5].setText(QStringLiteral("3"));
+        form.testData().Text14[5].setText(QStringLiteral("4"));
         // Five samples of 10:00:00 to 10:00:04.
         for (int k = 0; k <= 4; ++k) {
             g_Sample_Spo2[k] = 90 + k;
@@ -348,8 +349,8 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         EXPECT_TRUE(notices().last().text.contains(g_Data_Folder));
         EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("終 了"));
         EXPECT_TRUE(form.isVisible()) << "still on the live screen";
-        EXPECT_EQ(form.Text10[5].text(), QStringLiteral("3"));
-        EXPECT_EQ(form.Text14[5].text(), QStringLiteral("4"));
+        EXPECT_EQ(form.testData().Text10[5].text(), QStringLiteral("3"));
+        EXPECT_EQ(form.testData().Text14[5].text(), QStringLiteral("4"));
         EXPECT_EQ(g_Live_Sample_No, samples);
         EXPECT_EQ(g_Sample_Spo2.asVector(), series);
 
@@ -372,7 +373,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
             EXPECT_EQ(saved.samples[k].Spo2, 90 + k);
         }
         EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
-        EXPECT_EQ(form.Text10[5].text(), QString());
+        EXPECT_EQ(form.testData().Text10[5].text(), QString());
         QFile::remove(g_Data_Folder + kpf[0]);
         QFile::remove(g_Data_Folder + kpf[0].chopped(4) + ".KDF");
         backFromTheLauncher();
@@ -527,7 +528,7 @@ TEST_F(LiveMeasure, TheAutomaticEndCountsEveryTimedLapAndSavesTheDistance) {
         ASSERT_TRUE(testsupport::click(lap)) << press;
     }
     EXPECT_EQ(lap.caption(), QStringLiteral(" 4 周目"));
-    EXPECT_EQ(form.Combo13[2].text(), QStringLiteral("00分40秒"));
+    EXPECT_EQ(form.testData().Combo13[2].text(), QStringLiteral("00分40秒"));
     dialogs.remainder = QStringLiteral(" 15");
     plannedTimeOver(QStringLiteral("00:12:31"));
     form.live().Live_Auto_End_Check();

@@ -12,6 +12,7 @@
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
 #include "live/LivePanel.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
@@ -265,7 +266,7 @@ TEST_F(LiveStart, TheStartFollowsTheBorgAndDeviceSettings) {
     EXPECT_EQ(form.Label70[12].foreColor(), 0xC00000u);
     EXPECT_FALSE(form.Label70[0].visible()) << "values 11 to 20 on a scale of 10";
     EXPECT_FALSE(form.Label50[2].visible());
-    EXPECT_TRUE(form.Frame49[1].enabled());
+    EXPECT_TRUE(form.testData().Frame49[1].enabled());
 }
 
 }  // namespace

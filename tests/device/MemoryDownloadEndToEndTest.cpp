@@ -22,6 +22,7 @@
 #include "device/RegistryGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 
@@ -146,9 +147,9 @@ TEST_F(MemoryDownloadEndToEnd, AWristOxMemoryIsListedAndARecordingOpensWithExact
     open(1);
     expectShown(night.samples, QTime(23, 50, 0), 4);
     EXPECT_EQ(main.Label23[5].caption(), "〔 ダウンロード ・ データ File 〕");
-    EXPECT_EQ(main.Combo3->text(), "2026/04/30");
-    EXPECT_EQ(main.Combo2->text(), "23:50:00");
-    EXPECT_EQ(main.Label24[2].caption(), "00:20:00");
+    EXPECT_EQ(main.testData().Combo3->text(), "2026/04/30");
+    EXPECT_EQ(main.testData().Combo2->text(), "23:50:00");
+    EXPECT_EQ(main.testData().Label24[2].caption(), "00:20:00");
 
     open(0);
     expectShown(morning.samples, QTime(9, 15, 0), 2);
@@ -216,7 +217,7 @@ TEST_F(MemoryDownloadEndToEnd, AUbixDownloadAfterAWristOxOneNamesNoWristOx) {
         << form.Label14->caption().toStdString();
     open(0);
     EXPECT_NE(g_Download_Model.trimmed(), "Wristox");
-    EXPECT_NE(main.Label14->caption().trimmed(), "Wristox");
+    EXPECT_NE(main.testData().Label14->caption().trimmed(), "Wristox");
 }
 
 // A download after a test whose reference distance and achievement the test-data page showed:
@@ -225,7 +226,7 @@ TEST_F(MemoryDownloadEndToEnd, ADownloadShowsNoReferenceDistanceOfTheTestBefore)
     g_Dev_Maker = QStringLiteral("Nonin");
     g_Dev_Model = QStringLiteral("3150");
     // As the test shown before left the page.
-    main.Text9[3].setText(QStringLiteral("250"));
+    main.testData().Text9[3].setText(QStringLiteral("250"));
     main.Label40[2].setCaption(QStringLiteral("607.0±82"));
     main.Label40[3].setCaption(QStringLiteral("41.1"));
     download(oxisim::wristOxDump({{2, QDateTime(QDate(2026, 4, 30), QTime(9, 15, 0)),
@@ -233,7 +234,7 @@ TEST_F(MemoryDownloadEndToEnd, ADownloadShowsNoReferenceDistanceOfTheTestBefore)
              oxisim::MemoryDevice::Trigger::Nonin);
     open(0);
     ASSERT_EQ(g_Sample_Count, 899);
-    EXPECT_EQ(main.Text9[3].text().toStdString(), "");
+    EXPECT_EQ(main.testData().Text9[3].text().toStdString(), "");
     EXPECT_EQ(main.Label40[2].caption().toStdString(), "");
     EXPECT_EQ(main.Label40[3].caption().toStdString(), "");
 }

@@ -15,6 +15,7 @@
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -53,7 +54,7 @@ protected:
         Module1::Area_HR_Scale_Reset();
         form->Text2[7].setText("160");
         form->Text2[8].setText("55");
-        form->Text8->setText("30");
+        form->testData().Text8->setText("30");
         for (const int i : {4, 5}) {
             form->VSDraw6[i].clear();
             form->VSDraw6[i].setScaleHeight(1000);
@@ -208,9 +209,9 @@ TEST_F(AreaFrameDraw, ReportDrawingUsesGreysAndTheReportPen) {
 
 // A missing age is computed as 1 but never written into the age box, which a save would store.
 TEST_F(AreaFrameDraw, AgeZeroComputesWithOneAndLeavesTheAgeBox) {
-    form->Text8->setText("0");
+    form->testData().Text8->setText("0");
     Module1::Area_Recovery_Calc();
-    EXPECT_EQ(form->Text8->text(), "0");
+    EXPECT_EQ(form->testData().Text8->text(), "0");
     EXPECT_TRUE(form->Label18[61].visible());
     EXPECT_EQ(caption(61), "年齢 がありません。");
     EXPECT_EQ(caption(40), "88");
@@ -220,7 +221,7 @@ TEST_F(AreaFrameDraw, AgeZeroComputesWithOneAndLeavesTheAgeBox) {
     EXPECT_EQ(caption(59), "131 ～ 153");
     EXPECT_EQ(caption(60), "153 以上");
 
-    form->Text8->setText("30");
+    form->testData().Text8->setText("30");
     Module1::Area_Recovery_Calc();
     EXPECT_FALSE(form->Label18[61].visible());
     EXPECT_EQ(caption(61), "190");
@@ -278,7 +279,7 @@ TEST_F(AreaFrameDraw, MissingPatientDataOrSamplesChangeNothing) {
                          .toStdString());
         form->Text2[7].setText(c.height);
         form->Text2[8].setText(c.weight);
-        form->Text8->setText(c.age);
+        form->testData().Text8->setText(c.age);
         g_Window_Samples = c.samples;
         g_Spo2_Recovery_Index = 0;
         form->Label18[35].setCaption("date");

@@ -14,6 +14,7 @@
 #include "graphs/FirstDrawFlags.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -47,7 +48,7 @@ protected:
         }
         form->Text2[7].setText("170");
         form->Text2[8].setText("60");
-        form->Text8->setText("30");
+        form->testData().Text8->setText("30");
         g_Pre_Rest_Minutes = "3";
         g_Walk_Minutes = "6";
         g_Post_Rest_Minutes = "3";
@@ -179,7 +180,7 @@ TEST_F(AreaPageDraw, OverlayDrawsNothingWithoutRecoveryOrPatient) {
     form->Label18[35].setCaption("SpO2 の 安静回復時間がありません。");
     Module1::Area_HR_Graph_Draw();
     form->Label18[35].setCaption(QString());
-    form->Text8->setText(" ");
+    form->testData().Text8->setText(" ");
     Module1::Area_HR_Graph_Draw();
     EXPECT_TRUE(spo2().displayList().empty());
     EXPECT_TRUE(pulse().displayList().empty());

@@ -10,6 +10,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "live/BorgMarks.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -60,7 +61,7 @@ protected:
         for (int i = 0; i <= 74; ++i) {
             const bool open = i <= g_Pre_Rest_Steps || (i >= 25 && i <= 24 + g_Walk_Steps) ||
                               (i >= 50 && i <= 49 + g_Post_Rest_Steps);
-            for (auto* boxes : {&form->Text10, &form->Text14}) {
+            for (auto* boxes : {&form->testData().Text10, &form->testData().Text14}) {
                 (*boxes)[i].setText(QString());
                 (*boxes)[i].setEnabled(open);
             }
@@ -88,8 +89,8 @@ TEST_F(BorgGraphDraw, LegMarkSitsInsideAnEqualChestMark) {
     } cases[] = {{"3", "3", 2.4}, {"3", "3.0", 4}, {"3", "5", 4}};
     for (const auto& c : cases) {
         SetUp();
-        form->Text10[26].setText(c.chest);
-        form->Text14[26].setText(c.legs);
+        form->testData().Text10[26].setText(c.chest);
+        form->testData().Text14[26].setText(c.legs);
         Module1::Borg_Graph_Draw();
         const std::vector<DrawShape> drawn = marks(form->VSDraw1);
         // Chest and legs of 13 protocol minutes; the end of walk minute 2 is the sixth pair.
@@ -103,7 +104,7 @@ TEST_F(BorgGraphDraw, LegMarkSitsInsideAnEqualChestMark) {
     }
     // An empty box of a drawn minute hangs from the bottom edge in white and stays empty: a
     // minute without a rating takes no part in the Borg results.
-    EXPECT_EQ(form->Text10[0].text(), "");
+    EXPECT_EQ(form->testData().Text10[0].text(), "");
     const DrawShape first = marks(form->VSDraw1).front();
     EXPECT_EQ(first.y1, 1000);
     EXPECT_EQ(first.brushColor, platform::colour::kWhite);
@@ -129,19 +130,19 @@ TEST_F(BorgGraphDraw, MinutesOutsideTheRecordingGetNoMark) {
     g_Pre_Rest_Shortfall = 100;
     Module1::Borg_Graph_Draw();
     EXPECT_EQ(centre(marks(form->VSDraw1).front()), 120);
-    EXPECT_EQ(form->Text10[1].text(), "") << "a skipped minute keeps its box";
+    EXPECT_EQ(form->testData().Text10[1].text(), "") << "a skipped minute keeps its box";
 
     // 70 recovery samples recorded: only the first recovery minute ends inside them.
     SetUp();
     g_Tail_Shortfall = 110;
     Module1::Borg_Graph_Draw();
     EXPECT_EQ(centre(marks(form->VSDraw1).back()), 600);
-    EXPECT_EQ(form->Text10[51].text(), "");
+    EXPECT_EQ(form->testData().Text10[51].text(), "");
 }
 
 TEST_F(BorgGraphDraw, TwentyPointScaleAndPromptTicks) {
     g_Borg_Scale_Max = 1;
-    form->Text10[25].setText("10");
+    form->testData().Text10[25].setText("10");
     // Minute 4 of the window is the end of walk minute 1 after a 3-minute rest.
     g_Borg_Prompt_Minutes[4] = 1;
     Module1::Borg_Graph_Draw();
@@ -189,7 +190,7 @@ TEST_F(BorgGraphDraw, MinutesAfterAnEarlyWalkStopAreLeftOut) {
     g_Walk_Stop_Sample = 480;
     g_Walk_Stop_Time = "00:04:00";
     g_Walk_Stop_Mode = 1;
-    form->Text10[28].setText("7");
+    form->testData().Text10[28].setText("7");
     Module1::Borg_Graph_Draw();
     std::vector<double> walk;
     for (const DrawShape& mark : marks(form->VSDraw1)) {
@@ -199,13 +200,13 @@ TEST_F(BorgGraphDraw, MinutesAfterAnEarlyWalkStopAreLeftOut) {
     }
     // Walk minutes 4 and 5 are left out; the planned walk end stays.
     EXPECT_EQ(walk, (std::vector<double>{240, 240, 300, 300, 360, 360, 540, 540}));
-    EXPECT_EQ(form->Text10[28].text(), "7");
+    EXPECT_EQ(form->testData().Text10[28].text(), "7");
 }
 
 TEST_F(BorgGraphDraw, CurvesReachTheEndOfALongProtocol) {
     useProtocol("20", "20", "20");
-    form->Text10[69].setText("6");
-    form->Text14[69].setText("2");
+    form->testData().Text10[69].setText("6");
+    form->testData().Text14[69].setText("2");
     Module1::Borg_Graph_Draw();
     // The last recovery minute ends at 3600 and its value holds one minute beyond.
     ASSERT_GE(g_Plot_Borg_Chest.size(), 3661u);
@@ -217,8 +218,8 @@ TEST_F(BorgGraphDraw, CurvesReachTheEndOfALongProtocol) {
 
     // A disabled box draws its mark but leaves the curve alone.
     SetUp();
-    form->Text10[26].setText("4");
-    form->Text10[26].setEnabled(false);
+    form->testData().Text10[26].setText("4");
+    form->testData().Text10[26].setEnabled(false);
     Module1::Borg_Graph_Draw();
     EXPECT_EQ(g_Plot_Borg_Chest[330], -1);
     EXPECT_EQ(marks(form->VSDraw1).size(), 26u);

@@ -23,6 +23,7 @@
 #include "graphs/RestRangeGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -99,7 +100,7 @@ TEST_F(CursorAction, ReloadTakesTheShownTestsMarkersByDongleAndAnswer) {
         EXPECT_EQ(g_Walk_Stop_Sample, c.stop);
         EXPECT_EQ(g_Rest_Marker_Count, c.rests);
         EXPECT_EQ(g_Rest_Marker_Start[1], c.rests == 0 ? 0 : 340);
-        EXPECT_EQ(f.Text10[0].text(), "2");
+        EXPECT_EQ(f.testData().Text10[0].text(), "2");
         EXPECT_EQ(g_Borg_Chest_Values[0], 2);
         EXPECT_EQ(f.SSCommand11->foreColor(), platform::syscolor::kButtonText);
     }
@@ -146,7 +147,7 @@ TEST_F(CursorAction, ReloadTakesTheTestInMemoryNotTheFileOnDisk) {
               QStringList());
     EXPECT_EQ(answers.asked, QStringList());
     EXPECT_EQ(g_Window_First, 240 - 180);
-    EXPECT_EQ(f.Text10[0].text(), "2");
+    EXPECT_EQ(f.testData().Text10[0].text(), "2");
     EXPECT_EQ(g_Borg_Chest_Values[0], 2);
     EXPECT_EQ(Test_Record.Borg_Chest[0], 2);
     EXPECT_EQ(g_Walk_Stop_Sample, 500);

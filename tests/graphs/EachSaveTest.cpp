@@ -22,6 +22,7 @@
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/MsgBox.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"
@@ -60,7 +61,7 @@ protected:
         clearDownloadSlots();
         main.Text2[1].setText(QStringLiteral("ABC"));
         main.Text2[0].setText(QStringLiteral(" ID7 "));
-        main.Label14->setCaption(QStringLiteral("Wristox"));
+        main.testData().Label14->setCaption(QStringLiteral("Wristox"));
     }
 
     void download(const QList<oxisim::DumpRecording>& recordings) {

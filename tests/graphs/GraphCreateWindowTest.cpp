@@ -26,6 +26,7 @@
 #include "graphs/RestRangeGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -82,7 +83,7 @@ protected:
         g_Window_Samples = g_Sample_Count;
         Module1::Trend_Graph_Draw();
         for (int i = 0; i < 75; ++i) {
-            f.Text10[i].setText("5");
+            f.testData().Text10[i].setText("5");
         }
         f.Option1[0].setValue(false);
         ASSERT_TRUE(testsupport::click(f.Option1[0]));
@@ -204,11 +205,11 @@ TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
     // The list is no graph click: the Borg boxes are laid out for 3, 6 and 3 minutes.
     for (int i = 0; i < 75; ++i) {
         const bool open = i <= 3 || (i >= 25 && i <= 30) || (i >= 50 && i <= 52);
-        EXPECT_EQ(f.Text10[i].enabled(), open) << i;
-        EXPECT_EQ(f.Text14[i].enabled(), open) << i;
+        EXPECT_EQ(f.testData().Text10[i].enabled(), open) << i;
+        EXPECT_EQ(f.testData().Text14[i].enabled(), open) << i;
         if (!open) {
-            EXPECT_EQ(f.Text10[i].text(), "") << i;
-            EXPECT_EQ(f.Text10[i].backColor(), 14737632u) << i;
+            EXPECT_EQ(f.testData().Text10[i].text(), "") << i;
+            EXPECT_EQ(f.testData().Text10[i].backColor(), 14737632u) << i;
         }
     }
 }
@@ -549,29 +550,29 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
         g_Rest_Marker_Count = c.rests ? 2 : 0;
         g_Walk_Stop_Sample = c.stop ? 500 : 0;
         for (int i = 0; i < 75; ++i) {
-            f.Text10[i].setText("0");
-            f.Text14[i].setText("");
+            f.testData().Text10[i].setText("0");
+            f.testData().Text14[i].setText("");
         }
-        f.Text14[74].setText(c.borg74 ? "5" : "0");
+        f.testData().Text14[74].setText(c.borg74 ? "5" : "0");
         f.Label42[1].setCaption(c.stop ? "歩行中止タイム ： 04分30秒" : "");
-        f.Label38[0].setCaption(c.rests ? "( 04:10 )" : "");
-        f.Label38[1].setCaption(c.rests ? "00分20秒" : "");
+        f.testData().Label38[0].setCaption(c.rests ? "( 04:10 )" : "");
+        f.testData().Label38[1].setCaption(c.rests ? "00分20秒" : "");
         Test_Record.Comment = c.comment;
-        f.Text3[0].setText("shown");
+        f.testData().Text3[0].setText("shown");
         ASSERT_TRUE(testsupport::click(*f.SSCommand11));
         const CreateWindowAnswerer answers(c.answer);
         f.graph().Graph_Mouse_Down(240);
         EXPECT_EQ(answers.asked, c.asked);
         EXPECT_EQ(g_Rest_Marker_Count, c.restsAfter);
         EXPECT_EQ(g_Walk_Stop_Sample, c.stopAfter);
-        EXPECT_EQ(f.Text14[74].text(), c.borgAfter);
-        EXPECT_EQ(f.Text3[0].text(), c.commentAfter);
+        EXPECT_EQ(f.testData().Text14[74].text(), c.borgAfter);
+        EXPECT_EQ(f.testData().Text3[0].text(), c.commentAfter);
         // A dropped marker takes its text along, so that no report prints it.
         if (c.stopAfter == 0) {
             EXPECT_EQ(f.Label42[1].caption(), QString());
         }
-        EXPECT_EQ(f.Label38[0].caption().isEmpty(), c.restsAfter == 0);
-        EXPECT_EQ(f.Label38[1].caption().isEmpty(), c.restsAfter == 0);
+        EXPECT_EQ(f.testData().Label38[0].caption().isEmpty(), c.restsAfter == 0);
+        EXPECT_EQ(f.testData().Label38[1].caption().isEmpty(), c.restsAfter == 0);
     }
 }
 
@@ -580,16 +581,16 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
 TEST_F(GraphCreateWindow, AGraphMadeWithoutTheWalkDataShowsNoBorgResults) {
     g_Walk_Data_Import_Mode = 0;
     for (int i = 0; i < 75; ++i) {
-        f.Text14[i].setText("4");
+        f.testData().Text14[i].setText("4");
     }
     QTest::mouseClick(f.SSCommand11, Qt::LeftButton);
     ASSERT_EQ(f.SSCommand11->caption(), "選 択");
     ASSERT_NEAR(clickGraphAt(240), 240, 2);
     ASSERT_EQ(g_Walk_Graph_Made, 1);
     for (int i = 0; i < 75; ++i) {
-        if (f.Text10[i].enabled()) {
-            EXPECT_EQ(f.Text10[i].text(), "") << i;
-            EXPECT_EQ(f.Text14[i].text(), "") << i;
+        if (f.testData().Text10[i].enabled()) {
+            EXPECT_EQ(f.testData().Text10[i].text(), "") << i;
+            EXPECT_EQ(f.testData().Text14[i].text(), "") << i;
         }
     }
     // Chest and legs: rest, walk and recovery maximum and minimum, recovery time and pair.
@@ -613,7 +614,8 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     const int restStart = g_Rest_Marker_Start[1];
     const int restEnd = g_Rest_Marker_End[1];
     EXPECT_EQ(restEnd - restStart, 30);
-    const QString restTexts = f.Label38[0].caption().trimmed() + f.Label38[1].caption().trimmed();
+    const QString restTexts =
+        f.testData().Label38[0].caption().trimmed() + f.testData().Label38[1].caption().trimmed();
     ASSERT_FALSE(restTexts.isEmpty());
     ASSERT_TRUE(testsupport::click(*f.SSCommand7));
     f.graph().Graph_Mouse_Down(450);
@@ -622,11 +624,11 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     ASSERT_NE(stop, 0);
 
     f.Label27->setCaption("12  2020/05/01 10:00:00");
-    f.Combo3->setText("2020/05/01");
-    f.Combo2->setText("10:00:00");
-    f.Label24[0].setCaption("2020/05/01");
-    f.Label24[1].setCaption("2020/05/01");
-    f.Label24[2].setCaption(platform::dora::Num2Time(36000 + 999));
+    f.testData().Combo3->setText("2020/05/01");
+    f.testData().Combo2->setText("10:00:00");
+    f.testData().Label24[0].setCaption("2020/05/01");
+    f.testData().Label24[1].setCaption("2020/05/01");
+    f.testData().Label24[2].setCaption(platform::dora::Num2Time(36000 + 999));
     auto* yes = new QTimer(&f);
     QObject::connect(yes, &QTimer::timeout, [yes] {
         if (Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown()) {
@@ -646,8 +648,8 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     g_Rest_Marker_Start.fill(0);
     g_Rest_Marker_End.fill(0);
     g_Walk_Stop_Sample = 0;
-    f.Label38[0].setCaption(QString());
-    f.Label38[1].setCaption(QString());
+    f.testData().Label38[0].setCaption(QString());
+    f.testData().Label38[1].setCaption(QString());
     testsupport::openStoredPair(saved[0].chopped(4), QString());
     EXPECT_EQ(Test_Record.Saved_Window_First, first);
     EXPECT_EQ(Test_Record.Saved_Window_Samples, 720);
@@ -658,7 +660,9 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     EXPECT_EQ(g_Rest_Marker_End[1], restEnd);
     EXPECT_EQ(g_Sample_Spo2_Marked[restStart + 1], 355);
     // The record keeps the texts in fixed-length fields.
-    EXPECT_EQ(f.Label38[0].caption().trimmed() + f.Label38[1].caption().trimmed(), restTexts);
+    EXPECT_EQ(
+        f.testData().Label38[0].caption().trimmed() + f.testData().Label38[1].caption().trimmed(),
+        restTexts);
 }
 
 // A 30-minute recording at 2 s (900 samples from 10:00:00) under a 3/6/2 protocol, the graph

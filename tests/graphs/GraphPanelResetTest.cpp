@@ -11,6 +11,7 @@
 #include "graphs/Module2_GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/MenuItems.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"
 
@@ -37,11 +38,11 @@ TEST(GraphPanelReset, PanelClearEmptiesAndLocksThePanel) {
         form.Label3[i].setCaption(QStringLiteral("00:01"));
     }
     for (int i = 0; i <= 74; ++i) {
-        form.Text10[i].setText(QStringLiteral("3"));
-        form.Text14[i].setText(QStringLiteral("5"));
+        form.testData().Text10[i].setText(QStringLiteral("3"));
+        form.testData().Text14[i].setText(QStringLiteral("5"));
     }
     for (int i = 0; i <= 9; ++i) {
-        form.Label38[i].setCaption(QStringLiteral("休憩"));
+        form.testData().Label38[i].setCaption(QStringLiteral("休憩"));
     }
 
     Module2::Graph_Panel_Clear();
@@ -67,11 +68,11 @@ TEST(GraphPanelReset, PanelClearEmptiesAndLocksThePanel) {
         EXPECT_EQ(form.Label3[i].caption(), QStringLiteral("0")) << i;
     }
     for (int i = 0; i <= 74; ++i) {
-        EXPECT_EQ(form.Text10[i].text(), QString()) << i;
-        EXPECT_EQ(form.Text14[i].text(), QString()) << i;
+        EXPECT_EQ(form.testData().Text10[i].text(), QString()) << i;
+        EXPECT_EQ(form.testData().Text14[i].text(), QString()) << i;
     }
     for (int i = 0; i <= 9; ++i) {
-        EXPECT_TRUE(form.Label38[i].caption().isEmpty()) << i;
+        EXPECT_TRUE(form.testData().Label38[i].caption().isEmpty()) << i;
     }
 }
 
@@ -125,7 +126,7 @@ TEST(GraphPanelReset, AbandoningALiveTestFromTheMenuEmptiesTheGraphPanel) {
     for (int i = 0; i <= 8; ++i) {
         form.Label3[i].setCaption(QStringLiteral("00:01"));
     }
-    form.Label38[9].setCaption(QStringLiteral("休憩"));
+    form.testData().Label38[9].setCaption(QStringLiteral("休憩"));
 
     form.live().SSCommand2->setCaption(QStringLiteral("測定中"));
     QTimer resetAnswerYes;
@@ -141,7 +142,7 @@ TEST(GraphPanelReset, AbandoningALiveTestFromTheMenuEmptiesTheGraphPanel) {
     EXPECT_FALSE(form.SSPanel6[3].enabled());
     EXPECT_FALSE(form.VSDraw1->enabled());
     EXPECT_EQ(form.Label3[8].caption(), QStringLiteral("0"));
-    EXPECT_TRUE(form.Label38[9].caption().isEmpty());
+    EXPECT_TRUE(form.testData().Label38[9].caption().isEmpty());
 }
 
 }  // namespace

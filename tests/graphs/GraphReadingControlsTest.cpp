@@ -12,6 +12,7 @@
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -142,9 +143,9 @@ TEST_F(GraphReadingControls, BorgCaptionGivesTheScaleButtonBackAndTheBorgWindowC
 
     g_Window_Samples = 0;
     ASSERT_TRUE(testsupport::showGraphPage(*form));
-    form->Frame49[0].setVisible(true);
+    form->testData().Frame49[0].setVisible(true);
     ASSERT_TRUE(testsupport::click(form->SSCommand6[1]));
-    EXPECT_FALSE(form->Frame49[0].visible());
+    EXPECT_FALSE(form->testData().Frame49[0].visible());
 }
 
 }  // namespace

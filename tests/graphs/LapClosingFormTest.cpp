@@ -10,6 +10,7 @@
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
 #include "store/ParamGlobals.h"
@@ -23,14 +24,14 @@ protected:
     void SetUp() override {
         f = &testsupport::loadMainWindow();
         for (int i = 0; i < 30; ++i) {
-            f->Combo13[i].setText(QString());
+            f->testData().Combo13[i].setText(QString());
             for (int c = 0; c < 3; ++c) {
                 f->Label76[30 * c + i].setCaption(QStringLiteral("stale"));
             }
         }
-        f->Combo13[0].setText(QStringLiteral("03分10秒"));
-        f->Combo13[2].setText(QStringLiteral("03分20秒"));
-        f->Text9[3].setText(QString());
+        f->testData().Combo13[0].setText(QStringLiteral("03分10秒"));
+        f->testData().Combo13[2].setText(QStringLiteral("03分20秒"));
+        f->testData().Text9[3].setText(QString());
         f->Label25[0].setCaption(QStringLiteral("平均ラップタイム："));
         f->Label25[6].setCaption(QStringLiteral("平均 時速 ：1.90(km)"));
         g_Lap_Length = QStringLiteral("100");
@@ -82,12 +83,12 @@ TEST_F(LapClosingForm, SecondPassWritesTheShownTestsTableAveragesAndDistance) {
     EXPECT_EQ(f->Label25[0].caption(), QStringLiteral("平均ラップタイム：02分10秒"));
     EXPECT_EQ(f->Label25[4].caption(), QStringLiteral("平均 分速 ：20.5(m)"));
     EXPECT_EQ(f->Label39->caption(), QStringLiteral("平均 時速 ：1.23(km)"));
-    EXPECT_EQ(f->Text9[3].text(), QStringLiteral("300"));
+    EXPECT_EQ(f->testData().Text9[3].text(), QStringLiteral("300"));
     EXPECT_TRUE(Test_Record.Walk_Distance.trimmed().isEmpty());
     EXPECT_EQ(g_Lap_Max_Sec, 200);
     EXPECT_TRUE(f->Label25[0].isEnabled());
     EXPECT_TRUE(f->Label39->isEnabled());
-    EXPECT_FALSE(f->Combo13[0].locked());
+    EXPECT_FALSE(f->testData().Combo13[0].locked());
 
     g_Lap_Speed_Unit = 0;
     f->evaluation().lapSecondPass(run);
@@ -102,16 +103,16 @@ TEST_F(LapClosingForm, WithPastTestsTheShownTestsValuesStand) {
     g_Lap_Max_Sec = 480;
     f->evaluation().lapSecondPass(run);
     EXPECT_EQ(g_Lap_Max_Sec, 200);
-    EXPECT_EQ(f->Combo13[0].text(), QStringLiteral("03分10秒"));
-    EXPECT_TRUE(f->Combo13[0].locked());
-    EXPECT_TRUE(f->Combo13[29].locked());
+    EXPECT_EQ(f->testData().Combo13[0].text(), QStringLiteral("03分10秒"));
+    EXPECT_TRUE(f->testData().Combo13[0].locked());
+    EXPECT_TRUE(f->testData().Combo13[29].locked());
     EXPECT_EQ(f->Label25[0].caption(), QStringLiteral("平均ラップタイム：02分10秒"));
-    EXPECT_EQ(f->Text9[3].text(), QStringLiteral("300"));
+    EXPECT_EQ(f->testData().Text9[3].text(), QStringLiteral("300"));
 }
 
 TEST_F(LapClosingForm, NoLapDimsTheAveragesAndEmptiesTheTable) {
-    f->Combo13[0].setText(QString());
-    f->Combo13[2].setText(QStringLiteral("００分００"));
+    f->testData().Combo13[0].setText(QString());
+    f->testData().Combo13[2].setText(QStringLiteral("００分００"));
     f->evaluation().lapSecondPass(run);
     EXPECT_EQ(f->Label25[0].caption(), QStringLiteral("平均ラップタイム："));
     EXPECT_EQ(f->Label39->caption(), QStringLiteral("平均 時速 ："));

@@ -15,6 +15,7 @@
 #include "graphs/LapRun.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/VSDraw.h"
 #include "store/ParamGlobals.h"
 
@@ -192,16 +193,16 @@ TEST_F(LapCompareGraphs, MarkedTestEndsTheDrawing) {
 // Marking a past test never writes its laps into the shown test's lap entries, in either
 // display.
 TEST_F(LapCompareGraphs, ShownTestKeepsItsLapEntries) {
-    form->Combo13[0].setText(QStringLiteral("01分30秒"));
-    form->Combo13[1].setText(QString());
+    form->testData().Combo13[0].setText(QStringLiteral("01分30秒"));
+    form->testData().Combo13[1].setText(QString());
     g_Lap_Time_Table[2][1] = QStringLiteral("02分10秒");
     g_Lap_Time_Table[2][2] = QStringLiteral("02分20秒");
     g_Lap_Cmp_Index = 2;
     for (const int mode : {1, 0}) {
         g_Lap_Display_Mode = mode;
         form->evaluation().lapCompareGraphs(run);
-        EXPECT_EQ(form->Combo13[0].text(), "01分30秒");
-        EXPECT_EQ(form->Combo13[1].text(), "");
+        EXPECT_EQ(form->testData().Combo13[0].text(), "01分30秒");
+        EXPECT_EQ(form->testData().Combo13[1].text(), "");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "graphs/LapRun.h"
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/CompareGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
 #include "store/ParamGlobals.h"
@@ -29,12 +30,12 @@ protected:
     void SetUp() override {
         form = &testsupport::loadMainWindow();
         for (int i = 0; i < 30; ++i) {
-            form->Combo13[i].setText(QString());
+            form->testData().Combo13[i].setText(QString());
             form->Label76[i].setCaption(QStringLiteral("/  100 m"));
             form->Label76[30 + i].setCaption(kLapTableUntouched);
             form->Label76[60 + i].setCaption(kLapTableUntouched);
         }
-        form->Text9[3].setText(QString());
+        form->testData().Text9[3].setText(QString());
         g_Cmp_Count = 0;
         g_Lap_Cmp_Index = 0;
         g_Lap_Calc_On_Open = 0;
@@ -50,7 +51,7 @@ protected:
 
     void laps(const QStringList& entries) {
         for (int i = 0; i < entries.size(); ++i) {
-            form->Combo13[i].setText(entries.at(i));
+            form->testData().Combo13[i].setText(entries.at(i));
         }
     }
 
@@ -89,7 +90,7 @@ TEST_F(LapTable, WorkedCase) {
     EXPECT_EQ(run.Lap_Sec[1], 0);
     EXPECT_EQ(run.Lap_Sec[2], 200);
     EXPECT_EQ(label(0), "平均ラップタイム：02分10秒");
-    EXPECT_EQ(form->Text9[3].text(), "300");
+    EXPECT_EQ(form->testData().Text9[3].text(), "300");
     EXPECT_EQ(speed(30), "31.6 m");
     EXPECT_EQ(speed(32), "30.0 m");
     EXPECT_EQ(speed(60), "1.89 km");
@@ -126,21 +127,21 @@ TEST_F(LapTable, DistanceFromTheLaps) {
     for (const LapDistanceCase& c : cases) {
         Test_Record.Walk_Distance = QString::fromUtf8(c.stored);
         g_Walk_Remainder = QString::fromUtf8(c.remainder);
-        form->Text9[3].setText(QString::fromUtf8(c.fieldBefore));
+        form->testData().Text9[3].setText(QString::fromUtf8(c.fieldBefore));
         table();
-        EXPECT_EQ(form->Text9[3].text(), c.field) << c.stored << "/" << c.remainder;
+        EXPECT_EQ(form->testData().Text9[3].text(), c.field) << c.stored << "/" << c.remainder;
         EXPECT_EQ(Test_Record.Walk_Distance, c.storedAfter) << c.stored;
     }
 }
 
 TEST_F(LapTable, EmptyEntriesTouchNothing) {
     laps({QString(), QStringLiteral("00分00秒"), QStringLiteral("００分００")});
-    form->Text9[3].setText(QStringLiteral("480"));
+    form->testData().Text9[3].setText(QStringLiteral("480"));
     g_Lap_Max_Sec = 77;
     const graphs::LapRun run = table();
 
     EXPECT_EQ(g_Lap_Max_Sec, 0);
-    EXPECT_EQ(form->Text9[3].text(), "480");
+    EXPECT_EQ(form->testData().Text9[3].text(), "480");
     EXPECT_EQ(label(0), "平均ラップタイム：");
     EXPECT_EQ(label(5), "平均 分速 ：");
     EXPECT_EQ(label(6), "平均 時速 ：");
@@ -165,7 +166,7 @@ TEST_F(LapTable, ZeroLapBreaksTheLine) {
     EXPECT_EQ(speed(31), "100.0 m");
     EXPECT_EQ(speed(61), "6.00 km");
     EXPECT_EQ(label(0), "平均ラップタイム：00分30秒");
-    EXPECT_EQ(form->Text9[3].text(), "200");
+    EXPECT_EQ(form->testData().Text9[3].text(), "200");
 }
 
 // A compared past test on the page: the speeds are the laps', the average lap time, the
@@ -176,11 +177,11 @@ TEST_F(LapTable, ComparisonLeavesTheShownTestsTotals) {
     g_Lap_Cmp_Index = 2;
     g_Lap_Calc_On_Open = 1;
     Test_Record.Walk_Distance = QStringLiteral("0.0");
-    form->Text9[3].setText(QStringLiteral("480"));
+    form->testData().Text9[3].setText(QStringLiteral("480"));
     table();
 
     EXPECT_EQ(label(0), "平均ラップタイム：");
-    EXPECT_EQ(form->Text9[3].text(), "480");
+    EXPECT_EQ(form->testData().Text9[3].text(), "480");
     EXPECT_EQ(Test_Record.Walk_Distance, "0.0");
     EXPECT_EQ(g_Own_Lap_Sec[0], 0);
     EXPECT_EQ(speed(30), "31.6 m");

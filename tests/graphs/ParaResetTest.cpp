@@ -13,6 +13,7 @@
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "settings/ParamSave.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
@@ -63,10 +64,10 @@ protected:
         g_Param_Changed = 0;
 
         const std::pair<platform::ComboBox*, const char*> chosen[] = {
-            {form->Combo1, "循環器科"},
-            {form->Combo4, "田中"},
-            {form->Combo10, "高橋"},
-            {form->Combo15, "間質性肺炎"}};
+            {form->testData().Combo1, "循環器科"},
+            {form->testData().Combo4, "田中"},
+            {form->testData().Combo10, "高橋"},
+            {form->testData().Combo15, "間質性肺炎"}};
         for (const auto& [field, text] : chosen) {
             field->clear();
             field->setText(QString::fromUtf8(text));
@@ -94,10 +95,10 @@ protected:
 
     void expectPickFieldsKeptWithTheirListsReloaded() {
         const std::tuple<platform::ComboBox*, const char*, const char*> fields[] = {
-            {form->Combo1, "循環器科", "内科"},
-            {form->Combo4, "田中", "佐藤"},
-            {form->Combo10, "高橋", "鈴木"},
-            {form->Combo15, "間質性肺炎", "COPD"}};
+            {form->testData().Combo1, "循環器科", "内科"},
+            {form->testData().Combo4, "田中", "佐藤"},
+            {form->testData().Combo10, "高橋", "鈴木"},
+            {form->testData().Combo15, "間質性肺炎", "COPD"}};
         for (const auto& [field, kept, listed] : fields) {
             EXPECT_EQ(field->text(), QString::fromUtf8(kept));
             EXPECT_GE(field->findText(QString::fromUtf8(listed)), 0) << listed;

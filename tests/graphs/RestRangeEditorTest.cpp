@@ -15,6 +15,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"
@@ -86,7 +87,7 @@ protected:
             button->setForeColor(platform::syscolor::kButtonText);
         }
         for (int i = 0; i <= 9; ++i) {
-            form->Label38[i].setCaption(QString());
+            form->testData().Label38[i].setCaption(QString());
         }
         Module1::Trend_Graph_Draw();
     }
@@ -117,7 +118,7 @@ protected:
     std::vector<QString> table() const {
         std::vector<QString> texts;
         for (int i = 0; i <= 9; ++i) {
-            texts.push_back(form->Label38[i].caption());
+            texts.push_back(form->testData().Label38[i].caption());
         }
         return texts;
     }
@@ -143,14 +144,14 @@ TEST_F(RestEditor, TwoPointsMakeARangeAndTheStepsTakeItBack) {
     EXPECT_EQ(g_Range_State, 1);
     EXPECT_EQ(form->SSCommand4->caption(), "中 止");
     EXPECT_FALSE(form->SSCommand9->enabled());
-    EXPECT_EQ(form->Label38[0].caption(), "( 01:00 )");
+    EXPECT_EQ(form->testData().Label38[0].caption(), "( 01:00 )");
     point(150, "休憩範囲 _ 01：00");
     EXPECT_EQ(g_Rest_Marker_Count, 1);
     EXPECT_EQ(g_Rest_Marker_Pos, 1);
     EXPECT_EQ(g_Rest_Marker_Start[1], 140);
     EXPECT_EQ(g_Rest_Marker_End[1], 170);
     EXPECT_EQ(marked(), span(140, 170));
-    EXPECT_EQ(form->Label38[1].caption(), "01分00秒");
+    EXPECT_EQ(form->testData().Label38[1].caption(), "01分00秒");
     EXPECT_EQ(form->SSCommand4->caption(), "設 定");
     EXPECT_EQ(g_Range_State, 0);
     EXPECT_TRUE(form->SSCommand9->enabled());
@@ -166,22 +167,22 @@ TEST_F(RestEditor, TwoPointsMakeARangeAndTheStepsTakeItBack) {
     EXPECT_EQ(g_Rest_Marker_End[2], 191);
     EXPECT_EQ(g_Range_Start_Sample, 171);
     EXPECT_EQ(g_Range_End_Sample, 191);
-    EXPECT_EQ(form->Label38[2].caption(), "( 02:42 )");
-    EXPECT_EQ(form->Label38[3].caption(), "00分40秒");
+    EXPECT_EQ(form->testData().Label38[2].caption(), "( 02:42 )");
+    EXPECT_EQ(form->testData().Label38[3].caption(), "00分40秒");
     EXPECT_EQ(marked(), span(140, 191));
 
     // "－" takes back the second range alone; the first keeps its last sample.
     press(form->SSCommand5[0]);
     EXPECT_EQ(g_Rest_Marker_Count, 1);
     EXPECT_EQ(marked(), span(140, 170));
-    EXPECT_EQ(form->Label38[2].caption(), "");
-    EXPECT_EQ(form->Label38[3].caption(), "");
-    EXPECT_EQ(form->Label38[1].caption(), "01分00秒");
+    EXPECT_EQ(form->testData().Label38[2].caption(), "");
+    EXPECT_EQ(form->testData().Label38[3].caption(), "");
+    EXPECT_EQ(form->testData().Label38[1].caption(), "01分00秒");
     EXPECT_TRUE(form->SSCommand5[1].enabled());
     press(form->SSCommand5[1]);
     EXPECT_EQ(g_Rest_Marker_Count, 2);
     EXPECT_EQ(marked(), span(140, 191));
-    EXPECT_EQ(form->Label38[2].caption(), "");
+    EXPECT_EQ(form->testData().Label38[2].caption(), "");
     EXPECT_FALSE(form->SSCommand5[1].enabled());
 
     press(*form->SSCommand4);
@@ -204,7 +205,7 @@ TEST_F(RestEditor, RefusedPoints) {
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_TRUE(form->SSCommand9->enabled());
     EXPECT_EQ(g_Range_State, 0);
-    EXPECT_EQ(form->Label38[0].caption(), "");
+    EXPECT_EQ(form->testData().Label38[0].caption(), "");
 
     // Both points on one sample: no length, nothing added until "中 止".
     g_Rest_Marker_Count = 0;
@@ -218,7 +219,7 @@ TEST_F(RestEditor, RefusedPoints) {
     EXPECT_EQ(form->SSCommand4->caption(), "設 定");
     EXPECT_EQ(g_Range_State, 0);
     EXPECT_EQ(form->SSCommand4->foreColor(), kEditRed);
-    EXPECT_EQ(form->Label38[0].caption(), "( 01:00 )");
+    EXPECT_EQ(form->testData().Label38[0].caption(), "( 01:00 )");
 
     // Whole-span view: the editor only beeps.
     press(*form->SSCommand4);
@@ -283,12 +284,12 @@ TEST_F(RestEditor, RangesComeBackFromTheShownTest) {
     EXPECT_EQ(g_Walk_Stop_Sample, 250);
     // Marking stops at the empty second range.
     EXPECT_EQ(marked(), span(140, 150));
-    EXPECT_EQ(form->Label38[0].caption().trimmed(), "( 01:00 )");
-    EXPECT_EQ(form->Label38[1].caption().trimmed(), "00分20秒");
-    EXPECT_EQ(form->Label38[9].caption().trimmed(), "01分00秒");
-    EXPECT_EQ(form->Text10[26].text(), "0.5");
-    EXPECT_EQ(form->Text10[25].text(), "0");
-    EXPECT_EQ(form->Text14[74].text(), "3");
+    EXPECT_EQ(form->testData().Label38[0].caption().trimmed(), "( 01:00 )");
+    EXPECT_EQ(form->testData().Label38[1].caption().trimmed(), "00分20秒");
+    EXPECT_EQ(form->testData().Label38[9].caption().trimmed(), "01分00秒");
+    EXPECT_EQ(form->testData().Text10[26].text(), "0.5");
+    EXPECT_EQ(form->testData().Text10[25].text(), "0");
+    EXPECT_EQ(form->testData().Text14[74].text(), "3");
 
     // A recording straight from the download has no record yet.
     g_Rest_Marker_Count = 0;

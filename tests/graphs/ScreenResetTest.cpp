@@ -17,6 +17,7 @@
 #include "mainwindow/MainPickLists.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"
 
@@ -30,14 +31,14 @@ void resetShowPreviousTest(Form2& f) {
     f.Text2[0].setText(kResetId);
     f.Text2[1].setText(kResetName);
     f.Text2[5].setText(QStringLiteral("SN-77"));
-    f.Text12[3].setText(QStringLiteral("120"));
-    f.Text12[8].setText(QStringLiteral("自由項目"));
-    f.Text11[1].setText(QStringLiteral("2"));
-    f.Label24[0].setCaption(QStringLiteral("2026/12/01"));
-    f.Label24[2].setCaption(QStringLiteral("10:12:00"));
-    f.Label24[3].setCaption(QStringLiteral("00:12:00"));
-    f.Combo3->setText(QStringLiteral("2026/12/01"));
-    f.Combo2->setText(QStringLiteral("10:00:00"));
+    f.testData().Text12[3].setText(QStringLiteral("120"));
+    f.testData().Text12[8].setText(QStringLiteral("自由項目"));
+    f.testData().Text11[1].setText(QStringLiteral("2"));
+    f.testData().Label24[0].setCaption(QStringLiteral("2026/12/01"));
+    f.testData().Label24[2].setCaption(QStringLiteral("10:12:00"));
+    f.testData().Label24[3].setCaption(QStringLiteral("00:12:00"));
+    f.testData().Combo3->setText(QStringLiteral("2026/12/01"));
+    f.testData().Combo2->setText(QStringLiteral("10:00:00"));
     f.Label17[24].setCaption(QStringLiteral(" 1秒"));
     f.Label19[0].setCaption(QStringLiteral("10:03:00"));
     f.Label50[45].setCaption(QStringLiteral("10:03:00"));
@@ -47,20 +48,20 @@ void resetShowPreviousTest(Form2& f) {
     f.Label70[5].setEnabled(true);
     f.Label70[5].setBackColor(0xFF);
     for (int i = 0; i <= 74; ++i) {
-        f.Text10[i].setText(QStringLiteral("3"));
-        f.Text14[i].setText(QStringLiteral("4"));
+        f.testData().Text10[i].setText(QStringLiteral("3"));
+        f.testData().Text14[i].setText(QStringLiteral("4"));
     }
     for (int i = 0; i <= 9; ++i) {
-        f.Label38[i].setCaption(QStringLiteral("休憩 %1").arg(i));
+        f.testData().Label38[i].setCaption(QStringLiteral("休憩 %1").arg(i));
     }
-    f.Combo13[0].setText(QStringLiteral("01分50秒"));
+    f.testData().Combo13[0].setText(QStringLiteral("01分50秒"));
     f.VSDraw1->drawLine(0, 0, 10, 10);
     f.VSDraw2->drawLine(0, 0, 10, 10);
     f.VSDraw3->drawLine(0, 0, 10, 10);
     f.Label65[0].setEnabled(true);
     f.compare().Command9[0].setEnabled(true);
     f.Command6->setEnabled(true);
-    f.Command4[1].setEnabled(true);
+    f.testData().Command4[1].setEnabled(true);
     f.Check_Set();
     g_Saved_Test_Fields.Text2[1] = kResetName;
     g_Borg_Chest_Values.fill(3);
@@ -77,11 +78,11 @@ void resetExpectTestGone(Form2& f) {
     for (const platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
         EXPECT_TRUE(graph->displayList().empty());
     }
-    EXPECT_EQ(f.Label24[0].caption(), QStringLiteral("**********"));
-    EXPECT_EQ(f.Label24[2].caption(), QStringLiteral("********"));
-    EXPECT_EQ(f.Label24[3].caption(), QStringLiteral("********"));
-    EXPECT_EQ(f.Combo3->text(), QStringLiteral("**********"));
-    EXPECT_EQ(f.Combo2->text(), QStringLiteral("********"));
+    EXPECT_EQ(f.testData().Label24[0].caption(), QStringLiteral("**********"));
+    EXPECT_EQ(f.testData().Label24[2].caption(), QStringLiteral("********"));
+    EXPECT_EQ(f.testData().Label24[3].caption(), QStringLiteral("********"));
+    EXPECT_EQ(f.testData().Combo3->text(), QStringLiteral("**********"));
+    EXPECT_EQ(f.testData().Combo2->text(), QStringLiteral("********"));
     EXPECT_TRUE(f.Text2[5].text().isEmpty());
     EXPECT_EQ(f.Label19[0].caption(), QStringLiteral("測定時刻_"));
     EXPECT_TRUE(f.Label50[45].caption().isEmpty());
@@ -93,12 +94,13 @@ void resetExpectTestGone(Form2& f) {
     EXPECT_FALSE(f.Label65[0].enabled());
     EXPECT_FALSE(f.compare().Command9[0].enabled());
     for (const int i : {0, 74}) {
-        EXPECT_TRUE(f.Text10[i].text().isEmpty()) << i;
-        EXPECT_TRUE(f.Text14[i].text().isEmpty()) << i;
+        EXPECT_TRUE(f.testData().Text10[i].text().isEmpty()) << i;
+        EXPECT_TRUE(f.testData().Text14[i].text().isEmpty()) << i;
     }
-    EXPECT_TRUE(f.Label38[7].caption().isEmpty());
-    EXPECT_EQ(f.Label38[8].caption(), QStringLiteral("休憩 8")) << "not one of the reset's texts";
-    EXPECT_TRUE(f.Combo13[0].text().isEmpty());
+    EXPECT_TRUE(f.testData().Label38[7].caption().isEmpty());
+    EXPECT_EQ(f.testData().Label38[8].caption(), QStringLiteral("休憩 8"))
+        << "not one of the reset's texts";
+    EXPECT_TRUE(f.testData().Combo13[0].text().isEmpty());
     EXPECT_TRUE(g_Saved_Test_Fields.Combo13[0].isEmpty());
 }
 
@@ -111,14 +113,15 @@ TEST(AnalysisScreenReset, AnotherTestLeavesNoPatientTimeOrResultOfThePrevious) {
     resetExpectTestGone(f);
     EXPECT_TRUE(f.Text2[0].text().isEmpty());
     EXPECT_TRUE(f.Text2[1].text().isEmpty());
-    EXPECT_TRUE(f.Text12[3].text().isEmpty());
-    EXPECT_EQ(f.Text12[8].text(), QStringLiteral("自由項目")) << "free items keep their text";
-    EXPECT_TRUE(f.Text11[1].text().isEmpty());
+    EXPECT_TRUE(f.testData().Text12[3].text().isEmpty());
+    EXPECT_EQ(f.testData().Text12[8].text(), QStringLiteral("自由項目"))
+        << "free items keep their text";
+    EXPECT_TRUE(f.testData().Text11[1].text().isEmpty());
     EXPECT_TRUE(f.Label17[24].caption().isEmpty());
-    EXPECT_TRUE(f.SSOption2[0].value());
-    EXPECT_TRUE(f.Option7[0].value());
+    EXPECT_TRUE(f.testData().SSOption2[0].value());
+    EXPECT_TRUE(f.testData().Option7[0].value());
     EXPECT_FALSE(f.Command6->enabled()) << "nothing is saved until a test is shown again";
-    EXPECT_FALSE(f.Command4[1].enabled());
+    EXPECT_FALSE(f.testData().Command4[1].enabled());
     EXPECT_TRUE(g_Saved_Test_Fields.Text2[1].isEmpty());
     EXPECT_EQ(g_Saved_Test_Fields.Combo3, QStringLiteral("yyyy/mm/dd"));
     EXPECT_EQ(g_Saved_Test_Fields.End_Time, QStringLiteral("hh:mm:ss"));
@@ -153,7 +156,7 @@ TEST(AnalysisScreenReset, APreRegisteredOrRtCapturePatientFileKeepsItsPatient) {
         resetExpectTestGone(f);
         EXPECT_EQ(f.Text2[0].text(), kResetId) << file.heading;
         EXPECT_EQ(f.Text2[1].text(), kResetName);
-        EXPECT_EQ(f.Text12[3].text(), QStringLiteral("120"));
+        EXPECT_EQ(f.testData().Text12[3].text(), QStringLiteral("120"));
         EXPECT_EQ(g_Saved_Test_Fields.Text2[1], kResetName);
         EXPECT_EQ(g_Saved_Test_Fields.Combo2, QStringLiteral("10:00:00"));
         EXPECT_EQ(g_Borg_Chest_Values[10], 3.0);
@@ -276,9 +279,9 @@ TEST(AnalysisScreenReset, AbandoningALiveTestFromTheMenuLeavesNoPatientOrResult)
     EXPECT_EQ(f.Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_EQ(f.Label17[0].caption(), QStringLiteral("---"));
     EXPECT_TRUE(f.Text2[0].text().isEmpty());
-    EXPECT_EQ(f.Label24[0].caption(), QStringLiteral("**********"));
+    EXPECT_EQ(f.testData().Label24[0].caption(), QStringLiteral("**********"));
     // The graph panel reset comes last, so every Borg minute is unrated.
-    EXPECT_EQ(f.Text10[0].text(), QString());
+    EXPECT_EQ(f.testData().Text10[0].text(), QString());
 }
 
 }  // namespace

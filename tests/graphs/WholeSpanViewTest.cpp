@@ -20,6 +20,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -99,12 +100,12 @@ protected:
         form->SSCommand6[4].setEnabled(true);
         for (int i = 0; i <= 74; ++i) {
             const bool open = i <= 3 || (i >= 25 && i <= 30) || (i >= 50 && i <= 52);
-            for (auto* boxes : {&form->Text10, &form->Text14}) {
+            for (auto* boxes : {&form->testData().Text10, &form->testData().Text14}) {
                 (*boxes)[i].setText(QString());
                 (*boxes)[i].setEnabled(open);
             }
         }
-        form->Text10[26].setText("5");
+        form->testData().Text10[26].setText("5");
     }
     void useRecording(int samples) {
         g_Sample_Interval = 1;
@@ -330,8 +331,8 @@ TEST_F(SpanView, ShortRecordingCommentTicksAndDisabledBoxes) {
     g_Pre_Rest_Shortfall_Keep = 7;
     Test_Record.Window_First = 100;
     g_Comment_Time[1] = 300;
-    form->Text10[26].setEnabled(false);
-    form->Text10[27].setText("2");
+    form->testData().Text10[26].setEnabled(false);
+    form->testData().Text10[27].setText("2");
     Module1::Trend_Graph_Draw();
     form->graph().All_Spn_6mw_Show();
     // The protocol is longer than the recording.

@@ -9,6 +9,7 @@
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
 #include "live/LivePanel.h"
+#include "mainwindow/TestDataPage.h"
 #include "settings/Form10.h"
 
 namespace {
@@ -209,8 +210,8 @@ TEST_F(Form17Opening, UnansweredLegPromptRecordsZero) {
     g_Borg_Legs_Mode = 0;
     g_Borg_Input_Pos = 27;
     g_Borg_Pick = 14;
-    form.Text10[27].setText("3");
-    form.Text14[27].setText(QString());
+    form.testData().Text10[27].setText("3");
+    form.testData().Text14[27].setText(QString());
     form.Label50[9].setCaption(" ");
     form.Label50[10].setCaption("00:05:30");
     for (int i = 10; i <= 23; ++i) {
@@ -228,8 +229,8 @@ TEST_F(Form17Opening, UnansweredLegPromptRecordsZero) {
     seconds.start(5);
     ASSERT_TRUE(testsupport::click(form.Label70[10]));
     EXPECT_FALSE(Forms::Form17_Loaded());
-    EXPECT_EQ(form.Text14[27].text(), "0");
-    EXPECT_EQ(form.Text10[27].text(), "3");
+    EXPECT_EQ(form.testData().Text14[27].text(), "0");
+    EXPECT_EQ(form.testData().Text10[27].text(), "3");
     EXPECT_FALSE(form.live().Timer12->enabled());
 }
 

@@ -20,6 +20,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
@@ -179,9 +180,9 @@ TEST_F(Form2RtImport, PreRegisteredFileTakesTheNameAndKeyOfTheImport) {
     EXPECT_EQ(f.Label17[24].caption(), QStringLiteral(" 4秒"));
     EXPECT_EQ(f.Label15[1].caption(), QStringLiteral("〔  6 分  〕"));
     // Breaks 1 to 4 are cleared, break 5 stays.
-    EXPECT_EQ(f.Label38[0].caption(), QString());
-    EXPECT_EQ(f.Label38[8].caption(), QStringLiteral("00:05:00"));
-    EXPECT_EQ(f.Label38[9].caption(), QStringLiteral("00:00:20"));
+    EXPECT_EQ(f.testData().Label38[0].caption(), QString());
+    EXPECT_EQ(f.testData().Label38[8].caption(), QStringLiteral("00:05:00"));
+    EXPECT_EQ(f.testData().Label38[9].caption(), QStringLiteral("00:00:20"));
 }
 
 // Phase steps 3, 6 and 3 open the Borg boxes 0..3, 25..30 and 50..52 with 0.
@@ -193,7 +194,7 @@ TEST_F(Form2RtImport, BorgBoxesFollowThePhaseSteps) {
     int open = 0;
     for (int i = 0; i <= 74; ++i) {
         const bool expected = i <= 3 || (i >= 25 && i <= 30) || (i >= 50 && i <= 52);
-        for (platform::TextBox* box : {&f.Text10[i], &f.Text14[i]}) {
+        for (platform::TextBox* box : {&f.testData().Text10[i], &f.testData().Text14[i]}) {
             EXPECT_EQ(box->enabled(), expected) << i;
             EXPECT_EQ(box->text(), expected ? QStringLiteral("0") : QString()) << i;
             if (!expected) {

@@ -10,6 +10,7 @@
 #include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "settings/Form10.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
@@ -68,7 +69,7 @@ TEST(Form2RtSummary, ListHasAPageOfItsOwnInTheTestDataTabs) {
 // The age box and the oximeter's interval of the next live test are left alone.
 TEST(Form2RtSummary, ListsTheSelectedTestFromItsFile) {
     Form2& f = summaryWindow();
-    f.Text8->setText(QStringLiteral("75"));
+    f.testData().Text8->setText(QStringLiteral("75"));
     g_Device_Interval_Sec = 2;
     g_Borg_Chest_Mode = 1;
     f.rtImport().RT_CAP_DSP();
@@ -86,7 +87,7 @@ TEST(Form2RtSummary, ListsTheSelectedTestFromItsFile) {
     }
     EXPECT_TRUE(lapListed);
     EXPECT_EQ(g_RT_Lap_Text[1], QStringLiteral("01分20秒"));
-    EXPECT_EQ(f.Text8->text(), "75");
+    EXPECT_EQ(f.testData().Text8->text(), "75");
     EXPECT_EQ(g_Device_Interval_Sec, 2);
 }
 

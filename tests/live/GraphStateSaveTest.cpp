@@ -13,6 +13,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TestPairFile.h"
@@ -66,11 +67,11 @@ protected:
         g_Walk_Minutes = QStringLiteral(" 6 ");
         g_Rest_Marker_Start.fill(0);
         g_Rest_Marker_Start[1] = 33;
-        form.Combo13[3].setText(QStringLiteral("01:23.4567890"));
-        form.Text10[25].setEnabled(true);
-        form.Text10[25].setText(QStringLiteral("0.5"));
-        form.Text10[26].setEnabled(false);
-        form.Text10[26].setText(QStringLiteral("7"));
+        form.testData().Combo13[3].setText(QStringLiteral("01:23.4567890"));
+        form.testData().Text10[25].setEnabled(true);
+        form.testData().Text10[25].setText(QStringLiteral("0.5"));
+        form.testData().Text10[26].setEnabled(false);
+        form.testData().Text10[26].setText(QStringLiteral("7"));
     }
 
     Form2& form = testsupport::loadMainWindow();

@@ -26,6 +26,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Dora.h"
 #include "settings/Form10.h"
@@ -98,7 +99,7 @@ protected:
     void enableProtocolSlots() {
         for (int i = 0; i <= 74; ++i) {
             const bool used = i <= 3 || (i >= 25 && i <= 30) || (i >= 50 && i <= 52);
-            form->Text10[i].setEnabled(used);
+            form->testData().Text10[i].setEnabled(used);
         }
     }
 
@@ -215,7 +216,7 @@ TEST_F(LiveClockWindow, MinuteStepsOpenTheFlaggedBorgPrompts) {
     EXPECT_EQ(g_Borg_Input_Pos, 1);
     EXPECT_TRUE(form->live().Timer12->enabled());
     EXPECT_TRUE(form->Label70[23].enabled());
-    EXPECT_TRUE(form->Frame49[1].enabled());
+    EXPECT_TRUE(form->testData().Frame49[1].enabled());
     EXPECT_EQ(form->Label70[23].foreColor(), platform::rgb(128, 0, 0));
 
     // Still open at second 30 of the measurement time: answered "0" by itself, and closed.
@@ -223,7 +224,7 @@ TEST_F(LiveClockWindow, MinuteStepsOpenTheFlaggedBorgPrompts) {
     ticks(1);
     EXPECT_FALSE(form->live().Timer12->enabled());
     EXPECT_FALSE(form->Label70[23].enabled());
-    EXPECT_EQ(form->Text10[1].text(), "0");
+    EXPECT_EQ(form->testData().Text10[1].text(), "0");
     EXPECT_EQ(form->live().Borg_Auto_Entry, 0);
     form->Label50[10].setCaption("00:01:40");
 
@@ -259,7 +260,7 @@ TEST_F(LiveClockWindow, EarlyWalkStopJumpsToTheRecovery) {
     ticks(1);
     EXPECT_EQ(g_Walk_Stop_Skip, 339);
     EXPECT_EQ(g_Borg_Input_Pos, 30);
-    EXPECT_EQ(form->Text10[25].text(), "0");
+    EXPECT_EQ(form->testData().Text10[25].text(), "0");
     EXPECT_EQ(g_Walk_Prompt_Text_Mode, 0);
     EXPECT_EQ(g_Window_Samples, 1059);
     ticks(1);
@@ -423,7 +424,7 @@ protected:
         form->Label23[5].setCaption("〔 Blu_ File 〕");
         form->Text2[1].setText(" 山田 ");
         form->Text2[0].setText(" 0012 ");
-        form->Label24[0].setCaption("2024/04/20");
+        form->testData().Label24[0].setCaption("2024/04/20");
         form->Label30[5].setCaption("2024/05/01");
         form->Label30[7].setCaption("2024/05/01");
         form->Label30[6].setCaption("10:00:00");
@@ -440,9 +441,9 @@ protected:
         g_Rest_Marker_End[1] = 5;
         g_Live_Start_Flag = 1;
         g_Protocol_Total_Min = 12;
-        form->Text10[0].setText("");
-        form->Text10[1].setText("2");
-        form->Text10[1].setEnabled(true);
+        form->testData().Text10[0].setText("");
+        form->testData().Text10[1].setText("2");
+        form->testData().Text10[1].setEnabled(true);
         clock->setNow(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 25)));
     }
 
@@ -487,7 +488,7 @@ TEST_F(LiveSaveWindow, SaveWritesThePairAndRebuildsTheHistoryList) {
     EXPECT_EQ(r.Graph_Kind, 1);
     EXPECT_EQ(r.Graph_Date.trimmed(), "2024/05/01");
     // A minute without a rating stays empty on the screen; the record's number field holds 0.
-    EXPECT_EQ(form->Text10[0].text(), "");
+    EXPECT_EQ(form->testData().Text10[0].text(), "");
     EXPECT_EQ(r.Borg_Chest[0], 0.0);
     EXPECT_EQ(g_Sample_Count, 10);
     EXPECT_EQ(g_Test_File, "山田-20240501100025");
@@ -528,13 +529,13 @@ TEST_F(LiveSaveWindow, UnansweredBorgPromptsTakeNoPartInTheSavedTestsResults) {
     g_Borg_Chest_Check = 1;
     Module1::Settings_File_Put();
     for (int i = 0; i < 75; ++i) {
-        form->Text10[i].setText(QString());
+        form->testData().Text10[i].setText(QString());
     }
     for (const auto& [box, value] : rated) {
-        form->Text10[box].setText(QString::fromLatin1(value));
+        form->testData().Text10[box].setText(QString::fromLatin1(value));
     }
     ASSERT_TRUE(form->live().Blu_Data_PUT());
-    EXPECT_EQ(form->Text10[51].text(), "");
+    EXPECT_EQ(form->testData().Text10[51].text(), "");
     EXPECT_EQ(form->Label17[21].caption(), "-----");
     EXPECT_EQ(form->Label17[39].caption(), "( 2 - 3 )");
     EXPECT_EQ(form->Label17[18].caption(), "3");
@@ -556,9 +557,9 @@ TEST_F(LiveSaveWindow, UnansweredBorgPromptsTakeNoPartInTheSavedTestsResults) {
               "〔 患者情報 ・ 測定データ保存 File 〕");
     // The unrated minutes come back empty, not as a rated 0, and the Borg results are the
     // live ones: the recovery's lowest is its one rating, 3.
-    EXPECT_EQ(form->Text10[50].text(), "3");
-    EXPECT_EQ(form->Text10[51].text(), "");
-    EXPECT_EQ(form->Text10[52].text(), "");
+    EXPECT_EQ(form->testData().Text10[50].text(), "3");
+    EXPECT_EQ(form->testData().Text10[51].text(), "");
+    EXPECT_EQ(form->testData().Text10[52].text(), "");
     EXPECT_EQ(form->Label17[21].caption(), "-----");
     EXPECT_EQ(form->Label17[39].caption(), "( 2 - 3 )");
     EXPECT_EQ(form->Label17[18].caption(), "3");
@@ -638,7 +639,7 @@ TEST_F(LiveSaveWindow, TimeOverSavesTheMeasurementBeforeTheScreenIsReset) {
     g_Live_Ended = 0;
     form->live().SSCommand2->setCaption("測定中");
     form->live().Timer11->setEnabled(true);
-    form->Text14[2].setText("5");
+    form->testData().Text14[2].setText("5");
     form->Label17[19].setCaption("2分30秒");
     form->Label17[24].setCaption(" 2秒");
     NoticeAnswerer notices;
@@ -669,8 +670,8 @@ TEST_F(LiveSaveWindow, TimeOverSavesTheMeasurementBeforeTheScreenIsReset) {
     }
 
     // Then the screen: Borg boxes empty (the legs' as the chest's), results dashed.
-    EXPECT_EQ(form->Text10[1].text(), "0");
-    EXPECT_EQ(form->Text14[2].text(), "0");
+    EXPECT_EQ(form->testData().Text10[1].text(), "0");
+    EXPECT_EQ(form->testData().Text14[2].text(), "0");
     EXPECT_EQ(g_Borg_Leg_Values[2], 0.0);
     EXPECT_EQ(form->Label17[19].caption(), "---");
     EXPECT_EQ(form->Label17[24].caption(), " 2秒");
@@ -694,7 +695,7 @@ TEST_F(LiveSaveWindow, TimeOverOfTheConnectionCheckSavesNothing) {
     EXPECT_EQ(notices.lines[0], "タイムオーバー(12 時間) 。  終了します。  ");
     EXPECT_TRUE(QDir("data").entryList(QDir::Files).isEmpty());
     EXPECT_EQ(form->live().SSCommand2->caption(), "開 始");
-    EXPECT_EQ(form->Text10[1].text(), "0");
+    EXPECT_EQ(form->testData().Text10[1].text(), "0");
     EXPECT_EQ(g_Live_Ended, 1);
 }
 

@@ -14,6 +14,7 @@
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -380,19 +381,19 @@ TEST_F(LiveGraph, BorgMarksOfTheChestAndTheLegs) {
     fill(30);
     form->live().Blu_Make_Graph();
     for (int i = 0; i <= 74; ++i) {
-        form->Text10[i].setText(QString());
-        form->Text14[i].setText(QString());
+        form->testData().Text10[i].setText(QString());
+        form->testData().Text14[i].setText(QString());
     }
     form->live().Blu_Borg_Show1();
     EXPECT_TRUE(filled(*form->VSDraw1, ShapeKind::Ellipse, kChestFill).empty());
-    EXPECT_TRUE(form->Text10[0].text().isEmpty());
+    EXPECT_TRUE(form->testData().Text10[0].text().isEmpty());
 
     for (int i = 0; i <= 74; ++i) {
-        form->Text10[i].setEnabled(true);
+        form->testData().Text10[i].setEnabled(true);
     }
-    form->Text10[26].setText("5");
-    form->Text14[26].setText("5");
-    form->Text14[27].setText("3");
+    form->testData().Text10[26].setText("5");
+    form->testData().Text14[26].setText("5");
+    form->testData().Text14[27].setText("3");
     form->live().Blu_Borg_Show1();
     const std::vector<Shape> chest = filled(*form->VSDraw1, ShapeKind::Ellipse, kChestFill);
     ASSERT_EQ(chest.size(), 1u);
@@ -402,9 +403,9 @@ TEST_F(LiveGraph, BorgMarksOfTheChestAndTheLegs) {
     EXPECT_EQ(chest[0].y2, 330);
     // Empty boxes of the drawn minutes get a white mark at 0 and stay unrated.
     EXPECT_FALSE(filled(*form->VSDraw1, ShapeKind::Ellipse, 0xFFFFFF).empty());
-    EXPECT_EQ(form->Text10[0].text(), "");
-    EXPECT_EQ(form->Text10[52].text(), "");
-    EXPECT_EQ(form->Text10[4].text(), "");
+    EXPECT_EQ(form->testData().Text10[0].text(), "");
+    EXPECT_EQ(form->testData().Text10[52].text(), "");
+    EXPECT_EQ(form->testData().Text10[4].text(), "");
     EXPECT_EQ(g_Plot_Borg_Chest[300], 5);
     // Position 360 starts the next minute, whose box now reads 0.
     EXPECT_EQ(g_Plot_Borg_Chest[359], 5);

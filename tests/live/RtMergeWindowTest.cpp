@@ -22,6 +22,7 @@
 #include "live/RtLogRecord.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"
 #include "store/ParamGlobals.h"
@@ -186,16 +187,16 @@ TEST_F(RtMergeWindow, MergedGraphIsSavedWithItsMarkers) {
     for (int i = 170; i <= 210; ++i) {
         EXPECT_EQ(g_Sample_Spo2_Marked[std::size_t(i)] == 355, i >= 175 && i <= 205) << i;
     }
-    EXPECT_EQ(f.Label38[0].caption(), "( 02:00 )");
-    EXPECT_EQ(f.Label38[1].caption(), "01分00秒");
+    EXPECT_EQ(f.testData().Label38[0].caption(), "( 02:00 )");
+    EXPECT_EQ(f.testData().Label38[1].caption(), "01分00秒");
     EXPECT_EQ(f.Label42[1].caption(), "歩行中止タイム： 05分20秒");
-    EXPECT_EQ(f.Text10[0].text(), "0");
-    EXPECT_EQ(f.Text10[30].text(), "3");
-    EXPECT_EQ(f.Text14[27].text(), "2.5");
-    EXPECT_EQ(f.Text9[3].text(), "325");
-    EXPECT_EQ(f.Combo13[1].text(), "01分35秒");
+    EXPECT_EQ(f.testData().Text10[0].text(), "0");
+    EXPECT_EQ(f.testData().Text10[30].text(), "3");
+    EXPECT_EQ(f.testData().Text14[27].text(), "2.5");
+    EXPECT_EQ(f.testData().Text9[3].text(), "325");
+    EXPECT_EQ(f.testData().Combo13[1].text(), "01分35秒");
     EXPECT_EQ(f.Text2[1].text(), "山田");
-    EXPECT_EQ(f.Label58->caption(), "19.5");
+    EXPECT_EQ(f.testData().Label58->caption(), "19.5");
     EXPECT_EQ(f.Label11[8].caption(), "体重：50 kg");
     EXPECT_EQ(f.Label11[7].caption(), "身長：  160 cm");
     EXPECT_EQ(f.Label11[9].caption(), "性別：  女性");

@@ -7,6 +7,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 
@@ -30,8 +31,8 @@ Form2& checkedWindow() {
     g_Saved_Test_Fields = {};
     f.Text2[1].setText(QStringLiteral("山田 太郎"));
     f.Text2[5].setText(QStringLiteral("S-100"));
-    f.Text12[15].setText(QStringLiteral("杖使用"));
-    f.Combo3->setText(QStringLiteral("2016/01/05"));
+    f.testData().Text12[15].setText(QStringLiteral("杖使用"));
+    f.testData().Combo3->setText(QStringLiteral("2016/01/05"));
     f.Check_Set();
     f.Label59[7].setCaption(QStringLiteral("yamada.KPF"));
     g_Test_File_Loaded = 1;
@@ -60,11 +61,11 @@ TEST(CheckSet, BmiFromHeightAndWeight) {
     Form2& f = checkedWindow();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
-        f.Label58->setCaption(QStringLiteral("21.0"));
+        f.testData().Label58->setCaption(QStringLiteral("21.0"));
         f.Text2[7].setText(QString::fromUtf8(c.height));
         f.Text2[8].setText(QString::fromUtf8(c.weight));
         f.Check_Set();
-        EXPECT_EQ(f.Label58->caption(), QString::fromUtf8(c.bmi));
+        EXPECT_EQ(f.testData().Label58->caption(), QString::fromUtf8(c.bmi));
         EXPECT_EQ(f.Label11[13].caption(), QStringLiteral("BMI  ：  ") + QString::fromUtf8(c.bmi));
         EXPECT_EQ(g_Saved_Test_Fields.Text2[7], QString::fromUtf8(c.height));
     }
@@ -76,7 +77,7 @@ TEST(CheckSet, AcceptedChangesAreNotAskedAgain) {
     Form2& f = checkedWindow();
     g_Birth_Era = 3;
     f.Text2[5].setText(QStringLiteral("S-200"));
-    f.Text12[15].setText(QStringLiteral("歩行器"));
+    f.testData().Text12[15].setText(QStringLiteral("歩行器"));
     f.Text2[7].setText(QStringLiteral("170.25"));
     {
         testsupport::QuestionAnswerer yes(1);

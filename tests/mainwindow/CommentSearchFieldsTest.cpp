@@ -13,6 +13,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/TestPairFile.h"
@@ -52,8 +53,8 @@ protected:
     }
     // Leaves a box the way the operator does: the focus goes to another field.
     void leave() {
-        form->Text12[0].setFocus();
-        ASSERT_TRUE(hasFocus(form->Text12[0]));
+        form->testData().Text12[0].setFocus();
+        ASSERT_TRUE(hasFocus(form->testData().Text12[0]));
     }
 
     Form2* form = nullptr;
@@ -61,7 +62,7 @@ protected:
 };
 
 TEST_F(CommentSearchFields, EnterInACommentTrimsAndDropsTheHighlightUntilTheNextKey) {
-    platform::TextBox& box = form->Text3[0];
+    platform::TextBox& box = form->testData().Text3[0];
     box.setText("  ok  ");
     focus(box);
     EXPECT_EQ(box.backColor(), kFocusColour);
@@ -94,52 +95,52 @@ TEST_F(CommentSearchFields, GuidanceEditorHasTheSameHighlight) {
 }
 
 TEST_F(CommentSearchFields, LeavingTheTestCommentKeepsTheStoredComments) {
-    form->Text3[4].setText("distance");
-    form->Text3[6].setText("recovery");
-    focus(form->Text3[0]);
+    form->testData().Text3[4].setText("distance");
+    form->testData().Text3[6].setText("recovery");
+    focus(form->testData().Text3[0]);
     type("abc");
     leave();
-    EXPECT_EQ(form->Text3[4].text(), "distance");
-    EXPECT_EQ(form->Text3[6].text(), "recovery");
+    EXPECT_EQ(form->testData().Text3[4].text(), "distance");
+    EXPECT_EQ(form->testData().Text3[6].text(), "recovery");
 }
 
 TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
-    form->Text3[4].setText("laps fine");
+    form->testData().Text3[4].setText("laps fine");
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 0));
     ASSERT_TRUE(testsupport::click(form->Command17[7]));
     ASSERT_TRUE(form->Frame8[1].visible());
-    EXPECT_EQ(form->Text3[1].text(), "laps fine");
-    focus(form->Text3[1]);
-    form->Text3[1].setText("laps slow");
+    EXPECT_EQ(form->testData().Text3[1].text(), "laps fine");
+    focus(form->testData().Text3[1]);
+    form->testData().Text3[1].setText("laps slow");
     leave();
-    EXPECT_EQ(form->Text3[4].text(), "laps slow");
+    EXPECT_EQ(form->testData().Text3[4].text(), "laps slow");
 
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 1));
     ASSERT_TRUE(testsupport::click(form->Command17[5]));
     ASSERT_TRUE(form->Frame8[3].visible());
-    EXPECT_EQ(form->Text3[3].text(), "laps slow");
-    EXPECT_EQ(form->Text3[1].text(), "");
-    focus(form->Text3[3]);
-    form->Text3[3].setText("");
+    EXPECT_EQ(form->testData().Text3[3].text(), "laps slow");
+    EXPECT_EQ(form->testData().Text3[1].text(), "");
+    focus(form->testData().Text3[3]);
+    form->testData().Text3[3].setText("");
     leave();
-    EXPECT_EQ(form->Text3[4].text(), "");
+    EXPECT_EQ(form->testData().Text3[4].text(), "");
 
     ASSERT_TRUE(testsupport::click(form->Command17[5]));
     EXPECT_FALSE(form->Frame8[3].visible());
 }
 
 TEST_F(CommentSearchFields, RecoveryCommentPairWorksTheSameWay) {
-    form->Text3[6].setText("slow recovery");
-    form->Text3[2].setText("stale");
+    form->testData().Text3[6].setText("slow recovery");
+    form->testData().Text3[2].setText("stale");
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 4));
     ASSERT_TRUE(testsupport::click(form->Command17[8]));
-    EXPECT_EQ(form->Text3[5].text(), "slow recovery");
-    EXPECT_EQ(form->Text3[2].text(), "");
-    focus(form->Text3[5]);
-    form->Text3[5].setSelStart(13);
+    EXPECT_EQ(form->testData().Text3[5].text(), "slow recovery");
+    EXPECT_EQ(form->testData().Text3[2].text(), "");
+    focus(form->testData().Text3[5]);
+    form->testData().Text3[5].setSelStart(13);
     type(" ok");
     leave();
-    EXPECT_EQ(form->Text3[6].text(), "slow recovery ok");
+    EXPECT_EQ(form->testData().Text3[6].text(), "slow recovery ok");
 }
 
 void writeTest(const QString& base, const QString& id, const QString& name, double key) {

@@ -13,6 +13,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "reports/CompareValues.h"
 #include "shell/Form11.h"
 #include "store/CompareSeries.h"
@@ -121,7 +122,7 @@ TEST_F(CompareHeaderWindow, TakesThePastTestBesideTheShownOne) {
     past.Borg_Chest[25] = 3;
     past.Borg_Legs[25] = 3;
     g_Cmp_Borg_Chest[25] = 3;
-    form->Text10[25].setEnabled(true);
+    form->testData().Text10[25].setEnabled(true);
     // The shown test's own rest markers and phases, which the past test's do not replace.
     g_Rest_Marker_Count = g_Rest_Marker_Pos = 2;
     g_Pre_Rest_Samples = 170;
@@ -202,7 +203,7 @@ TEST_F(CompareHeaderWindow, PastTestWithoutDistanceOxygenOrChestDisplay) {
     g_Graphs_Prepared = 0;
     g_Borg_Chest_Display = 10;
     g_Cmp_Borg_Chest[25] = 3;
-    form->Text10[25].setEnabled(true);
+    form->testData().Text10[25].setEnabled(true);
     if (form->Label17.contains(33)) {
         form->Label17[33].setCaption("2");
     }

@@ -13,6 +13,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
@@ -64,7 +65,7 @@ protected:
         g_Ref_Dist_Formula_Male = QStringLiteral("(7.57 × a) - (5.02 × b) - (1.76 × c) - 309");
         g_Ref_Dist_Formula_Female = QStringLiteral("a");
         ::Test_Record.Ref_Distance_Formula = 0;
-        form->SSOption2[0].setValue(true);
+        form->testData().SSOption2[0].setValue(true);
         form->SSTab1->setTab(0);
         form->SSTab4->setVisible(true);
         form->SSTab4->setTab(0);
@@ -73,7 +74,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
 
-    platform::TextBox& box(int i) { return form->Text9[i]; }
+    platform::TextBox& box(int i) { return form->testData().Text9[i]; }
     void reactivate() {
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
@@ -83,7 +84,7 @@ protected:
     void patient(const char* height, const char* weight, const char* age) {
         form->Text2[7].setText(height);
         form->Text2[8].setText(weight);
-        form->Text8->setText(age);
+        form->testData().Text8->setText(age);
     }
 
     // Gives a box the focus, types into it and presses Enter; counts the beeps from the typing on.
@@ -104,8 +105,10 @@ TEST_F(DistanceFields, EnterWalksTheBoxesWithOneBeepEach) {
     g_Show_Ref_Distance = 0;
     box(0).setFocus();
     EXPECT_EQ(box(0).backColor(), kFocusColour);
-    const std::pair<int, QWidget*> chain[] = {
-        {0, &box(1)}, {1, &box(2)}, {2, &form->Option7[1]}, {3, &form->Combo12[0]}};
+    const std::pair<int, QWidget*> chain[] = {{0, &box(1)},
+                                              {1, &box(2)},
+                                              {2, &form->testData().Option7[1]},
+                                              {3, &form->testData().Combo12[0]}};
     for (const auto& [i, next] : chain) {
         enterIn(i, "100");
         EXPECT_TRUE(hasFocus(*next)) << i;
@@ -207,7 +210,7 @@ TEST_F(DistanceFields, TheDistanceShowsItsReferenceAndAchievement) {
     EXPECT_EQ(label(2).caption(), "497.5");
     EXPECT_EQ(label(3).caption(), "80.4");
 
-    form->SSOption2[1].setValue(true);
+    form->testData().SSOption2[1].setValue(true);
     enterIn(3, "");
     EXPECT_EQ(label(2).caption(), "457.0");
     EXPECT_EQ(label(3).caption(), "87.5");
@@ -218,7 +221,7 @@ TEST_F(DistanceFields, TheDistanceShowsItsReferenceAndAchievement) {
     EXPECT_EQ(label(3).caption(), "235.2");
 
     ::Test_Record.Ref_Distance_Formula = 1;
-    form->SSOption2[0].setValue(true);
+    form->testData().SSOption2[0].setValue(true);
     box(3).setText("");
     enterIn(3, "400");
     EXPECT_EQ(label(2).caption(), "594.6±82");

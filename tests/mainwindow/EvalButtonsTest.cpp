@@ -7,6 +7,7 @@
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 
 namespace {
@@ -254,7 +255,7 @@ TEST_F(EvalButtons, CommentPopupSitsOverItsGraphFrame) {
     platform::Frame& popup = form->Frame8[3];
     const platform::Frame& graph = form->Frame45[6];
     popup.setVisible(false);
-    form->Text3[4].setText("stored");
+    form->testData().Text3[4].setText("stored");
     press(form->Command17, 5);
     ASSERT_TRUE(popup.visible());
     constexpr double kPixel = 15;
@@ -262,7 +263,7 @@ TEST_F(EvalButtons, CommentPopupSitsOverItsGraphFrame) {
     EXPECT_EQ(popup.leftTwips(), graph.leftTwips());
     EXPECT_NEAR(popup.heightTwips(), 0.47 * graph.heightTwips(), kPixel);
     EXPECT_NEAR(popup.topTwips(), 1.1 * graph.topTwips(), kPixel);
-    const platform::TextBox& box = form->Text3[3];
+    const platform::TextBox& box = form->testData().Text3[3];
     EXPECT_NEAR(box.widthTwips(), 0.98 * popup.widthTwips(), kPixel);
     EXPECT_NEAR(box.leftTwips(), (popup.widthTwips() - box.widthTwips()) / 2.0, kPixel);
     EXPECT_NEAR(box.heightTwips(), 0.8 * popup.heightTwips(), kPixel);
@@ -274,12 +275,12 @@ TEST_F(EvalButtons, CommentPopupSitsOverItsGraphFrame) {
 TEST_F(EvalButtons, TargetCommentButtonsShareOneFrame) {
     platform::Frame& frame = form->Frame8[5];
     frame.setVisible(false);
-    form->Text3[7].setText("kept");
+    form->testData().Text3[7].setText("kept");
     press(form->Command17, 20);
     EXPECT_TRUE(frame.visible());
     press(form->Command17, 21);
     EXPECT_FALSE(frame.visible());
-    EXPECT_EQ(form->Text3[7].text(), "kept");
+    EXPECT_EQ(form->testData().Text3[7].text(), "kept");
     g_Area_Alt_Mode = 0;
     press(form->Command17, 13);
     EXPECT_EQ(g_Area_Alt_Mode, 1);

@@ -46,22 +46,22 @@ protected:
 TEST_F(EvalTabs, ApnoeaPageReturnsToThePageShownBeforeWithOneBeep) {
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 4));
     EXPECT_EQ(form->evaluation().Eval_Last_Tab, 4);
-    form->Frame49[0].setVisible(true);
+    form->testData().Frame49[0].setVisible(true);
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 6));
     EXPECT_EQ(form->SSTab2->tab(), 4);
     EXPECT_EQ(form->evaluation().Eval_Last_Tab, 4);
     EXPECT_EQ(beeps.count(), 1);
     // The restored page ran through its switch again.
-    EXPECT_FALSE(form->Frame49[0].visible());
+    EXPECT_FALSE(form->testData().Frame49[0].visible());
 }
 
 TEST_F(EvalTabs, SkipFlagOnlyClearsItself) {
     g_Tab_Click_Skip = 1;
-    form->Frame49[0].setVisible(true);
+    form->testData().Frame49[0].setVisible(true);
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 3));
     EXPECT_EQ(g_Tab_Click_Skip, 0);
     EXPECT_EQ(form->evaluation().Eval_Last_Tab, 0);
-    EXPECT_TRUE(form->Frame49[0].visible());
+    EXPECT_TRUE(form->testData().Frame49[0].visible());
 }
 
 TEST_F(EvalTabs, ComparisonPageWithoutAWalkGraphBeepsAndStays) {

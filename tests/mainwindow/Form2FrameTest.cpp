@@ -9,6 +9,7 @@
 #include "common/ScreenModeState.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"
 
@@ -63,8 +64,8 @@ TEST_F(MainWindowFrame, DesignCaptionsTheLauncherReliesOn) {
     for (const int i : {4, 5, 6}) {
         EXPECT_FALSE(form.Frame9[i].visible());
     }
-    EXPECT_TRUE(form.Text10[14].visible());
-    EXPECT_FALSE(form.Text14[62].visible());
+    EXPECT_TRUE(form.testData().Text10[14].visible());
+    EXPECT_FALSE(form.testData().Text14[62].visible());
 }
 
 TEST_F(MainWindowFrame, RaisedFlagsAreConsumedByTheTabHandlers) {

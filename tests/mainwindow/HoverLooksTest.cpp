@@ -114,8 +114,12 @@ TEST(HoverLooks, PageFramesResetTheFirstPageItemsAndTheMainTabs) {
 
 TEST(HoverLooks, CommandButtonsTurnGreyAndTheTestDataTabsRestoreThem) {
     Form2& f = shownOn(kTestData);
-    std::vector<platform::CommandButton*> buttons = {f.Command1, f.Command11,    f.Command14,
-                                                     f.Command5, &f.Command4[0], &f.Command4[1]};
+    std::vector<platform::CommandButton*> buttons = {f.Command1,
+                                                     f.Command11,
+                                                     f.Command14,
+                                                     f.Command5,
+                                                     &f.testData().Command4[0],
+                                                     &f.testData().Command4[1]};
     for (platform::CommandButton* button : buttons) {
         testsupport::bringOnScreen(*button);
         ASSERT_TRUE(hover(*button));

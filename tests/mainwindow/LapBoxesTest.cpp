@@ -27,7 +27,7 @@ protected:
         g_Cmp_Count = 0;
         g_Lap_Cmp_Index = 11;
         for (int i = 0; i <= 29; ++i) {
-            form->Combo13[i].setText(QString());
+            form->testData().Combo13[i].setText(QString());
         }
         form->SSTab1->setTab(0);
         form->SSTab2->setVisible(true);
@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
 
-    platform::ComboBox& box(int i) { return form->Combo13[i]; }
+    platform::ComboBox& box(int i) { return form->testData().Combo13[i]; }
 
     // Types into box i and presses Enter; counts the beeps from the typing on.
     void enterIn(int i, const QString& typed) {

@@ -5,6 +5,7 @@
 
 #include "MainWindowSupport.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 
 namespace {
 
@@ -39,9 +40,10 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
 
     // The lap entries stay on their tabs under the graph frame.
     for (int i = 0; i < 30; ++i) {
-        EXPECT_TRUE(lapPageHolds(page, form.Combo13[i])) << i;
-        EXPECT_GT(form.Combo13[i].mapTo(page, QPoint(0, 0)).y(), frame.bottom()) << i;
-        EXPECT_LE(form.Combo13[i].geometry().bottom(), form.Combo13[i].parentWidget()->height())
+        EXPECT_TRUE(lapPageHolds(page, form.testData().Combo13[i])) << i;
+        EXPECT_GT(form.testData().Combo13[i].mapTo(page, QPoint(0, 0)).y(), frame.bottom()) << i;
+        EXPECT_LE(form.testData().Combo13[i].geometry().bottom(),
+                  form.testData().Combo13[i].parentWidget()->height())
             << i;
     }
     std::vector<QWidget*> table;

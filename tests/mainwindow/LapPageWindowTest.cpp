@@ -15,6 +15,7 @@
 #include "graphs/LapGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
@@ -43,9 +44,9 @@ protected:
         g_Lap_Max_Sec = 0;
         g_Print_Mono = 0;
         ::Test_Record.Walk_Distance.clear();
-        form->Text9[3].setText(QString());
+        form->testData().Text9[3].setText(QString());
         for (int i = 0; i <= 29; ++i) {
-            form->Combo13[i].setText(QString());
+            form->testData().Combo13[i].setText(QString());
             form->Label76[i].setCaption(QStringLiteral("/  100 m"));
         }
         for (auto& slot : g_Lap_Time_Table) {
@@ -69,7 +70,7 @@ protected:
 
     // Types a lap as minutes.seconds and presses Enter, as the clinician does.
     void enterLap(int i, const char* typed) {
-        form->Combo13[i].setFocus();
+        form->testData().Combo13[i].setFocus();
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
@@ -99,11 +100,11 @@ TEST_F(LapPageWindow, EnteredLapsAndTheButtonsRedrawTheShownTest) {
     enterLap(0, "1.4");
     enterLap(1, "2.0");
     enterLap(2, "1.5");
-    EXPECT_EQ(form->Combo13[1].text(), QStringLiteral("02分00秒"));
+    EXPECT_EQ(form->testData().Combo13[1].text(), QStringLiteral("02分00秒"));
     // 330 s over three laps (kept in the average line of the shown test alone); 300 m from the
     // laps; lap 1 of 100 s is 60 m/min and 3.60 km/h.
     EXPECT_EQ(form->Label25[11].caption(), QStringLiteral("平均ラップタイム：01分50秒"));
-    EXPECT_EQ(form->Text9[3].text(), QStringLiteral("300"));
+    EXPECT_EQ(form->testData().Text9[3].text(), QStringLiteral("300"));
     EXPECT_EQ(form->Label76[30].caption(), QStringLiteral("60.0 m"));
     EXPECT_EQ(form->Label76[60].caption(), QStringLiteral("3.60 km"));
     // Laps of 100, 120 and 110 s end at 1:40, 3:40 and 5:30 of the 6-minute walk.
@@ -146,7 +147,7 @@ TEST_F(LapPageWindow, EnteredLapsAndTheButtonsRedrawTheShownTest) {
 TEST_F(LapPageWindow, ThreeComparedTestsAreSteppedWithoutTouchingTheShownLaps) {
     const char* own[] = {"01分40秒", "02分00秒", "01分50秒"};
     for (int i = 0; i < 3; ++i) {
-        form->Combo13[i].setText(QString::fromUtf8(own[i]));
+        form->testData().Combo13[i].setText(QString::fromUtf8(own[i]));
     }
     const char* dates[] = {"2026/11/30", "2026/08/24", "2026/05/18", "2026/02/09"};
     for (std::size_t t = 0; t <= 3; ++t) {
@@ -171,7 +172,7 @@ TEST_F(LapPageWindow, ThreeComparedTestsAreSteppedWithoutTouchingTheShownLaps) {
         EXPECT_TRUE(title.endsWith(QStringLiteral("/ 4 )"))) << title.toStdString();
         // The shown test's own laps stay in its entries whichever test is marked.
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(form->Combo13[i].text(), QString::fromUtf8(own[i]));
+            EXPECT_EQ(form->testData().Combo13[i].text(), QString::fromUtf8(own[i]));
         }
         EXPECT_FALSE(shapes(DrawShape::Kind::Line).empty());
     }

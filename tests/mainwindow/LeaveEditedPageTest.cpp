@@ -10,6 +10,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
@@ -148,7 +149,7 @@ TEST(LeaveEditedPage, TheGraphPagesMainMenuAsksAboutATypedBorgRating) {
     ASSERT_TRUE(testsupport::click(f.SSPanel10[kTabGraph]));
     ASSERT_EQ(f.SSTab1->tab(), 1);
     ASSERT_TRUE(testsupport::pressTab(*f.SSTab3, kGraphBorgPage));
-    typeOver(f.Text10[26], QStringLiteral("3"));
+    typeOver(f.testData().Text10[26], QStringLiteral("3"));
     testsupport::QuestionAnswerer answers(1);
     testsupport::NoticeAnswerer notices;
     ASSERT_TRUE(testsupport::click(f.SSPanel2[kMenuOpenClose]));

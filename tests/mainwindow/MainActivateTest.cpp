@@ -16,6 +16,7 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ParamGlobals.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
@@ -152,8 +153,8 @@ TEST(MainActivate, DownloadListIsEnabledAndItsWindowLoadedHidden) {
 
 TEST(MainActivate, BorgScaleRowFollowsTheScaleMaximum) {
     Form2& f = activatedWindow();
-    f.Frame49[1].setWidthTwips(11535);
-    const int width = f.Frame49[1].widthTwips();
+    f.testData().Frame49[1].setWidthTwips(11535);
+    const int width = f.testData().Frame49[1].widthTwips();
     activate(f);
     // Positions and widths are whole pixels of 15 twips.
     EXPECT_NEAR(f.Label70[23].leftTwips(), 100, 15);
@@ -175,7 +176,7 @@ TEST(MainActivate, BorgScaleRowFollowsTheScaleMaximum) {
     // Any other setting leaves the row as it stands.
     const int star = f.Label70[10].leftTwips();
     g_Borg_Scale_Max = 2;
-    f.Frame49[1].setWidthTwips(5000);
+    f.testData().Frame49[1].setWidthTwips(5000);
     activate(f);
     EXPECT_EQ(f.Label70[10].leftTwips(), star);
 }
@@ -215,24 +216,24 @@ TEST(MainResize, BorgBoxesOutsideTheProtocolAreZeroedGreyAndClosed) {
         g_Walk_Steps = c.walk;
         g_Post_Rest_Steps = c.post;
         for (int i = 0; i <= 74; ++i) {
-            f.Text10[i].setText("5");
-            f.Text14[i].setText("4");
+            f.testData().Text10[i].setText("5");
+            f.testData().Text14[i].setText("4");
             g_Borg_Chest_Values[i] = 5;
             g_Borg_Leg_Values[i] = 4;
         }
         resize(f);
         for (int i = 0; i <= 74; ++i) {
             const bool open = std::find(c.open.begin(), c.open.end(), i) != c.open.end();
-            EXPECT_EQ(f.Text10[i].enabled(), open) << i;
-            EXPECT_EQ(f.Text14[i].enabled(), open) << i;
-            EXPECT_EQ(f.Text10[i].text(), open ? "5" : "0") << i;
-            EXPECT_EQ(f.Text14[i].text(), open ? "4" : "0") << i;
+            EXPECT_EQ(f.testData().Text10[i].enabled(), open) << i;
+            EXPECT_EQ(f.testData().Text14[i].enabled(), open) << i;
+            EXPECT_EQ(f.testData().Text10[i].text(), open ? "5" : "0") << i;
+            EXPECT_EQ(f.testData().Text14[i].text(), open ? "4" : "0") << i;
             EXPECT_EQ(g_Borg_Chest_Values[i], open ? 5 : 0) << i;
             EXPECT_EQ(g_Borg_Leg_Values[i], open ? 4 : 0) << i;
-            EXPECT_EQ(f.Text10[i].backColor(),
+            EXPECT_EQ(f.testData().Text10[i].backColor(),
                       open ? platform::syscolor::kWindowBackground : 0xE0E0E0u)
                 << i;
-            EXPECT_EQ(f.Text14[i].foreColor(), open ? 0u : 0xE0E0E0u) << i;
+            EXPECT_EQ(f.testData().Text14[i].foreColor(), open ? 0u : 0xE0E0E0u) << i;
         }
     }
 }
@@ -261,20 +262,20 @@ TEST(MainResize, HistoryGridMakesRoomForTheOpenFileOperationsAndIsReadAgain) {
 TEST(MainResize, StandardScreenSkipsOnlyTheFlaggedResize) {
     Form2& f = shownWindow();
     g_Skip_Next_Event = 1;
-    f.Text10[60].setText("7");
+    f.testData().Text10[60].setText("7");
     resize(f);
     EXPECT_EQ(g_Skip_Next_Event, 0);
-    EXPECT_EQ(f.Text10[60].text(), "7");
+    EXPECT_EQ(f.testData().Text10[60].text(), "7");
     resize(f);
-    EXPECT_EQ(f.Text10[60].text(), "0");
+    EXPECT_EQ(f.testData().Text10[60].text(), "0");
 
     // The scaled screen neither tests nor clears the flag.
     g_Screen_Mode = 0;
     g_Skip_Next_Event = 1;
-    f.Text10[60].setText("7");
+    f.testData().Text10[60].setText("7");
     resize(f);
     EXPECT_EQ(g_Skip_Next_Event, 1);
-    EXPECT_EQ(f.Text10[60].text(), "0");
+    EXPECT_EQ(f.testData().Text10[60].text(), "0");
 }
 
 TEST(MainResize, HistoryPageIsSelectedAgainWithTheEventsFlagRaised) {

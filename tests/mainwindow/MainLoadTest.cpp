@@ -18,6 +18,7 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OsVersion.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -35,21 +36,21 @@ TEST(MainLoad, FillsThePickListsOnceAndLeavesTheFirstPage) {
     EXPECT_EQ(f.history().Combo7[0].list(0), " 2000");
     EXPECT_EQ(f.history().Combo7[0].text(), "2016");
     EXPECT_EQ(f.history().Combo7[1].text(), "03");
-    EXPECT_EQ(f.Combo2->listCount(), 1411);
-    EXPECT_EQ(f.Combo3->list(1), "2016/02/29");
-    EXPECT_EQ(f.Combo11[0].listCount(), 201);
-    EXPECT_EQ(f.Combo11[1].listCount(), 101);
-    EXPECT_EQ(f.Combo13[29].listCount(), 1800);
-    EXPECT_EQ(f.Combo13[0].text(), "");
-    EXPECT_EQ(f.Combo12[1].list(3), QStringLiteral("Ⅳ期"));
+    EXPECT_EQ(f.testData().Combo2->listCount(), 1411);
+    EXPECT_EQ(f.testData().Combo3->list(1), "2016/02/29");
+    EXPECT_EQ(f.testData().Combo11[0].listCount(), 201);
+    EXPECT_EQ(f.testData().Combo11[1].listCount(), 101);
+    EXPECT_EQ(f.testData().Combo13[29].listCount(), 1800);
+    EXPECT_EQ(f.testData().Combo13[0].text(), "");
+    EXPECT_EQ(f.testData().Combo12[1].list(3), QStringLiteral("Ⅳ期"));
     EXPECT_EQ(f.history().Combo6->listCount(), 10);
     EXPECT_EQ(f.history().Combo6->list(9), QStringLiteral("歩行テスト中止ﾌｧｲﾙ"));
     EXPECT_EQ(f.Label2->caption(), QString::number(g_Std_Scale_Spo2_High));
     EXPECT_EQ(g_View_Spo2_Top, g_Std_Scale_Spo2_High);
     EXPECT_EQ(g_Sample_Interval, 4);
     EXPECT_FALSE(f.SSPanel4->enabled());
-    EXPECT_FALSE(f.Combo2->enabled());
-    EXPECT_TRUE(f.SSOption2[0].value());
+    EXPECT_FALSE(f.testData().Combo2->enabled());
+    EXPECT_TRUE(f.testData().SSOption2[0].value());
     EXPECT_EQ(f.SSTab1->tab(), 0);
     EXPECT_EQ(g_Skip_Next_Event, 1);
     EXPECT_EQ(g_Suppress_Events, 1);
@@ -93,8 +94,8 @@ TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
     EXPECT_FALSE(f.Frame45[8].enabled());
     EXPECT_FALSE(f.Frame45[6].enabled());
     EXPECT_FALSE(f.SSPanel7->enabled());
-    EXPECT_TRUE(f.Frame3[0].enabled());
-    EXPECT_FALSE(f.Label24[3].enabled());
+    EXPECT_TRUE(f.testData().Frame3[0].enabled());
+    EXPECT_FALSE(f.testData().Label24[3].enabled());
     EXPECT_FALSE(f.List2->visible());
     EXPECT_EQ(f.List2->heightTwips(), 0);
     EXPECT_EQ(f.Label19[12].caption(), "");
@@ -104,11 +105,11 @@ TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
     EXPECT_FALSE(f.Frame9[3].visible());
     EXPECT_NEAR(f.history().vsFlexGrid2->heightTwips(), 0.823 * f.SSFrame2->heightTwips(), 15);
     EXPECT_EQ(f.history().vsFlexGrid2->backColor(), platform::syscolor::kWindowBackground);
-    EXPECT_EQ(f.Combo13[14].text(), "");
-    EXPECT_EQ(f.Combo13[15].text(), QStringLiteral("００分００秒"));
+    EXPECT_EQ(f.testData().Combo13[14].text(), "");
+    EXPECT_EQ(f.testData().Combo13[15].text(), QStringLiteral("００分００秒"));
     // The analysis displays and the results start empty; the past-test flag stays as designed.
-    EXPECT_EQ(f.Combo3->text(), QStringLiteral("**********"));
-    EXPECT_EQ(f.Combo2->text(), QStringLiteral("********"));
+    EXPECT_EQ(f.testData().Combo3->text(), QStringLiteral("**********"));
+    EXPECT_EQ(f.testData().Combo2->text(), QStringLiteral("********"));
     EXPECT_EQ(f.Label19[0].caption(), QStringLiteral("測定時刻_"));
     EXPECT_EQ(f.Label17[0].caption(), QStringLiteral("---"));
     EXPECT_FALSE(f.Label17[49].visible());
@@ -124,7 +125,7 @@ TEST(MainLoad, ClockBeforeTheYear2000LeavesTheYearListEmpty) {
     Form2& f = loadedMainWindow();
     EXPECT_EQ(f.history().Combo7[0].listCount(), 0);
     EXPECT_EQ(f.history().Combo7[0].text(), "1999");
-    EXPECT_EQ(f.Combo3->list(0), "1999/12/31");
+    EXPECT_EQ(f.testData().Combo3->list(0), "1999/12/31");
 }
 
 // A file where the folder "data0" belongs is no port failure: the start has said what is wrong
@@ -137,7 +138,7 @@ TEST(MainLoad, AFileWhereADataFolderBelongsLeavesTheLoadToGoOn) {
 
     EXPECT_TRUE(answers.requests().empty());
     EXPECT_EQ(g_Data_Folder, QDir::currentPath() + "/data/");
-    EXPECT_GT(f.Combo2->listCount(), 0);
+    EXPECT_GT(f.testData().Combo2->listCount(), 0);
     EXPECT_EQ(testsupport::readProgramFile("data0"), "a file, not a folder");
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
     EXPECT_TRUE(Forms::Form2_Loaded());
@@ -152,7 +153,7 @@ TEST(MainLoad, AGraphSourceWithoutItsButtonFailsAfterTheOtherWindowsLoaded) {
     ASSERT_EQ(answers.requests().size(), 1u);
     EXPECT_TRUE(answers.requests()[0].prompt.contains(QStringLiteral(" は通信不能です。")));
     EXPECT_EQ(g_Data_Folder, QDir::currentPath() + "/data/");
-    EXPECT_EQ(f.Combo2->listCount(), 0);
+    EXPECT_EQ(f.testData().Combo2->listCount(), 0);
     // The parameter window the loading had loaded stays loaded.
     EXPECT_TRUE(Forms::Form10_Loaded());
     EXPECT_EQ(g_Suppress_Events, 0);

@@ -23,6 +23,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -98,13 +99,13 @@ Form2& openTest() {
     g_Saved_Test_Fields = {};
     f.Text2[1].setText("山田 太郎");
     f.Text2[8].setText("65");
-    f.Combo13[2].setText("01分00秒");
+    f.testData().Combo13[2].setText("01分00秒");
     // The stored walking distance beside the laps, as an opening leaves it: a lap run after a
     // put-back keeps it.
     ::Test_Record.Walk_Distance = QStringLiteral("300");
-    f.Text9[3].setText(QStringLiteral("300"));
-    f.Combo3->setText("2016/01/05");
-    f.Text10[26].setText("2");
+    f.testData().Text9[3].setText(QStringLiteral("300"));
+    f.testData().Combo3->setText("2016/01/05");
+    f.testData().Text10[26].setText("2");
     f.Check_Set();
     f.Label59[7].setCaption("yamada.KPF");
     g_Test_File_Loaded = 1;
@@ -220,26 +221,26 @@ TEST(MainTabSwitch, LiveTestKeepsTheGraphPageAndNoTestSendsToTheList) {
 // protocol is cleared.
 TEST(MainTabSwitch, UnchangedTestAsksNothingAndKeepsUnratedBorgBoxesEmpty) {
     Form2& f = openTest();
-    f.Text10[1].setText("");
-    f.Text10[1].setText("");
+    f.testData().Text10[1].setText("");
+    f.testData().Text10[1].setText("");
     g_Borg_Chest_Values[1] = 0;
-    f.Text14[40].setText("0");
+    f.testData().Text14[40].setText("0");
     BoxAnswerer seen(0);
     f.SSTab1->setTab(2);
     EXPECT_EQ(seen.questions, 0);
-    EXPECT_EQ(f.Text10[1].text(), "");
-    EXPECT_EQ(f.Text14[40].text(), "");
+    EXPECT_EQ(f.testData().Text10[1].text(), "");
+    EXPECT_EQ(f.testData().Text14[40].text(), "");
     EXPECT_EQ(g_Field_Changed, 0);
 }
 
 TEST(MainTabSwitch, CancelPutsTheFieldsBackAndNamesTheLastChange) {
     Form2& f = openTest();
     f.Text2[1].setText("佐藤");
-    f.Combo13[2].setText("01分10秒");
+    f.testData().Combo13[2].setText("01分10秒");
     g_Saved_Test_Fields.Text12[15] = "杖使用";
-    f.Text12[15].setText("item 7");
-    f.Text9[0].setText("2500");
-    f.Text9[1].setText("2000");
+    f.testData().Text12[15].setText("item 7");
+    f.testData().Text9[0].setText("2500");
+    f.testData().Text9[1].setText("2000");
     g_Saved_Test_Fields.Text9[0] = "2500";
     g_Saved_Test_Fields.Text9[1] = "2000";
     BoxAnswerer seen(0);
@@ -249,18 +250,18 @@ TEST(MainTabSwitch, CancelPutsTheFieldsBackAndNamesTheLastChange) {
         seen.question,
         QStringLiteral("患者情報 [ ラップタイム３ ] に変更があります、置き換えて保存しますか。"));
     EXPECT_EQ(f.Text2[1].text(), "山田 太郎");
-    EXPECT_EQ(f.Combo13[2].text(), "01分00秒");
-    EXPECT_EQ(f.Text12[15].text(), QStringLiteral("杖使用"));
-    EXPECT_EQ(f.Text8->text(), "");
+    EXPECT_EQ(f.testData().Combo13[2].text(), "01分00秒");
+    EXPECT_EQ(f.testData().Text12[15].text(), QStringLiteral("杖使用"));
+    EXPECT_EQ(f.testData().Text8->text(), "");
     EXPECT_EQ(f.Label40[1].caption(), "80.0");
-    EXPECT_EQ(f.Text10[26].text(), "2");
+    EXPECT_EQ(f.testData().Text10[26].text(), "2");
     // A minute left without a rating comes back without one, not as a rated 0.
-    EXPECT_EQ(f.Text10[70].text(), "");
+    EXPECT_EQ(f.testData().Text10[70].text(), "");
 }
 
 TEST(MainTabSwitch, YesRenewsTheCopiesAndRunsTheSave) {
     Form2& f = openTest();
-    f.Text14[26].setText("3");
+    f.testData().Text14[26].setText("3");
     g_Window_Samples = 0;
     BoxAnswerer seen(1);
     f.SSTab1->setTab(1);
@@ -285,7 +286,7 @@ TEST(MainTabSwitch, BorgBoxWithoutANumberEndsTheSwitchWithANoticeNamingIt) {
         // The window's own activation would close the notice that the switch shows.
         ASSERT_TRUE(QTest::qWaitFor([&f] { return f.isActiveWindow(); }, 1000));
         f.Text2[1].setText("佐藤");
-        (c.legs ? f.Text14 : f.Text10)[c.slot].setText("a");
+        (c.legs ? f.testData().Text14 : f.testData().Text10)[c.slot].setText("a");
         f.Command6->setEnabled(false);
         BoxAnswerer seen(1);
         f.SSTab1->setTab(2);
@@ -295,7 +296,7 @@ TEST(MainTabSwitch, BorgBoxWithoutANumberEndsTheSwitchWithANoticeNamingIt) {
         EXPECT_EQ(f.Text2[1].text(), "佐藤");
         EXPECT_FALSE(f.Command6->enabled());
         EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
-        (c.legs ? f.Text14 : f.Text10)[c.slot].setText("0");
+        (c.legs ? f.testData().Text14 : f.testData().Text10)[c.slot].setText("0");
     }
 }
 
@@ -303,7 +304,7 @@ TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
     for (const char* caption : {"接続中", "測定中"}) {
         Form2& f = openTest();
         f.Text2[1].setText("佐藤");
-        f.Frame49[0].setVisible(true);
+        f.testData().Frame49[0].setVisible(true);
         f.Frame8[2].setVisible(true);
         f.SSCommand9->setVisible(true);
         f.live().SSCommand2->setCaption(QString::fromUtf8(caption));
@@ -311,7 +312,7 @@ TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
         f.SSTab1->setTab(2);
         EXPECT_EQ(f.SSTab1->tab(), 1) << caption;
         EXPECT_EQ(g_Suppress_Events, 1) << caption;
-        EXPECT_FALSE(f.Frame49[0].visible()) << caption;
+        EXPECT_FALSE(f.testData().Frame49[0].visible()) << caption;
         EXPECT_TRUE(f.Frame8[2].visible()) << caption;
         EXPECT_TRUE(f.SSCommand9->visible()) << caption;
         EXPECT_EQ(seen.questions, 0) << caption;
@@ -343,10 +344,10 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     f.Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
     f.Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
     f.VSDraw1->setBackColor(0xC0E0FF);
-    f.Label38[0].setCaption("09:01:00");
-    f.Label38[1].setCaption("00:30");
-    f.Label38[4].setCaption("09:03:00");
-    f.Label38[5].setCaption("  ");
+    f.testData().Label38[0].setCaption("09:01:00");
+    f.testData().Label38[1].setCaption("00:30");
+    f.testData().Label38[4].setCaption("09:03:00");
+    f.testData().Label38[5].setCaption("  ");
     f.List2->setVisible(true);
     f.SSFrame2->setEnabled(false);
     f.SSFrame4->setEnabled(false);
@@ -369,8 +370,8 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     EXPECT_EQ(f.SSCommand11->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(f.graph().List4->visible());
     EXPECT_EQ(f.VSDraw1->backColor(), 0xFFFFFFu);
-    EXPECT_EQ(f.Label38[0].caption(), "09:01:00");
-    EXPECT_EQ(f.Label38[4].caption(), "");
+    EXPECT_EQ(f.testData().Label38[0].caption(), "09:01:00");
+    EXPECT_EQ(f.testData().Label38[4].caption(), "");
     EXPECT_FALSE(f.List2->visible());
     EXPECT_TRUE(f.SSFrame2->enabled());
     EXPECT_EQ(f.SSPanel6[3].foreColor(), platform::syscolor::kButtonText);
@@ -461,11 +462,11 @@ TEST(MainTabSwitch, EnteringTheDataPageSetsTheStartTimeBoxAndTheSearchKey) {
         f.SSTab1->setTab(2);
         g_Sample_Interval = c.interval;
         g_Patient_Search_Key = 7;
-        f.Combo2->setEnabled(false);
+        f.testData().Combo2->setEnabled(false);
         f.Text2[0].setText(QString::fromUtf8(c.id));
         f.Text2[1].setText(QString::fromUtf8(c.name));
         f.SSTab1->setTab(0);
-        EXPECT_EQ(f.Combo2->enabled(), c.startTimeBox) << c.interval;
+        EXPECT_EQ(f.testData().Combo2->enabled(), c.startTimeBox) << c.interval;
         EXPECT_EQ(g_Patient_Search_Key, c.key) << c.interval;
         f.unload();
     }
@@ -497,13 +498,13 @@ TEST(MainTabSwitch, EnteringTheGraphPageFoldsTheFileOperationsAndFillsTheSearch)
 
 TEST(MainTabSwitch, LegsBorgReadOutsFollowTheLegsBoxes) {
     Form2& f = openTest();
-    f.Text14[60].setText("0.5");
+    f.testData().Text14[60].setText("0.5");
     f.SSPanel13->setVisible(false);
     f.SSTab1->setTab(2);
     EXPECT_TRUE(f.SSPanel13->visible());
     EXPECT_TRUE(f.SSPanel14->visible());
 
-    f.Text14[60].setText("0");
+    f.testData().Text14[60].setText("0");
     f.SSTab1->setTab(0);
     EXPECT_FALSE(f.SSPanel13->visible());
     EXPECT_FALSE(f.SSPanel14->visible());
@@ -511,8 +512,9 @@ TEST(MainTabSwitch, LegsBorgReadOutsFollowTheLegsBoxes) {
 
 TEST(MainTabSwitch, EveryCompletedSwitchEnablesThePagesAndSaveButtons) {
     Form2& f = openTest();
-    for (QWidget* w : std::initializer_list<QWidget*>{f.SSFrame1, f.SSFrame4, f.SSPanel4,
-                                                      f.SSPanel7, &f.Command4[1], f.Command6}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f.SSFrame1, f.SSFrame4, f.SSPanel4, f.SSPanel7,
+                                         &f.testData().Command4[1], f.Command6}) {
         w->setEnabled(false);
     }
     f.SSTab1->setTab(2);
@@ -520,7 +522,7 @@ TEST(MainTabSwitch, EveryCompletedSwitchEnablesThePagesAndSaveButtons) {
     EXPECT_TRUE(f.SSFrame4->enabled());
     EXPECT_TRUE(f.SSPanel4->enabled());
     EXPECT_TRUE(f.SSPanel7->enabled());
-    EXPECT_TRUE(f.Command4[1].enabled());
+    EXPECT_TRUE(f.testData().Command4[1].enabled());
     EXPECT_TRUE(f.Command6->enabled());
 }
 
@@ -551,7 +553,7 @@ TEST(MainTabSwitch, SnapshotKeepsLongTextsWhole) {
     Form2& f = openTest();
     f.Text2[0].setText("1234567890");
     f.Text2[7].setText("170.25");
-    f.Combo4->setText("佐々木 先生です");
+    f.testData().Combo4->setText("佐々木 先生です");
     f.Check_Set();
     BoxAnswerer seen(0);
     f.SSTab1->setTab(2);
@@ -563,7 +565,7 @@ TEST(MainTabSwitch, SnapshotKeepsLongTextsWhole) {
     EXPECT_EQ(seen.questions, 1);
     EXPECT_EQ(f.Text2[0].text(), "1234567890");
     EXPECT_EQ(f.Text2[7].text(), "170.25");
-    EXPECT_EQ(f.Combo4->text(), QStringLiteral("佐々木 先生です"));
+    EXPECT_EQ(f.testData().Combo4->text(), QStringLiteral("佐々木 先生です"));
 }
 
 TEST(MainTabSwitch, CancelRestoresTheOptionsAndEveryTestItem) {
@@ -578,19 +580,19 @@ TEST(MainTabSwitch, CancelRestoresTheOptionsAndEveryTestItem) {
     // Items 1, 5, 7 and 20 each hold a text other than the one the test was shown with.
     for (const int box : {6, 13, 15, 28}) {
         g_Saved_Test_Fields.Text12[box] = QStringLiteral("項目 %1").arg(box);
-        f.Text12[box].setText("typed");
+        f.testData().Text12[box].setText("typed");
     }
     f.Frame24[9].setCaption("項目名_7");
     BoxAnswerer seen(0);
     f.SSTab1->setTab(2);
     EXPECT_EQ(f.Text2[8].text(), "65");
     for (const int box : {6, 13, 15, 28}) {
-        EXPECT_EQ(f.Text12[box].text(), QStringLiteral("項目 %1").arg(box)) << box;
+        EXPECT_EQ(f.testData().Text12[box].text(), QStringLiteral("項目 %1").arg(box)) << box;
     }
-    EXPECT_TRUE(f.SSOption2[1].value());
-    EXPECT_TRUE(f.SSOption1[3].value());
-    EXPECT_TRUE(f.Option7[1].value());
-    EXPECT_EQ(f.Text9[0].text(), "0");
+    EXPECT_TRUE(f.testData().SSOption2[1].value());
+    EXPECT_TRUE(f.testData().SSOption1[3].value());
+    EXPECT_TRUE(f.testData().Option7[1].value());
+    EXPECT_EQ(f.testData().Text9[0].text(), "0");
     EXPECT_EQ(f.Label40[1].caption(), "");
 
     // With the options taken as put back, leaving the page again finds nothing to ask.
@@ -613,7 +615,7 @@ TEST(MainTabSwitch, LungValueThatIsNoNumberEndsTheSwitchWhilePuttingBack) {
     f.SSTab1->setTab(2);
     EXPECT_EQ(seen.questions, 1);
     EXPECT_EQ(f.Text2[1].text(), "山田 太郎");
-    EXPECT_EQ(f.Combo12[0].text(), "");
+    EXPECT_EQ(f.testData().Combo12[0].text(), "");
     EXPECT_FALSE(f.Command6->enabled());
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
 }
@@ -623,7 +625,7 @@ TEST(MainTabSwitch, YesWithPastTestsClearsTheComparisonBeforeTheSave) {
     g_Cmp_Count = 3;
     g_Window_Samples = 0;
     f.Option1[2].setEnabled(false);
-    f.Combo13[2].setText("01分30秒");
+    f.testData().Combo13[2].setText("01分30秒");
     f.Text2[1].setText("佐藤");
     BoxAnswerer seen(1);
     f.SSTab1->setTab(2);
@@ -640,11 +642,11 @@ TEST(MainTabSwitch, YesSavesTheShownDownloadThroughTheSave) {
     Form2& f = openTest();
     f.Label23[5].setCaption(QString::fromUtf8("〔 ダウンロード ・ データ File 〕"));
     f.Label27->setCaption("12  2016/03/01 09:15:00");
-    f.Combo2->setText("09:15:00");
-    f.Combo3->setText("2016/03/01");
-    f.Label24[0].setCaption("2016/03/01");
-    f.Label24[1].setCaption("2016/03/01");
-    f.Label24[2].setCaption("09:15:10");
+    f.testData().Combo2->setText("09:15:00");
+    f.testData().Combo3->setText("2016/03/01");
+    f.testData().Label24[0].setCaption("2016/03/01");
+    f.testData().Label24[1].setCaption("2016/03/01");
+    f.testData().Label24[2].setCaption("09:15:10");
     f.Check_Set();
     g_Window_Samples = 10;
     g_Sample_Count = 10;
@@ -653,7 +655,7 @@ TEST(MainTabSwitch, YesSavesTheShownDownloadThroughTheSave) {
     g_Sample_Time.assign(11, "09:15:05");
     g_DL_Count = 100;
     f.Text2[1].setText("佐藤");
-    f.Text9[3].setText("420");
+    f.testData().Text9[3].setText("420");
     BoxAnswerer seen(1);
     f.SSTab1->setTab(2);
     ASSERT_EQ(seen.asked.size(), 2);

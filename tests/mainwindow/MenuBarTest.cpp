@@ -21,6 +21,7 @@
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form15.h"
 #include "platform/Beep.h"
 #include "reports/Form14.h"
@@ -463,8 +464,8 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     f.live().SSCommand30[0].setCaption("再 開");
     f.live().SSCommand30[0].setEnabled(true);
     f.live().Timer15->setEnabled(true);
-    f.Text10[30].setText("5");
-    f.Text14[30].setText("7");
+    f.testData().Text10[30].setText("5");
+    f.testData().Text14[30].setText("7");
     g_Borg_Chest_Values[30] = 5;
     g_Borg_Leg_Values[30] = 7;
     g_Connecting = 1;
@@ -496,9 +497,9 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     EXPECT_FALSE(f.Frame15->visible());
     EXPECT_FALSE(f.Label19[12].visible());
     // The reset leaves every minute unrated, neither a rating of 0 nor of 2.
-    EXPECT_EQ(f.Text10[30].text(), "");
+    EXPECT_EQ(f.testData().Text10[30].text(), "");
     EXPECT_EQ(g_Borg_Chest_Values[30], 0);
-    EXPECT_EQ(f.Text14[30].text(), "") << "an unrated leg minute is no rating of 2";
+    EXPECT_EQ(f.testData().Text14[30].text(), "") << "an unrated leg minute is no rating of 2";
     EXPECT_EQ(g_Borg_Leg_Values[30], 0);
     EXPECT_EQ(g_Countdown_Chimes, 1);
     EXPECT_EQ(g_Alarm2_State, 1);

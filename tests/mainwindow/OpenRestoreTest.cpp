@@ -19,6 +19,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/VSDraw.h"
 #include "shell/Form11.h"
 #include "store/SampleFile.h"
@@ -96,8 +97,8 @@ protected:
         g_Walk_Graph_Made = 0;
         g_Window_Abandoned = 0;
         for (int i = 0; i <= 74; ++i) {
-            form->Text10[i].setText(QStringLiteral("0"));
-            form->Text14[i].setText(QStringLiteral("0"));
+            form->testData().Text10[i].setText(QStringLiteral("0"));
+            form->testData().Text14[i].setText(QStringLiteral("0"));
         }
         // The patient stretch leaves the change snapshot matching the fields.
         form->Check_Set();
@@ -110,7 +111,7 @@ protected:
     std::vector<int> openChestSlots() const {
         std::vector<int> open;
         for (int i = 0; i <= 74; ++i) {
-            if (form->Text10[i].enabled()) {
+            if (form->testData().Text10[i].enabled()) {
                 open.push_back(i);
             }
         }
@@ -152,12 +153,13 @@ TEST_F(OpenRestore, OlderBorgRecordOnItsSavedGraph) {
               std::vector<int>(std::begin(kOpenBProtocolSlots), std::end(kOpenBProtocolSlots)));
     for (int e = 0; e < 13; ++e) {
         const int slot = kOpenBProtocolSlots[e];
-        EXPECT_EQ(form->Text10[slot].text(), QString::number(kOpenBOlderValues[e])) << slot;
+        EXPECT_EQ(form->testData().Text10[slot].text(), QString::number(kOpenBOlderValues[e]))
+            << slot;
         EXPECT_EQ(g_Borg_Chest_Values[std::size_t(slot)], kOpenBOlderValues[e]) << slot;
     }
     for (const int slot : {4, 24, 31, 53, 74}) {
-        EXPECT_EQ(form->Text10[slot].text(), QStringLiteral("0")) << slot;
-        EXPECT_FALSE(form->Text10[slot].enabled()) << slot;
+        EXPECT_EQ(form->testData().Text10[slot].text(), QStringLiteral("0")) << slot;
+        EXPECT_FALSE(form->testData().Text10[slot].enabled()) << slot;
     }
     EXPECT_EQ(testsupport::readFile(recordPath()), before);
 }
@@ -175,9 +177,9 @@ TEST_F(OpenRestore, SlotRecordIsShownWithoutWritingItsFile) {
     const ino_t inode = recordInode();
     open(10, kOpenBGraphDate);
 
-    EXPECT_EQ(form->Text14[26].text(), QStringLiteral("0.5"));
+    EXPECT_EQ(form->testData().Text14[26].text(), QStringLiteral("0.5"));
     EXPECT_EQ(g_Borg_Leg_Values[26], 0.5);
-    EXPECT_EQ(form->Text10[0].text(), QStringLiteral("0"));
+    EXPECT_EQ(form->testData().Text10[0].text(), QStringLiteral("0"));
     EXPECT_TRUE(form->SSPanel13->visible());
     EXPECT_EQ(recordInode(), inode);
     EXPECT_EQ(testsupport::readFile(recordPath()), before);

@@ -12,6 +12,7 @@
 #include "common/ProgramFolders.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/TestDataPage.h"
 #include "shell/Form11.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -140,8 +141,8 @@ TEST_F(OpenTakeOver, YesTakesTheSamplesAndHeaderUnderTheShownPatient) {
                      QStringLiteral("【キャンセル】：中止します。 ")}));
     EXPECT_EQ(g_Sample_Spo2[13], 93);
     EXPECT_EQ(g_Sample_Interval, 4);
-    EXPECT_EQ(form->Combo2->text(), QStringLiteral("09:05:03"));
-    EXPECT_EQ(form->Combo3->text(), QStringLiteral("2020/05/01"));
+    EXPECT_EQ(form->testData().Combo2->text(), QStringLiteral("09:05:03"));
+    EXPECT_EQ(form->testData().Combo3->text(), QStringLiteral("2020/05/01"));
     // The shown patient's record keeps its own fields and takes the recording's header.
     EXPECT_EQ(Test_Record.Patient_Name, QStringLiteral("田中"));
     EXPECT_EQ(Test_Record.Comment, QStringLiteral("事前登録"));

@@ -16,6 +16,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "settings/ParamSave.h"
@@ -88,7 +89,7 @@ void enterDistance(Form2& f) {
     if (f.SSTab4->tab() != 0) {
         ASSERT_TRUE(testsupport::pressTab(*f.SSTab4, 0));
     }
-    ASSERT_TRUE(testsupport::click(f.Text9[3]));
+    ASSERT_TRUE(testsupport::click(f.testData().Text9[3]));
     testsupport::pressKey(Qt::Key_Return);
 }
 
@@ -282,7 +283,7 @@ TEST_F(OtherFileRecord, TheRegistrationWindowLeavesTheShownTestAndRefreshesTheHi
     EXPECT_GT(testsupport::historyRow(f, shown), 0);
     EXPECT_TRUE(store::encodeTestRecord(Test_Record) == shownRecord);
     EXPECT_EQ(g_Sex, 1);
-    EXPECT_TRUE(f.SSOption2[1].value());
+    EXPECT_TRUE(f.testData().SSOption2[1].value());
     EXPECT_EQ(changedFiles(before, programFiles()), QStringList{inData(registered, ".KPF")});
 }
 
@@ -304,7 +305,7 @@ TEST_F(OtherFileRecord, TheResetScreenShowsNoSpeedsOfTheLastTest) {
     ASSERT_TRUE(testsupport::click(f.history().SSCommand1[1]));
     ASSERT_FALSE(yes.asked.isEmpty());
     ASSERT_TRUE(testsupport::click(f.SSPanel10[kTestDataScreen]));
-    EXPECT_EQ(f.Text9[3].text(), QString());
+    EXPECT_EQ(f.testData().Text9[3].text(), QString());
     EXPECT_EQ(f.Label40[6].caption(), QString());
     EXPECT_EQ(f.Label40[7].caption(), QString());
     EXPECT_EQ(changedFiles(before, programFiles()),

@@ -12,6 +12,7 @@
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST(PanelToggles, FoldedBloodPressuresShowTheRowBeforeTheWalkOnly) {
     const auto shownRows = [&f] {
         std::vector<bool> shown;
         for (int box = 0; box <= 5; ++box) {
-            shown.push_back(f.Text12[box].isVisible());
+            shown.push_back(f.testData().Text12[box].isVisible());
         }
         return shown;
     };
@@ -92,11 +93,11 @@ TEST(PanelToggles, FoldedBloodPressuresShowTheRowBeforeTheWalkOnly) {
     EXPECT_EQ(shownRows(), beforeOnly);
     EXPECT_TRUE(click(*f.Command14));
     EXPECT_EQ(shownRows(), std::vector<bool>(6, true));
-    EXPECT_TRUE(typeInto(f.Text12[4], "120"));
-    EXPECT_EQ(f.Text12[4].text(), "120");
+    EXPECT_TRUE(typeInto(f.testData().Text12[4], "120"));
+    EXPECT_EQ(f.testData().Text12[4].text(), "120");
     EXPECT_TRUE(click(*f.Command14));
     EXPECT_EQ(shownRows(), beforeOnly);
-    EXPECT_EQ(f.Text12[4].text(), "120") << "folding keeps what was typed";
+    EXPECT_EQ(f.testData().Text12[4].text(), "120") << "folding keeps what was typed";
     for (const reach::Finding& finding : reach::checkWindow(f)) {
         EXPECT_FALSE(finding.control.contains("血圧値"))
             << finding.control.toStdString() << " " << finding.problem.toStdString();
@@ -108,12 +109,12 @@ TEST(PanelToggles, FoldedBloodPressuresShowTheRowBeforeTheWalkOnly) {
 TEST(PanelToggles, EnterIntoAFoldedBloodPressureOpensItsFrame) {
     Form2& f = shownTestDataPage();
     const int foldedHeight = f.Frame19[1].heightTwips();
-    EXPECT_TRUE(typeInto(f.Text12[1], "70"));
+    EXPECT_TRUE(typeInto(f.testData().Text12[1], "70"));
     pressKey(Qt::Key_Return);
     EXPECT_NEAR(f.Frame24[5].heightTwips(), 2.8 * foldedHeight, 15);
-    EXPECT_TRUE(testsupport::hasFocus(f.Text12[2]));
+    EXPECT_TRUE(testsupport::hasFocus(f.testData().Text12[2]));
     typeText("130");
-    EXPECT_EQ(f.Text12[2].text(), "130");
+    EXPECT_EQ(f.testData().Text12[2].text(), "130");
 }
 
 TEST(PanelToggles, CommentFrameOpensOverThePageAndFoldsBackIntoItsRow) {
@@ -121,22 +122,23 @@ TEST(PanelToggles, CommentFrameOpensOverThePageAndFoldsBackIntoItsRow) {
     platform::Frame& comment = f.Frame48[2];
     const Geometry start = geometryOf(comment);
     EXPECT_EQ(start, (Geometry{10320, 1605, 3975, 720})) << "design geometry in whole pixels";
-    EXPECT_FALSE(f.Text3[0].isVisible()) << "a folded comment frame shows its caption only";
+    EXPECT_FALSE(f.testData().Text3[0].isVisible())
+        << "a folded comment frame shows its caption only";
 
     EXPECT_TRUE(click(*f.Command5));
     EXPECT_EQ(geometryOf(comment),
               (Geometry{f.Frame23[1].leftTwips(), f.Frame46[0].topTwips(),
                         f.Frame23[1].widthTwips(), f.Frame23[3].heightTwips()}));
     EXPECT_EQ(geometryOf(comment), (Geometry{4440, 1605, 9855, 5280}));
-    EXPECT_NEAR(f.Text3[0].widthTwips(), 9460.8, 15);
+    EXPECT_NEAR(f.testData().Text3[0].widthTwips(), 9460.8, 15);
     EXPECT_NEAR(f.Command5->leftTwips(), 9165.15, 15);
-    EXPECT_TRUE(typeInto(f.Text3[0], "dyspnoea 3"));
-    EXPECT_EQ(f.Text3[0].text(), "dyspnoea 3");
+    EXPECT_TRUE(typeInto(f.testData().Text3[0], "dyspnoea 3"));
+    EXPECT_EQ(f.testData().Text3[0].text(), "dyspnoea 3");
 
     EXPECT_TRUE(click(*f.Command5));
     EXPECT_EQ(geometryOf(comment), start);
     EXPECT_EQ(f.Command5->leftTwips(), f.Command11->leftTwips());
-    EXPECT_FALSE(f.Text3[0].isVisible());
+    EXPECT_FALSE(f.testData().Text3[0].isVisible());
 }
 
 TEST(PanelToggles, TestItemsButtonFoldsNothing) {
@@ -148,21 +150,21 @@ TEST(PanelToggles, TestItemsButtonFoldsNothing) {
 
 TEST(PanelToggles, DiagnosisResetDropsTheLastChosenName) {
     Form2& f = shownTestDataPage();
-    f.Combo15->setText("喘息  COPD  肺線維症");
+    f.testData().Combo15->setText("喘息  COPD  肺線維症");
     g_Diagnosis_Text = "  喘息  COPD  肺線維症";
-    ASSERT_TRUE(click(f.Command4[0]));
-    EXPECT_EQ(f.Combo15->text(), "喘息  COPD  ");
+    ASSERT_TRUE(click(f.testData().Command4[0]));
+    EXPECT_EQ(f.testData().Combo15->text(), "喘息  COPD  ");
     EXPECT_EQ(g_Diagnosis_Text, "喘息  COPD");
 
     // A chosen name with a blank in it goes whole, and the name before it stays whole.
-    f.Combo15->setText("気管支 喘息  COPD 重症");
-    ASSERT_TRUE(click(f.Command4[0]));
-    EXPECT_EQ(f.Combo15->text(), "気管支 喘息  ");
+    f.testData().Combo15->setText("気管支 喘息  COPD 重症");
+    ASSERT_TRUE(click(f.testData().Command4[0]));
+    EXPECT_EQ(f.testData().Combo15->text(), "気管支 喘息  ");
     EXPECT_EQ(g_Diagnosis_Text, "気管支 喘息");
 
-    f.Combo15->setText("");
-    ASSERT_TRUE(click(f.Command4[0]));
-    EXPECT_EQ(f.Combo15->text(), "");
+    f.testData().Combo15->setText("");
+    ASSERT_TRUE(click(f.testData().Command4[0]));
+    EXPECT_EQ(f.testData().Combo15->text(), "");
     EXPECT_EQ(g_Diagnosis_Text, "");
 }
 

@@ -20,6 +20,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "platform/KeyCodes.h"
 #include "shell/Form11.h"
@@ -493,14 +494,14 @@ TEST(PastListWindow, OnlyAnAgreedSaveClearsTheComparisonFirst) {
     ASSERT_TRUE(testsupport::click(f.SSPanel10[2]));
     {
         testsupport::QuestionAnswerer no(0);
-        ASSERT_TRUE(testsupport::click(f.Command4[1]));
+        ASSERT_TRUE(testsupport::click(f.testData().Command4[1]));
         ASSERT_EQ(no.asked.size(), 1);
     }
     EXPECT_EQ(g_Cmp_Count, 1);
     EXPECT_TRUE(pastListTicked(f, 1));
 
     testsupport::QuestionAnswerer yes(1);
-    ASSERT_TRUE(testsupport::click(f.Command4[1]));
+    ASSERT_TRUE(testsupport::click(f.testData().Command4[1]));
     EXPECT_FALSE(pastListTicked(f, 1));
     EXPECT_TRUE(g_Cmp_Selection.isEmpty());
 }

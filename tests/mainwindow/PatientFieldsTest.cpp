@@ -10,6 +10,7 @@
 #include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
@@ -67,7 +68,7 @@ TEST_F(PatientFields, EnterWalksThePatientBlockAndKeepsAgeAndBmiCurrent) {
     EXPECT_EQ(box(1).backColor(), kFocusColour);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(hasFocus(form->SSOption2[1]));
+    EXPECT_TRUE(hasFocus(form->testData().SSOption2[1]));
 
     enterIn(2, "1950");
     EXPECT_TRUE(hasFocus(box(3)));
@@ -77,7 +78,7 @@ TEST_F(PatientFields, EnterWalksThePatientBlockAndKeepsAgeAndBmiCurrent) {
     QTest::keyClicks(QApplication::focusWidget(), "10");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(hasFocus(box(7)));
-    EXPECT_EQ(form->Text8->text(), "76");
+    EXPECT_EQ(form->testData().Text8->text(), "76");
     EXPECT_EQ(beeps.count(), 0);
 
     QTest::keyClicks(QApplication::focusWidget(), "170");
@@ -87,8 +88,8 @@ TEST_F(PatientFields, EnterWalksThePatientBlockAndKeepsAgeAndBmiCurrent) {
     EXPECT_EQ(beeps.count(), 1);
     QTest::keyClicks(QApplication::focusWidget(), "65");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(hasFocus(*form->Combo1));
-    EXPECT_EQ(form->Label58->caption(), "22.4");
+    EXPECT_TRUE(hasFocus(*form->testData().Combo1));
+    EXPECT_EQ(form->testData().Label58->caption(), "22.4");
 
     enterIn(5, "123");
     EXPECT_TRUE(hasFocus(box(0)));
@@ -170,15 +171,15 @@ TEST_F(PatientFields, AFailedDateCheckOnEnterEmptiesTheBoxAndKeepsTheFocus) {
 TEST_F(PatientFields, ADateThatNeverWasIsRefused) {
     box(2).setText("2001");
     box(3).setText("2");
-    form->Text8->setText("70");
+    form->testData().Text8->setText("70");
     enterIn(4, "29");
     EXPECT_EQ(box(4).text(), "");
     EXPECT_TRUE(hasFocus(box(4)));
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_EQ(form->Text8->text(), "70");
+    EXPECT_EQ(form->testData().Text8->text(), "70");
     enterIn(4, "28");
     EXPECT_TRUE(hasFocus(box(7)));
-    EXPECT_EQ(form->Text8->text(), "25");
+    EXPECT_EQ(form->testData().Text8->text(), "25");
 
     // Leaving the month for a day the new month lacks empties it, wherever the focus goes.
     box(4).setText("31");
@@ -203,28 +204,28 @@ TEST_F(PatientFields, ADateThatNeverWasIsRefused) {
     }
     enterIn(2, "30");
     EXPECT_TRUE(hasFocus(box(3)));
-    EXPECT_EQ(form->Text8->text(), "7");
+    EXPECT_EQ(form->testData().Text8->text(), "7");
 }
 
 TEST_F(PatientFields, EnterInTheYearWithTheMonthStillEmptyEmptiesTheAge) {
-    form->Text8->setText("70");
+    form->testData().Text8->setText("70");
     enterIn(2, "1950");
     EXPECT_TRUE(hasFocus(box(3)));
-    EXPECT_EQ(form->Text8->text(), "");
+    EXPECT_EQ(form->testData().Text8->text(), "");
     EXPECT_EQ(beeps.count(), 1);
 }
 
 TEST_F(PatientFields, ABirthdayStillToComeThisYearLeavesTheAgeEmpty) {
-    form->Text8->setText("70");
+    form->testData().Text8->setText("70");
     box(2).setText("2026");
     box(3).setText("4");
     enterIn(4, "11");
     EXPECT_TRUE(hasFocus(box(7)));
-    EXPECT_EQ(form->Text8->text(), "");
+    EXPECT_EQ(form->testData().Text8->text(), "");
     EXPECT_EQ(beeps.count(), 1);
     box(4).setText(QString());
     enterIn(4, "10");
-    EXPECT_EQ(form->Text8->text(), "0");
+    EXPECT_EQ(form->testData().Text8->text(), "0");
 }
 
 TEST_F(PatientFields, EnterInAnEmptyDateBoxMovesOnWithABeep) {
@@ -249,7 +250,7 @@ TEST_F(PatientFields, LeavingADateBoxChecksAndRecomputesWhereverTheFocusGoes) {
     QTest::keyClicks(QApplication::focusWidget(), "4");
     box(0).setFocus();
     EXPECT_EQ(box(3).text(), "4");
-    EXPECT_EQ(form->Text8->text(), "76");
+    EXPECT_EQ(form->testData().Text8->text(), "76");
 }
 
 TEST_F(PatientFields, LeavingHeightOrWeightRecomputesTheBmi) {
@@ -257,11 +258,11 @@ TEST_F(PatientFields, LeavingHeightOrWeightRecomputesTheBmi) {
     box(7).setFocus();
     QTest::keyClicks(QApplication::focusWidget(), "170");
     box(0).setFocus();
-    EXPECT_EQ(form->Label58->caption(), "22.4");
+    EXPECT_EQ(form->testData().Label58->caption(), "22.4");
     box(7).setFocus();
     box(7).setText("0");
     box(0).setFocus();
-    EXPECT_EQ(form->Label58->caption(), "");
+    EXPECT_EQ(form->testData().Label58->caption(), "");
 }
 
 TEST_F(PatientFields, FocusTakesTheTrimmedTextAndAClickNamesTheSearchKey) {

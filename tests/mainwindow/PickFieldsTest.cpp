@@ -9,6 +9,7 @@
 #include "common/EventFlags.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"
@@ -77,19 +78,19 @@ protected:
 
 TEST_F(PickFields, FocusTrimsAndHighlightsAndLeavingGivesTheFieldsBackground) {
     showWindow();
-    form->Combo4->setText("  山田  ");
-    ASSERT_TRUE(click(*form->Combo4));
-    EXPECT_EQ(form->Combo4->text(), "山田");
-    EXPECT_EQ(form->Combo4->backColor(), 12640511u);
-    ASSERT_TRUE(click(*form->Combo1));
-    EXPECT_EQ(form->Combo4->backColor(), 0xFFFFFFu);
-    EXPECT_EQ(form->Combo1->backColor(), 12640511u);
+    form->testData().Combo4->setText("  山田  ");
+    ASSERT_TRUE(click(*form->testData().Combo4));
+    EXPECT_EQ(form->testData().Combo4->text(), "山田");
+    EXPECT_EQ(form->testData().Combo4->backColor(), 12640511u);
+    ASSERT_TRUE(click(*form->testData().Combo1));
+    EXPECT_EQ(form->testData().Combo4->backColor(), 0xFFFFFFu);
+    EXPECT_EQ(form->testData().Combo1->backColor(), 12640511u);
     // The list opened and closed again leaves the field highlighted while it keeps the focus.
     pressKey(Qt::Key_F4);
     pressKey(Qt::Key_Escape);
-    EXPECT_EQ(form->Combo1->backColor(), 12640511u);
-    ASSERT_TRUE(click(*form->Combo4));
-    EXPECT_EQ(form->Combo1->backColor(), platform::syscolor::kWindowBackground);
+    EXPECT_EQ(form->testData().Combo1->backColor(), 12640511u);
+    ASSERT_TRUE(click(*form->testData().Combo4));
+    EXPECT_EQ(form->testData().Combo1->backColor(), platform::syscolor::kWindowBackground);
 }
 
 // The staff and diagnosis fields beep after the move; the smoking and grade boxes move on
@@ -101,9 +102,11 @@ TEST_F(PickFields, EnterWalksTheChainWithOneBeepAField) {
         QWidget* to;
         int beeps;
     } chain[] = {
-        {form->Combo1, form->Combo4, 1},           {form->Combo10, form->Combo15, 1},
-        {&form->Combo11[0], &form->Combo11[1], 1}, {&form->Combo11[1], &form->Text12[0], 1},
-        {&form->Combo12[1], &form->Text12[6], 1},
+        {form->testData().Combo1, form->testData().Combo4, 1},
+        {form->testData().Combo10, form->testData().Combo15, 1},
+        {&form->testData().Combo11[0], &form->testData().Combo11[1], 1},
+        {&form->testData().Combo11[1], &form->testData().Text12[0], 1},
+        {&form->testData().Combo12[1], &form->testData().Text12[6], 1},
     };
     for (const auto& step : chain) {
         onScreen(*step.from);
@@ -113,43 +116,43 @@ TEST_F(PickFields, EnterWalksTheChainWithOneBeepAField) {
         EXPECT_EQ(beeps.count(), step.beeps);
         EXPECT_TRUE(holdsFocus(step.to));
     }
-    onScreen(*form->Combo1);
-    ASSERT_TRUE(click(*form->Combo1));
+    onScreen(*form->testData().Combo1);
+    ASSERT_TRUE(click(*form->testData().Combo1));
     beeps.clear();
     pressKey(Qt::Key_Down);
     EXPECT_EQ(beeps.count(), 0);
-    EXPECT_TRUE(holdsFocus(form->Combo1));
+    EXPECT_TRUE(holdsFocus(form->testData().Combo1));
 }
 
 TEST_F(PickFields, TheSmokingIndexFollowsOneKeyBehindUntilEnter) {
     showWindow();
-    form->Combo11[1].setText("10");
-    form->Combo11[0].setFocus();
-    QTest::keyClick(&form->Combo11[0], Qt::Key_2);
+    form->testData().Combo11[1].setText("10");
+    form->testData().Combo11[0].setFocus();
+    QTest::keyClick(&form->testData().Combo11[0], Qt::Key_2);
     EXPECT_EQ(form->Label40[0].caption(), "");
-    QTest::keyClick(&form->Combo11[0], Qt::Key_0);
+    QTest::keyClick(&form->testData().Combo11[0], Qt::Key_0);
     EXPECT_EQ(form->Label40[0].caption(), "20");
     beeps.clear();
-    QTest::keyClick(&form->Combo11[0], Qt::Key_Return);
+    QTest::keyClick(&form->testData().Combo11[0], Qt::Key_Return);
     EXPECT_EQ(form->Label40[0].caption(), "200");
-    EXPECT_TRUE(holdsFocus(&form->Combo11[1]));
+    EXPECT_TRUE(holdsFocus(&form->testData().Combo11[1]));
     // The Enter character itself is no digit.
     EXPECT_EQ(beeps.count(), 1);
 }
 
 TEST_F(PickFields, SmokingBoxesTakeDigitsAndAtMostThreeOfThem) {
     showWindow();
-    form->Combo11[0].setFocus();
-    QTest::keyClicks(&form->Combo11[0], "1a2");
-    EXPECT_EQ(form->Combo11[0].text(), "12");
+    form->testData().Combo11[0].setFocus();
+    QTest::keyClicks(&form->testData().Combo11[0], "1a2");
+    EXPECT_EQ(form->testData().Combo11[0].text(), "12");
     EXPECT_EQ(beeps.count(), 1);
-    QTest::keyClicks(&form->Combo11[0], "34");
-    EXPECT_EQ(form->Combo11[0].text(), "1234");
+    QTest::keyClicks(&form->testData().Combo11[0], "34");
+    EXPECT_EQ(form->testData().Combo11[0].text(), "1234");
     beeps.clear();
-    QTest::keyClick(&form->Combo11[0], Qt::Key_Backspace);
+    QTest::keyClick(&form->testData().Combo11[0], Qt::Key_Backspace);
     EXPECT_EQ(beeps.count(), 1);
     // The cut puts the caret at the start, where the Backspace removes nothing.
-    EXPECT_EQ(form->Combo11[0].text(), "123");
+    EXPECT_EQ(form->testData().Combo11[0].text(), "123");
 }
 
 TEST_F(PickFields, ChoosingSmokingEntriesShowsTheIndex) {
@@ -160,98 +163,98 @@ TEST_F(PickFields, ChoosingSmokingEntriesShowsTheIndex) {
         const char* index;
     } cases[] = {{20, 30, "600"}, {0, 0, ""}, {20, 0, ""}, {-1, 30, ""}, {1, 1, "1"}};
     for (int n = 0; n <= 100; ++n) {
-        form->Combo11[0].addItem(QString::number(n));
-        form->Combo11[1].addItem(QString::number(n));
+        form->testData().Combo11[0].addItem(QString::number(n));
+        form->testData().Combo11[1].addItem(QString::number(n));
     }
     for (const auto& c : cases) {
-        form->Combo11[1].setListIndex(c.years);
-        form->Combo11[0].setListIndex(c.perDay);
+        form->testData().Combo11[1].setListIndex(c.years);
+        form->testData().Combo11[0].setListIndex(c.perDay);
         EXPECT_EQ(form->Label40[0].caption(), c.index) << c.perDay << " " << c.years;
     }
     // Pasted text that is no whole number leaves the index empty at the next key.
-    form->Combo11[0].setText("2x");
-    ASSERT_TRUE(click(form->Combo11[0]));
+    form->testData().Combo11[0].setText("2x");
+    ASSERT_TRUE(click(form->testData().Combo11[0]));
     pressKey(Qt::Key_End);
     EXPECT_EQ(form->Label40[0].caption(), "");
 }
 
 TEST_F(PickFields, GradeAndStageFilters) {
     showWindow();
-    form->Combo12[0].setFocus();
-    QTest::keyClicks(&form->Combo12[0], "63");
-    EXPECT_EQ(form->Combo12[0].text(), "3");
+    form->testData().Combo12[0].setFocus();
+    QTest::keyClicks(&form->testData().Combo12[0], "63");
+    EXPECT_EQ(form->testData().Combo12[0].text(), "3");
     EXPECT_EQ(beeps.count(), 1);
-    QTest::keyClick(&form->Combo12[0], Qt::Key_Backspace);
-    EXPECT_EQ(form->Combo12[0].text(), "");
+    QTest::keyClick(&form->testData().Combo12[0], Qt::Key_Backspace);
+    EXPECT_EQ(form->testData().Combo12[0].text(), "");
     EXPECT_EQ(beeps.count(), 1);
 
-    form->Combo12[1].setFocus();
-    QTest::sendKeyEvent(QTest::Click, &form->Combo12[1], Qt::Key_unknown, QStringLiteral("Ⅱ"),
-                        Qt::NoModifier);
-    EXPECT_EQ(form->Combo12[1].text(), QStringLiteral("Ⅱ"));
+    form->testData().Combo12[1].setFocus();
+    QTest::sendKeyEvent(QTest::Click, &form->testData().Combo12[1], Qt::Key_unknown,
+                        QStringLiteral("Ⅱ"), Qt::NoModifier);
+    EXPECT_EQ(form->testData().Combo12[1].text(), QStringLiteral("Ⅱ"));
     beeps.clear();
-    QTest::keyClick(&form->Combo12[1], Qt::Key_Backspace);
-    EXPECT_EQ(form->Combo12[1].text(), QStringLiteral("Ⅱ"));
+    QTest::keyClick(&form->testData().Combo12[1], Qt::Key_Backspace);
+    EXPECT_EQ(form->testData().Combo12[1].text(), QStringLiteral("Ⅱ"));
     EXPECT_EQ(beeps.count(), 1);
 }
 
 TEST_F(PickFields, AGradeOfTwoOrMoreCharactersBeepsOnEveryKeyRelease) {
     showWindow();
-    form->Combo12[0].setText("Grade 3");
-    form->Combo12[0].setFocus();
+    form->testData().Combo12[0].setText("Grade 3");
+    form->testData().Combo12[0].setFocus();
     beeps.clear();
-    QTest::keyRelease(&form->Combo12[0], Qt::Key_Right);
+    QTest::keyRelease(&form->testData().Combo12[0], Qt::Key_Right);
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_EQ(form->Combo12[0].text(), "Grade 3");
-    form->Combo12[1].setText(QStringLiteral("Ⅳ期とⅢ期の間くらいだ"));
-    form->Combo12[1].setFocus();
-    QTest::keyRelease(&form->Combo12[1], Qt::Key_Right);
-    EXPECT_EQ(form->Combo12[1].text(), QStringLiteral("Ⅳ期とⅢ期の間くらい"));
+    EXPECT_EQ(form->testData().Combo12[0].text(), "Grade 3");
+    form->testData().Combo12[1].setText(QStringLiteral("Ⅳ期とⅢ期の間くらいだ"));
+    form->testData().Combo12[1].setFocus();
+    QTest::keyRelease(&form->testData().Combo12[1], Qt::Key_Right);
+    EXPECT_EQ(form->testData().Combo12[1].text(), QStringLiteral("Ⅳ期とⅢ期の間くらい"));
 }
 
 TEST_F(PickFields, ChosenDiagnosesCollectAndEnterTakesATypedText) {
     showWindow();
-    form->Combo15->addItem(QStringLiteral("COPD"));
-    form->Combo15->addItem(QStringLiteral("喘息"));
-    form->Combo15->setListIndex(0);
-    form->Combo15->setListIndex(1);
-    EXPECT_EQ(form->Combo15->text(), QStringLiteral("COPD  喘息"));
+    form->testData().Combo15->addItem(QStringLiteral("COPD"));
+    form->testData().Combo15->addItem(QStringLiteral("喘息"));
+    form->testData().Combo15->setListIndex(0);
+    form->testData().Combo15->setListIndex(1);
+    EXPECT_EQ(form->testData().Combo15->text(), QStringLiteral("COPD  喘息"));
     EXPECT_EQ(g_Diagnosis_Text, QStringLiteral("  COPD  喘息"));
 
-    form->Combo15->setFocus();
-    QTest::keyClick(form->Combo15, Qt::Key_Return);
+    form->testData().Combo15->setFocus();
+    QTest::keyClick(form->testData().Combo15, Qt::Key_Return);
     EXPECT_EQ(g_Diagnosis_Text, QStringLiteral("  COPD  喘息"));
-    EXPECT_TRUE(holdsFocus(&form->Text9[3]));
+    EXPECT_TRUE(holdsFocus(&form->testData().Text9[3]));
 
-    form->Combo15->setText(QStringLiteral("肺気腫"));
-    form->Combo15->setFocus();
-    QTest::keyClick(form->Combo15, Qt::Key_Return);
+    form->testData().Combo15->setText(QStringLiteral("肺気腫"));
+    form->testData().Combo15->setFocus();
+    QTest::keyClick(form->testData().Combo15, Qt::Key_Return);
     EXPECT_EQ(g_Diagnosis_Text, QStringLiteral("肺気腫  "));
-    EXPECT_EQ(form->Combo15->text(), QStringLiteral("肺気腫  "));
+    EXPECT_EQ(form->testData().Combo15->text(), QStringLiteral("肺気腫  "));
 }
 
 TEST_F(PickFields, OxygenUseOpensTheFlowBoxAndEnterGoesWhereTheFlowCanBeTyped) {
     showWindow();
-    form->Text11[1].setText("2");
-    form->Option7[0].setValue(true);
+    form->testData().Text11[1].setText("2");
+    form->testData().Option7[0].setValue(true);
     EXPECT_EQ(g_O2_Use, 0);
-    EXPECT_FALSE(form->Text11[1].enabled());
-    EXPECT_EQ(form->Text11[1].backColor(), platform::syscolor::kButtonFace);
-    EXPECT_EQ(form->Text11[1].text(), "2");
-    form->Option7[0].setFocus();
-    EXPECT_EQ(form->Option7[0].foreColor(), 8421631u);
-    EXPECT_EQ(form->Option7[1].foreColor(), 128u);
-    QTest::keyClick(&form->Option7[0], Qt::Key_Return);
-    EXPECT_TRUE(holdsFocus(&form->Text9[3]));
-    EXPECT_EQ(form->Option7[0].foreColor(), 128u);
+    EXPECT_FALSE(form->testData().Text11[1].enabled());
+    EXPECT_EQ(form->testData().Text11[1].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(form->testData().Text11[1].text(), "2");
+    form->testData().Option7[0].setFocus();
+    EXPECT_EQ(form->testData().Option7[0].foreColor(), 8421631u);
+    EXPECT_EQ(form->testData().Option7[1].foreColor(), 128u);
+    QTest::keyClick(&form->testData().Option7[0], Qt::Key_Return);
+    EXPECT_TRUE(holdsFocus(&form->testData().Text9[3]));
+    EXPECT_EQ(form->testData().Option7[0].foreColor(), 128u);
 
-    form->Option7[1].setValue(true);
+    form->testData().Option7[1].setValue(true);
     EXPECT_EQ(g_O2_Use, 1);
-    EXPECT_TRUE(form->Text11[1].enabled());
-    EXPECT_EQ(form->Text11[1].backColor(), platform::syscolor::kWindowBackground);
-    form->Option7[1].setFocus();
-    QTest::keyClick(&form->Option7[1], Qt::Key_Return);
-    EXPECT_TRUE(holdsFocus(&form->Text11[1]));
+    EXPECT_TRUE(form->testData().Text11[1].enabled());
+    EXPECT_EQ(form->testData().Text11[1].backColor(), platform::syscolor::kWindowBackground);
+    form->testData().Option7[1].setFocus();
+    QTest::keyClick(&form->testData().Option7[1], Qt::Key_Return);
+    EXPECT_TRUE(holdsFocus(&form->testData().Text11[1]));
 }
 
 TEST_F(PickFields, ArrivingAtAnEraEmptiesTheBirthDateAndTakesItsCalendar) {
@@ -259,48 +262,48 @@ TEST_F(PickFields, ArrivingAtAnEraEmptiesTheBirthDateAndTakesItsCalendar) {
     for (const int i : {2, 3, 4}) {
         form->Text2[i].setText("12");
     }
-    form->Text8->setText("70");
-    form->SSOption1[3].setForeColor(8421631);
-    form->SSOption1[2].setFocus();
+    form->testData().Text8->setText("70");
+    form->testData().SSOption1[3].setForeColor(8421631);
+    form->testData().SSOption1[2].setFocus();
     EXPECT_EQ(g_Birth_Era, 2);
     EXPECT_EQ(form->Text2[2].text(), "");
     EXPECT_EQ(form->Text2[3].text(), "");
     EXPECT_EQ(form->Text2[4].text(), "");
-    EXPECT_EQ(form->Text8->text(), "");
-    EXPECT_EQ(form->SSOption1[3].foreColor(), platform::syscolor::kButtonText);
-    QTest::keyClick(&form->SSOption1[2], Qt::Key_Return);
+    EXPECT_EQ(form->testData().Text8->text(), "");
+    EXPECT_EQ(form->testData().SSOption1[3].foreColor(), platform::syscolor::kButtonText);
+    QTest::keyClick(&form->testData().SSOption1[2], Qt::Key_Return);
     EXPECT_TRUE(holdsFocus(&form->Text2[2]));
 }
 
 TEST_F(PickFields, SexAndEraAreSeparateChoices) {
-    form->SSOption1[2].setValue(true);
-    form->SSOption2[1].setValue(true);
-    EXPECT_TRUE(form->SSOption1[2].value());
-    EXPECT_TRUE(form->SSOption2[1].value());
+    form->testData().SSOption1[2].setValue(true);
+    form->testData().SSOption2[1].setValue(true);
+    EXPECT_TRUE(form->testData().SSOption1[2].value());
+    EXPECT_TRUE(form->testData().SSOption2[1].value());
     EXPECT_EQ(g_Sex, 1);
 }
 
 TEST_F(PickFields, TheChoiceAfterAProgramSettingOnlyLowersTheFlag) {
-    form->SSOption2[0].setValue(true);
+    form->testData().SSOption2[0].setValue(true);
     g_Sex = 0;
     g_Sex_Set_By_Code = 1;
-    form->SSOption2[1].setValue(true);
+    form->testData().SSOption2[1].setValue(true);
     EXPECT_EQ(g_Sex, 0);
     EXPECT_EQ(g_Sex_Set_By_Code, 0);
-    form->SSOption2[0].setValue(true);
-    form->SSOption2[1].setValue(true);
+    form->testData().SSOption2[0].setValue(true);
+    form->testData().SSOption2[1].setValue(true);
     EXPECT_EQ(g_Sex, 1);
 }
 
 TEST_F(PickFields, EnterOnASexOptionGoesToTheEraInUse) {
     showWindow();
     g_Birth_Era = 3;
-    form->SSOption2[1].setFocus();
-    EXPECT_EQ(form->SSOption2[1].foreColor(), 8421631u);
-    EXPECT_EQ(form->SSOption2[0].foreColor(), platform::syscolor::kButtonText);
-    QTest::keyClick(&form->SSOption2[1], Qt::Key_Return);
-    EXPECT_TRUE(holdsFocus(&form->SSOption1[3]));
-    EXPECT_EQ(form->SSOption2[1].foreColor(), platform::syscolor::kButtonText);
+    form->testData().SSOption2[1].setFocus();
+    EXPECT_EQ(form->testData().SSOption2[1].foreColor(), 8421631u);
+    EXPECT_EQ(form->testData().SSOption2[0].foreColor(), platform::syscolor::kButtonText);
+    QTest::keyClick(&form->testData().SSOption2[1], Qt::Key_Return);
+    EXPECT_TRUE(holdsFocus(&form->testData().SSOption1[3]));
+    EXPECT_EQ(form->testData().SSOption2[1].foreColor(), platform::syscolor::kButtonText);
 }
 
 }  // namespace

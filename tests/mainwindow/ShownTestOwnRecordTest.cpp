@@ -20,6 +20,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "settings/ParamSave.h"
 #include "store/ParamGlobals.h"
@@ -230,7 +231,7 @@ TEST_F(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
     ASSERT_TRUE(testsupport::pressTab(*f.SSTab2, 1));
     ASSERT_EQ(f.SSTab2->tab(), 1);
-    platform::ComboBox& lap = f.Combo13[0];
+    platform::ComboBox& lap = f.testData().Combo13[0];
     ASSERT_TRUE(testsupport::click(lap));
     const int pick = lap.listIndex() + 1;
     testsupport::pressKey(Qt::Key_F4);
@@ -310,7 +311,7 @@ TEST_F(ShownTestOwnRecord, ADeletedShownTestLeavesNoReferenceDistance) {
         ASSERT_EQ(yes.asked, (QStringList{" 削除", " 削除"}));
     }
     ASSERT_FALSE(QFile::exists(store::recordFilePath(g_Data_Folder, ownBase(shown))));
-    EXPECT_EQ(f.Text9[3].text(), QString());
+    EXPECT_EQ(f.testData().Text9[3].text(), QString());
     for (const int i : {2, 3, 6, 7}) {
         EXPECT_EQ(f.Label40[i].caption().toStdString(), "") << i;
     }

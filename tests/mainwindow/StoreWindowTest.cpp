@@ -20,6 +20,7 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/VSDraw.h"
 #include "shell/Form11.h"
@@ -112,8 +113,8 @@ void showDateFields(Form2& f) {
     f.Tab1_Click_Skip = 1;
     ASSERT_TRUE(testsupport::click(f.SSPanel10[2]));
     f.Tab1_Click_Skip = 0;
-    f.Combo2->setEnabled(true);
-    f.Combo3->setEnabled(true);
+    f.testData().Combo2->setEnabled(true);
+    f.testData().Combo3->setEnabled(true);
 }
 
 // Recording number 12 from the oximeter shown for saving: 11 samples from 09:15:00 at one
@@ -125,11 +126,11 @@ Form2& downloadShown() {
     f.Label23[5].setCaption(QString::fromUtf8("〔 ダウンロード ・ データ File 〕"));
     f.Text2[1].setText("");
     f.Label27->setCaption("12  2016/03/01 09:15:00");
-    f.Combo2->setText("09:15:00");
-    f.Combo3->setText("2016/03/01");
-    f.Label24[0].setCaption("2016/03/01");
-    f.Label24[1].setCaption("2016/03/01");
-    f.Label24[2].setCaption("09:15:10");
+    f.testData().Combo2->setText("09:15:00");
+    f.testData().Combo3->setText("2016/03/01");
+    f.testData().Label24[0].setCaption("2016/03/01");
+    f.testData().Label24[1].setCaption("2016/03/01");
+    f.testData().Label24[2].setCaption("09:15:10");
     g_Window_Samples = 10;
     g_Sample_Interval = 1;
     g_Sample_Count = 10;
@@ -206,46 +207,46 @@ TEST(StoreWindow, EmptyFolderOnlyClearsTheGrid) {
 
 TEST(StoreWindow, StartTimeChangeMovesTheEnd) {
     Form2& f = mainWindow();
-    f.Combo2->clear();
+    f.testData().Combo2->clear();
     for (const char* t : {"10:00:00", "10:20:00"}) {
-        f.Combo2->addItem(t);
+        f.testData().Combo2->addItem(t);
     }
-    f.Combo2->setText("10:00:00");
-    f.Label24[2].setCaption("10:30:00");
-    f.Label24[1].setCaption("2014/06/10");
+    f.testData().Combo2->setText("10:00:00");
+    f.testData().Label24[2].setCaption("10:30:00");
+    f.testData().Label24[1].setCaption("2014/06/10");
     g_Start_Time_Changed = 0;
     showDateFields(f);
-    ASSERT_TRUE(testsupport::click(*f.Combo2));
+    ASSERT_TRUE(testsupport::click(*f.testData().Combo2));
     answerNextQuestion(0);
-    f.Combo2->setListIndex(1);
-    EXPECT_EQ(f.Label24[2].caption(), "10:30:00");
+    f.testData().Combo2->setListIndex(1);
+    EXPECT_EQ(f.testData().Label24[2].caption(), "10:30:00");
     EXPECT_EQ(g_Start_Time_Changed, 0);
     showWindow(f);
-    ASSERT_TRUE(testsupport::click(*f.Combo3));
-    EXPECT_EQ(f.Combo2->text(), "10:00:00");
+    ASSERT_TRUE(testsupport::click(*f.testData().Combo3));
+    EXPECT_EQ(f.testData().Combo2->text(), "10:00:00");
 
-    ASSERT_TRUE(testsupport::click(*f.Combo2));
+    ASSERT_TRUE(testsupport::click(*f.testData().Combo2));
     answerNextQuestion(1);
-    f.Combo2->setListIndex(1);
-    EXPECT_EQ(f.Label24[2].caption(), "10:50:00");
-    EXPECT_EQ(f.Label24[1].caption(), "2014/06/10");
+    f.testData().Combo2->setListIndex(1);
+    EXPECT_EQ(f.testData().Label24[2].caption(), "10:50:00");
+    EXPECT_EQ(f.testData().Label24[1].caption(), "2014/06/10");
     EXPECT_EQ(g_Start_Time_Changed, 1);
     EXPECT_EQ(g_Focus_Text, "*");
 }
 
 TEST(StoreWindow, TestDateChangeMovesTheEndDate) {
     Form2& f = mainWindow();
-    f.Combo3->clear();
+    f.testData().Combo3->clear();
     for (const char* d : {"2014/06/10", "2014/06/08"}) {
-        f.Combo3->addItem(d);
+        f.testData().Combo3->addItem(d);
     }
-    f.Combo3->setText("2014/06/10");
-    f.Label24[1].setCaption("2014/06/10");
+    f.testData().Combo3->setText("2014/06/10");
+    f.testData().Label24[1].setCaption("2014/06/10");
     showDateFields(f);
-    ASSERT_TRUE(testsupport::click(*f.Combo3));
+    ASSERT_TRUE(testsupport::click(*f.testData().Combo3));
     answerNextQuestion(1);
-    f.Combo3->setListIndex(1);
-    EXPECT_EQ(f.Label24[1].caption(), "2014/06/08");
+    f.testData().Combo3->setListIndex(1);
+    EXPECT_EQ(f.testData().Label24[1].caption(), "2014/06/08");
 }
 
 TEST(StoreWindow, SavingDownloadedDataWritesANewPair) {
@@ -315,17 +316,17 @@ TEST(StoreWindow, SavingWhileTheWalkStartIsPickedStoresNoGraphState) {
 
 TEST(StoreWindow, EnterRefusesATimeOrDateThatIsNot) {
     Form2& f = mainWindow();
-    f.Label24[2].setCaption("10:30:00");
-    f.Label24[1].setCaption("2016/03/01");
+    f.testData().Label24[2].setCaption("10:30:00");
+    f.testData().Label24[1].setCaption("2016/03/01");
     g_Start_Time_Changed = 0;
     const struct {
         platform::ComboBox* field;
         const char *text, *caption, *message;
     } cases[] = {
-        {f.Combo2, "24:00:00", " 開始時間", "HH:MM:SS の形式で入力します。"},
-        {f.Combo3, "2016/02/30", " 検査日", "YYYY/MM/DD の形式で入力します。"},
-        {f.Combo3, "2015/02/29", " 検査日", "YYYY/MM/DD の形式で入力します。"},
-        {f.Combo3, "2016/04/31", " 検査日", "YYYY/MM/DD の形式で入力します。"},
+        {f.testData().Combo2, "24:00:00", " 開始時間", "HH:MM:SS の形式で入力します。"},
+        {f.testData().Combo3, "2016/02/30", " 検査日", "YYYY/MM/DD の形式で入力します。"},
+        {f.testData().Combo3, "2015/02/29", " 検査日", "YYYY/MM/DD の形式で入力します。"},
+        {f.testData().Combo3, "2016/04/31", " 検査日", "YYYY/MM/DD の形式で入力します。"},
     };
     showDateFields(f);
     for (const auto& c : cases) {
@@ -340,8 +341,8 @@ TEST(StoreWindow, EnterRefusesATimeOrDateThatIsNot) {
         EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.text;
         EXPECT_EQ(c.field->text(), "") << c.text;
     }
-    EXPECT_EQ(f.Label24[2].caption(), "10:30:00");
-    EXPECT_EQ(f.Label24[1].caption(), "2016/03/01");
+    EXPECT_EQ(f.testData().Label24[2].caption(), "10:30:00");
+    EXPECT_EQ(f.testData().Label24[1].caption(), "2016/03/01");
     EXPECT_EQ(g_Start_Time_Changed, 0);
 }
 

@@ -128,20 +128,20 @@ TEST_F(SubTabs, DuringALiveTestOnlyTheWalkDataCanBeChosen) {
 }
 
 TEST_F(SubTabs, TheBorgPageEmptiesTheMinutesOutsideTheProtocolAndShowsTheChestTable) {
-    form->Text10[10].setBackColor(kClosedBox);
-    form->Text10[10].setText("0");
-    form->Text14[60].setBackColor(kClosedBox);
-    form->Text14[60].setText("0");
-    form->Text10[2].setText("3");
+    form->testData().Text10[10].setBackColor(kClosedBox);
+    form->testData().Text10[10].setText("0");
+    form->testData().Text14[60].setBackColor(kClosedBox);
+    form->testData().Text14[60].setText("0");
+    form->testData().Text10[2].setText("3");
     form->testData().Frame16[0].setVisible(false);
     form->testData().Frame16[1].setVisible(true);
     form->SSTab3->setTab(2);
-    EXPECT_EQ(form->Text10[10].text(), "");
-    EXPECT_FALSE(form->Text10[10].enabled());
-    EXPECT_EQ(form->Text14[60].text(), "");
-    EXPECT_FALSE(form->Text14[60].enabled());
-    EXPECT_EQ(form->Text10[2].text(), "3");
-    EXPECT_TRUE(form->Text10[2].enabled());
+    EXPECT_EQ(form->testData().Text10[10].text(), "");
+    EXPECT_FALSE(form->testData().Text10[10].enabled());
+    EXPECT_EQ(form->testData().Text14[60].text(), "");
+    EXPECT_FALSE(form->testData().Text14[60].enabled());
+    EXPECT_EQ(form->testData().Text10[2].text(), "3");
+    EXPECT_TRUE(form->testData().Text10[2].enabled());
     EXPECT_TRUE(form->testData().Frame16[0].visible());
     EXPECT_FALSE(form->testData().Frame16[1].visible());
     EXPECT_FALSE(form->live().SSCommand2->enabled());
@@ -299,13 +299,15 @@ TEST_F(SubTabs, WithoutTheBluetoothAdapterTheLiveStartStaysOff) {
 
 TEST_F(SubTabs, MovingOverTheDataSheetTakesTheHoverOffItsButtons) {
     showOn(2);
-    for (platform::CommandButton* button : {&form->Command4[0], &form->Command4[1], form->Command1,
-                                            form->Command5, form->Command11, form->Command14}) {
+    for (platform::CommandButton* button :
+         {&form->testData().Command4[0], &form->testData().Command4[1], form->Command1,
+          form->Command5, form->Command11, form->Command14}) {
         button->setBackColor(0xE0E0E0);
     }
     ASSERT_TRUE(testsupport::hoverGround(*form->SSTab4));
-    for (platform::CommandButton* button : {&form->Command4[0], &form->Command4[1], form->Command1,
-                                            form->Command5, form->Command11, form->Command14}) {
+    for (platform::CommandButton* button :
+         {&form->testData().Command4[0], &form->testData().Command4[1], form->Command1,
+          form->Command5, form->Command11, form->Command14}) {
         EXPECT_EQ(button->backColor(), platform::syscolor::kButtonFace);
     }
 }

@@ -8,6 +8,7 @@
 #include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 
@@ -50,8 +51,8 @@ protected:
 };
 
 TEST_F(TestItemFields, BloodPressureTakesThreeDigitsAndEnterBeepsOnceAndMovesOn) {
-    platform::TextBox& box = form->Text12[0];
-    form->Text12[1].setText(" 80 ");
+    platform::TextBox& box = form->testData().Text12[0];
+    form->testData().Text12[1].setText(" 80 ");
     focus(box);
     EXPECT_EQ(box.backColor(), kFocusColour);
     type("12.a34");
@@ -60,26 +61,26 @@ TEST_F(TestItemFields, BloodPressureTakesThreeDigitsAndEnterBeepsOnceAndMovesOn)
     beeps.clear();
     press(Qt::Key_Return);
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_TRUE(hasFocus(form->Text12[1]));
+    EXPECT_TRUE(hasFocus(form->testData().Text12[1]));
     EXPECT_EQ(g_Focus_Text, "80");
     EXPECT_EQ(box.backColor(), platform::syscolor::kWindowBackground);
-    EXPECT_EQ(form->Text12[1].backColor(), kFocusColour);
+    EXPECT_EQ(form->testData().Text12[1].backColor(), kFocusColour);
 }
 
 TEST_F(TestItemFields, FocusTrimsTheTextAndRemembersIt) {
-    form->Text12[11].setText("  88.5 ");
-    focus(form->Text12[11]);
-    EXPECT_EQ(form->Text12[11].text(), "88.5");
+    form->testData().Text12[11].setText("  88.5 ");
+    focus(form->testData().Text12[11]);
+    EXPECT_EQ(form->testData().Text12[11].text(), "88.5");
     EXPECT_EQ(g_Focus_Text, "88.5");
-    form->Text11[1].setEnabled(true);
-    form->Text11[1].setText(" 2 ");
-    focus(form->Text11[1]);
-    EXPECT_EQ(form->Text11[1].text(), "2");
-    EXPECT_EQ(form->Text11[1].backColor(), kFocusColour);
+    form->testData().Text11[1].setEnabled(true);
+    form->testData().Text11[1].setText(" 2 ");
+    focus(form->testData().Text11[1]);
+    EXPECT_EQ(form->testData().Text11[1].text(), "2");
+    EXPECT_EQ(form->testData().Text11[1].backColor(), kFocusColour);
 }
 
 TEST_F(TestItemFields, DecimalBoxesTakeOnePoint) {
-    for (platform::TextBox* box : {&form->Text12[10], &form->Text11[1]}) {
+    for (platform::TextBox* box : {&form->testData().Text12[10], &form->testData().Text11[1]}) {
         box->setEnabled(true);
         focus(*box);
         type("7.4.1");
@@ -93,12 +94,13 @@ TEST_F(TestItemFields, EnterFollowsTheChainOfTheSheet) {
         int from;
         QWidget* to;
     } chain[] = {
-        {3, &form->Text12[4]},   {5, &form->Text12[10]}, {11, &form->Text12[12]},
-        {12, form->Combo15},     {8, &form->Text12[9]},  {9, &form->Text12[13]},
-        {20, &form->Text12[21]}, {28, &form->Text12[0]},
+        {3, &form->testData().Text12[4]},   {5, &form->testData().Text12[10]},
+        {11, &form->testData().Text12[12]}, {12, form->testData().Combo15},
+        {8, &form->testData().Text12[9]},   {9, &form->testData().Text12[13]},
+        {20, &form->testData().Text12[21]}, {28, &form->testData().Text12[0]},
     };
     for (const auto& step : chain) {
-        focus(form->Text12[step.from]);
+        focus(form->testData().Text12[step.from]);
         press(Qt::Key_Return);
         EXPECT_TRUE(hasFocus(*step.to)) << step.from;
     }
@@ -106,7 +108,7 @@ TEST_F(TestItemFields, EnterFollowsTheChainOfTheSheet) {
 
 TEST_F(TestItemFields, TextItemsTakeAnythingAndAreCutToTheirBytesAtEnter) {
     setItemKind(1, false);
-    platform::TextBox& box = form->Text12[6];
+    platform::TextBox& box = form->testData().Text12[6];
     focus(box);
     EXPECT_EQ(box.focusProxy()->inputMethodHints() & Qt::ImhLatinOnly, Qt::ImhNone);
     type("a.-");
@@ -116,67 +118,68 @@ TEST_F(TestItemFields, TextItemsTakeAnythingAndAreCutToTheirBytesAtEnter) {
     press(Qt::Key_Return);
     EXPECT_EQ(box.text(), "あいうえお");
     EXPECT_EQ(beeps.count(), 0);
-    EXPECT_TRUE(hasFocus(form->Text12[7]));
+    EXPECT_TRUE(hasFocus(form->testData().Text12[7]));
 
     setItemKind(20, false);
-    focus(form->Text12[28]);
+    focus(form->testData().Text12[28]);
     type("abcdefghijkl");
-    EXPECT_EQ(form->Text12[28].text(), "abcdefghij");
+    EXPECT_EQ(form->testData().Text12[28].text(), "abcdefghij");
     press(Qt::Key_Return);
-    EXPECT_EQ(form->Text12[28].text(), "abcdefghij");
+    EXPECT_EQ(form->testData().Text12[28].text(), "abcdefghij");
 }
 
 TEST_F(TestItemFields, NumericItemsRefuseLettersAndTheFixedBoxesKeepLatinInput) {
     setItemKind(5, true);
-    focus(form->Text12[13]);
+    focus(form->testData().Text12[13]);
     type("1x.5");
-    EXPECT_EQ(form->Text12[13].text(), "1.5");
+    EXPECT_EQ(form->testData().Text12[13].text(), "1.5");
     EXPECT_EQ(beeps.count(), 1);
-    for (platform::TextBox* box : {&form->Text12[0], &form->Text12[12], &form->Text11[1]}) {
+    for (platform::TextBox* box :
+         {&form->testData().Text12[0], &form->testData().Text12[12], &form->testData().Text11[1]}) {
         EXPECT_TRUE(box->focusProxy()->inputMethodHints() & Qt::ImhLatinOnly);
     }
 }
 
 TEST_F(TestItemFields, EnterInAnEmptyBoxMovesOnAndBeepsOnlyInNumberBoxes) {
     setItemKind(2, false);
-    focus(form->Text12[7]);
+    focus(form->testData().Text12[7]);
     press(Qt::Key_Return);
     EXPECT_EQ(beeps.count(), 0);
-    EXPECT_EQ(form->Text12[7].text(), "");
-    EXPECT_TRUE(hasFocus(form->Text12[8]));
-    focus(form->Text12[2]);
+    EXPECT_EQ(form->testData().Text12[7].text(), "");
+    EXPECT_TRUE(hasFocus(form->testData().Text12[8]));
+    focus(form->testData().Text12[2]);
     press(Qt::Key_Return);
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_TRUE(hasFocus(form->Text12[3]));
+    EXPECT_TRUE(hasFocus(form->testData().Text12[3]));
 }
 
 TEST_F(TestItemFields, OxygenFlowGoesToTheWalkingDistanceWithoutALengthCheck) {
-    form->Text11[1].setEnabled(true);
-    form->Text11[1].setText(" 12345678 ");
-    focus(form->Text11[1]);
+    form->testData().Text11[1].setEnabled(true);
+    form->testData().Text11[1].setText(" 12345678 ");
+    focus(form->testData().Text11[1]);
     press(Qt::Key_Return);
-    EXPECT_EQ(form->Text11[1].text(), "12345678");
-    EXPECT_TRUE(hasFocus(form->Text9[3]));
-    EXPECT_EQ(form->Text11[1].backColor(), platform::syscolor::kWindowBackground);
+    EXPECT_EQ(form->testData().Text11[1].text(), "12345678");
+    EXPECT_TRUE(hasFocus(form->testData().Text9[3]));
+    EXPECT_EQ(form->testData().Text11[1].backColor(), platform::syscolor::kWindowBackground);
 }
 
 TEST_F(TestItemFields, EnterNeverLeavesForADisabledBox) {
-    form->Text12[1].setEnabled(false);
-    focus(form->Text12[0]);
-    form->Text12[0].setText(" 5 ");
+    form->testData().Text12[1].setEnabled(false);
+    focus(form->testData().Text12[0]);
+    form->testData().Text12[0].setText(" 5 ");
     press(Qt::Key_Return);
-    EXPECT_EQ(form->Text12[0].text(), "5");
-    EXPECT_TRUE(hasFocus(form->Text12[0]));
+    EXPECT_EQ(form->testData().Text12[0].text(), "5");
+    EXPECT_TRUE(hasFocus(form->testData().Text12[0]));
 }
 
 TEST_F(TestItemFields, AgeBoxTakesDigitsAndMovesToHeightOrBirthDay) {
-    focus(*form->Text8);
+    focus(*form->testData().Text8);
     type("7-. a5");
-    EXPECT_EQ(form->Text8->text(), "75");
+    EXPECT_EQ(form->testData().Text8->text(), "75");
     EXPECT_EQ(beeps.count(), 4);
     press(Qt::Key_Backspace);
-    EXPECT_EQ(form->Text8->text(), "7");
-    EXPECT_EQ(form->Text8->backColor(), platform::syscolor::kWindowBackground);
+    EXPECT_EQ(form->testData().Text8->text(), "7");
+    EXPECT_EQ(form->testData().Text8->backColor(), platform::syscolor::kWindowBackground);
     const struct {
         Qt::Key key;
         platform::TextBox* to;
@@ -184,7 +187,7 @@ TEST_F(TestItemFields, AgeBoxTakesDigitsAndMovesToHeightOrBirthDay) {
                  {Qt::Key_PageDown, &form->Text2[7]},
                  {Qt::Key_PageUp, &form->Text2[4]}};
     for (const auto& move : moves) {
-        focus(*form->Text8);
+        focus(*form->testData().Text8);
         press(move.key);
         EXPECT_TRUE(hasFocus(*move.to)) << move.key;
     }

@@ -2,6 +2,7 @@
 
 #include "PatientWindowSupport.h"
 #include "common/SettingsGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientGlobals.h"
 #include "settings/Form10.h"
 #include "store/ShownTest.h"
@@ -65,11 +66,11 @@ TEST_F(PatientChoiceWindow, OkCopiesThePatientAndKeepsTheFile) {
     EXPECT_EQ(main->Label15[1].caption(), QStringLiteral("〔  6 分  〕"));
     EXPECT_EQ(main->Label15[3].caption(), QStringLiteral("〔  3 分  〕"));
     EXPECT_EQ(g_Protocol_Total_Min, 12);
-    EXPECT_EQ(main->Label58->caption(), QStringLiteral("22.4"));
-    EXPECT_TRUE(main->SSOption2[1].value());
-    EXPECT_TRUE(main->SSOption1[2].value());
+    EXPECT_EQ(main->testData().Label58->caption(), QStringLiteral("22.4"));
+    EXPECT_TRUE(main->testData().SSOption2[1].value());
+    EXPECT_TRUE(main->testData().SSOption1[2].value());
     EXPECT_EQ(g_Birth_Era, 2);
-    EXPECT_EQ(main->Label24[1].caption(), QStringLiteral("2026/04/10"));
+    EXPECT_EQ(main->testData().Label24[1].caption(), QStringLiteral("2026/04/10"));
     EXPECT_EQ(g_Prereg_File, kBase);
     EXPECT_TRUE(dataFiles().contains(kBase + QStringLiteral(".KPF")));
 }

@@ -6,6 +6,7 @@
 #include "PatientWindowSupport.h"
 #include "ScreenPress.h"
 #include "common/EventFlags.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/PatientGlobals.h"
 #include "store/ShownTest.h"
 
@@ -168,8 +169,8 @@ namespace {
 TEST_F(PatientRegistrationWindow, ARegistrationEmptiesTheMainWindowsTestButKeepsItsPatient) {
     Form2& main = Forms::Form2();
     main.Text2[1].setText(QStringLiteral("検査前の患者"));
-    main.Label24[0].setCaption(QStringLiteral("2026/04/01"));
-    main.Text10[4].setText(QStringLiteral("3"));
+    main.testData().Label24[0].setCaption(QStringLiteral("2026/04/01"));
+    main.testData().Text10[4].setText(QStringLiteral("3"));
     main.Label17[0].setCaption(QStringLiteral("97"));
     g_File_Is_Pretest = 0;
     Form9& form = openRegistration();
@@ -178,8 +179,8 @@ TEST_F(PatientRegistrationWindow, ARegistrationEmptiesTheMainWindowsTestButKeeps
     QTest::mouseClick(&form.SSCommand4[0], Qt::LeftButton);
     ASSERT_EQ(dataFiles().size(), 1);
     EXPECT_EQ(main.Label17[0].caption(), QStringLiteral("---"));
-    EXPECT_EQ(main.Label24[0].caption(), QStringLiteral("**********"));
-    EXPECT_TRUE(main.Text10[4].text().isEmpty());
+    EXPECT_EQ(main.testData().Label24[0].caption(), QStringLiteral("**********"));
+    EXPECT_TRUE(main.testData().Text10[4].text().isEmpty());
     EXPECT_EQ(main.Text2[1].text(), QStringLiteral("検査前の患者"));
 }
 

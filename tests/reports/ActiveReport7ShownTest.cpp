@@ -16,6 +16,7 @@
 #include "common/SettingsGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "reports/ActiveReport7.h"
@@ -66,23 +67,23 @@ TEST(ActiveReport7Shown, PrintJobFillsTheShownTestBesideTheComparedOne) {
     main.Label11[1].setCaption(QStringLiteral("名前 ：   ") + name);
     main.Label11[4].setCaption(QStringLiteral("検査日 ： 2024/05/07"));
     main.Label11[5].setCaption(QStringLiteral("開始時刻 ：10:00:00"));
-    main.Text8->setText(QString());
+    main.testData().Text8->setText(QString());
     main.Text2[7].setText(QStringLiteral("  "));
     main.Text2[8].setText(QStringLiteral(" 62 "));
     main.Frame24[3].setCaption(QStringLiteral("  体重変化 "));
-    main.Text12[6].setText(QStringLiteral("   "));
-    main.Text12[7].setText(QStringLiteral(" 1.5 "));
-    main.Text12[0].setText(QString());
-    main.Text12[1].setText(QStringLiteral("80"));
-    main.Text12[12].setText(QString());
-    main.Combo12[0].setText(QStringLiteral("  "));
+    main.testData().Text12[6].setText(QStringLiteral("   "));
+    main.testData().Text12[7].setText(QStringLiteral(" 1.5 "));
+    main.testData().Text12[0].setText(QString());
+    main.testData().Text12[1].setText(QStringLiteral("80"));
+    main.testData().Text12[12].setText(QString());
+    main.testData().Combo12[0].setText(QStringLiteral("  "));
     main.Label42[1].setCaption(QString());
-    main.Label38[0].setCaption(QStringLiteral("10:07:10"));
-    main.Label38[1].setCaption(QString());
-    main.Text11[1].setText(QString());
+    main.testData().Label38[0].setCaption(QStringLiteral("10:07:10"));
+    main.testData().Label38[1].setCaption(QString());
+    main.testData().Text11[1].setText(QString());
     Forms::Form10().Text14[29].setText(QStringLiteral("  歩行テスト報告書Ⅱ  "));
     // A gap in the shown test's laps: lap 2 was not entered, lap 3 was.
-    main.Combo13[1].setText(QString());
+    main.testData().Combo13[1].setText(QString());
     g_Lap_Time_Table[11][2].clear();
 
     const QString text = testsupport::printedByJob(g_Report_Flag_Walk_II);
@@ -166,7 +167,7 @@ TEST(ActiveReport7Shown, PreviewPdfToolWritesThePage) {
     Form2& main = testsupport::itemReportWindow(2);
     main.Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
     main.Label11[4].setCaption(QStringLiteral("検査日 ： 2026/11/30"));
-    main.Text12[0].setText(QString());
+    main.testData().Text12[0].setText(QString());
     // The PDF tool names its file after the ID and the order number.
     main.Text2[0].setText(QStringLiteral("1024"));
     main.Text2[6].setText(QStringLiteral("7"));

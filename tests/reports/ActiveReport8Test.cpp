@@ -17,6 +17,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/MsgBox.h"
 #include "reports/ActiveReport8.h"
 #include "reports/ReportEntries.h"
@@ -37,24 +38,24 @@ Form2& r8ShownTest() {
     Form2& main = testsupport::itemReportWindow(0);
     main.Label11[1].setCaption(QStringLiteral("名前 ：  ") + kR8TestName);
     main.Label11[4].setCaption(QStringLiteral("2026/11/30"));
-    main.Text8->setText(QString());
+    main.testData().Text8->setText(QString());
     main.Text2[7].setText(QString());
     main.Text2[8].setText(QStringLiteral(" 62 "));
     for (int k = 0; k <= 28; ++k) {
-        main.Text12[k].setText(k == 13 ? QStringLiteral(" 12 ") : QStringLiteral("  "));
+        main.testData().Text12[k].setText(k == 13 ? QStringLiteral(" 12 ") : QStringLiteral("  "));
     }
     main.Frame24[7].setCaption(QStringLiteral(" 握力 "));
     main.Frame24[0].setCaption(QString());
     main.Label42[1].setCaption(QString());
-    main.Combo12[0].setText(QStringLiteral("   "));
-    main.Combo12[1].setText(QStringLiteral(" III "));
+    main.testData().Combo12[0].setText(QStringLiteral("   "));
+    main.testData().Combo12[1].setText(QStringLiteral(" III "));
     Forms::Form11().Label15[8].setCaption(QStringLiteral("酸素なし( L/min)"));
     Forms::Form11().Label17[22].setCaption(QStringLiteral("_______"));
     const QStringList laps = {"00分21秒", "00分22秒", "",         "00分24秒",
                               "00分25秒", "00分26秒", "00分27秒", "00分28秒",
                               "00分29秒", "00分40秒", "00分59秒"};
     for (int i = 0; i < laps.size(); ++i) {
-        main.Combo13[i].setText(laps[i]);
+        main.testData().Combo13[i].setText(laps[i]);
     }
     Forms::Form10().Text14[29].setText(QStringLiteral("  歩行テスト報告書Ⅱ  "));
     g_Cmp_Count = 0;
@@ -196,11 +197,11 @@ TEST_F(ActiveReport8Window, ToolbarExportsTheFilledPageAsPdf) {
 TEST_F(ActiveReport8Window, RestCellsNeedTheWalkGraphAndTheirOwnText) {
     Form2& main = r8ShownTest();
     for (int i = 0; i <= 9; ++i) {
-        main.Label38[i].setCaption(QString());
+        main.testData().Label38[i].setCaption(QString());
     }
-    main.Label38[0].setCaption(QStringLiteral(" ( 02:10 ) "));
-    main.Label38[1].setCaption(QStringLiteral("00分30秒"));
-    main.Label38[2].setCaption(QStringLiteral("( 04:00 )"));
+    main.testData().Label38[0].setCaption(QStringLiteral(" ( 02:10 ) "));
+    main.testData().Label38[1].setCaption(QStringLiteral("00分30秒"));
+    main.testData().Label38[2].setCaption(QStringLiteral("( 04:00 )"));
     ActiveReport8& report = Forms::ActiveReport8();
     const char* const cells[] = {"Label296", "Label291", "Label298", "Label292",  "Label402",
                                  "Label400", "Label403", "Label401", "Label1023", "Label1022"};
@@ -225,7 +226,7 @@ TEST_F(ActiveReport8Window, RestCellsNeedTheWalkGraphAndTheirOwnText) {
 // their values after the colon with the lap length, a heading alone its underscores.
 TEST_F(ActiveReport8Window, WalkFiguresAndLapLines) {
     Form2& main = r8ShownTest();
-    main.Text9[3].setText(QStringLiteral("  "));
+    main.testData().Text9[3].setText(QStringLiteral("  "));
     main.Label40[2].setCaption(QStringLiteral(" 512.3"));
     main.Label40[3].setCaption(QString());
     main.Label40[6].setCaption(QStringLiteral("   "));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemReportFixture.h"
+#include "mainwindow/TestDataPage.h"
 #include "reports/ActiveReport13.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
@@ -15,10 +16,10 @@ TEST(ItemReportOpening, HeaderRowsOfTheShownTestPrint) {
     main.Label11[9].setCaption(QStringLiteral("性別 ：  男性"));
     main.Label11[4].setCaption(QStringLiteral("検査日 ： 2024年05月07日"));
     main.Label11[5].setCaption(QStringLiteral("開始時刻 ：  09時05分30秒"));
-    main.Text11[1].setText(QString());
+    main.testData().Text11[1].setText(QString());
     Forms::Form11().Label17[22].setCaption(QStringLiteral("_______"));
     main.Label42[1].setCaption(QString());
-    main.Combo10->setText(QString());
+    main.testData().Combo10->setText(QString());
     Forms::Form10().Text14[8].setText(QStringLiteral("  目標心拍数 報告書  "));
 
     const QString text = testsupport::printedByJob(g_Report_Flag_Target_HR);

@@ -19,6 +19,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "reports/ReportGlobals.h"
 
 namespace {
@@ -287,16 +288,17 @@ namespace {
 TEST_F(MixedCoursesReports, LapReportSummaryBlocksPrintEachTestsOwnSpeeds) {
     Form2& main = testsupport::mixedCoursesWindow(0);
     ASSERT_TRUE(testsupport::showEvaluationPage(main, kLapPage));
-    main.Combo13[0].setFocus();
-    ASSERT_EQ(QApplication::focusWidget(),
-              main.Combo13[0].focusProxy() ? main.Combo13[0].focusProxy() : &main.Combo13[0]);
+    main.testData().Combo13[0].setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), main.testData().Combo13[0].focusProxy()
+                                               ? main.testData().Combo13[0].focusProxy()
+                                               : &main.testData().Combo13[0]);
     // The lap the box holds is deleted and typed anew.
     for (int key = 0; key < 8; ++key) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     }
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.0"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_EQ(main.Combo13[0].text(), QStringLiteral("01分00秒"));
+    ASSERT_EQ(main.testData().Combo13[0].text(), QStringLiteral("01分00秒"));
     testsupport::compareEarlierWalks(main, 2);
     ASSERT_EQ(g_Lap_Speed_Unit, 0) << "the lap page shows km/h";
 

@@ -19,6 +19,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestLoad.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"
 #include "reports/ActiveReport16.h"
@@ -60,8 +61,8 @@ Form2& pageShowStoredTest() {
     g_Borg_Leg_Display = 100;
     g_Cmp_Count = 0;
     g_Rest_Timing_Off = 0;
-    f.Text11[1].setText(QString());
-    f.Text9[3].setText(QStringLiteral("420"));
+    f.testData().Text11[1].setText(QString());
+    f.testData().Text9[3].setText(QStringLiteral("420"));
     f.Frame23[8].setEnabled(false);
     testsupport::writeStoredPair("yamada-20200501100000", 661, pageStoredSpo2, pageStoredPulse);
     testsupport::openStoredPair("yamada-20200501100000", QStringLiteral("10:05:00"));
@@ -78,8 +79,8 @@ Form2& pageShowStoredTest() {
     g_Start_Dir = g_Program_Folder;
     g_Pdf_Auto_Name = 1;
     f.Label11[9].setCaption(QStringLiteral("性別 ：  男性"));
-    f.Text12[0].setText(QStringLiteral("138"));
-    f.Text12[1].setText(QStringLiteral("90"));
+    f.testData().Text12[0].setText(QStringLiteral("138"));
+    f.testData().Text12[1].setText(QStringLiteral("90"));
     return f;
 }
 

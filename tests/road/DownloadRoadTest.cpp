@@ -16,6 +16,7 @@
 #include "device/Form12.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/TestDataPage.h"
 #include "shell/Form11.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -101,8 +102,8 @@ struct Marks {
 Marks shownMarks() {
     Form2& f = Forms::Form2();
     return {f.Label50[45].caption(),
-            f.Label38[0].caption().trimmed(),
-            f.Label38[1].caption().trimmed(),
+            f.testData().Label38[0].caption().trimmed(),
+            f.testData().Label38[1].caption().trimmed(),
             f.Label42[1].caption().trimmed(),
             g_Rest_Marker_Count,
             g_Rest_Marker_Start[1],
@@ -110,7 +111,7 @@ Marks shownMarks() {
             g_Walk_Stop_Sample,
             g_Window_First,
             g_Window_Samples,
-            f.Label14->caption().trimmed()};
+            f.testData().Label14->caption().trimmed()};
 }
 
 // From a fresh program folder: the start-up, the history list from the navigator, the memory

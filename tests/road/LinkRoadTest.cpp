@@ -25,6 +25,7 @@
 #include "device/LiveReception.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
 #include "platform/Form.h"
@@ -279,9 +280,9 @@ struct WaitingScreen {
                         f.live().Label26[1].caption(),
                         f.live().SSCommand30[0].caption(),
                         f.live().SSCommand30[1].caption(),
-                        f.Text9[3].text(),
-                        f.Combo13[0].text(),
-                        f.Label38[0].caption()};
+                        f.testData().Text9[3].text(),
+                        f.testData().Combo13[0].text(),
+                        f.testData().Label38[0].caption()};
     }
     void readResults() {
         Form2& f = Forms::Form2();

@@ -24,6 +24,7 @@
 #include "WidgetTree.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/CredentialStore.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"
@@ -151,7 +152,8 @@ void eachSaveOperation(DayRun& run) {
             testsupport::typeByInputMethod(f.Text2[1], kOperationPatient.name);
         });
     run.road.pause(300);
-    run.road.then("保 存", [] { road::press(Forms::Form2().Command4[road::kTestDataSave]); });
+    run.road.then("保 存",
+                  [] { road::press(Forms::Form2().testData().Command4[road::kTestDataSave]); });
     run.road.pause(1000);
 }
 

@@ -12,6 +12,7 @@
 #include "analysis/Module1_BorgInput.h"
 #include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/CredentialStore.h"
@@ -80,8 +81,8 @@ TEST_F(BorgPage, AThreeSixThreeProtocolOpensTheSameCellsHereAndInTheMainWindow) 
         EXPECT_EQ(f->Text10[i].backColor(),
                   open ? platform::syscolor::kWindowBackground : kGreyCell)
             << i;
-        EXPECT_EQ(main.Text10[i].enabled(), open) << i;
-        EXPECT_EQ(main.Text14[i].enabled(), open) << i;
+        EXPECT_EQ(main.testData().Text10[i].enabled(), open) << i;
+        EXPECT_EQ(main.testData().Text14[i].enabled(), open) << i;
     }
 }
 
@@ -102,13 +103,13 @@ TEST_F(BorgPage, BoxesChangedSinceTakeTheProtocolsStateAgain) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        main.Text10[c.box].setEnabled(c.enabledBefore);
-        main.Text14[c.box].setEnabled(c.enabledBefore);
+        main.testData().Text10[c.box].setEnabled(c.enabledBefore);
+        main.testData().Text14[c.box].setEnabled(c.enabledBefore);
         Module1::Borg_Input_Enable();
         const bool open = kOpenFor363.count(c.box) == 1;
-        EXPECT_EQ(main.Text10[c.box].enabled(), open);
-        EXPECT_EQ(main.Text14[c.box].enabled(), open);
-        EXPECT_EQ(main.Text10[c.box].isEnabled(), open);
+        EXPECT_EQ(main.testData().Text10[c.box].enabled(), open);
+        EXPECT_EQ(main.testData().Text14[c.box].enabled(), open);
+        EXPECT_EQ(main.testData().Text10[c.box].isEnabled(), open);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/CredentialStore.h"
 #include "platform/Twips.h"
@@ -447,8 +448,8 @@ TEST_F(Form10Frame, SaveOpensTheMainWindowBorgBoxesOfTheStoredPhases) {
         f.Combo23->setText(QStringLiteral("6"));
         f.Combo24->setText(QStringLiteral("4"));
         for (int i = 0; i <= 74; ++i) {
-            main.Text10[i].setEnabled(i == 60);
-            main.Text14[i].setEnabled(i == 60);
+            main.testData().Text10[i].setEnabled(i == 60);
+            main.testData().Text14[i].setEnabled(i == 60);
         }
         ASSERT_TRUE(testsupport::pressInView(f.Command1[2]));
         EXPECT_EQ(main.Label15[0].caption(), QStringLiteral("〔  2 分  〕"));
@@ -456,8 +457,8 @@ TEST_F(Form10Frame, SaveOpensTheMainWindowBorgBoxesOfTheStoredPhases) {
         EXPECT_EQ(main.Label15[3].caption(), QStringLiteral("〔  4 分  〕"));
         for (int i = 0; i <= 74; ++i) {
             const bool open = i <= 2 || (i >= 25 && i <= 30) || (i >= 50 && i <= 53);
-            EXPECT_EQ(main.Text10[i].enabled(), open) << i;
-            EXPECT_EQ(main.Text14[i].enabled(), open) << i;
+            EXPECT_EQ(main.testData().Text10[i].enabled(), open) << i;
+            EXPECT_EQ(main.testData().Text14[i].enabled(), open) << i;
         }
         EXPECT_EQ(g_Walk_Steps, 6);
         f.unload();

@@ -14,6 +14,7 @@
 #include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/CredentialStore.h"
@@ -149,7 +150,7 @@ TEST_F(Form10PickList, AConfirmedEntryIsAddedCutToItsBytesAndTheOtherTabsKeepThe
     // Unsaved edits elsewhere, and a name typed on the main window.
     f.Combo1[0].setText(QStringLiteral("999"));
     f.Option20[2].setValue(true);
-    f2.Combo1->setText(QStringLiteral("外科"));
+    f2.testData().Combo1->setText(QStringLiteral("外科"));
 
     press(f.SSCommand7[0]);
     EXPECT_TRUE(f.Text4->enabled());
@@ -167,8 +168,9 @@ TEST_F(Form10PickList, AConfirmedEntryIsAddedCutToItsBytesAndTheOtherTabsKeepThe
               (QStringList{"内科", "外科", "内科", "小児科", "あいうえおかきくけこ"}));
     expectOnlyListChanged(before, 0);
     EXPECT_EQ(shownRows(f).last(), QStringLiteral("あいうえおかきくけこ"));
-    EXPECT_EQ(f2.Combo1->list(f2.Combo1->listCount() - 1), QStringLiteral("あいうえおかきくけこ"));
-    EXPECT_EQ(f2.Combo1->text(), QStringLiteral("外科"));
+    EXPECT_EQ(f2.testData().Combo1->list(f2.testData().Combo1->listCount() - 1),
+              QStringLiteral("あいうえおかきくけこ"));
+    EXPECT_EQ(f2.testData().Combo1->text(), QStringLiteral("外科"));
     EXPECT_EQ(f.Combo1[0].text(), QStringLiteral("999"));
     EXPECT_EQ(g_Walk_Prompt_Text_Mode, 2);
     EXPECT_FALSE(f.Text4->enabled());

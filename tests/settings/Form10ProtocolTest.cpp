@@ -18,6 +18,7 @@
 #include "common/SoundTable.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/CredentialStore.h"
@@ -72,8 +73,8 @@ TEST_F(Form10Protocol, RestLengthsRefreshTheMainWindowsBorgBoxesFromTheLengthsIn
     for (platform::ComboBox* box : {f.Combo22, f.Combo24}) {
         SCOPED_TRACE(box == f.Combo22 ? "Combo22" : "Combo24");
         for (int i = 0; i <= 74; ++i) {
-            f2.Text10[i].setEnabled(true);
-            f2.Text14[i].setEnabled(true);
+            f2.testData().Text10[i].setEnabled(true);
+            f2.testData().Text14[i].setEnabled(true);
         }
         g_Pre_Rest_Minutes = QStringLiteral("3");
         g_Walk_Minutes = QStringLiteral("6");
@@ -82,18 +83,18 @@ TEST_F(Form10Protocol, RestLengthsRefreshTheMainWindowsBorgBoxesFromTheLengthsIn
         box->setListIndex(-1);
         box->setListIndex(9);
         for (int i = 0; i <= 74; ++i) {
-            EXPECT_EQ(f2.Text10[i].enabled(), open.count(i) == 1) << i;
-            EXPECT_EQ(f2.Text14[i].enabled(), open.count(i) == 1) << i;
+            EXPECT_EQ(f2.testData().Text10[i].enabled(), open.count(i) == 1) << i;
+            EXPECT_EQ(f2.testData().Text14[i].enabled(), open.count(i) == 1) << i;
         }
     }
 
     for (int i = 0; i <= 74; ++i) {
-        f2.Text10[i].setEnabled(true);
+        f2.testData().Text10[i].setEnabled(true);
     }
     f.Check5[5].setValue(0);
     f.Combo23->setListIndex(-1);
     f.Combo23->setListIndex(7);
-    EXPECT_TRUE(f2.Text10[74].enabled()) << "the walk length leaves the boxes alone";
+    EXPECT_TRUE(f2.testData().Text10[74].enabled()) << "the walk length leaves the boxes alone";
 }
 
 TEST_F(Form10Protocol, AWalkOtherThanSixMinutesTakesBackTheReferenceDistance) {

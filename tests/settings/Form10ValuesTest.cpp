@@ -14,6 +14,7 @@
 #include "common/SettingsGlobals.h"
 #include "device/Form20.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/CredentialStore.h"
@@ -191,7 +192,7 @@ TEST_F(Form10Values, ReferenceDistanceFollowsTheWalkTime) {
     f.Check5[5].setValue(1);
     g_Suppress_Events = 0;
     f.Combo23->setText(QStringLiteral("3"));
-    main.Text9[3].setBackColor(0x00FFFF);
+    main.testData().Text9[3].setBackColor(0x00FFFF);
     QStringList shown;
     QTimer::singleShot(0, [&shown] {
         MS_Form2& box = Forms::MS_Form2();
@@ -205,7 +206,7 @@ TEST_F(Form10Values, ReferenceDistanceFollowsTheWalkTime) {
     EXPECT_EQ(f.Check5[5].value(), 0);
     EXPECT_EQ(g_Show_Ref_Distance, 0);
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_EQ(main.Text9[3].backColor(), platform::syscolor::kWindowBackground);
+    EXPECT_EQ(main.testData().Text9[3].backColor(), platform::syscolor::kWindowBackground);
     EXPECT_EQ(shown, (QStringList{
                          QStringLiteral("6分以外の設定時は 基準歩行距離 の Check をOFFとします。"),
                          QStringLiteral("OK"), QStringLiteral("no hidden")}));
@@ -267,12 +268,12 @@ TEST_F(Form10Values, OnlyTheLegBorgSwitchRefreshesTheMainWindowsEntryBoxes) {
     g_Post_Rest_Minutes = QStringLiteral("3");
     f.Check5[2].setValue(0);
     f.Check5[13].setValue(0);
-    main.Text10[27].setEnabled(false);
+    main.testData().Text10[27].setEnabled(false);
     f.Check5[2].setValue(1);
-    EXPECT_FALSE(main.Text10[27].isEnabled());
+    EXPECT_FALSE(main.testData().Text10[27].isEnabled());
     EXPECT_EQ(g_Borg_Chest_Display, 100);
     f.Check5[13].setValue(1);
-    EXPECT_TRUE(main.Text10[27].isEnabled());
+    EXPECT_TRUE(main.testData().Text10[27].isEnabled());
     EXPECT_EQ(g_Borg_Leg_Display, 100);
     EXPECT_EQ(g_Borg_Leg_Check, 1);
 }

@@ -19,6 +19,7 @@
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
@@ -213,8 +214,8 @@ TEST_F(ParamLoadIIIIV, ScalesLapFormPhasesBorgCodesWalkStartAndReports) {
     // The Borg boxes of the main window follow the loaded lengths: 0..2, 25..30, 50..53.
     for (int i = 0; i <= 74; ++i) {
         const bool open = i <= 2 || (i >= 25 && i <= 30) || (i >= 50 && i <= 53);
-        EXPECT_EQ(f2.Text10[i].enabled(), open) << i;
-        EXPECT_EQ(f2.Text14[i].enabled(), open) << i;
+        EXPECT_EQ(f2.testData().Text10[i].enabled(), open) << i;
+        EXPECT_EQ(f2.testData().Text14[i].enabled(), open) << i;
     }
 
     EXPECT_EQ(g_Borg_Chest_Display, 10);
@@ -340,10 +341,10 @@ TEST_F(ParamLoadIIIIV, SoundFileNamesThatLeaveTheProgramFolderAreDropped) {
 
 TEST_F(ParamLoadIIIIV, PickListsReachEveryWindowWhileCombosKeepTheirTexts) {
     Form2& f2 = Forms::Form2();
-    f2.Combo1->setText(QStringLiteral("  眼科  "));
-    f2.Combo4->setText(QStringLiteral("医師 三郎"));
-    f2.Combo10->setText(QStringLiteral("理学 五郎"));
-    f2.Combo15->setText(QStringLiteral(" 肺炎 "));
+    f2.testData().Combo1->setText(QStringLiteral("  眼科  "));
+    f2.testData().Combo4->setText(QStringLiteral("医師 三郎"));
+    f2.testData().Combo10->setText(QStringLiteral("理学 五郎"));
+    f2.testData().Combo15->setText(QStringLiteral(" 肺炎 "));
     Forms::form5().Combo3->setText(QStringLiteral("理学 六郎"));
     // What the operator typed in the two registration windows, in a list or not.
     const QString typed[2][3] = {
@@ -379,10 +380,10 @@ TEST_F(ParamLoadIIIIV, PickListsReachEveryWindowWhileCombosKeepTheirTexts) {
     form5& f5 = Forms::form5();
     Form9& f9 = Forms::Form9();
     Form15& f15 = Forms::Form15();
-    EXPECT_EQ(comboItems(*f2.Combo1), departments);
-    EXPECT_EQ(comboItems(*f2.Combo10), therapists);
-    EXPECT_EQ(comboItems(*f2.Combo4), doctors);
-    EXPECT_EQ(comboItems(*f2.Combo15), diagnoses);
+    EXPECT_EQ(comboItems(*f2.testData().Combo1), departments);
+    EXPECT_EQ(comboItems(*f2.testData().Combo10), therapists);
+    EXPECT_EQ(comboItems(*f2.testData().Combo4), doctors);
+    EXPECT_EQ(comboItems(*f2.testData().Combo15), diagnoses);
     EXPECT_EQ(comboItems(*Forms::Form22().Combo15), diagnoses);
     for (const auto* window : {&f9.Combo2, &f15.Combo2}) {
         EXPECT_EQ(comboItems(**window), departments);
@@ -395,10 +396,10 @@ TEST_F(ParamLoadIIIIV, PickListsReachEveryWindowWhileCombosKeepTheirTexts) {
     EXPECT_EQ(listItems(*f5.List1), comments);
     EXPECT_EQ(listItems(*Forms::Form7().List1), comments);
 
-    EXPECT_EQ(f2.Combo1->text(), QStringLiteral("眼科"));
-    EXPECT_EQ(f2.Combo4->text(), QStringLiteral("医師 三郎"));
-    EXPECT_EQ(f2.Combo10->text(), QStringLiteral("理学 五郎"));
-    EXPECT_EQ(f2.Combo15->text(), QStringLiteral("肺炎"));
+    EXPECT_EQ(f2.testData().Combo1->text(), QStringLiteral("眼科"));
+    EXPECT_EQ(f2.testData().Combo4->text(), QStringLiteral("医師 三郎"));
+    EXPECT_EQ(f2.testData().Combo10->text(), QStringLiteral("理学 五郎"));
+    EXPECT_EQ(f2.testData().Combo15->text(), QStringLiteral("肺炎"));
     EXPECT_EQ(g_Diagnosis_Text, QStringLiteral("肺炎"));
     EXPECT_EQ(f5.Combo3->text(), QStringLiteral("理学 六郎"));
     EXPECT_EQ(Forms::Form22().Combo15->text(), QStringLiteral("喘息"));
@@ -435,8 +436,8 @@ TEST_F(ParamLoadIIIIV, AReloadLeavesUsedBoxesAsAFirstLoadDoes) {
 
     const QStringList departments = {QStringLiteral("内科"), QStringLiteral("眼科"),
                                      QStringLiteral("外科")};
-    for (const platform::ComboBox* box :
-         {Forms::Form2().Combo1, Forms::form5().Combo2, f9.Combo2, Forms::Form15().Combo2}) {
+    for (const platform::ComboBox* box : {Forms::Form2().testData().Combo1, Forms::form5().Combo2,
+                                          f9.Combo2, Forms::Form15().Combo2}) {
         EXPECT_EQ(comboItems(*box), departments);
     }
     EXPECT_EQ(comboItems(*f9.Combo4),
@@ -558,7 +559,7 @@ TEST_F(ParamLoadIIIIV, ListsOfOtherWindowsPassOverGapsInTheColumns) {
 
     const QStringList therapists = {QStringLiteral("理学 一郎"), QStringLiteral("  理学 二郎 "),
                                     QStringLiteral("理学 五郎")};
-    EXPECT_EQ(comboItems(*Forms::Form2().Combo10), therapists);
+    EXPECT_EQ(comboItems(*Forms::Form2().testData().Combo10), therapists);
     EXPECT_EQ(comboItems(*Forms::Form15().Combo3), therapists);
     EXPECT_TRUE(listItems(*Forms::Form7().List1).isEmpty());
     EXPECT_TRUE(listItems(*Forms::form5().List1).isEmpty());
@@ -627,7 +628,7 @@ TEST_F(ParamLoadIIIIV, MissingFileGivesTheDefaults) {
     for (int list = 0; list < 7; ++list) {
         EXPECT_EQ(g_Pick_Lists[list][1], QString()) << list;
     }
-    EXPECT_EQ(f2.Combo1->listCount(), 0);
+    EXPECT_EQ(f2.testData().Combo1->listCount(), 0);
     EXPECT_EQ(Forms::Form7().List1->listCount(), 0);
     EXPECT_EQ(g_Pre_Rest_Minutes, QStringLiteral("3"));
     EXPECT_EQ(g_Walk_Minutes, QStringLiteral("6"));

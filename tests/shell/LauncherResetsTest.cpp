@@ -3,6 +3,7 @@
 #include "common/TrendGlobals.h"
 #include "live/form5.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 
@@ -22,7 +23,7 @@ protected:
         main = &Forms::Form2();
         // The main window still shows the previous test.
         main->Text2[0].setText(QStringLiteral("A-1024"));
-        main->Label24[0].setCaption(QStringLiteral("2026/12/01"));
+        main->testData().Label24[0].setCaption(QStringLiteral("2026/12/01"));
         main->Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
         main->Label17[0].setCaption(QStringLiteral("97"));
     }
@@ -47,7 +48,7 @@ TEST_F(LauncherResets, RtCaptureEntryEmptiesTheMainWindowWhileItsPastListIsEnabl
     press(launcher->SSPanel11[1]);
     ASSERT_TRUE(closer->done());
     EXPECT_TRUE(main->Text2[0].text().isEmpty());
-    EXPECT_EQ(main->Label24[0].caption(), QStringLiteral("**********"));
+    EXPECT_EQ(main->testData().Label24[0].caption(), QStringLiteral("**********"));
     EXPECT_EQ(main->Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_EQ(main->Label17[0].caption(), QStringLiteral("---"));
     EXPECT_FALSE(main->Label65[0].enabled());
@@ -59,7 +60,7 @@ TEST_F(LauncherResets, LiveEntryShowsTheMainWindowWithoutThePreviousTest) {
     QString result;
     auto closer = closeWhenShown<Form2>(Forms::Form2, [&](Form2& w) {
         id = w.Text2[0].text();
-        date = w.Label24[0].caption();
+        date = w.testData().Label24[0].caption();
         result = w.Label17[0].caption();
     });
     press(launcher->SSPanel11[14]);

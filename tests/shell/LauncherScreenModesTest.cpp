@@ -7,6 +7,7 @@
 #include "live/Form7.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "reports/Form14.h"
@@ -129,13 +130,13 @@ TEST_F(LauncherScreenModes, BorgFieldsShowOnlyBesideAVisibleFirstFieldOfAMaximiz
         bool shown;
     } cases[] = {{false, true, false}, {true, false, false}, {true, true, true}};
     for (const auto& c : cases) {
-        main.Text10[14].setVisible(c.field14);
-        main.Text10[13].setVisible(false);
-        main.Text14[62].setVisible(false);
+        main.testData().Text10[14].setVisible(c.field14);
+        main.testData().Text10[13].setVisible(false);
+        main.testData().Text14[62].setVisible(false);
         main.setWindowState(c.maximized ? Qt::WindowMaximized : Qt::WindowNoState);
         g_Screen_Mode = 5;  // the main window itself is left alone
         launcher.Gamen_Kakudai();
-        EXPECT_EQ(main.Text10[13].visible(), c.shown);
-        EXPECT_EQ(main.Text14[62].visible(), c.shown);
+        EXPECT_EQ(main.testData().Text10[13].visible(), c.shown);
+        EXPECT_EQ(main.testData().Text14[62].visible(), c.shown);
     }
 }

@@ -7,6 +7,7 @@
 #include "WalkHistory.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/ComboBox.h"
 #include "platform/Label.h"
 #include "platform/SSPanel.h"
@@ -33,7 +34,7 @@ void header(Form2& f, Controls& out) {
 }
 
 void deviceModel(Form2& f, Controls& out) {
-    out.push_back({QStringLiteral("Label14"), f.Label14});
+    out.push_back({QStringLiteral("Label14"), f.testData().Label14});
 }
 
 void phaseLengths(Form2& f, Controls& out) {
@@ -122,11 +123,11 @@ void newestWalkValues(Form2& f, Values& out) {
     line(6, QStringLiteral("終了時刻 ： 10時11分59秒"));
     out.push_back({QStringLiteral("Text2(0)"), &f.Text2[0], u(p.id)});
     out.push_back({QStringLiteral("Text2(1)"), &f.Text2[1], name});
-    out.push_back({QStringLiteral("Combo4"), f.Combo4, u(p.doctor)});
-    out.push_back({QStringLiteral("Combo10"), f.Combo10, u(p.therapist)});
-    out.push_back({QStringLiteral("Text8"), f.Text8, u(p.age)});
-    out.push_back(
-        {QStringLiteral("Text9(3)"), &f.Text9[3], u(testsupport::kWalkHistory[0].distance)});
+    out.push_back({QStringLiteral("Combo4"), f.testData().Combo4, u(p.doctor)});
+    out.push_back({QStringLiteral("Combo10"), f.testData().Combo10, u(p.therapist)});
+    out.push_back({QStringLiteral("Text8"), f.testData().Text8, u(p.age)});
+    out.push_back({QStringLiteral("Text9(3)"), &f.testData().Text9[3],
+                   u(testsupport::kWalkHistory[0].distance)});
 }
 
 void headerTimes(Form2& f, Values& out, const QString& date, const QString& start,

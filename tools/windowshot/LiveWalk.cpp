@@ -18,6 +18,7 @@
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"
 #include "patients/PatientFileList.h"
 #include "patients/PatientFileRegister.h"
@@ -190,8 +191,8 @@ void enterBorgValues(Form2& form, int sample) {
     const char* chest[] = {"0", "0", "0.5", "1", "2", "3", "4"};
     const char* legs[] = {"0", "0.5", "0.5", "1", "3", "4", "5"};
     const int slot = minute <= 3 ? minute - 1 : 24 + minute - 3;
-    form.Text10[slot].setText(QString::fromLatin1(chest[minute]));
-    form.Text14[slot].setText(QString::fromLatin1(legs[minute]));
+    form.testData().Text10[slot].setText(QString::fromLatin1(chest[minute]));
+    form.testData().Text14[slot].setText(QString::fromLatin1(legs[minute]));
 }
 
 }  // namespace

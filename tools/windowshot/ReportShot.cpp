@@ -11,6 +11,7 @@
 #include "WalkHistoryOpen.h"
 #include "common/TrendGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "reports/Form14.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"
@@ -122,8 +123,8 @@ bool shootReportPreview(const QString& pngPath, int screenMode, const QString& p
         main.Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
         main.Label11[2].setCaption(QStringLiteral("ＩＤ    ：  A-001"));
         main.Label11[9].setCaption(QStringLiteral("性別 ：  男性"));
-        main.Text12[0].setText(QStringLiteral("138"));
-        main.Text12[1].setText(QStringLiteral("90"));
+        main.testData().Text12[0].setText(QStringLiteral("138"));
+        main.testData().Text12[1].setText(QStringLiteral("90"));
         reportShotWhenPreviewShows(pngPath, saved);
         reports::runReport(page == QStringLiteral("report16") ? reports::Report::ActiveReport16
                                                               : reports::Report::ActiveReport17,

@@ -12,6 +12,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
@@ -86,8 +87,8 @@ void spanShotBorg(Form2& main) {
     const char* legs[] = {"0", "0", "0", "0.5", "1", "2", "2", "3", "4", "5", "2", "1", "0"};
     const int minuteSlots[] = {0, 1, 2, 3, 25, 26, 27, 28, 29, 30, 50, 51, 52};
     for (int k = 0; k < 13; ++k) {
-        main.Text10[minuteSlots[k]].setText(QString::fromLatin1(chest[k]));
-        main.Text14[minuteSlots[k]].setText(QString::fromLatin1(legs[k]));
+        main.testData().Text10[minuteSlots[k]].setText(QString::fromLatin1(chest[k]));
+        main.testData().Text14[minuteSlots[k]].setText(QString::fromLatin1(legs[k]));
     }
 }
 

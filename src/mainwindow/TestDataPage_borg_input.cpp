@@ -5,6 +5,7 @@
 #include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 
@@ -44,14 +45,16 @@ void Borg_Input_Enable() {
     g_Post_Rest_Steps = s_postMinutes;
     const std::array<bool, 75> open =
         analysis::openBorgBoxes(s_preMinutes, s_walkMinutes, s_postMinutes);
-    shell::skipOnFailure([&] { Forms::Form2().enableBorgBoxes(open); });
+    shell::skipOnFailure([&] { Forms::Form2().testData().enableBorgBoxes(open); });
 }
 
 }  // namespace Module1
 
-void Form2::enableBorgBoxes(const std::array<bool, 75>& open) {
+namespace mainwindow {
+
+void TestDataPage::enableBorgBoxes(const std::array<bool, kBorgBoxes>& open) {
     for (platform::ControlArray<platform::TextBox>* boxes : {&Text10, &Text14}) {
-        for (int i = 0; i <= 74; ++i) {
+        for (int i = 0; i < kBorgBoxes; ++i) {
             shell::skipOnFailure([&] {
                 platform::TextBox& box = (*boxes)[i];
                 // Qt would go through the box's state once more only to find it as it is.
@@ -64,3 +67,5 @@ void Form2::enableBorgBoxes(const std::array<bool, 75>& open) {
         }
     }
 }
+
+}  // namespace mainwindow

@@ -2,6 +2,7 @@
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -27,35 +28,36 @@ void focusSaveButton(Form2& f) {
 
 }  // namespace
 
-void Form2::connectStoreHandlers() {
-    connect(Combo2, &platform::ComboBox::GotFocus, this, &Form2::Combo2_GotFocus);
-    connect(Combo2, &platform::ComboBox::Click, this, &Form2::Combo2_Click);
-    connect(Combo2, &platform::ComboBox::KeyDown, this, &Form2::Combo2_KeyDown);
-    connect(Combo2, &platform::ComboBox::KeyPress, this, &Form2::Combo2_KeyPress);
-    connect(Combo2, &platform::ComboBox::LostFocus, this, &Form2::Combo2_LostFocus);
+namespace mainwindow {
+
+// The date and start-time fields of the date-change frame.
+void TestDataPage::connectDateFields() {
+    connect(Combo2, &platform::ComboBox::GotFocus, this, &TestDataPage::Combo2_GotFocus);
+    connect(Combo2, &platform::ComboBox::Click, this, &TestDataPage::Combo2_Click);
+    connect(Combo2, &platform::ComboBox::KeyDown, this, &TestDataPage::Combo2_KeyDown);
+    connect(Combo2, &platform::ComboBox::KeyPress, this, &TestDataPage::Combo2_KeyPress);
+    connect(Combo2, &platform::ComboBox::LostFocus, this, &TestDataPage::Combo2_LostFocus);
     connect(Combo2, &platform::ComboBox::DropDown, this, [this] { Combo_DropDown(Combo2); });
-    connect(Combo3, &platform::ComboBox::GotFocus, this, &Form2::Combo3_GotFocus);
-    connect(Combo3, &platform::ComboBox::Click, this, &Form2::Combo3_Click);
-    connect(Combo3, &platform::ComboBox::KeyDown, this, &Form2::Combo3_KeyDown);
-    connect(Combo3, &platform::ComboBox::KeyPress, this, &Form2::Combo3_KeyPress);
-    connect(Combo3, &platform::ComboBox::LostFocus, this, &Form2::Combo3_LostFocus);
+    connect(Combo3, &platform::ComboBox::GotFocus, this, &TestDataPage::Combo3_GotFocus);
+    connect(Combo3, &platform::ComboBox::Click, this, &TestDataPage::Combo3_Click);
+    connect(Combo3, &platform::ComboBox::KeyDown, this, &TestDataPage::Combo3_KeyDown);
+    connect(Combo3, &platform::ComboBox::KeyPress, this, &TestDataPage::Combo3_KeyPress);
+    connect(Combo3, &platform::ComboBox::LostFocus, this, &TestDataPage::Combo3_LostFocus);
     connect(Combo3, &platform::ComboBox::DropDown, this, [this] { Combo_DropDown(Combo3); });
-    connect(Command6, &platform::CommandButton::Click, this, &Form2::Command6_Click);
-    connect(&Command4[1], &platform::CommandButton::Click, this, &Form2::Command6_Click);
 }
 
-void Form2::Combo_DropDown(platform::ComboBox* field) {
+void TestDataPage::Combo_DropDown(platform::ComboBox* field) {
     field->setBackColor(mainwindow::kFieldFocusColour);
 }
 
-void Form2::Combo2_GotFocus() {
+void TestDataPage::Combo2_GotFocus() {
     const QString t = store::formatTimeText(store::trimBlanks(Combo2->text()));
     Combo2->setText(t);
     g_Focus_Text = t;
     g_Start_Time_At_Focus = t;
 }
 
-void Form2::Combo3_GotFocus() {
+void TestDataPage::Combo3_GotFocus() {
     const QString t = store::formatDateText(store::trimBlanks(Combo3->text()));
     Combo3->setText(t);
     g_Focus_Text = t;
@@ -63,33 +65,33 @@ void Form2::Combo3_GotFocus() {
 }
 
 // The fields change only by choosing an entry: typed characters are dropped.
-void Form2::Combo2_KeyPress(int& KeyAscii) {
+void TestDataPage::Combo2_KeyPress(int& KeyAscii) {
     if (KeyAscii != 0) {
         KeyAscii = 0;
         platform::Beep();
     }
 }
 
-void Form2::Combo3_KeyPress(int& KeyAscii) {
+void TestDataPage::Combo3_KeyPress(int& KeyAscii) {
     Combo2_KeyPress(KeyAscii);
 }
 
-void Form2::Combo2_LostFocus() {
+void TestDataPage::Combo2_LostFocus() {
     Combo2->setBackColor(kWhite);
     if (g_Focus_Text != QStringLiteral("*")) {
         Combo2->setText(store::trimBlanks(g_Focus_Text));
     }
 }
 
-void Form2::Combo3_LostFocus() {
+void TestDataPage::Combo3_LostFocus() {
     Combo3->setBackColor(kWhite);
     if (g_Focus_Text != QStringLiteral("*")) {
         Combo3->setText(store::trimBlanks(g_Focus_Text));
     }
 }
 
-void Form2::Combo2_Click() {
-    if (storemessages::ask(QStringLiteral(" 時間"), changeQuestionLine(*this),
+void TestDataPage::Combo2_Click() {
+    if (storemessages::ask(QStringLiteral(" 時間"), changeQuestionLine(f),
                            QStringLiteral("の 測定開始時刻 を変更します。")) != 1) {
         return;
     }
@@ -99,21 +101,21 @@ void Form2::Combo2_Click() {
     Label24[2].setCaption(end.time);
     Label24[1].setCaption(end.date);
     g_Focus_Text = QStringLiteral("*");
-    focusSaveButton(*this);
+    focusSaveButton(f);
 }
 
-void Form2::Combo3_Click() {
-    if (storemessages::ask(QStringLiteral(" 日付"), changeQuestionLine(*this),
+void TestDataPage::Combo3_Click() {
+    if (storemessages::ask(QStringLiteral(" 日付"), changeQuestionLine(f),
                            QStringLiteral("の 検査日 を変更します。") + QString(9, u' ')) != 1) {
         return;
     }
     Label24[1].setCaption(
         store::shiftEndDateForTestDate(g_Test_Date_At_Focus, Combo3->text(), Label24[1].caption()));
-    focusSaveButton(*this);
+    focusSaveButton(f);
     g_Focus_Text = QStringLiteral("*");
 }
 
-void Form2::Combo2_KeyDown(int& KeyCode, int) {
+void TestDataPage::Combo2_KeyDown(int& KeyCode, int) {
     if (KeyCode != 13) {
         return;
     }
@@ -128,7 +130,7 @@ void Form2::Combo2_KeyDown(int& KeyCode, int) {
     Combo2->setFocus();
 }
 
-void Form2::Combo3_KeyDown(int& KeyCode, int) {
+void TestDataPage::Combo3_KeyDown(int& KeyCode, int) {
     if (KeyCode != 13) {
         return;
     }
@@ -142,3 +144,5 @@ void Form2::Combo3_KeyDown(int& KeyCode, int) {
     Combo3->setText(QString());
     Combo3->setFocus();
 }
+
+}  // namespace mainwindow
