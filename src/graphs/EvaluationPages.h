@@ -41,6 +41,10 @@ public:
     void Command19_Click(int Index);
     void Command20_Click(int Index);
 
+    // The pages' graph surfaces (0 recovery-time comparison, 1 correlation, 2 walking distance,
+    // 3 laps, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
+    platform::ControlArray<platform::VSDraw> VSDraw6;
+    platform::ControlArray<platform::Label> Label21;
     platform::ControlArray<platform::CommandButton> Command18;
     platform::ControlArray<platform::CommandButton> Command19;
     platform::ControlArray<platform::CommandButton> Command20;

@@ -68,8 +68,8 @@ std::uint32_t correlationPalette(const QString& entry) {
 void correlationSwatches(Form2& f) {
     for (int i = 0; i < kCorrelationSlots; ++i) {
         const std::uint32_t colour = graphs::compareSlotSwatch(i);
-        skipOnFailure([&] { f.Label21[59 - i].setBackColor(colour); });
-        skipOnFailure([&] { f.Label21[30 + i].setBackColor(colour); });
+        skipOnFailure([&] { f.evaluation().Label21[59 - i].setBackColor(colour); });
+        skipOnFailure([&] { f.evaluation().Label21[30 + i].setBackColor(colour); });
     }
 }
 
@@ -300,7 +300,7 @@ void graphs::EvaluationPages::History_Distance_Graph() {
     correlationCaptionColours(f);
     const double bandPen = g_Print_Drawing == 1 ? g_Print_Line_Width : 0;
 
-    platform::VSDraw& g = f.VSDraw6[1];
+    platform::VSDraw& g = VSDraw6[1];
     CorrelationRun run;
     g.setAction(platform::Drawing::BeginDrawing);
     correlationScale(f, g, run);

@@ -86,7 +86,7 @@ void graphs::EvaluationPages::makeCorrelationPage() {
     graph->setGeometryTwips(kCorrGraphLeft, kCorrGraphTop, kCorrGraphWidth, kCorrGraphHeight);
     graph->setBorderStyle(platform::VSDraw::FixedSingle);
     graph->setBackColor(platform::colour::kWhite);
-    f.VSDraw6.add(1, graph);
+    VSDraw6.add(1, graph);
 
     f.Label18.add(25, new platform::Label(page));
     corrCaption(f.Label18[25], 240, 600, 5400,
@@ -135,12 +135,12 @@ void graphs::EvaluationPages::makeCorrelationPage() {
         auto* number = new platform::Label(page);
         corrCaption(*number, kCorrNumberLeft, top + 60, 300, QString::number(i + 1));
         number->setAlignment(platform::Label::AlignRight);
-        f.Label21.add(60 + i, number);
+        Label21.add(60 + i, number);
         auto* swatch = new platform::Label(page);
         swatch->setGeometryTwips(kCorrSwatchLeft, top + 60, 240, kCorrRowHeight - 120);
         swatch->setBorderStyle(platform::Label::FixedSingle);
         swatch->setVisible(true);
-        f.Label21.add(59 - i, swatch);
+        Label21.add(59 - i, swatch);
     }
 
     for (const int i : {0, 1, 2, 3, 4}) {

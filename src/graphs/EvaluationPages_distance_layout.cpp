@@ -67,7 +67,7 @@ void graphs::EvaluationPages::makeDistancePage() {
     auto* graph = new platform::VSDraw(page);
     graph->setGeometryTwips(kDistGraphLeft, kDistGraphTop, kDistGraphWidth, kDistGraphHeight);
     graph->setBorderStyle(platform::VSDraw::FixedSingle);
-    f.VSDraw6.add(2, graph);
+    VSDraw6.add(2, graph);
     if (!f.VSDraw7.contains(5)) {
         f.VSDraw7.add(5, new platform::VSDraw(page));
     }
@@ -116,10 +116,10 @@ void graphs::EvaluationPages::makeDistancePage() {
         number->setCaption(QString::number(i + 1));
         number->setAlignment(Label::AlignCenter);
         number->setGeometryTwips(kDistNumberLeft, top + 30, 360, kDistCaptionHeight);
-        f.Label21.add(20 + i, number);
+        Label21.add(20 + i, number);
         auto* swatch = new Label(page);
         swatch->setBorderStyle(Label::FixedSingle);
         swatch->setGeometryTwips(kDistSwatchLeft, top + 30, 300, kDistCaptionHeight);
-        f.Label21.add(30 + i, swatch);
+        Label21.add(30 + i, swatch);
     }
 }

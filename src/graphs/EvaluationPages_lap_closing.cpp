@@ -41,7 +41,7 @@ void closingEnable(Form2& f, std::initializer_list<int> indexes, bool on) {
 
 void closingMinuteAxis(Form2& f, const graphs::LapRun& run) {
     const int minutes = mainwindow::wholeNumber16(store::trimBlanks(g_Walk_Minutes)).value_or(0);
-    if (platform::VSDraw* graph = f.VSDraw6.at(3)) {
+    if (platform::VSDraw* graph = f.evaluation().VSDraw6.at(3)) {
         graph->setAction(platform::Drawing::EndDrawing);
         graph->setPenWidth(0);
         graph->setPenColor(platform::syscolor::kWindowText);

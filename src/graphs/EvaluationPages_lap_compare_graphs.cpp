@@ -250,7 +250,7 @@ void lapCmpSpeedScale(LapCmpPass& p) {
 }  // namespace
 
 void graphs::EvaluationPages::lapCompareGraphs(LapRun& run) {
-    LapCmpPass p{f, f.VSDraw6[3], run};
+    LapCmpPass p{f, VSDraw6[3], run};
     p.g.setAction(Drawing::BeginDrawing);
     run.Lap_New_Segment.fill(0);
     run.Ref_New_Segment.fill(0);

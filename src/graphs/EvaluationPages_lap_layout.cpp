@@ -86,7 +86,7 @@ void graphs::EvaluationPages::makeLapPage() {
     auto* graph = new platform::VSDraw(page);
     graph->setGeometryTwips(kLapGraphLeft, kLapGraphTop, kLapGraphWidth, kLapGraphHeight);
     graph->setBorderStyle(platform::VSDraw::FixedSingle);
-    f.VSDraw6.add(3, graph);
+    VSDraw6.add(3, graph);
     const int bottom = kLapGraphTop + kLapGraphHeight;
     f.moveInto(f.VSDraw7[2], page);
     f.VSDraw7[2].setGeometryTwips(kLapGraphLeft, bottom + 15, kLapGraphWidth, kLapStripHeight);

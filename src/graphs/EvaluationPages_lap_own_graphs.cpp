@@ -85,7 +85,7 @@ void ownLapSpeedControls(Form2& f, bool shown) {
 }  // namespace
 
 void graphs::EvaluationPages::lapTimeGraph(LapRun& run) {
-    platform::VSDraw* graph = f.VSDraw6.at(3);
+    platform::VSDraw* graph = VSDraw6.at(3);
     run.Std_Lap_Sec = lapStandardSeconds(g_Std_Lap_Time);
     run.Marker_Half_Width = kOwnLapTimeHalfWidth;
     run.Marker_Half_Height = kOwnLapMarkerRise * run.Lap_Axis_Top;
@@ -141,7 +141,7 @@ void graphs::EvaluationPages::lapSpeedGraph(LapRun& run) {
                        run.Lap_Sec, run.Lap_New_Segment, run.Lap_Axis_Top, run.Lap_Axis_Zero,
                        lapWalkSeconds(g_Walk_Minutes), g_Data_File_Invalid == 1);
     run.Plot_X = line.endX;
-    if (platform::VSDraw* graph = f.VSDraw6.at(3)) {
+    if (platform::VSDraw* graph = VSDraw6.at(3)) {
         const double standardY = run.Lap_Axis_Top - standardHeight;
         graph->setPenStyle(platform::Drawing::DashDotDot);
         graph->setPenWidth(0);

@@ -133,7 +133,7 @@ void graphs::EvaluationPages::lapOpening(LapRun& /*run*/) {
 }
 
 void graphs::EvaluationPages::lapAxisSurface(LapRun& run) {
-    platform::VSDraw* graph = &f.VSDraw6[3];
+    platform::VSDraw* graph = &VSDraw6[3];
     graph->setAction(platform::Drawing::BeginDrawing);
     graph->setPenColor(kLapTableGrey);
     graph->setPenWidth(0);

@@ -75,7 +75,7 @@ void graphs::EvaluationPages::makeRecoveryPage() {
                             kRecoveryGraphHeight);
     graph->setBorderStyle(platform::VSDraw::FixedSingle);
     graph->setBackColor(platform::colour::kWhite);
-    f.VSDraw6.add(0, graph);
+    VSDraw6.add(0, graph);
     auto* strip = new platform::VSDraw(frame);
     strip->setGeometryTwips(kRecoveryGraphLeft, kRecoveryGraphTop + kRecoveryGraphHeight,
                             kRecoveryGraphWidth, kRecoveryStripHeight);
@@ -126,7 +126,7 @@ void graphs::EvaluationPages::makeRecoveryPage() {
                                      kRecoverySwatchWidth, kRecoveryCellHeight - 60, centre);
         swatch->setBackStyle(platform::Label::Opaque);
         swatch->setBorderStyle(platform::Label::FixedSingle);
-        f.Label21.add(40 + i, swatch);
+        Label21.add(40 + i, swatch);
         for (const RecoveryColumn& column : kRecoveryCellColumns) {
             auto* cell = recoveryLabel(table, QString(), column.left, top, column.width,
                                        kRecoveryCellHeight, centre);

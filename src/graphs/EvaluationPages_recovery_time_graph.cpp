@@ -36,7 +36,8 @@ std::uint32_t recoveryEntry(const QString& entry) {
 
 void recoveryColours(Form2& f) {
     for (int i = 0; i < graphs::kRecoverySlots; ++i) {
-        shell::skipOnFailure([&] { f.Label21[40 + i].setBackColor(graphs::compareSlotSwatch(i)); });
+        shell::skipOnFailure(
+            [&] { f.evaluation().Label21[40 + i].setBackColor(graphs::compareSlotSwatch(i)); });
     }
     const std::uint32_t captions = recoveryEntry(g_Graph_Color_36);
     for (int i = 2; i <= 11; ++i) {
@@ -168,7 +169,7 @@ void Module1::History_Time_Graph() {
 void graphs::EvaluationPages::History_Time_Graph() {
     Module1::Graph_Colour_Set();
     recoveryColours(f);
-    platform::VSDraw* graph = &f.VSDraw6[0];
+    platform::VSDraw* graph = &VSDraw6[0];
     graph->setAction(platform::Drawing::BeginDrawing);
     graph->setPenColor(kRecoveryGraphGrey);
     graph->setDrawMode(1);

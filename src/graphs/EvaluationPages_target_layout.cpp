@@ -151,8 +151,8 @@ void graphs::EvaluationPages::makeTargetPage() {
     QWidget* page = f.SSTab2->page(5);
     targetPlaceFrame(f.Frame45, 11, page, kTargetSpo2Side);
     targetPlaceFrame(f.Frame45, 12, page, kTargetPulseSide);
-    targetPlaceGraph(f.VSDraw6, 4, page, kTargetSpo2Side);
-    targetPlaceGraph(f.VSDraw6, 5, page, kTargetPulseSide);
+    targetPlaceGraph(VSDraw6, 4, page, kTargetSpo2Side);
+    targetPlaceGraph(VSDraw6, 5, page, kTargetPulseSide);
     for (const auto& [index, left, width] : kTargetButtons) {
         if (platform::CommandButton* button = f.Command17.at(index)) {
             button->setGeometryTwips(left, 60, width, 360);
@@ -174,7 +174,7 @@ void graphs::EvaluationPages::makeTargetPage() {
         swatch->setBorderStyle(platform::Label::FixedSingle);
         swatch->setGeometryTwips(7800, kTargetRowTop + row * kTargetRowStep, 300,
                                  kTargetCaptionHeight);
-        f.Label21.add(kTargetSwatches[row], swatch);
+        Label21.add(kTargetSwatches[row], swatch);
     }
     auto* maximum = new platform::Label(page);
     maximum->setCaption(QStringLiteral("※ 最大心拍数　：  "));

@@ -623,10 +623,6 @@ private:
     QString Open_Code260_Time;
 
 public:
-    // The evaluation pages' graph surfaces (0 recovery-time comparison, 1 correlation, 2 walking
-    // distance, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
-    platform::ControlArray<platform::VSDraw> VSDraw6;
-    platform::ControlArray<platform::Label> Label21;
     // The comparison graphs and the target heart-rate page of the test just opened.
     void Open_Evaluation_Graphs();
     // The evaluation graphs a save leaves: the pages redrawn by their own buttons.

@@ -1,3 +1,4 @@
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScreenResetRules.h"
 #include "live/LivePanel.h"
@@ -45,7 +46,7 @@ void screenGraphsAndTables(Form2& f) {
     screenEmptyCaptions(f.Label76, 0, 89);
     screenEmptyCaptions(f.Label25, 133, 182);
     for (const int i : {3, 0, 2, 1, 4, 5}) {
-        screenEach(f.VSDraw6, i, i, [](platform::VSDraw& graph) { graph.clear(); });
+        screenEach(f.evaluation().VSDraw6, i, i, [](platform::VSDraw& graph) { graph.clear(); });
     }
 }
 

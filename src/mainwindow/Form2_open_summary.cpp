@@ -10,6 +10,7 @@
 #include "common/WalkWindowCut.h"
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
@@ -85,7 +86,7 @@ bool Form2::Open_Summary() {
     skipOnFailure([this] { Option1[g_Walk_Graph_Source].setValue(true); });
     g_Cmp_Selection.clear();
     for (int k = 1; k <= 5; ++k) {
-        VSDraw6[k].clear();
+        evaluation().VSDraw6[k].clear();
     }
     SSCommand6[0].setEnabled(true);
     SSPanel13->setVisible(false);

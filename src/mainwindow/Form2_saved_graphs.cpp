@@ -7,7 +7,7 @@
 void Form2::Saved_Test_Graphs() {
     using shell::skipOnFailure;
     for (int k = 1; k <= 5; ++k) {
-        VSDraw6[k].clear();
+        evaluation().VSDraw6[k].clear();
     }
     skipOnFailure([this] { evaluation().Command17_Click(0); });
     skipOnFailure([this] { evaluation().Command18_Click(0); });

@@ -1,6 +1,7 @@
 #include <QString>
 
 #include "common/LauncherRequests.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport11.h"
@@ -52,7 +53,7 @@ void ActiveReport11::fillMarks(int markFirst, int sourceFirst, int sourceStep) {
     for (int r = 0; r < r11cells::kRows; ++r) {
         step([&] {
             label(reports::labelName(markFirst + r))
-                .setBackColour(f.Label21[sourceFirst + sourceStep * r].backColor());
+                .setBackColour(f.evaluation().Label21[sourceFirst + sourceStep * r].backColor());
         });
     }
 }

@@ -1,6 +1,7 @@
 #include "reports/ActiveReport15.h"
 
 #include "common/LauncherRequests.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ReportEntryPoints.h"
@@ -39,7 +40,7 @@ void ActiveReport15::ActiveReport_ReportStart() {
     itemOpening();
     step([&] {
         image(QStringLiteral("Image2"))
-            .setPicture(reports::drawingPicture(Forms::Form2().VSDraw6.at(2)));
+            .setPicture(reports::drawingPicture(Forms::Form2().evaluation().VSDraw6.at(2)));
     });
     step([&] { line(QStringLiteral("Line1")).setLineWeight(4); });
     fillTitleAndPrintDate(m_setup.titleField);
@@ -55,7 +56,7 @@ void ActiveReport15::ActiveReport_ReportStart() {
     for (int r = 0; r < 10; ++r) {
         step([&] {
             label(reports::labelName(746 + r))
-                .setBackColour(Forms::Form2().Label21[30 + r].backColor());
+                .setBackColour(Forms::Form2().evaluation().Label21[30 + r].backColor());
         });
     }
     fillLoadedComparedTest(QStringLiteral("Label496"));

@@ -5,6 +5,7 @@
 #include "PatientReportList.h"
 #include "ReportSources.h"
 #include "common/ReportFieldText.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -276,10 +277,10 @@ void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
     p.item(f.spo2).image = ReportWindow::trendPicture(f2.VSDraw1, 1);
     p.item(f.pulse).image = ReportWindow::trendPicture(f2.VSDraw2, 2);
     p.item(f.alarm).image = ReportWindow::trendPicture(f2.VSDraw3, 0);
-    p.item(f.distanceGraph).image = drawingPicture(f2.VSDraw6.at(2));
+    p.item(f.distanceGraph).image = drawingPicture(f2.evaluation().VSDraw6.at(2));
     // The keys wear the colours of the graph's first two series.
     for (int i = 0; i < 2; ++i) {
-        if (const platform::Label* key = f2.Label21.at(30 + i)) {
+        if (const platform::Label* key = f2.evaluation().Label21.at(30 + i)) {
             p.item(f.distanceKey[std::size_t(i)]).back = platform::toQColor(key->backColor());
         }
     }

@@ -13,6 +13,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
@@ -55,12 +56,12 @@ protected:
         form->Text2[8].setText("55");
         form->Text8->setText("30");
         for (const int i : {4, 5}) {
-            form->VSDraw6[i].clear();
-            form->VSDraw6[i].setScaleHeight(1000);
+            form->evaluation().VSDraw6[i].clear();
+            form->evaluation().VSDraw6[i].setScaleHeight(1000);
         }
     }
-    platform::VSDraw& spo2() const { return form->VSDraw6[4]; }
-    platform::VSDraw& pulse() const { return form->VSDraw6[5]; }
+    platform::VSDraw& spo2() const { return form->evaluation().VSDraw6[4]; }
+    platform::VSDraw& pulse() const { return form->evaluation().VSDraw6[5]; }
     QString caption(int index) const { return form->Label18[index].caption(); }
 
     static std::vector<DrawShape> shapes(const platform::VSDraw& graph, DrawShape::Kind kind) {
@@ -150,9 +151,9 @@ TEST_F(AreaFrameDraw, PulseFrameShowsTargetZonesFromTheAge) {
     EXPECT_EQ(caption(58), "76 ～ 114");
     EXPECT_EQ(caption(59), "114 ～ 133");
     EXPECT_EQ(caption(60), "133 以上");
-    EXPECT_EQ(form->Label21[70].backColor(), 8454016u);
-    EXPECT_EQ(form->Label21[71].backColor(), 8438015u);
-    EXPECT_EQ(form->Label21[72].backColor(), 8421631u);
+    EXPECT_EQ(form->evaluation().Label21[70].backColor(), 8454016u);
+    EXPECT_EQ(form->evaluation().Label21[71].backColor(), 8438015u);
+    EXPECT_EQ(form->evaluation().Label21[72].backColor(), 8421631u);
 
     const auto lines = levelLines(pulse(), 280);
     const struct {
@@ -198,8 +199,8 @@ TEST_F(AreaFrameDraw, ReportDrawingUsesGreysAndTheReportPen) {
     ASSERT_EQ(bands.size(), 2u);
     EXPECT_EQ(bands[0].brushColor, 14737632u);
     EXPECT_EQ(bands[0].penWidth, 3);
-    EXPECT_EQ(form->Label21[70].backColor(), 14737632u);
-    EXPECT_EQ(form->Label21[72].backColor(), 8421504u);
+    EXPECT_EQ(form->evaluation().Label21[70].backColor(), 14737632u);
+    EXPECT_EQ(form->evaluation().Label21[72].backColor(), 8421504u);
     EXPECT_EQ(spo2().penColor(), platform::syscolor::kWindowText);
     EXPECT_EQ(pulse().penColor(), 4210752u);
     // The grid is drawn thin whatever the report pen.

@@ -141,7 +141,7 @@ TEST_F(LapClosingForm, TitlesThenStandardsCloseThePage) {
     g_Std_Speed_Mmin = QStringLiteral("80");
     g_Std_Speed_Kmh = QStringLiteral("4.8");
     run.Lap_Axis_Top = 270;
-    platform::VSDraw& graph = f->VSDraw6[3];
+    platform::VSDraw& graph = f->evaluation().VSDraw6[3];
     graph.setAction(platform::Drawing::BeginDrawing);
 
     f->evaluation().lapTitles(run);

@@ -68,7 +68,7 @@ protected:
         }
     }
 
-    platform::VSDraw& graph() const { return form->VSDraw6[3]; }
+    platform::VSDraw& graph() const { return form->evaluation().VSDraw6[3]; }
 
     // Every test walked on one course: the shown test's lap table and the compared records.
     void setLapLength(int metres) const {

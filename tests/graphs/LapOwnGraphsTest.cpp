@@ -32,7 +32,7 @@ protected:
         surface().setAction(platform::Drawing::BeginDrawing);
     }
 
-    platform::VSDraw& surface() const { return form->VSDraw6[3]; }
+    platform::VSDraw& surface() const { return form->evaluation().VSDraw6[3]; }
 
     std::vector<DrawShape> shapes(DrawShape::Kind kind) const {
         return testsupport::shapesOf(surface(), kind);

@@ -30,15 +30,15 @@ protected:
 TEST_F(CompareRedrawButtons, DistanceButtonsRedrawTheGraph) {
     ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command19[0]));
     EXPECT_EQ(g_Ref_Dist_Axis_M, 90);
-    EXPECT_EQ(form->VSDraw6[2].scaleHeight(), 810);
+    EXPECT_EQ(form->evaluation().VSDraw6[2].scaleHeight(), 810);
 
     ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command19[1]));
     EXPECT_EQ(g_Ref_Dist_Axis_M, 100);
     EXPECT_EQ(form->Label73[11].caption(), " 900");
-    EXPECT_EQ(form->VSDraw6[2].scaleHeight(), 900);
+    EXPECT_EQ(form->evaluation().VSDraw6[2].scaleHeight(), 900);
     // The box of 480 m now stands at 900 − 480.
     bool box = false;
-    for (const platform::DrawShape& s : form->VSDraw6[2].displayList()) {
+    for (const platform::DrawShape& s : form->evaluation().VSDraw6[2].displayList()) {
         if (s.kind == platform::DrawShape::Kind::Rectangle) {
             box = (s.y1 + s.y2) / 2 == 420;
         }
@@ -48,7 +48,7 @@ TEST_F(CompareRedrawButtons, DistanceButtonsRedrawTheGraph) {
     ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command19[2]));
     ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command19[2]));
     EXPECT_EQ(g_Ref_Dist_Axis_M, 80);
-    EXPECT_EQ(form->VSDraw6[2].scaleHeight(), 720);
+    EXPECT_EQ(form->evaluation().VSDraw6[2].scaleHeight(), 720);
 }
 
 // The other comparison graphs' "AUTO" leaves their axes on the pick of the largest values the

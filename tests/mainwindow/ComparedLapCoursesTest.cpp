@@ -10,6 +10,7 @@
 #include "TabPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/FieldNumbers.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
@@ -37,7 +38,7 @@ struct ComparedCourse {
 // reads it: the top caption at the graph's top edge, 0 at its foot. The marked test's markers are
 // drawn last.
 std::vector<double> markedSpeeds(Form2& main, int laps) {
-    const platform::VSDraw& graph = main.VSDraw6[3];
+    const platform::VSDraw& graph = main.evaluation().VSDraw6[3];
     const std::vector<platform::DrawShape> markers =
         testsupport::shapesOf(graph, platform::DrawShape::Kind::RoundedRectangle);
     EXPECT_GE(int(markers.size()), laps);

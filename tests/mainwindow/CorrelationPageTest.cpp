@@ -4,6 +4,7 @@
 
 #include "EvaluationPress.h"
 #include "MainWindowSupport.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 
 namespace {
@@ -24,8 +25,8 @@ protected:
 // page.
 TEST_F(CorrelationPage, GraphTicksAndTableOnTheirPage) {
     QWidget* page = form->SSTab2->page(4);
-    const QRect graph = corrPageRect(form->VSDraw6[1]);
-    ASSERT_EQ(form->VSDraw6[1].parentWidget(), page);
+    const QRect graph = corrPageRect(form->evaluation().VSDraw6[1]);
+    ASSERT_EQ(form->evaluation().VSDraw6[1].parentWidget(), page);
     EXPECT_EQ(form->Frame45[21].parentWidget(), page);
     EXPECT_EQ(form->Label18[26].parentWidget(), page);
     EXPECT_TRUE(form->Frame45[21].geometry().contains(graph));
@@ -49,13 +50,13 @@ TEST_F(CorrelationPage, GraphTicksAndTableOnTheirPage) {
     const int columns[] = {153, 143, 163, 133, 173};
     for (int i = 0; i <= 9; ++i) {
         const QRect row = corrPageRect(form->Label25[153 + i]);
-        EXPECT_EQ(form->Label21[60 + i].caption(), QString::number(i + 1));
+        EXPECT_EQ(form->evaluation().Label21[60 + i].caption(), QString::number(i + 1));
         for (const int first : columns) {
             const QRect cell = corrPageRect(form->Label25[first + i]);
             EXPECT_TRUE(table.contains(cell)) << first + i;
             EXPECT_EQ(cell.top(), row.top()) << first + i;
         }
-        EXPECT_TRUE(table.contains(corrPageRect(form->Label21[59 - i]))) << i;
+        EXPECT_TRUE(table.contains(corrPageRect(form->evaluation().Label21[59 - i]))) << i;
         if (i > 0) {
             EXPECT_GT(row.top(), corrPageRect(form->Label25[153 + i - 1]).bottom()) << i;
         }

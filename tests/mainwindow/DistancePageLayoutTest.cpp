@@ -14,9 +14,15 @@ namespace {
 TEST(DistancePageLayout, GraphAtTheLeftTableAtTheRight) {
     Form2& form = testsupport::loadMainWindow();
     QWidget* page = form.SSTab2->page(0);
-    std::vector<QWidget*> controls = {&form.VSDraw6[2],  &form.VSDraw7[5],  &form.Label18[14],
-                                      &form.Label18[16], &form.Label18[17], &form.Label18[28],
-                                      &form.Label18[84], &form.Frame45[8],  &form.Frame19[4]};
+    std::vector<QWidget*> controls = {&form.evaluation().VSDraw6[2],
+                                      &form.VSDraw7[5],
+                                      &form.Label18[14],
+                                      &form.Label18[16],
+                                      &form.Label18[17],
+                                      &form.Label18[28],
+                                      &form.Label18[84],
+                                      &form.Frame45[8],
+                                      &form.Frame19[4]};
     for (const int i : {16, 17, 18, 19, 20, 0}) {
         controls.push_back(&form.SSPanel15[i]);
     }
@@ -26,7 +32,7 @@ TEST(DistancePageLayout, GraphAtTheLeftTableAtTheRight) {
         }
     }
     for (int i = 20; i <= 39; ++i) {
-        controls.push_back(&form.Label21[i]);
+        controls.push_back(&form.evaluation().Label21[i]);
     }
     for (QWidget* control : controls) {
         EXPECT_EQ(control->parentWidget(), page);
@@ -43,7 +49,7 @@ TEST(DistancePageLayout, GraphAtTheLeftTableAtTheRight) {
     EXPECT_EQ(form.Command17[7].parentWidget(), page);
     EXPECT_FALSE(form.Command17[7].isHidden());
 
-    const QRect graph = form.VSDraw6[2].geometry();
+    const QRect graph = form.evaluation().VSDraw6[2].geometry();
     const QRect strip = form.VSDraw7[5].geometry();
     EXPECT_LT(buttons[0].bottom(), graph.top());
     EXPECT_EQ(strip.left(), graph.left());
@@ -51,8 +57,8 @@ TEST(DistancePageLayout, GraphAtTheLeftTableAtTheRight) {
     EXPECT_LT(form.Label73[2].geometry().right(), graph.left());
     EXPECT_GT(form.Label73[2].geometry().top(), form.Label73[11].geometry().top());
     EXPECT_LT(form.Frame45[8].geometry().right(), form.Frame19[4].geometry().left());
-    EXPECT_EQ(form.Label21[20].caption(), "1");
-    EXPECT_EQ(form.Label21[29].caption(), "10");
+    EXPECT_EQ(form.evaluation().Label21[20].caption(), "1");
+    EXPECT_EQ(form.evaluation().Label21[29].caption(), "10");
     EXPECT_EQ(form.SSPanel15[0].caption(), QStringLiteral("時速"));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainWindowSupport.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 
 namespace {
@@ -19,8 +20,12 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     QWidget* page = form.SSTab2->page(1);
     const QRect frame = form.Frame45[6].geometry();
 
-    std::vector<QWidget*> inFrame = {form.VSDraw6.at(3), &form.VSDraw7[2],  &form.Label18[12],
-                                     &form.Label18[82],  &form.Label25[30], &form.Label25[31]};
+    std::vector<QWidget*> inFrame = {form.evaluation().VSDraw6.at(3),
+                                     &form.VSDraw7[2],
+                                     &form.Label18[12],
+                                     &form.Label18[82],
+                                     &form.Label25[30],
+                                     &form.Label25[31]};
     for (int i = 2; i <= 11; ++i) {
         inFrame.push_back(&form.Label18[i]);
     }
@@ -30,7 +35,7 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
         EXPECT_FALSE(control->isHidden());
         EXPECT_TRUE(frame.contains(control->geometry())) << control->geometry().y();
     }
-    const QRect graph = form.VSDraw6[3].geometry();
+    const QRect graph = form.evaluation().VSDraw6[3].geometry();
     const QRect strip = form.VSDraw7[2].geometry();
     EXPECT_EQ(strip.left(), graph.left());
     EXPECT_GT(strip.top(), graph.bottom());

@@ -12,6 +12,7 @@
 #include "common/LiveGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
@@ -79,7 +80,7 @@ protected:
     }
 
     std::vector<DrawShape> shapes(DrawShape::Kind kind) const {
-        return testsupport::shapesOf(form->VSDraw6[3], kind);
+        return testsupport::shapesOf(form->evaluation().VSDraw6[3], kind);
     }
 
     // The x of the marker centres on the lap graph, left to right.
@@ -113,12 +114,12 @@ TEST_F(LapPageWindow, EnteredLapsAndTheButtonsRedrawTheShownTest) {
     press(0);
     EXPECT_EQ(g_Lap_Axis_Sec, 20);
     EXPECT_EQ(form->Label18[11].caption(), QStringLiteral("3:00"));
-    EXPECT_EQ(form->VSDraw6[3].scaleHeight(), 180);
+    EXPECT_EQ(form->evaluation().VSDraw6[3].scaleHeight(), 180);
     const double lap2Top = shapes(DrawShape::Kind::Rectangle)[1].y1;
     // "↓" one coarser: 30 s a division, the lap drawn lower on the taller axis.
     press(2);
     EXPECT_EQ(form->Label18[11].caption(), QStringLiteral("4:30"));
-    EXPECT_EQ(form->VSDraw6[3].scaleHeight(), 270);
+    EXPECT_EQ(form->evaluation().VSDraw6[3].scaleHeight(), 270);
     EXPECT_GT(shapes(DrawShape::Kind::Rectangle)[1].y1, lap2Top);
     // "↑" back.
     press(1);

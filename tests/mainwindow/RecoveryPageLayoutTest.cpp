@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(RecoveryPageLayout, GraphStripAndTicksStandTogetherOnThePage) {
-    platform::VSDraw& graph = form->VSDraw6[0];
+    platform::VSDraw& graph = form->evaluation().VSDraw6[0];
     platform::VSDraw& strip = form->VSDraw7[6];
     ASSERT_TRUE(page->isAncestorOf(&graph));
     ASSERT_TRUE(page->isAncestorOf(&form->Frame45[7]));
@@ -63,7 +63,7 @@ TEST_F(RecoveryPageLayout, TableRightOfTheGraphAndButtonsApart) {
             ASSERT_TRUE(page->isAncestorOf(&cell)) << first + i;
             EXPECT_GT(recoveryPageRect(cell, page).left(), frame.right()) << first + i;
         }
-        EXPECT_GT(recoveryPageRect(form->Label21[40 + i], page).left(), frame.right());
+        EXPECT_GT(recoveryPageRect(form->evaluation().Label21[40 + i], page).left(), frame.right());
     }
     // Row by row downwards, each column at its own place.
     EXPECT_LT(recoveryPageRect(form->Label25[52], page).bottom(),

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainWindowSupport.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 
 namespace {
@@ -20,13 +21,13 @@ TEST(TargetPageLayout, GraphsFramesAndButtonsShareThePage) {
     Form2& form = testsupport::loadMainWindow();
     QWidget* page = form.SSTab2->page(5);
 
-    const QRect spo2 = targetRect(form.VSDraw6[4]);
-    const QRect pulse = targetRect(form.VSDraw6[5]);
+    const QRect spo2 = targetRect(form.evaluation().VSDraw6[4]);
+    const QRect pulse = targetRect(form.evaluation().VSDraw6[5]);
     EXPECT_LT(spo2.right(), pulse.left());
     EXPECT_TRUE(targetRect(form.Frame45[11]).contains(spo2));
     EXPECT_TRUE(targetRect(form.Frame45[12]).contains(pulse));
     for (const int i : {4, 5}) {
-        EXPECT_EQ(form.VSDraw6[i].parentWidget(), page);
+        EXPECT_EQ(form.evaluation().VSDraw6[i].parentWidget(), page);
     }
 
     std::vector<QRect> buttons;
@@ -79,7 +80,7 @@ TEST(TargetPageLayout, GraphsFramesAndButtonsShareThePage) {
         EXPECT_GT(targetRect(form.Label74[i]).top(), spo2.bottom()) << i;
     }
     for (const int i : {70, 71, 72}) {
-        EXPECT_EQ(form.Label21[i].parentWidget(), page) << i;
+        EXPECT_EQ(form.evaluation().Label21[i].parentWidget(), page) << i;
     }
 }
 

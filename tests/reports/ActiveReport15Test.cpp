@@ -6,6 +6,7 @@
 #include "ItemReportFixture.h"
 #include "ReportPlaces.h"
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "platform/Colors.h"
 #include "reports/ActiveReport15.h"
 #include "reports/ReportGlobals.h"
@@ -54,7 +55,7 @@ void r15FillDistancePage(Form2& main) {
         main.Label73[k].setForeColor(0x100000 * k);
     }
     for (int r = 0; r < 10; ++r) {
-        main.Label21[30 + r].setBackColor(0x010101 * (r + 1));
+        main.evaluation().Label21[30 + r].setBackColor(0x010101 * (r + 1));
     }
 }
 

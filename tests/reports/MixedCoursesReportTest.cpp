@@ -16,6 +16,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -43,7 +44,8 @@ TEST_F(MixedCoursesReports, WalkReportsPrintTheDistanceAxisAndTheAverageSpeeds) 
     Form2& main = testsupport::mixedCoursesWindow(2, false, "ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(main.Label73[11].caption(), QStringLiteral(" 540"));
     EXPECT_EQ(main.Label73[3].caption(), QStringLiteral(" 60"));
-    EXPECT_EQ(main.VSDraw6[2].scaleHeight(), 540) << "the 455 m walk lies inside the graph";
+    EXPECT_EQ(main.evaluation().VSDraw6[2].scaleHeight(), 540)
+        << "the 455 m walk lies inside the graph";
 
     const QString ticks[] = {"540", "480", "420", "360", "300", "240", "180", "120", "60"};
     const QString walkReport = testsupport::printedByJob(g_Report_Flag_Walk_I);
