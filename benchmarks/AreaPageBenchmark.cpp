@@ -41,7 +41,7 @@ Form2& areaBenchForm() {
         Form2* f = &benchsupport::quietMainWindow();
         areaBenchControls(*f, f->evaluation().VSDraw6, 4, 5);
         areaBenchControls(*f, f->Label18, 31, 70);
-        areaBenchControls(*f, f->Label74, 30, 76);
+        areaBenchControls(*f, f->evaluation().Label74, 30, 76);
         areaBenchControls(*f, f->Label11, 4, 4);
         areaBenchControls(*f, f->evaluation().Label21, 70, 72);
         return f;
@@ -98,8 +98,8 @@ void areaBenchRecording(Form2& form, int first, int count) {
     form.Label11[4].setCaption(QStringLiteral("検査日 ： 2026年12月17日"));
     form.Label18[35].setCaption(QString());
     for (int i = 0; i <= 10; ++i) {
-        form.Label74[30 + i].setCaption(QString::number(100 - 2 * i));
-        form.Label74[64 - i].setCaption(QString::number(150 - 10 * i));
+        form.evaluation().Label74[30 + i].setCaption(QString::number(100 - 2 * i));
+        form.evaluation().Label74[64 - i].setCaption(QString::number(150 - 10 * i));
     }
 }
 

@@ -31,6 +31,9 @@ public:
     // The lap page: the lap graph with its axis captions and minute strip at the left, the lap
     // table with the averages, standard values and reference dates at the right.
     void makeLapPage();
+    // The comment buttons and the lap page's unit and item buttons, made with the test items'
+    // fields.
+    void makeCommentButtons();
     // The pages' axis, REF and target-page buttons (the comment and lap item buttons of
     // Command17 are made with the comment fields), and the axis captions they write.
     void makeEvalButtons();
@@ -45,6 +48,13 @@ public:
     // 3 laps, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
     platform::ControlArray<platform::VSDraw> VSDraw6;
     platform::ControlArray<platform::Label> Label21;
+    // The comment, lap and target-page buttons, and the axis captions they write: the recovery
+    // time (Label72), the reference distance (Label73), the correlation graph's distance and time
+    // and the target page's SpO2 and PR axes (Label74).
+    platform::ControlArray<platform::CommandButton> Command17;
+    platform::ControlArray<platform::Label> Label72;
+    platform::ControlArray<platform::Label> Label73;
+    platform::ControlArray<platform::Label> Label74;
     platform::ControlArray<platform::CommandButton> Command18;
     platform::ControlArray<platform::CommandButton> Command19;
     platform::ControlArray<platform::CommandButton> Command20;

@@ -54,8 +54,8 @@ void EvaluationPages::areaPulseFrame(AreaRun& run) {
     platform::VSDraw& pulse = VSDraw6[5];
     pulse.setPenColor(platform::colour::kGrey);
     pulse.setDrawMode(1);
-    const std::optional<int> top = areaCaptionNumber(f.Label74, 64);
-    const std::optional<int> bottom = areaCaptionNumber(f.Label74, 54);
+    const std::optional<int> top = areaCaptionNumber(Label74, 64);
+    const std::optional<int> bottom = areaCaptionNumber(Label74, 54);
     if (bottom) {
         run.Area_Pulse_Bottom = *bottom;
     }

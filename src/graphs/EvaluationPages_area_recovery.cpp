@@ -34,7 +34,7 @@ void areaApplyTimeAxis(Form2& f, const graphs::AreaTimeAxis& axis) {
     f.evaluation().VSDraw6[4].setScaleWidth(axis.extent);
     f.evaluation().VSDraw6[5].setScaleWidth(axis.extent);
     for (const auto& [index, caption] : axis.captions) {
-        if (platform::Label* label = f.Label74.at(index)) {
+        if (platform::Label* label = f.evaluation().Label74.at(index)) {
             label->setCaption(caption);
         }
     }

@@ -77,7 +77,7 @@ void correlationCaptionColours(Form2& f) {
     const std::uint32_t colour = correlationPalette(g_Graph_Color_36);
     for (const int i :
          {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 0}) {
-        skipOnFailure([&] { f.Label74[i].setForeColor(colour); });
+        skipOnFailure([&] { f.evaluation().Label74[i].setForeColor(colour); });
     }
     skipOnFailure([&] { f.Label18[30].setForeColor(colour); });
 }
@@ -87,7 +87,7 @@ void correlationScale(Form2& f, platform::VSDraw& g, CorrelationRun& run) {
     skipOnFailure([&] { run.upper = mainwindow::wholeNumber16(g_Std_Distance_Upper).value(); });
     skipOnFailure([&] { run.lower = mainwindow::wholeNumber16(g_Std_Distance_Lower).value(); });
     skipOnFailure([&] {
-        const int extent = graphs::tickCaptionSeconds(f.Label74[29].caption());
+        const int extent = graphs::tickCaptionSeconds(f.evaluation().Label74[29].caption());
         if (extent > 0) {
             g.setScaleWidth(extent);
         }
@@ -95,7 +95,7 @@ void correlationScale(Form2& f, platform::VSDraw& g, CorrelationRun& run) {
     run.width = g.scaleWidth();
     skipOnFailure([&] { run.rest = mainwindow::wholeNumber16(g_Post_Rest_Minutes).value() * 60; });
     skipOnFailure([&] {
-        run.top = graphs::correlationTopDistance(f.Label74[11].caption());
+        run.top = graphs::correlationTopDistance(f.evaluation().Label74[11].caption());
         if (run.top > 0) {
             g.setScaleHeight(run.top);
         }

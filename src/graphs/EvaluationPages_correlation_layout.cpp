@@ -105,20 +105,20 @@ void graphs::EvaluationPages::makeCorrelationPage() {
     const int rise = kCorrGraphHeight / kCorrDivisions;
     const int run = kCorrGraphWidth / kCorrDivisions;
     for (int k = 0; k <= kCorrDivisions; ++k) {
-        platform::Label& distance = corrLabel(f.Label74, 2 + k, page);
+        platform::Label& distance = corrLabel(Label74, 2 + k, page);
         corrCaption(distance, kCorrGraphLeft - kCorrTickWidth - 60,
                     kCorrGraphTop + kCorrGraphHeight - k * rise - kCorrTickHeight / 2,
                     kCorrTickWidth, QString::number(k * 100));
         distance.setAlignment(platform::Label::AlignRight);
-        platform::Label& time = corrLabel(f.Label74, 20 + k, page);
+        platform::Label& time = corrLabel(Label74, 20 + k, page);
         corrCaption(time, kCorrGraphLeft + k * run - kCorrTickWidth / 2,
                     kCorrGraphTop + kCorrGraphHeight + 60, kCorrTickWidth,
                     QStringLiteral("%1:00").arg(k));
         time.setAlignment(platform::Label::AlignCenter);
     }
-    corrCaption(corrLabel(f.Label74, 0, page), kCorrGraphLeft + kCorrGraphWidth - kCorrTickWidth,
+    corrCaption(corrLabel(Label74, 0, page), kCorrGraphLeft + kCorrGraphWidth - kCorrTickWidth,
                 kCorrGraphTop + kCorrGraphHeight + 360, kCorrTickWidth, QStringLiteral("(分)"));
-    f.Label74[0].setAlignment(platform::Label::AlignRight);
+    Label74[0].setAlignment(platform::Label::AlignRight);
 
     for (const auto& [first, left, width, heading] : kCorrColumns) {
         auto* title = new platform::Label(page);
@@ -147,7 +147,7 @@ void graphs::EvaluationPages::makeCorrelationPage() {
         Command20[i].setTopTwips(60);
         Command20[i].raise();
     }
-    f.Command17[8].setGeometryTwips(3240, 60, 1080, 360);
-    f.Command17[8].setVisible(true);
+    Command17[8].setGeometryTwips(3240, 60, 1080, 360);
+    Command17[8].setVisible(true);
     f.Frame8[4].raise();
 }

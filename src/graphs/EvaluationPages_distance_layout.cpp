@@ -55,10 +55,10 @@ void graphs::EvaluationPages::makeDistancePage() {
     Command19[0].setGeometryTwips(120, 60, 720, 360);
     Command19[1].setGeometryTwips(900, 60, 480, 360);
     Command19[2].setGeometryTwips(1440, 60, 480, 360);
-    f.Command17[7].setGeometryTwips(5880, 60, 1080, 360);
+    Command17[7].setGeometryTwips(5880, 60, 1080, 360);
     // Over any caption another page leaves on this one until its own page takes it.
     for (platform::CommandButton* button :
-         {&Command19[0], &Command19[1], &Command19[2], &f.Command17[7]}) {
+         {&Command19[0], &Command19[1], &Command19[2], &Command17[7]}) {
         button->raise();
     }
     f.Label18.add(16, distLabel(page, QStringLiteral("歩行距離 比較 グラフ"), 2040, 120, 3720,
@@ -79,10 +79,10 @@ void graphs::EvaluationPages::makeDistancePage() {
     // Tick k stands level with k ninths of the graph's height, counted from the bottom.
     const int bottom = kDistGraphTop + kDistGraphHeight;
     for (int k = 0; k <= 9; ++k) {
-        f.Label73[2 + k].setCaption(QString::number(100 * k));
-        f.Label73[2 + k].setAlignment(Label::AlignRight);
-        f.Label73[2 + k].setGeometryTwips(180, bottom - k * kDistGraphHeight / 9 - 120, 660,
-                                          kDistCaptionHeight);
+        Label73[2 + k].setCaption(QString::number(100 * k));
+        Label73[2 + k].setAlignment(Label::AlignRight);
+        Label73[2 + k].setGeometryTwips(180, bottom - k * kDistGraphHeight / 9 - 120, 660,
+                                        kDistCaptionHeight);
     }
     f.Label18.add(14, distLabel(page, QStringLiteral("(m)"), 240, 540, 600, Label::AlignRight));
     const int under = bottom + kDistStripHeight + 60;

@@ -62,7 +62,7 @@ void lapCmpShow(platform::ControlArray<platform::Label>& labels, int index, bool
 }
 
 void lapCmpEnable(Form2& f, int index, bool enabled) {
-    shell::skipOnFailure([&] { f.Command17[index].setEnabled(enabled); });
+    shell::skipOnFailure([&] { f.evaluation().Command17[index].setEnabled(enabled); });
 }
 
 // The lap-time axis captions for lap times, the speed axis captions for speeds.

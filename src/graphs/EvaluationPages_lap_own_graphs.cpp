@@ -66,10 +66,10 @@ void ownLapLine(platform::VSDraw& graph, const std::vector<graphs::LapPlotPoint>
 }
 
 void ownLapTimeControls(Form2& f, bool lapTimesShown) {
-    ownLapEnable(f.Command17, 22, lapTimesShown);
+    ownLapEnable(f.evaluation().Command17, 22, lapTimesShown);
     ownLapShowLabels(f, kOwnLapTimeTicksFirst, kOwnLapTimeTicksLast, lapTimesShown);
-    ownLapEnable(f.Command17, 1, lapTimesShown);
-    ownLapEnable(f.Command17, 2, lapTimesShown);
+    ownLapEnable(f.evaluation().Command17, 1, lapTimesShown);
+    ownLapEnable(f.evaluation().Command17, 2, lapTimesShown);
     ownLapEnable(f.Label25, 0, lapTimesShown);
     ownLapEnable(f.Label25, 82, lapTimesShown);
     const bool speedsShown = !lapTimesShown || g_Lap_Dual_Display == 1;
@@ -78,7 +78,7 @@ void ownLapTimeControls(Form2& f, bool lapTimesShown) {
 }
 
 void ownLapSpeedControls(Form2& f, bool shown) {
-    ownLapEnable(f.Command17, 22, shown);
+    ownLapEnable(f.evaluation().Command17, 22, shown);
     ownLapShowLabels(f, kOwnLapSpeedTicksFirst, kOwnLapSpeedUnit, shown);
 }
 

@@ -88,7 +88,7 @@ void graphs::EvaluationPages::makeRecoveryPage() {
     // The time ticks stand at the graph's left, tick 0 at its bottom edge, tick 9 at its top.
     const QStringList design = mainwindow::timeAxisCaptions(30);
     for (int k = 0; k <= 9; ++k) {
-        platform::Label& tick = f.Label72[k + 2];
+        platform::Label& tick = Label72[k + 2];
         f.moveInto(tick, frame);
         const int y = bottom - kRecoveryGraphHeight * k / 9;
         tick.setGeometryTwips(240, y - 120, 780, 240);
@@ -99,7 +99,7 @@ void graphs::EvaluationPages::makeRecoveryPage() {
     for (const auto& [index, left] : {std::pair{0, 120}, std::pair{1, 900}, std::pair{2, 1440}}) {
         Command18[index].setGeometryTwips(left, 60, index == 0 ? 720 : 480, 360);
     }
-    f.Command17[6].setVisible(true);
+    Command17[6].setVisible(true);
 
     auto* table = new platform::Frame(page);
     table->setGeometryTwips(kRecoveryTableLeft, kRecoveryFrameTop, kRecoveryTableWidth,

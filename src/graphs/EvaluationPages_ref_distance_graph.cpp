@@ -168,7 +168,7 @@ void graphs::EvaluationPages::History_RefDistance_Graph() {
     }
     const std::uint32_t captions = live::paletteColour(g_Graph_Color_36);
     for (int k = 2; k <= 11; ++k) {
-        shell::skipOnFailure([&] { f.Label73[k].setForeColor(captions); });
+        shell::skipOnFailure([&] { Label73[k].setForeColor(captions); });
     }
     shell::skipOnFailure([&] { f.Label18[84].setForeColor(captions); });
 
@@ -178,7 +178,7 @@ void graphs::EvaluationPages::History_RefDistance_Graph() {
     graph.setDrawMode(1);
     graph.setPenWidth(0);
     shell::skipOnFailure([&] {
-        if (const std::optional<int> top = graphs::refDistanceWhole(f.Label73[11].caption())) {
+        if (const std::optional<int> top = graphs::refDistanceWhole(Label73[11].caption())) {
             graph.setScaleHeight(*top);
         }
     });

@@ -362,8 +362,6 @@ private:
     void connectTabSwitch();
 
 public:
-    // The evaluation pages' comment buttons.
-    platform::ControlArray<platform::CommandButton> Command17;
     // A box or frame moves into the container it belongs to, keeping whether it is shown.
     static void moveInto(QWidget& control, QWidget* container);
 
@@ -560,14 +558,6 @@ public:
     void vsFlexGrid2_Row_Open();
     void Row_Open_Restore();
     int Row_Open_Take_Over();
-
-public:
-    // The axis captions the evaluation pages' buttons write: the recovery time (Label72), the
-    // reference distance (Label73), the correlation graph's distance and time and the target
-    // page's SpO2 and PR axes (Label74).
-    platform::ControlArray<platform::Label> Label72;
-    platform::ControlArray<platform::Label> Label73;
-    platform::ControlArray<platform::Label> Label74;
 
 public:
     // The end of an opening from the history list, and a shown pre-registered or RT-capture

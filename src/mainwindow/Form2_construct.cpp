@@ -1,6 +1,7 @@
 #include "mainwindow/Form2.h"
 
 #include "device/LiveReception.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
@@ -160,8 +161,7 @@ void Form2::makeTabSwitchControls() {
 
 void Form2::makeItemFieldsControls() {
     m_TestData->makeItemFieldsControls();
-    Command17 =
-        platform::makeControls<platform::CommandButton>(SSTab2->page(0), {5, 6, 7, 8, 22, 25});
+    m_Evaluation->makeCommentButtons();
 }
 
 void Form2::makeSubTabsControls() {

@@ -120,9 +120,9 @@ void Form2::Open_Saved_Graph_Items() {
     skipOnFailure([this] { Tab_Koumoku_On_Off(); });
     SSPanel13->setVisible(m_Open_Leg_Values);
     SSPanel14->setVisible(m_Open_Leg_Values);
-    Command17[25].setCaption(g_Lap_Dual_Display == 1 ? QStringLiteral("ﾗｯﾌﾟﾀｲﾑと速度")
-                             : g_Lap_Display_Mode == 1 ? QStringLiteral("ラップタイム")
-                                                       : QStringLiteral("速 度"));
+    evaluation().Command17[25].setCaption(g_Lap_Dual_Display == 1 ? QStringLiteral("ﾗｯﾌﾟﾀｲﾑと速度")
+                                          : g_Lap_Display_Mode == 1 ? QStringLiteral("ラップタイム")
+                                                                    : QStringLiteral("速 度"));
     compare().vsFlexGrid1->clearCells();
     compare().vsFlexGrid1->setVisible(true);
     compare().vsFlexGrid1->setEnabled(false);

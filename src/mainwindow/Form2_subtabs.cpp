@@ -3,6 +3,7 @@
 #include "common/TestDataCheck.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "graphs/EvaluationPages.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
@@ -221,7 +222,7 @@ void Form2::layoutSubTabs() {
     const std::pair<int, const char*> lapButtons[] = {{25, "ラップタイム"}, {22, "分速 ・ 時速"}};
     int left = 3660;
     for (const auto& [index, caption] : lapButtons) {
-        platform::CommandButton& button = Command17[index];
+        platform::CommandButton& button = evaluation().Command17[index];
         moveInto(button, SSTab2->page(1));
         button.setCaption(QString::fromUtf8(caption));
         const int width = index == 25 ? 1380 : 1140;

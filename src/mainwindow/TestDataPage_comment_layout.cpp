@@ -1,3 +1,4 @@
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 
@@ -50,9 +51,9 @@ void TestDataPage::layoutComments() {
     f.Frame8[4].setCaption(QStringLiteral("安静回復時間 、回復・歩行 コメント"));
     f.Frame8[5].setCaption(QStringLiteral("PR 目標運動強度 ・ SpO2面積比 コメント"));
     for (const auto& [button, page] : kCommentButtons) {
-        f.moveInto(f.Command17[button], f.SSTab2->page(page));
-        f.Command17[button].setGeometryTwips(6300, 60, 1080, 360);
-        f.Command17[button].setCaption(QStringLiteral("コメント"));
+        f.moveInto(f.evaluation().Command17[button], f.SSTab2->page(page));
+        f.evaluation().Command17[button].setGeometryTwips(6300, 60, 1080, 360);
+        f.evaluation().Command17[button].setCaption(QStringLiteral("コメント"));
     }
 
     f.Text4->setMultiLine(true);

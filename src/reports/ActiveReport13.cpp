@@ -96,10 +96,13 @@ void ActiveReport13::fillResults() {
 void ActiveReport13::fillAxisCaptions() {
     Form2& f = Forms::Form2();
     const auto copy = [&](int number, int source) {
-        step([&] { label(reports::labelName(number)).setCaption(f.Label74[source].caption()); });
+        step([&] {
+            label(reports::labelName(number)).setCaption(f.evaluation().Label74[source].caption());
+        });
     };
     step([&] {
-        label(QStringLiteral("Label643")).setCaption(store::trimBlanks(f.Label74[65].caption()));
+        label(QStringLiteral("Label643"))
+            .setCaption(store::trimBlanks(f.evaluation().Label74[65].caption()));
     });
     for (int i = 0; i < 10; ++i) {
         copy(644 + i, 64 - i);

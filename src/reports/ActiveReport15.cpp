@@ -79,12 +79,15 @@ void ActiveReport15::fillAxisCaptions() {
     Form2& f = Forms::Form2();
     step([&] { label(QStringLiteral("Label573")).setCaption(f.Label18[14].caption()); });
     for (int i = 0; i < 10; ++i) {
-        step([&] { label(reports::labelName(574 + i)).setCaption(f.Label73[11 - i].caption()); });
+        step([&] {
+            label(reports::labelName(574 + i)).setCaption(f.evaluation().Label73[11 - i].caption());
+        });
     }
     step([&] { label(QStringLiteral("Label573")).setForeColour(f.Label18[14].foreColor()); });
     for (int i = 0; i < 10; ++i) {
         step([&] {
-            label(reports::labelName(574 + i)).setForeColour(f.Label73[11 - i].foreColor());
+            label(reports::labelName(574 + i))
+                .setForeColour(f.evaluation().Label73[11 - i].foreColor());
         });
     }
     step([&] { label(QStringLiteral("Label818")).setForeColour(f.Label18[84].foreColor()); });

@@ -6,6 +6,7 @@
 #include "common/LauncherRequests.h"
 #include "common/ReportFieldText.h"
 #include "common/TrendGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -103,11 +104,11 @@ void ActiveReport16::fillResults(ReportPage& p, const Report16Fields& f, Form2& 
 
     // Distance axis of the comparison graph, top tick first, in the main window's colours.
     for (int i = 0; i < 10; ++i) {
-        p.setText(f.distanceTicks[i], sourceCaption(f2.Label73, 11 - i).trimmed());
-        p.item(f.distanceTicks[i]).fore = r16Fore(f2.Label73, 11 - i);
+        p.setText(f.distanceTicks[i], sourceCaption(f2.evaluation().Label73, 11 - i).trimmed());
+        p.item(f.distanceTicks[i]).fore = r16Fore(f2.evaluation().Label73, 11 - i);
     }
-    p.item(f.distanceTitle).fore = r16Fore(f2.Label73, 2);
-    p.item(f.distanceUnit).fore = r16Fore(f2.Label73, 2);
+    p.item(f.distanceTitle).fore = r16Fore(f2.evaluation().Label73, 2);
+    p.item(f.distanceUnit).fore = r16Fore(f2.evaluation().Label73, 2);
 
     for (int i = 0; i < 10; ++i) {
         const QString text = sourceCaption(f2.Label38, i).trimmed();

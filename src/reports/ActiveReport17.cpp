@@ -233,15 +233,15 @@ void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
     // Distance-graph axis, top tick first, in the main window's colours.
     for (int i = 0; i < 10; ++i) {
         const int tick = f.distanceTicks[std::size_t(i)];
-        p.setText(tick, sourceCaption(f2.Label73, 11 - i).trimmed());
-        if (const platform::Label* source = f2.Label73.at(11 - i)) {
+        p.setText(tick, sourceCaption(f2.evaluation().Label73, 11 - i).trimmed());
+        if (const platform::Label* source = f2.evaluation().Label73.at(11 - i)) {
             p.item(tick).fore = platform::toQColor(source->foreColor());
         }
     }
-    if (const platform::Label* top = f2.Label73.at(11)) {
+    if (const platform::Label* top = f2.evaluation().Label73.at(11)) {
         p.item(f.distanceUnit).fore = platform::toQColor(top->foreColor());
     }
-    if (const platform::Label* bottom = f2.Label73.at(2)) {
+    if (const platform::Label* bottom = f2.evaluation().Label73.at(2)) {
         p.item(f.distanceTitle).fore = platform::toQColor(bottom->foreColor());
     }
     // Distance table: row 1 the shown test, row 2 the first compared one.

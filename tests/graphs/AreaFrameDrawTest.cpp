@@ -247,7 +247,7 @@ TEST_F(AreaFrameDraw, NoRecoveryShowsTheMessageAndClearsBothGraphs) {
         Module1::Area_Recovery_Calc();
         ASSERT_FALSE(spo2().displayList().empty());
         ASSERT_FALSE(pulse().displayList().empty());
-        form->Label74[70].setCaption("time");
+        form->evaluation().Label74[70].setCaption("time");
         form->Label18[40].setCaption("rate");
 
         g_Walk_Minutes = c.walk;
@@ -259,7 +259,7 @@ TEST_F(AreaFrameDraw, NoRecoveryShowsTheMessageAndClearsBothGraphs) {
         EXPECT_TRUE(spo2().displayList().empty());
         EXPECT_TRUE(pulse().displayList().empty());
         // Neither the time axis nor the later stages ran.
-        EXPECT_EQ(form->Label74[70].caption(), "time");
+        EXPECT_EQ(form->evaluation().Label74[70].caption(), "time");
         EXPECT_EQ(caption(40), "rate");
     }
 }
@@ -295,18 +295,18 @@ TEST_F(AreaFrameDraw, ScaleResetStartsBothAxesAtTheStandardTops) {
     g_Std_Scale_Pulse_High = 90;
     g_Area_Spo2_Axis_Max = 1;
     g_Area_Pulse_Axis_Max = 1;
-    form->Command17[18].setCaption("MAX");
-    form->Command17[19].setCaption("MAX");
+    form->evaluation().Command17[18].setCaption("MAX");
+    form->evaluation().Command17[19].setCaption("MAX");
     Module1::Area_HR_Scale_Reset();
-    EXPECT_EQ(form->Command17[18].caption(), "AUTO");
-    EXPECT_EQ(form->Command17[19].caption(), "AUTO");
+    EXPECT_EQ(form->evaluation().Command17[18].caption(), "AUTO");
+    EXPECT_EQ(form->evaluation().Command17[19].caption(), "AUTO");
     EXPECT_EQ(g_Area_Spo2_Axis_Max, 0);
     EXPECT_EQ(g_Area_Pulse_Axis_Max, 0);
     for (int i = 0; i <= 10; ++i) {
-        EXPECT_EQ(form->Label74[30 + i].caption(), QString::number(80 - 2 * i));
-        EXPECT_EQ(form->Label74[64 - i].caption(), QString::number(90 - 10 * i));
+        EXPECT_EQ(form->evaluation().Label74[30 + i].caption(), QString::number(80 - 2 * i));
+        EXPECT_EQ(form->evaluation().Label74[64 - i].caption(), QString::number(90 - 10 * i));
     }
-    EXPECT_EQ(form->Label74[54].caption(), "-10");
+    EXPECT_EQ(form->evaluation().Label74[54].caption(), "-10");
 }
 
 // The page draws when it is selected and again after each of its buttons.
@@ -323,14 +323,14 @@ TEST_F(AreaFrameDraw, PageSelectionAndButtonsRedraw) {
         SCOPED_TRACE(index);
         spo2().clear();
         pulse().clear();
-        ASSERT_TRUE(testsupport::click(form->Command17[index]));
+        ASSERT_TRUE(testsupport::click(form->evaluation().Command17[index]));
         EXPECT_FALSE(spo2().displayList().empty());
         EXPECT_FALSE(pulse().displayList().empty());
     }
     // "※" was pressed once; the last press put the PR axis on the data's maximum.
     EXPECT_EQ(g_Area_Alt_Mode, 1);
     EXPECT_DOUBLE_EQ(pulse().scaleHeight(), 100);
-    EXPECT_EQ(form->Label74[64].caption(), "160");
+    EXPECT_EQ(form->evaluation().Label74[64].caption(), "160");
 }
 
 }  // namespace

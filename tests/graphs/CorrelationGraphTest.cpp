@@ -41,8 +41,8 @@ protected:
         g_Dist_Axis_Step_No = 6;
         g_Dist_Time_Axis_Sec = 60;
         g_Dist_Time_Axis_Step_No = 4;
-        form->Label74[11].setCaption(QStringLiteral(" 900"));
-        form->Label74[29].setCaption(QStringLiteral("9:00"));
+        form->evaluation().Label74[11].setCaption(QStringLiteral(" 900"));
+        form->evaluation().Label74[29].setCaption(QStringLiteral("9:00"));
         for (int i = 0; i <= 10; ++i) {
             const auto s = std::size_t(i);
             g_Hist_Test_Date[s].clear();
@@ -133,7 +133,7 @@ TEST_F(CorrelationGraph, BandRestAndStandardLinesOnTheCaptionsScale) {
 TEST_F(CorrelationGraph, TimeExtentFromTheLastTickCaption) {
     const std::pair<const char*, double> cases[] = {{"9:00", 540}, {"10:00", 600}, {"36:00", 2160}};
     for (const auto& [caption, extent] : cases) {
-        form->Label74[29].setCaption(QString::fromUtf8(caption));
+        form->evaluation().Label74[29].setCaption(QString::fromUtf8(caption));
         Module1::History_Distance_Graph();
         EXPECT_EQ(form->evaluation().VSDraw6[1].scaleWidth(), extent) << caption;
     }

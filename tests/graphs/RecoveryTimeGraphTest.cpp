@@ -38,7 +38,7 @@ protected:
         g_Time_Axis_Step_No = 1;
         g_Cmp_Max_Time = -1;
         g_Post_Rest_Minutes = QStringLiteral("3");
-        form->Label72[11].setCaption(QStringLiteral("4:30"));
+        form->evaluation().Label72[11].setCaption(QStringLiteral("4:30"));
         shownTest(QStringLiteral("02分30秒"), QStringLiteral("03分10秒"));
     }
     void shownTest(const QString& spo2, const QString& pulse) {
@@ -188,7 +188,7 @@ TEST_F(RecoveryTimeGraph, TickNineCaptionSetsTheAxisEnd) {
     const std::pair<const char*, double> cases[] = {
         {"4:30", 270}, {"12:00", 720}, {"36:00", 2160}, {"900", 0}};
     for (const auto& [caption, height] : cases) {
-        form->Label72[11].setCaption(QString::fromUtf8(caption));
+        form->evaluation().Label72[11].setCaption(QString::fromUtf8(caption));
         Module1::History_Time_Graph();
         EXPECT_EQ(graph().scaleHeight(), height) << caption;
     }

@@ -67,7 +67,7 @@ TEST_F(RefDistanceGraph, ShownTestOnThePickedAxis) {
     EXPECT_EQ(g_Cmp_Max_Distance, 751);
     EXPECT_EQ(g_Ref_Dist_Axis_M, 90);
     EXPECT_EQ(g_Ref_Dist_Axis_Step_No, 5);
-    EXPECT_EQ(form->Label73[11].caption(), " 810");
+    EXPECT_EQ(form->evaluation().Label73[11].caption(), " 810");
     const platform::VSDraw& graph = form->evaluation().VSDraw6[2];
     EXPECT_EQ(graph.scaleHeight(), 810);
     EXPECT_EQ(graph.scaleWidth(), 940);

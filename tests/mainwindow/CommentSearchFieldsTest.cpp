@@ -10,6 +10,7 @@
 #include "TabPress.h"
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -106,7 +107,7 @@ TEST_F(CommentSearchFields, LeavingTheTestCommentKeepsTheStoredComments) {
 TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
     form->Text3[4].setText("laps fine");
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 0));
-    ASSERT_TRUE(testsupport::click(form->Command17[7]));
+    ASSERT_TRUE(testsupport::click(form->evaluation().Command17[7]));
     ASSERT_TRUE(form->Frame8[1].visible());
     EXPECT_EQ(form->Text3[1].text(), "laps fine");
     focus(form->Text3[1]);
@@ -115,7 +116,7 @@ TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
     EXPECT_EQ(form->Text3[4].text(), "laps slow");
 
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 1));
-    ASSERT_TRUE(testsupport::click(form->Command17[5]));
+    ASSERT_TRUE(testsupport::click(form->evaluation().Command17[5]));
     ASSERT_TRUE(form->Frame8[3].visible());
     EXPECT_EQ(form->Text3[3].text(), "laps slow");
     EXPECT_EQ(form->Text3[1].text(), "");
@@ -124,7 +125,7 @@ TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
     leave();
     EXPECT_EQ(form->Text3[4].text(), "");
 
-    ASSERT_TRUE(testsupport::click(form->Command17[5]));
+    ASSERT_TRUE(testsupport::click(form->evaluation().Command17[5]));
     EXPECT_FALSE(form->Frame8[3].visible());
 }
 
@@ -132,7 +133,7 @@ TEST_F(CommentSearchFields, RecoveryCommentPairWorksTheSameWay) {
     form->Text3[6].setText("slow recovery");
     form->Text3[2].setText("stale");
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 4));
-    ASSERT_TRUE(testsupport::click(form->Command17[8]));
+    ASSERT_TRUE(testsupport::click(form->evaluation().Command17[8]));
     EXPECT_EQ(form->Text3[5].text(), "slow recovery");
     EXPECT_EQ(form->Text3[2].text(), "");
     focus(form->Text3[5]);

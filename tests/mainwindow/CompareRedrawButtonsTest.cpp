@@ -34,7 +34,7 @@ TEST_F(CompareRedrawButtons, DistanceButtonsRedrawTheGraph) {
 
     ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command19[1]));
     EXPECT_EQ(g_Ref_Dist_Axis_M, 100);
-    EXPECT_EQ(form->Label73[11].caption(), " 900");
+    EXPECT_EQ(form->evaluation().Label73[11].caption(), " 900");
     EXPECT_EQ(form->evaluation().VSDraw6[2].scaleHeight(), 900);
     // The box of 480 m now stands at 900 − 480.
     bool box = false;
@@ -61,7 +61,7 @@ TEST_F(CompareRedrawButtons, AutoPicksTheTimeAxes) {
     const graphs::CompareAxisPick time = graphs::timeAxisPick(g_Cmp_Max_Time);
     EXPECT_EQ(g_Time_Axis_Step_No, time.stepNo);
     EXPECT_EQ(g_Time_Axis_Sec, time.step);
-    EXPECT_EQ(form->Label72[11].caption(), time.captions.value(9));
+    EXPECT_EQ(form->evaluation().Label72[11].caption(), time.captions.value(9));
 
     g_Dist_Time_Axis_Step_No = 7;
     g_Dist_Axis_Step_No = 6;
@@ -69,7 +69,7 @@ TEST_F(CompareRedrawButtons, AutoPicksTheTimeAxes) {
     EXPECT_EQ(g_Dist_Time_Axis_Step_No, graphs::timeAxisPick(g_Cmp_Max_Time).stepNo);
     const graphs::CompareAxisPick distance = graphs::distanceAxisPick(g_Cmp_Max_Distance);
     EXPECT_EQ(g_Dist_Axis_Step_No, distance.stepNo);
-    EXPECT_EQ(form->Label74[11].caption(), distance.captions.value(9));
+    EXPECT_EQ(form->evaluation().Label74[11].caption(), distance.captions.value(9));
 }
 
 }  // namespace

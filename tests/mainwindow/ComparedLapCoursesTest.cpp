@@ -75,7 +75,7 @@ TEST_F(ComparedLapCourses, EachChosenTestIsMeasuredOnItsOwnCourse) {
     const auto chooseEach = [&](const char* state) {
         for (const ComparedCourse& c : courses) {
             for (int press = 0; press < 4 && g_Lap_Cmp_Index != c.index; ++press) {
-                ASSERT_TRUE(testsupport::click(main.Command17[kNextComparedTest]));
+                ASSERT_TRUE(testsupport::click(main.evaluation().Command17[kNextComparedTest]));
             }
             ASSERT_EQ(g_Lap_Cmp_Index, c.index) << state;
             EXPECT_EQ(main.Label25[0].caption().toStdString(), c.lapTime) << state;

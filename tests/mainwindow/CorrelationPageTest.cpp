@@ -32,18 +32,18 @@ TEST_F(CorrelationPage, GraphTicksAndTableOnTheirPage) {
     EXPECT_TRUE(form->Frame45[21].geometry().contains(graph));
 
     for (int k = 0; k <= 9; ++k) {
-        const QRect distance = corrPageRect(form->Label74[2 + k]);
-        const QRect time = corrPageRect(form->Label74[20 + k]);
-        EXPECT_EQ(form->Label74[2 + k].parentWidget(), page);
-        EXPECT_EQ(form->Label74[20 + k].parentWidget(), page);
+        const QRect distance = corrPageRect(form->evaluation().Label74[2 + k]);
+        const QRect time = corrPageRect(form->evaluation().Label74[20 + k]);
+        EXPECT_EQ(form->evaluation().Label74[2 + k].parentWidget(), page);
+        EXPECT_EQ(form->evaluation().Label74[20 + k].parentWidget(), page);
         EXPECT_LE(distance.right(), graph.left()) << k;
         EXPECT_NEAR(distance.center().y(), graph.bottom() - k * graph.height() / 9.0, 2) << k;
         EXPECT_GE(time.top(), graph.bottom()) << k;
         EXPECT_NEAR(time.center().x(), graph.left() + k * graph.width() / 9.0, 2) << k;
     }
-    EXPECT_EQ(form->Label74[2].caption(), QStringLiteral("0"));
-    EXPECT_EQ(form->Label74[11].caption(), QStringLiteral("900"));
-    EXPECT_EQ(form->Label74[29].caption(), QStringLiteral("9:00"));
+    EXPECT_EQ(form->evaluation().Label74[2].caption(), QStringLiteral("0"));
+    EXPECT_EQ(form->evaluation().Label74[11].caption(), QStringLiteral("900"));
+    EXPECT_EQ(form->evaluation().Label74[29].caption(), QStringLiteral("9:00"));
 
     const QRect table = form->Frame19[5].geometry();
     EXPECT_GT(table.left(), form->Frame45[21].geometry().right());
@@ -65,12 +65,12 @@ TEST_F(CorrelationPage, GraphTicksAndTableOnTheirPage) {
 
 // The comment button's pop-up covers the top of the graph frame.
 TEST_F(CorrelationPage, CommentPopupOverTheGraphFrame) {
-    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[8]));
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command17[8]));
     ASSERT_TRUE(form->Frame8[4].visible());
     EXPECT_EQ(form->Frame8[4].parentWidget(), form->SSTab2->page(4));
     EXPECT_EQ(form->Frame8[4].geometry().topLeft(), form->Frame45[21].geometry().topLeft());
     EXPECT_EQ(form->Frame8[4].width(), form->Frame45[21].width());
-    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[8]));
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command17[8]));
     EXPECT_FALSE(form->Frame8[4].visible());
 }
 

@@ -139,14 +139,15 @@ TEST_F(EvalTabs, WithARecordingShownTheCommentFramesCloseAndTheOpenedSheetFrames
 
 TEST_F(EvalTabs, TheLapPageHoldsItsUnitAndItemButtonsAndTheComparisonPageItsListFrame) {
     QWidget* lapPage = form->SSTab2->page(1);
-    EXPECT_EQ(form->Command17[22].parentWidget(), lapPage);
-    EXPECT_EQ(form->Command17[25].parentWidget(), lapPage);
-    EXPECT_EQ(form->Command17[22].caption(), QStringLiteral("分速 ・ 時速"));
-    EXPECT_FALSE(form->Command17[22].isHidden());
-    EXPECT_FALSE(form->Command17[25].isHidden());
+    EXPECT_EQ(form->evaluation().Command17[22].parentWidget(), lapPage);
+    EXPECT_EQ(form->evaluation().Command17[25].parentWidget(), lapPage);
+    EXPECT_EQ(form->evaluation().Command17[22].caption(), QStringLiteral("分速 ・ 時速"));
+    EXPECT_FALSE(form->evaluation().Command17[22].isHidden());
+    EXPECT_FALSE(form->evaluation().Command17[25].isHidden());
     // Side by side with the page's "コメント" button, none over another.
-    const QRect buttons[] = {form->Command17[25].geometry(), form->Command17[22].geometry(),
-                             form->Command17[5].geometry()};
+    const QRect buttons[] = {form->evaluation().Command17[25].geometry(),
+                             form->evaluation().Command17[22].geometry(),
+                             form->evaluation().Command17[5].geometry()};
     EXPECT_LT(buttons[0].right(), buttons[1].left());
     EXPECT_LT(buttons[1].right(), buttons[2].left());
 
@@ -158,9 +159,9 @@ TEST_F(EvalTabs, TheLapPageHoldsItsUnitAndItemButtonsAndTheComparisonPageItsList
 
 TEST_F(EvalTabs, LapUnitAndItemButtonsStepTheirSettings) {
     g_Lap_Speed_Unit = 0;
-    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[22]));
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command17[22]));
     EXPECT_EQ(g_Lap_Speed_Unit, 1);
-    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[22]));
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command17[22]));
     EXPECT_EQ(g_Lap_Speed_Unit, 0);
 
     form->evaluation().Lap_Item_Cycle = 0;
@@ -174,10 +175,10 @@ TEST_F(EvalTabs, LapUnitAndItemButtonsStepTheirSettings) {
     } steps[] = {
         {1, 0, "ﾗｯﾌﾟﾀｲﾑと速度"}, {0, 1, "ラップタイム"}, {0, 0, "速 度"}, {1, 0, "ﾗｯﾌﾟﾀｲﾑと速度"}};
     for (const auto& step : steps) {
-        ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[25]));
+        ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command17[25]));
         EXPECT_EQ(g_Lap_Dual_Display, step.dual) << step.caption;
         EXPECT_EQ(g_Lap_Display_Mode, step.mode) << step.caption;
-        EXPECT_EQ(form->Command17[25].caption(), QString::fromUtf8(step.caption));
+        EXPECT_EQ(form->evaluation().Command17[25].caption(), QString::fromUtf8(step.caption));
     }
     g_Lap_Dual_Display = 0;
 }

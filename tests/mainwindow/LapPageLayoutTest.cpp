@@ -74,15 +74,16 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     // The buttons above the frame, in a row with REF / 個 under REF /ALL.
     const std::vector<int> row = {0, 1, 2, 3, 25, 22, 5};
     for (std::size_t k = 0; k < row.size(); ++k) {
-        const QRect button = form.Command17[row[k]].geometry();
-        EXPECT_EQ(form.Command17[row[k]].parentWidget(), page) << row[k];
-        EXPECT_LT(button.bottom(), form.Command17[4].geometry().top()) << row[k];
+        const QRect button = form.evaluation().Command17[row[k]].geometry();
+        EXPECT_EQ(form.evaluation().Command17[row[k]].parentWidget(), page) << row[k];
+        EXPECT_LT(button.bottom(), form.evaluation().Command17[4].geometry().top()) << row[k];
         if (k > 0) {
-            EXPECT_LT(form.Command17[row[k - 1]].geometry().right(), button.left()) << row[k];
+            EXPECT_LT(form.evaluation().Command17[row[k - 1]].geometry().right(), button.left())
+                << row[k];
         }
     }
-    EXPECT_EQ(form.Command17[4].parentWidget(), page);
-    EXPECT_LT(form.Command17[4].geometry().bottom(), frame.top());
+    EXPECT_EQ(form.evaluation().Command17[4].parentWidget(), page);
+    EXPECT_LT(form.evaluation().Command17[4].geometry().bottom(), frame.top());
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ protected:
     }
 
     void press(int index) {
-        ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[index]));
+        ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command17[index]));
     }
 
     std::vector<DrawShape> shapes(DrawShape::Kind kind) const {
@@ -127,12 +127,12 @@ TEST_F(LapPageWindow, EnteredLapsAndTheButtonsRedrawTheShownTest) {
 
     // "ラップタイム" cycles the display: both graphs, lap time, speed (the speeds as ovals).
     press(25);
-    EXPECT_EQ(form->Command17[25].caption(), QStringLiteral("ﾗｯﾌﾟﾀｲﾑと速度"));
+    EXPECT_EQ(form->evaluation().Command17[25].caption(), QStringLiteral("ﾗｯﾌﾟﾀｲﾑと速度"));
     EXPECT_EQ(shapes(DrawShape::Kind::Rectangle).size(), 3u);
     EXPECT_EQ(shapes(DrawShape::Kind::RoundedRectangle).size(), 3u);
     press(25);
     press(25);
-    EXPECT_EQ(form->Command17[25].caption(), QStringLiteral("速 度"));
+    EXPECT_EQ(form->evaluation().Command17[25].caption(), QStringLiteral("速 度"));
     EXPECT_TRUE(shapes(DrawShape::Kind::Rectangle).empty());
     EXPECT_EQ(shapes(DrawShape::Kind::RoundedRectangle).size(), 3u);
     // "分速 ・ 時速" switches the speed axis to km/h; "AUTO" returns to the setting.

@@ -42,7 +42,7 @@ TEST_F(RecoveryPageLayout, GraphStripAndTicksStandTogetherOnThePage) {
     const char* design[] = {"0:00", "0:30", "1:00", "1:30", "2:00",
                             "2:30", "3:00", "3:30", "4:00", "4:30"};
     for (int k = 0; k <= 9; ++k) {
-        platform::Label& tick = form->Label72[k + 2];
+        platform::Label& tick = form->evaluation().Label72[k + 2];
         EXPECT_EQ(tick.caption(), QString::fromUtf8(design[k]));
         const QRect t = recoveryPageRect(tick, page);
         EXPECT_LE(t.right(), g.left()) << k;
@@ -71,9 +71,9 @@ TEST_F(RecoveryPageLayout, TableRightOfTheGraphAndButtonsApart) {
     EXPECT_LT(recoveryPageRect(form->Label25[52], page).right(),
               recoveryPageRect(form->Label25[62], page).left());
 
-    std::vector<QWidget*> buttons = {&form->evaluation().Command18[0],
-                                     &form->evaluation().Command18[1],
-                                     &form->evaluation().Command18[2], &form->Command17[6]};
+    std::vector<QWidget*> buttons = {
+        &form->evaluation().Command18[0], &form->evaluation().Command18[1],
+        &form->evaluation().Command18[2], &form->evaluation().Command17[6]};
     for (std::size_t a = 0; a < buttons.size(); ++a) {
         ASSERT_EQ(buttons[a]->parentWidget(), page);
         EXPECT_FALSE(buttons[a]->isHidden());
@@ -88,14 +88,14 @@ TEST_F(RecoveryPageLayout, TableRightOfTheGraphAndButtonsApart) {
 TEST_F(RecoveryPageLayout, CommentPopupCoversTheGraphFrame) {
     form->Frame8[2].setVisible(false);
     ASSERT_TRUE(testsupport::showEvaluationPage(*form, 3));
-    ASSERT_TRUE(testsupport::click(form->Command17[6]));
+    ASSERT_TRUE(testsupport::click(form->evaluation().Command17[6]));
     ASSERT_TRUE(form->Frame8[2].visible());
     const QRect frame = recoveryPageRect(form->Frame45[7], page);
     const QRect popup = recoveryPageRect(form->Frame8[2], page);
     EXPECT_EQ(popup.topLeft(), frame.topLeft());
     EXPECT_EQ(popup.width(), frame.width());
     EXPECT_LT(popup.bottom(), frame.bottom());
-    ASSERT_TRUE(testsupport::click(form->Command17[6]));
+    ASSERT_TRUE(testsupport::click(form->evaluation().Command17[6]));
     EXPECT_FALSE(form->Frame8[2].visible());
 }
 

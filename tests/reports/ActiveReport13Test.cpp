@@ -92,9 +92,9 @@ TEST(ActiveReport13, PreWalkValueWithoutRecoveryOrPair) {
 TEST(ActiveReport13, AxisCaptionsKeepTheGraphsOrder) {
     Form2& main = r13Window(QStringLiteral("01分30秒"), QStringLiteral("( 72 - 95 )"));
     for (int i = 43; i <= 65; ++i) {
-        main.Label74[i].setCaption(QStringLiteral("c") + QString::number(i));
+        main.evaluation().Label74[i].setCaption(QStringLiteral("c") + QString::number(i));
     }
-    main.Label74[65].setCaption(QStringLiteral("  (bpm) "));
+    main.evaluation().Label74[65].setCaption(QStringLiteral("  (bpm) "));
     testsupport::printedByJob(g_Report_Flag_Target_HR);
     EXPECT_EQ(r13Caption("Label643"), QStringLiteral("(bpm)"));
     EXPECT_EQ(r13Caption("Label644"), QStringLiteral("c64"));

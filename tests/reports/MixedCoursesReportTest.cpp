@@ -42,8 +42,8 @@ bool printsWord(const QString& text, const QString& word) {
 // average 108 / s km/h over the laps: 43.280 / 12 = 3.607, "3.61".
 TEST_F(MixedCoursesReports, WalkReportsPrintTheDistanceAxisAndTheAverageSpeeds) {
     Form2& main = testsupport::mixedCoursesWindow(2, false, "ABCDEFGHIJKLMNOPQRST");
-    EXPECT_EQ(main.Label73[11].caption(), QStringLiteral(" 540"));
-    EXPECT_EQ(main.Label73[3].caption(), QStringLiteral(" 60"));
+    EXPECT_EQ(main.evaluation().Label73[11].caption(), QStringLiteral(" 540"));
+    EXPECT_EQ(main.evaluation().Label73[3].caption(), QStringLiteral(" 60"));
     EXPECT_EQ(main.evaluation().VSDraw6[2].scaleHeight(), 540)
         << "the 455 m walk lies inside the graph";
 
@@ -92,7 +92,7 @@ constexpr int kNextComparedTest = 4;
 void chooseFirstComparedTest(Form2& main) {
     main.SSTab2->setTab(kLapPage);
     for (int press = 0; press < 3 && g_Lap_Cmp_Index != 1; ++press) {
-        ASSERT_TRUE(testsupport::click(main.Command17[kNextComparedTest]));
+        ASSERT_TRUE(testsupport::click(main.evaluation().Command17[kNextComparedTest]));
     }
     ASSERT_EQ(g_Lap_Cmp_Index, 1);
 }
@@ -142,7 +142,7 @@ void pressRefOne(Form2& main, std::initializer_list<int> indexes) {
         ASSERT_TRUE(testsupport::pressTab(*main.SSTab2, kLapPage));
     }
     for (const int next : indexes) {
-        ASSERT_TRUE(testsupport::click(main.Command17[kNextComparedTest]));
+        ASSERT_TRUE(testsupport::click(main.evaluation().Command17[kNextComparedTest]));
         ASSERT_EQ(g_Lap_Cmp_Index, next);
     }
 }
@@ -317,8 +317,8 @@ TEST_F(MixedCoursesReports, LapReportSummaryBlocksPrintEachTestsOwnSpeeds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.compared);
         for (int press = 0; press < 4 && g_Lap_Cmp_Index != c.cmpIndex; ++press) {
-            ASSERT_TRUE(
-                testsupport::pressOnEvaluationPage(main, main.Command17[kNextComparedTest]));
+            ASSERT_TRUE(testsupport::pressOnEvaluationPage(
+                main, main.evaluation().Command17[kNextComparedTest]));
         }
         ASSERT_EQ(g_Lap_Cmp_Index, c.cmpIndex);
         // The lap page's line of the compared test says the same.
