@@ -31,6 +31,10 @@ public:
     // The lap page: the lap graph with its axis captions and minute strip at the left, the lap
     // table with the averages, standard values and reference dates at the right.
     void makeLapPage();
+    // One comment frame on each of the pages 1 to 5, shown on request, made with the page
+    // switch's controls; the lap-time and walking-distance frames, made with the live controls.
+    void makeCommentFrames();
+    void makeEvaluationFrames();
     // The comment buttons and the lap page's unit and item buttons, made with the test items'
     // fields.
     void makeCommentButtons();
@@ -48,6 +52,10 @@ public:
     // 3 laps, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
     platform::ControlArray<platform::VSDraw> VSDraw6;
     platform::ControlArray<platform::Label> Label21;
+    // The comment frames (1..5), and the pages' graph frames: 6 laps, 7 recovery time, 8 walking
+    // distance, 11 and 12 the target page, 21 correlation.
+    platform::ControlArray<platform::Frame> Frame8;
+    platform::ControlArray<platform::Frame> Frame45;
     // The comment, lap and target-page buttons, and the axis captions they write: the recovery
     // time (Label72), the reference distance (Label73), the correlation graph's distance and time
     // and the target page's SpO2 and PR axes (Label74).

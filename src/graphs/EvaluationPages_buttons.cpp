@@ -248,27 +248,27 @@ void graphs::EvaluationPages::Area_Scale_Source(int Index) {
 // comment in its display box and the twin box emptied.
 bool graphs::EvaluationPages::Comment_Press(int Index) {
     if (Index == 20 || Index == 21) {
-        platform::Frame& frame = f.Frame8[kEvalTargetFrame];
+        platform::Frame& frame = Frame8[kEvalTargetFrame];
         if (frame.visible()) {
             frame.setVisible(false);
             return true;
         }
         frame.setVisible(true);
         frame.raise();
-        evalPlacePopup(frame, f.Frame45.at(Index == 20 ? 11 : 12), nullptr, false);
+        evalPlacePopup(frame, Frame45.at(Index == 20 ? 11 : 12), nullptr, false);
         return true;
     }
     for (const auto& [button, frame, box, twin, store, graph] : kEvalComments) {
         if (button != Index) {
             continue;
         }
-        if (f.Frame8[frame].visible()) {
-            f.Frame8[frame].setVisible(false);
+        if (Frame8[frame].visible()) {
+            Frame8[frame].setVisible(false);
             return true;
         }
-        f.Frame8[frame].setVisible(true);
-        f.Frame8[frame].raise();
-        evalPlacePopup(f.Frame8[frame], f.Frame45.at(graph), &f.Text3[box], frame == 3);
+        Frame8[frame].setVisible(true);
+        Frame8[frame].raise();
+        evalPlacePopup(Frame8[frame], Frame45.at(graph), &f.Text3[box], frame == 3);
         f.Text3[box].setText(QString());
         f.Text3[twin].setText(QString());
         f.Text3[box].setText(f.Text3[store].text());

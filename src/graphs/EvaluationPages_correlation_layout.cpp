@@ -77,7 +77,7 @@ void graphs::EvaluationPages::makeCorrelationPage() {
 
     auto* graphFrame = new platform::Frame(page);
     graphFrame->setGeometryTwips(kCorrGraphFrameLeft, kCorrTop, kCorrGraphFrameWidth, kCorrHeight);
-    f.Frame45.add(21, graphFrame);
+    Frame45.add(21, graphFrame);
     auto* tableFrame = new platform::Frame(page);
     tableFrame->setGeometryTwips(kCorrTableFrameLeft, kCorrTop, kCorrTableFrameWidth, kCorrHeight);
     f.Frame19.add(5, tableFrame);
@@ -149,5 +149,5 @@ void graphs::EvaluationPages::makeCorrelationPage() {
     }
     Command17[8].setGeometryTwips(3240, 60, 1080, 360);
     Command17[8].setVisible(true);
-    f.Frame8[4].raise();
+    Frame8[4].raise();
 }

@@ -46,8 +46,8 @@ void graphs::EvaluationPages::makeDistancePage() {
     QWidget* page = f.SSTab2->page(0);
     using platform::Label;
 
-    f.Frame45[8].setGeometryTwips(120, 480, 6840, 5640);
-    f.Frame45[8].lower();
+    Frame45[8].setGeometryTwips(120, 480, 6840, 5640);
+    Frame45[8].lower();
     f.Frame19.add(4, new platform::Frame(page));
     f.Frame19[4].setGeometryTwips(7080, 480, 7980, 4020);
     f.Frame19[4].lower();

@@ -74,8 +74,8 @@ void graphs::EvaluationPages::makeLapPage() {
     QWidget* page = f.SSTab2->page(1);
     using platform::Label;
 
-    f.Frame45[6].setGeometryTwips(kLapFrameLeft, kLapFrameTop, kLapFrameWidth, kLapFrameHeight);
-    f.Frame45[6].lower();
+    Frame45[6].setGeometryTwips(kLapFrameLeft, kLapFrameTop, kLapFrameWidth, kLapFrameHeight);
+    Frame45[6].lower();
 
     Label& title = lapPageLabel(f.Label25, 30, page);
     f.moveInto(title, page);

@@ -58,7 +58,7 @@ void graphs::EvaluationPages::makeRecoveryPage() {
     auto* frame = new platform::Frame(page);
     frame->setGeometryTwips(kRecoveryFrameLeft, kRecoveryFrameTop, kRecoveryFrameWidth,
                             kRecoveryFrameHeight);
-    f.Frame45.add(7, frame);
+    Frame45.add(7, frame);
 
     const auto centre = platform::Label::AlignCenter;
     f.Label18.add(15, recoveryLabel(frame, QStringLiteral("SpO2 ・PR 安静回復時間 比較 グラフ"),

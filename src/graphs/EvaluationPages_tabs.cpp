@@ -73,7 +73,7 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
     if (g_Window_Samples != 0) {
         platform::DoEvents();
         for (int i = 1; i <= 5; ++i) {
-            f.Frame8[i].setVisible(false);
+            Frame8[i].setVisible(false);
         }
         // The test-data page's opened frames fold back to the height their "▼" takes as folded.
         f.Frame48[0].setHeightTwips(f.Frame19[1].heightTwips());

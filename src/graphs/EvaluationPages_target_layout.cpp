@@ -149,8 +149,8 @@ void targetPlaceGraph(platform::ControlArray<platform::VSDraw>& graphs, int inde
 
 void graphs::EvaluationPages::makeTargetPage() {
     QWidget* page = f.SSTab2->page(5);
-    targetPlaceFrame(f.Frame45, 11, page, kTargetSpo2Side);
-    targetPlaceFrame(f.Frame45, 12, page, kTargetPulseSide);
+    targetPlaceFrame(Frame45, 11, page, kTargetSpo2Side);
+    targetPlaceFrame(Frame45, 12, page, kTargetPulseSide);
     targetPlaceGraph(VSDraw6, 4, page, kTargetSpo2Side);
     targetPlaceGraph(VSDraw6, 5, page, kTargetPulseSide);
     for (const auto& [index, left, width] : kTargetButtons) {

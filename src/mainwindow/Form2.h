@@ -341,11 +341,9 @@ private:
 
 public:
     // The page switch of SSTab1 and the graph buttons it presses: the strips and caption of the
-    // graph page, the comment frames of the evaluation pages, the legs Borg read-outs and the
-    // test-data panel.
+    // graph page, the legs Borg read-outs and the test-data panel.
     platform::ControlArray<platform::Label> Label35;
     platform::ControlArray<platform::VSDraw> VSDraw7;
-    platform::ControlArray<platform::Frame> Frame8;
     platform::SSPanel* SSPanel13 = nullptr;
     platform::SSPanel* SSPanel14 = nullptr;
     // The test-data panel of page 0.
@@ -357,7 +355,6 @@ public:
     void SSCommand11_Click();
 
 private:
-    platform::ControlArray<platform::Frame> makeCommentFrames();
     void Legs_Borg_Panels_Show();
     void connectTabSwitch();
 
@@ -383,10 +380,8 @@ public:
     platform::Label* Label58 = nullptr;
 
 public:
-    // Loading, activation, resizing and the main tabs: the evaluation frames the loading
-    // disables, and the code that decides which main tabs and result pages are open.
-    platform::ControlArray<platform::Frame> Frame45;
-
+    // Loading, activation, resizing and the main tabs: the code that decides which main tabs and
+    // result pages are open.
     void Tab_Koumoku_On_Off();
     // The open test's record read into Test_Record, its analysis state and the lap-length, phase
     // and axis captions restored; see Module1::Test_File_Load.
@@ -416,7 +411,6 @@ public:
     void Pages_Reset();
 
 private:
-    platform::ControlArray<platform::Frame> makeEvaluationFrames();
     void Load_Steps();
     void Load_Failed(int code);
     void Evaluation_Captions_Set();

@@ -6,6 +6,7 @@
 #include "common/TestDataCheck.h"
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/BorgScaleRow.h"
@@ -134,7 +135,7 @@ void Form2::Form_Resize() {
         return;
     }
     for (const int i : {2, 1, 3}) {
-        Frame8[i].setVisible(false);
+        evaluation().Frame8[i].setVisible(false);
     }
     redrawByWidth(Frame9[1]);
     platform::DoEvents();

@@ -35,10 +35,12 @@ void screenGraphsAndTables(Form2& f) {
         graph->clear();
     }
     for (const int i : {7, 21, 11, 12}) {
-        screenEach(f.Frame45, i, i, [](platform::Frame& frame) { frame.setEnabled(false); });
+        screenEach(f.evaluation().Frame45, i, i,
+                   [](platform::Frame& frame) { frame.setEnabled(false); });
     }
     for (const int i : {8, 6}) {
-        screenEach(f.Frame45, i, i, [](platform::Frame& frame) { frame.setEnabled(true); });
+        screenEach(f.evaluation().Frame45, i, i,
+                   [](platform::Frame& frame) { frame.setEnabled(true); });
     }
     // Label25(82) is the fixed caption of the standard lap time.
     screenEmptyCaptions(f.Label25, 32, 81);

@@ -150,7 +150,7 @@ void Form2::makeLiveSampleControls() {
 void Form2::makeTabSwitchControls() {
     Label35 = platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1});
     VSDraw7 = platform::makeControls<platform::VSDraw>(SSTab1->page(1), {0, 1, 3, 4});
-    Frame8 = makeCommentFrames();
+    m_Evaluation->makeCommentFrames();
     m_Live->makeReopenTimeLabel();
     m_History->makeSearchBoxControls();
     SSPanel13 = new platform::SSPanel(SSTab1->page(1));
@@ -179,7 +179,7 @@ void Form2::makePatientFieldsControls() {
 }
 
 void Form2::makeLiveControlControls() {
-    Frame45 = makeEvaluationFrames();
+    m_Evaluation->makeEvaluationFrames();
     m_Live->makeLiveControlControls();
 }
 

@@ -5,6 +5,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
@@ -48,7 +49,7 @@ int openPagesProtocol(int fallback) {
 // protocol opened, the page shown and the one-shot that settles the span view started.
 void Form2::Open_Pages(bool savedGraph) {
     if (savedGraph) {
-        openPagesFrames(Frame45, true);
+        openPagesFrames(evaluation().Frame45, true);
         SSTab1->setTab(1);
     } else {
         Open_Plain_Path();
@@ -133,7 +134,7 @@ void Form2::Open_Plain_Path() {
     // writes back.
     Label50[45].setCaption(store::trimBlanks(Test_Record.Walk_Start_Text));
     g_Borg_Scale_Max = Test_Record.Borg_Scale_Max;
-    openPagesFrames(Frame45, false);
+    openPagesFrames(evaluation().Frame45, false);
     g_Test_Date = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
     g_Past_Test_State = 0;
     if (g_Graph_Saved == 0) {

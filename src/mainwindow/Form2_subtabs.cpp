@@ -63,7 +63,7 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
         SSCommand6_Click(4);
     }
     for (int i = 1; i <= 5; ++i) {
-        Frame8[i].setVisible(false);
+        evaluation().Frame8[i].setVisible(false);
     }
     live().Label31->setForeColor(platform::syscolor::kButtonFace);
     if (trimBlanks(live().SSCommand2->caption()) == QStringLiteral("開 始") &&

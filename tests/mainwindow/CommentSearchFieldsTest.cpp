@@ -108,7 +108,7 @@ TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
     form->Text3[4].setText("laps fine");
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 0));
     ASSERT_TRUE(testsupport::click(form->evaluation().Command17[7]));
-    ASSERT_TRUE(form->Frame8[1].visible());
+    ASSERT_TRUE(form->evaluation().Frame8[1].visible());
     EXPECT_EQ(form->Text3[1].text(), "laps fine");
     focus(form->Text3[1]);
     form->Text3[1].setText("laps slow");
@@ -117,7 +117,7 @@ TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
 
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 1));
     ASSERT_TRUE(testsupport::click(form->evaluation().Command17[5]));
-    ASSERT_TRUE(form->Frame8[3].visible());
+    ASSERT_TRUE(form->evaluation().Frame8[3].visible());
     EXPECT_EQ(form->Text3[3].text(), "laps slow");
     EXPECT_EQ(form->Text3[1].text(), "");
     focus(form->Text3[3]);
@@ -126,7 +126,7 @@ TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
     EXPECT_EQ(form->Text3[4].text(), "");
 
     ASSERT_TRUE(testsupport::click(form->evaluation().Command17[5]));
-    EXPECT_FALSE(form->Frame8[3].visible());
+    EXPECT_FALSE(form->evaluation().Frame8[3].visible());
 }
 
 TEST_F(CommentSearchFields, RecoveryCommentPairWorksTheSameWay) {

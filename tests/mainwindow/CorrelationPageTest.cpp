@@ -27,9 +27,9 @@ TEST_F(CorrelationPage, GraphTicksAndTableOnTheirPage) {
     QWidget* page = form->SSTab2->page(4);
     const QRect graph = corrPageRect(form->evaluation().VSDraw6[1]);
     ASSERT_EQ(form->evaluation().VSDraw6[1].parentWidget(), page);
-    EXPECT_EQ(form->Frame45[21].parentWidget(), page);
+    EXPECT_EQ(form->evaluation().Frame45[21].parentWidget(), page);
     EXPECT_EQ(form->Label18[26].parentWidget(), page);
-    EXPECT_TRUE(form->Frame45[21].geometry().contains(graph));
+    EXPECT_TRUE(form->evaluation().Frame45[21].geometry().contains(graph));
 
     for (int k = 0; k <= 9; ++k) {
         const QRect distance = corrPageRect(form->evaluation().Label74[2 + k]);
@@ -46,7 +46,7 @@ TEST_F(CorrelationPage, GraphTicksAndTableOnTheirPage) {
     EXPECT_EQ(form->evaluation().Label74[29].caption(), QStringLiteral("9:00"));
 
     const QRect table = form->Frame19[5].geometry();
-    EXPECT_GT(table.left(), form->Frame45[21].geometry().right());
+    EXPECT_GT(table.left(), form->evaluation().Frame45[21].geometry().right());
     const int columns[] = {153, 143, 163, 133, 173};
     for (int i = 0; i <= 9; ++i) {
         const QRect row = corrPageRect(form->Label25[153 + i]);
@@ -66,12 +66,13 @@ TEST_F(CorrelationPage, GraphTicksAndTableOnTheirPage) {
 // The comment button's pop-up covers the top of the graph frame.
 TEST_F(CorrelationPage, CommentPopupOverTheGraphFrame) {
     ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command17[8]));
-    ASSERT_TRUE(form->Frame8[4].visible());
-    EXPECT_EQ(form->Frame8[4].parentWidget(), form->SSTab2->page(4));
-    EXPECT_EQ(form->Frame8[4].geometry().topLeft(), form->Frame45[21].geometry().topLeft());
-    EXPECT_EQ(form->Frame8[4].width(), form->Frame45[21].width());
+    ASSERT_TRUE(form->evaluation().Frame8[4].visible());
+    EXPECT_EQ(form->evaluation().Frame8[4].parentWidget(), form->SSTab2->page(4));
+    EXPECT_EQ(form->evaluation().Frame8[4].geometry().topLeft(),
+              form->evaluation().Frame45[21].geometry().topLeft());
+    EXPECT_EQ(form->evaluation().Frame8[4].width(), form->evaluation().Frame45[21].width());
     ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command17[8]));
-    EXPECT_FALSE(form->Frame8[4].visible());
+    EXPECT_FALSE(form->evaluation().Frame8[4].visible());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(DistancePageLayout, GraphAtTheLeftTableAtTheRight) {
                                       &form.Label18[17],
                                       &form.Label18[28],
                                       &form.Label18[84],
-                                      &form.Frame45[8],
+                                      &form.evaluation().Frame45[8],
                                       &form.Frame19[4]};
     for (const int i : {16, 17, 18, 19, 20, 0}) {
         controls.push_back(&form.SSPanel15[i]);
@@ -57,7 +57,7 @@ TEST(DistancePageLayout, GraphAtTheLeftTableAtTheRight) {
     EXPECT_LT(form.evaluation().Label73[2].geometry().right(), graph.left());
     EXPECT_GT(form.evaluation().Label73[2].geometry().top(),
               form.evaluation().Label73[11].geometry().top());
-    EXPECT_LT(form.Frame45[8].geometry().right(), form.Frame19[4].geometry().left());
+    EXPECT_LT(form.evaluation().Frame45[8].geometry().right(), form.Frame19[4].geometry().left());
     EXPECT_EQ(form.evaluation().Label21[20].caption(), "1");
     EXPECT_EQ(form.evaluation().Label21[29].caption(), "10");
     EXPECT_EQ(form.SSPanel15[0].caption(), QStringLiteral("時速"));

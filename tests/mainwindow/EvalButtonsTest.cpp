@@ -256,8 +256,8 @@ TEST_F(EvalButtons, TargetPagePulseAxisAndScaleSources) {
 // The lap page's pop-up covers the upper half of its graph frame, a little lower than the
 // frame's top, with the stored comment in its box.
 TEST_F(EvalButtons, CommentPopupSitsOverItsGraphFrame) {
-    platform::Frame& popup = form->Frame8[3];
-    const platform::Frame& graph = form->Frame45[6];
+    platform::Frame& popup = form->evaluation().Frame8[3];
+    const platform::Frame& graph = form->evaluation().Frame45[6];
     popup.setVisible(false);
     form->Text3[4].setText("stored");
     press(form->evaluation().Command17, 5);
@@ -277,7 +277,7 @@ TEST_F(EvalButtons, CommentPopupSitsOverItsGraphFrame) {
 }
 
 TEST_F(EvalButtons, TargetCommentButtonsShareOneFrame) {
-    platform::Frame& frame = form->Frame8[5];
+    platform::Frame& frame = form->evaluation().Frame8[5];
     frame.setVisible(false);
     form->Text3[7].setText("kept");
     press(form->evaluation().Command17, 20);

@@ -125,11 +125,11 @@ TEST_F(EvalTabs, WithARecordingShownTheCommentFramesCloseAndTheOpenedSheetFrames
     const int folded = form->Frame19[1].heightTwips();
     for (const int window : {0, 900}) {
         g_Window_Samples = window;
-        form->Frame8[4].setVisible(true);
+        form->evaluation().Frame8[4].setVisible(true);
         form->Frame48[0].setHeightTwips(4 * folded);
         form->Frame24[5].setHeightTwips(3 * folded);
         ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, window == 0 ? 4 : 3));
-        EXPECT_EQ(form->Frame8[4].visible(), window == 0);
+        EXPECT_EQ(form->evaluation().Frame8[4].visible(), window == 0);
         EXPECT_EQ(form->Frame48[0].heightTwips(), window == 0 ? 4 * folded : folded);
         EXPECT_EQ(form->Frame24[5].heightTwips(), window == 0 ? 3 * folded : folded);
     }

@@ -18,7 +18,7 @@ bool lapPageHolds(QWidget* page, QWidget& control) {
 TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     Form2& form = testsupport::loadMainWindow();
     QWidget* page = form.SSTab2->page(1);
-    const QRect frame = form.Frame45[6].geometry();
+    const QRect frame = form.evaluation().Frame45[6].geometry();
 
     std::vector<QWidget*> inFrame = {form.evaluation().VSDraw6.at(3),
                                      &form.VSDraw7[2],

@@ -27,8 +27,8 @@ TEST_F(RecoveryPageLayout, GraphStripAndTicksStandTogetherOnThePage) {
     platform::VSDraw& graph = form->evaluation().VSDraw6[0];
     platform::VSDraw& strip = form->VSDraw7[6];
     ASSERT_TRUE(page->isAncestorOf(&graph));
-    ASSERT_TRUE(page->isAncestorOf(&form->Frame45[7]));
-    EXPECT_TRUE(form->Frame45[7].isAncestorOf(&graph));
+    ASSERT_TRUE(page->isAncestorOf(&form->evaluation().Frame45[7]));
+    EXPECT_TRUE(form->evaluation().Frame45[7].isAncestorOf(&graph));
     const QRect g = recoveryPageRect(graph, page);
     const QRect s = recoveryPageRect(strip, page);
     EXPECT_EQ(s.left(), g.left());
@@ -56,7 +56,7 @@ TEST_F(RecoveryPageLayout, GraphStripAndTicksStandTogetherOnThePage) {
 }
 
 TEST_F(RecoveryPageLayout, TableRightOfTheGraphAndButtonsApart) {
-    const QRect frame = recoveryPageRect(form->Frame45[7], page);
+    const QRect frame = recoveryPageRect(form->evaluation().Frame45[7], page);
     for (int i = 0; i <= 9; ++i) {
         for (const int first : {52, 62, 42, 72, 32}) {
             platform::Label& cell = form->Label25[first + i];
@@ -86,17 +86,17 @@ TEST_F(RecoveryPageLayout, TableRightOfTheGraphAndButtonsApart) {
 }
 
 TEST_F(RecoveryPageLayout, CommentPopupCoversTheGraphFrame) {
-    form->Frame8[2].setVisible(false);
+    form->evaluation().Frame8[2].setVisible(false);
     ASSERT_TRUE(testsupport::showEvaluationPage(*form, 3));
     ASSERT_TRUE(testsupport::click(form->evaluation().Command17[6]));
-    ASSERT_TRUE(form->Frame8[2].visible());
-    const QRect frame = recoveryPageRect(form->Frame45[7], page);
-    const QRect popup = recoveryPageRect(form->Frame8[2], page);
+    ASSERT_TRUE(form->evaluation().Frame8[2].visible());
+    const QRect frame = recoveryPageRect(form->evaluation().Frame45[7], page);
+    const QRect popup = recoveryPageRect(form->evaluation().Frame8[2], page);
     EXPECT_EQ(popup.topLeft(), frame.topLeft());
     EXPECT_EQ(popup.width(), frame.width());
     EXPECT_LT(popup.bottom(), frame.bottom());
     ASSERT_TRUE(testsupport::click(form->evaluation().Command17[6]));
-    EXPECT_FALSE(form->Frame8[2].visible());
+    EXPECT_FALSE(form->evaluation().Frame8[2].visible());
 }
 
 }  // namespace

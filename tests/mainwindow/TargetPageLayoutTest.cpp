@@ -24,8 +24,8 @@ TEST(TargetPageLayout, GraphsFramesAndButtonsShareThePage) {
     const QRect spo2 = targetRect(form.evaluation().VSDraw6[4]);
     const QRect pulse = targetRect(form.evaluation().VSDraw6[5]);
     EXPECT_LT(spo2.right(), pulse.left());
-    EXPECT_TRUE(targetRect(form.Frame45[11]).contains(spo2));
-    EXPECT_TRUE(targetRect(form.Frame45[12]).contains(pulse));
+    EXPECT_TRUE(targetRect(form.evaluation().Frame45[11]).contains(spo2));
+    EXPECT_TRUE(targetRect(form.evaluation().Frame45[12]).contains(pulse));
     for (const int i : {4, 5}) {
         EXPECT_EQ(form.evaluation().VSDraw6[i].parentWidget(), page);
     }
