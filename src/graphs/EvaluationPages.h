@@ -35,6 +35,10 @@ public:
     // switch's controls; the lap-time and walking-distance frames, made with the live controls.
     void makeCommentFrames();
     void makeEvaluationFrames();
+    // The lap page's tabs of the lap-time boxes, made with the sub-tabs, and its averages and
+    // reference dates, made before the page itself.
+    void makeLapTabs();
+    void makeLapPageControls();
     // The comment buttons and the lap page's unit and item buttons, made with the test items'
     // fields.
     void makeCommentButtons();
@@ -52,6 +56,10 @@ public:
     // 3 laps, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
     platform::ControlArray<platform::VSDraw> VSDraw6;
     platform::ControlArray<platform::Label> Label21;
+    // The lap page's tabs of laps 1 to 15 and 16 to 30, its averages and reference dates.
+    platform::SSTab* SSTab5 = nullptr;
+    platform::Label* Label36 = nullptr;
+    platform::Label* Label39 = nullptr;
     // The comment frames (1..5), and the pages' graph frames: 6 laps, 7 recovery time, 8 walking
     // distance, 11 and 12 the target page, 21 correlation.
     platform::ControlArray<platform::Frame> Frame8;

@@ -80,7 +80,7 @@ void closingComparedAverages(Form2& f, int cmpIndex) {
         mainwindow::lapAverageCaptionsOnCourse(laps, course);
     closingSetCaption(f.Label25, 0, averages.lapTime);
     closingSetCaption(f.Label25, 4, g_Lap_Speed_Unit != 0 ? averages.perMinute : averages.perHour);
-    f.Label39->setCaption(averages.perHour);
+    f.evaluation().Label39->setCaption(averages.perHour);
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void graphs::EvaluationPages::lapSecondPass(LapRun& run) {
         closingSetCaption(f.Label25, 5, *r.averageMmin);
     }
     if (r.averageKmh) {
-        f.Label39->setCaption(*r.averageKmh);
+        Label39->setCaption(*r.averageKmh);
     }
 
     shell::skipOnFailure([&] {
@@ -138,16 +138,16 @@ void graphs::EvaluationPages::lapSecondPass(LapRun& run) {
                               f.Label25[6].caption(), g_Lap_Speed_Unit);
         f.Label25[4].setCaption(heading.averageSpeed);
         if (heading.copyToKmhLine) {
-            f.Label36->setCaption(heading.averageSpeed);
+            Label36->setCaption(heading.averageSpeed);
         }
         if (heading.noLap) {
             closingEnable(f, {0, 4}, false);
-            f.Label39->setEnabled(false);
-            f.Label39->setCaption(QStringLiteral("平均 時速 ："));
+            Label39->setEnabled(false);
+            Label39->setCaption(QStringLiteral("平均 時速 ："));
             closingEnable(f, {3, 82}, true);
         } else {
             closingEnable(f, {0, 4, 3, 82}, true);
-            f.Label39->setEnabled(true);
+            Label39->setEnabled(true);
         }
     });
 }
@@ -182,7 +182,7 @@ void graphs::EvaluationPages::lapTitles(LapRun& run) {
     if (t.clearAverages) {
         closingSetCaption(f.Label25, 0, QString());
         closingSetCaption(f.Label25, 4, QString());
-        f.Label39->setCaption(QString());
+        Label39->setCaption(QString());
     } else if (g_Cmp_Count != 0 && t.cmpIndex >= 0 && t.cmpIndex <= 10) {
         shell::skipOnFailure([&] { closingComparedAverages(f, t.cmpIndex); });
     }

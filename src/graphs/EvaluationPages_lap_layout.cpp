@@ -158,7 +158,7 @@ void graphs::EvaluationPages::makeLapPage() {
     }
 
     for (const auto& [index, row, column] : kLapNotes) {
-        Label& note = index < 0 ? *f.Label39 : lapPageLabel(f.Label25, index, page);
+        Label& note = index < 0 ? *Label39 : lapPageLabel(f.Label25, index, page);
         f.moveInto(note, page);
         const int top = kLapNotesTop + row * kLapNotesPitch;
         const int left = kLapTableLeft + column * kLapBlockPitch;
@@ -173,5 +173,5 @@ void graphs::EvaluationPages::makeLapPage() {
         line.setGeometryTwips(kLapTableLeft + kLapRefLabelWidth, f.Label25[heading].topTwips(),
                               2 * kLapBlockPitch - kLapRefLabelWidth, kLapCaptionHeight);
     }
-    f.Label36->setVisible(false);
+    Label36->setVisible(false);
 }

@@ -33,7 +33,7 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
         return;
     }
     if (page == kDistancePage) {
-        f.SSTab5->setTab(0);
+        SSTab5->setTab(0);
     }
     f.Frame49[0].setVisible(false);
     Eval_Last_Tab = page;

@@ -151,7 +151,6 @@ private:
     void makeSnapshotPanelControls();
     void makePrintJobControls();
     void makeDownloadNameLabelControls();
-    void makeLapPageControls();
     void layoutFrame();
     void layoutHeader();
 
@@ -363,9 +362,7 @@ public:
     static void moveInto(QWidget& control, QWidget* container);
 
 public:
-    // Sub-tab switches: the lap-time tabs and the live Borg label the support window's hover
-    // reads.
-    platform::SSTab* SSTab5 = nullptr;
+    // Sub-tab switches: the live Borg label the support window's hover reads.
     platform::ControlArray<platform::Label> Label70;
 
     void SSTab3_LostFocus();
@@ -611,10 +608,6 @@ public:
     void Open_Evaluation_Graphs();
     // The evaluation graphs a save leaves: the pages redrawn by their own buttons.
     void Saved_Test_Graphs();
-
-    // The lap page's averages and reference dates.
-    platform::Label* Label36 = nullptr;
-    platform::Label* Label39 = nullptr;
 
     // Patient files made before or beside a test: their import, the merged walk-test graph and
     // the RT-capture summary.

@@ -168,7 +168,7 @@ void Form2::makeSubTabsControls() {
     m_TestData->makeBorgWindowControls();
     m_TestData->makeRecoveryTimeControls();
     m_Compare->makePastGridControls();
-    SSTab5 = new platform::SSTab(SSTab2->page(1));
+    m_Evaluation->makeLapTabs();
     m_TestData->makeSmokingFrameControls();
     Label70 = platform::makeControls<platform::Label>(&Frame49[1], 0, 23);
     m_TestData->makeOptionFrames();
@@ -216,9 +216,4 @@ void Form2::makePrintJobControls() {
 
 void Form2::makeDownloadNameLabelControls() {
     CommonDialog1 = new platform::FileDialog(this);
-}
-
-void Form2::makeLapPageControls() {
-    Label36 = new platform::Label(SSTab2->page(1));
-    Label39 = new platform::Label(SSTab2->page(1));
 }

@@ -1,6 +1,7 @@
 #include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "common/WindowRequests.h"
+#include "graphs/EvaluationPages.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
@@ -84,7 +85,7 @@ void Form2::SSPanel10_Click(int Index) {
         case 0:
             mark(0);
             SSTab1->setTab(0);
-            SSTab5->setTab(0);
+            evaluation().SSTab5->setTab(0);
             SSTab2->setVisible(true);
             SSTab4->setVisible(false);
             colour(0);

@@ -193,24 +193,24 @@ void Form2::layoutSubTabs() {
     }
 
     // Under the lap graph's frame, tall enough for the fifth row of boxes under the tab row.
-    SSTab5->setGeometryTwips(120, 4860, 7200, 3900);
-    SSTab5->setTabs(2);
-    SSTab5->setTabsPerRow(2);
-    SSTab5->setTabCaption(0, QStringLiteral("ラップ 1 ～ 15"));
-    SSTab5->setTabCaption(1, QStringLiteral("ラップ 16 ～ 30"));
+    evaluation().SSTab5->setGeometryTwips(120, 4860, 7200, 3900);
+    evaluation().SSTab5->setTabs(2);
+    evaluation().SSTab5->setTabsPerRow(2);
+    evaluation().SSTab5->setTabCaption(0, QStringLiteral("ラップ 1 ～ 15"));
+    evaluation().SSTab5->setTabCaption(1, QStringLiteral("ラップ 16 ～ 30"));
     // Each page is titled with the lap form of the shown test.
     for (const auto& [page, title] : {std::pair{0, 21}, std::pair{1, 49}}) {
         platform::SSPanel& panel = SSPanel15[title];
-        moveInto(panel, SSTab5->page(page));
+        moveInto(panel, evaluation().SSTab5->page(page));
         panel.setGeometryTwips(120, 150, 6900, 300);
         panel.setVisible(true);
     }
     // The lap-time boxes: fifteen a page, in three columns of five, numbered by their lap.
-    const int tabRow = SSTab5->tabHeight();
+    const int tabRow = evaluation().SSTab5->tabHeight();
     for (int lap = 0; lap <= 29; ++lap) {
         const int row = lap % 15 % 5;
         const int column = lap % 15 / 5;
-        QWidget* page = SSTab5->page(lap / 15);
+        QWidget* page = evaluation().SSTab5->page(lap / 15);
         platform::Label* number = new platform::Label(page);
         number->setGeometryTwips(120 + column * 2340, tabRow + 180 + row * 480, 480, 270);
         number->setCaption(QString::number(lap + 1));

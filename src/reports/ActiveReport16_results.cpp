@@ -129,7 +129,7 @@ void ActiveReport16::fillResults(ReportPage& p, const Report16Fields& f, Form2& 
                   lapTimeLine(sourceCaption(f2.Label25, 0),
                               lapComparedLength(g_Lap_Cmp_Index, lapLength, g_Lap_Length_Table)));
         p.setText(f.compared[2], sourceCaption(f2.Label25, 4).trimmed());
-        p.setText(f.compared[3], f2.Label39->caption().trimmed());
+        p.setText(f.compared[3], f2.evaluation().Label39->caption().trimmed());
     }
     p.setText(f.shown[0], sourceCaption(f2.Label25, 18).trimmed());
     if (sourceCaption(f2.Label25, 11).trimmed() == QStringLiteral("平均ラップタイム：")) {
@@ -140,7 +140,7 @@ void ActiveReport16::fillResults(ReportPage& p, const Report16Fields& f, Form2& 
     } else {
         p.setText(f.shown[1], lapTimeLine(sourceCaption(f2.Label25, 11), lapLength));
         p.setText(f.shown[2], sourceCaption(f2.Label25, 10).trimmed());
-        p.setText(f.shown[3], f2.Label36->caption().trimmed());
+        p.setText(f.shown[3], f2.evaluation().Label36->caption().trimmed());
     }
     p.setText(f.standard[0], sourceCaption(f2.Label25, 82).trimmed() + QStringLiteral(" /") +
                                  g_Lap_Length.trimmed() + QLatin1Char('m'));

@@ -80,7 +80,7 @@ TEST_F(ComparedLapCourses, EachChosenTestIsMeasuredOnItsOwnCourse) {
             ASSERT_EQ(g_Lap_Cmp_Index, c.index) << state;
             EXPECT_EQ(main.Label25[0].caption().toStdString(), c.lapTime) << state;
             EXPECT_EQ(main.Label25[4].caption().toStdString(), c.perHour) << state;
-            EXPECT_EQ(main.Label39->caption().toStdString(), c.perHour) << state;
+            EXPECT_EQ(main.evaluation().Label39->caption().toStdString(), c.perHour) << state;
             EXPECT_EQ(main.Label25[10].caption().toStdString(), "平均 時速 ：3.61(km)") << state;
 
             const std::vector<double> speeds = markedSpeeds(main, testsupport::kWalkHistoryLaps);

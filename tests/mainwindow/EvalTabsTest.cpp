@@ -73,9 +73,9 @@ TEST_F(EvalTabs, ComparisonPageWithoutAWalkGraphBeepsAndStays) {
 
 TEST_F(EvalTabs, TheDistancePageShowsTheFirstLaps) {
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 1));
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab5, 1));
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab5, 1));
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 0));
-    EXPECT_EQ(form->SSTab5->tab(), 0);
+    EXPECT_EQ(form->evaluation().SSTab5->tab(), 0);
 }
 
 TEST_F(EvalTabs, AComparisonOfATestWithAWalkStopIsRefusedWithOneNotice) {
@@ -83,7 +83,7 @@ TEST_F(EvalTabs, AComparisonOfATestWithAWalkStopIsRefusedWithOneNotice) {
     g_Walk_Stop_Mode = 1;
     g_Walk_Stop_Sample = 240;
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 1));
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab5, 1));
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab5, 1));
     int listings = 0;
     QObject::connect(&form->Label65[0], &platform::Label::Click, [&listings] { ++listings; });
     QStringList notices;
@@ -102,7 +102,7 @@ TEST_F(EvalTabs, AComparisonOfATestWithAWalkStopIsRefusedWithOneNotice) {
                              "安静時間に表示する測定ファイルは比較対象外です。  "));
     EXPECT_EQ(beeps.count(), 2);
     EXPECT_EQ(form->SSTab2->tab(), 0);
-    EXPECT_EQ(form->SSTab5->tab(), 0);
+    EXPECT_EQ(form->evaluation().SSTab5->tab(), 0);
     EXPECT_EQ(form->evaluation().Eval_Last_Tab, 0);
     EXPECT_EQ(listings, 0);
 }

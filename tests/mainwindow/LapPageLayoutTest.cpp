@@ -56,7 +56,7 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     for (const int i : {0, 3, 4, 10, 11, 12, 13, 17, 18, 29, 82}) {
         table.push_back(&form.Label25[i]);
     }
-    table.push_back(form.Label39);
+    table.push_back(form.evaluation().Label39);
     for (QWidget* control : table) {
         EXPECT_EQ(control->parentWidget(), page);
         EXPECT_FALSE(control->isHidden());

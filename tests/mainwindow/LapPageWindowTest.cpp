@@ -55,7 +55,7 @@ protected:
         form->SSTab1->setTab(0);
         form->SSTab2->setVisible(true);
         form->SSTab2->setTab(1);
-        form->SSTab5->setTab(0);
+        form->evaluation().SSTab5->setTab(0);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));

@@ -710,16 +710,16 @@ TEST(MainTabs, EvaluationClosesAndGreysThePastTestListOtherTabsLeaveIt) {
     for (const int i : {0, 1, 2, 3}) {
         f.compare().Command9[i].setEnabled(true);
     }
-    f.SSTab5->setTab(1);
+    f.evaluation().SSTab5->setTab(1);
     for (const int index : {1, 2, 3}) {
         ASSERT_TRUE(testsupport::click(f.SSPanel10[index]));
         EXPECT_TRUE(list.visible()) << index;
     }
-    EXPECT_EQ(f.SSTab5->tab(), 1);
+    EXPECT_EQ(f.evaluation().SSTab5->tab(), 1);
 
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
     EXPECT_FALSE(list.visible());
-    EXPECT_EQ(f.SSTab5->tab(), 0);
+    EXPECT_EQ(f.evaluation().SSTab5->tab(), 0);
     EXPECT_EQ(list.cellForeColorAt(0, 2), 8421504u);
     EXPECT_EQ(list.cellForeColorAt(2, 0), 8421504u);
     EXPECT_EQ(list.cellForeColorAt(2, 2), 8421504u);

@@ -197,7 +197,7 @@ void expectComparedTest(Form2& main, const ComparedFigures& c) {
     EXPECT_EQ(main.Label25[17].caption().toStdString(), c.date);
     EXPECT_EQ(main.Label25[0].caption().toStdString(), averageLap.toStdString());
     EXPECT_EQ(main.Label25[4].caption().toStdString(), perHour.toStdString());
-    EXPECT_EQ(main.Label39->caption().toStdString(), perHour.toStdString());
+    EXPECT_EQ(main.evaluation().Label39->caption().toStdString(), perHour.toStdString());
     EXPECT_EQ(main.Label25[11].caption().toStdString(), "平均ラップタイム：00分30秒");
     EXPECT_EQ(main.Label25[10].caption().toStdString(), "平均 時速 ：3.61(km)");
 
