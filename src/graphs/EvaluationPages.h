@@ -47,6 +47,12 @@ public:
     void makeEvalButtons();
 
     void SSTab2_Click(int PreviousTab);
+    // The pages' captions for the kind of test shown, each set without the page's own handling.
+    void Evaluation_Captions_Set();
+    // The comparison graphs and the target heart-rate page of the test just opened.
+    void Open_Evaluation_Graphs();
+    // The evaluation graphs a save leaves: the pages redrawn by their own buttons.
+    void Saved_Test_Graphs();
     void Command17_Click(int Index);
     void Command18_Click(int Index);
     void Command19_Click(int Index);

@@ -2,9 +2,11 @@
 #include "common/MS_Form3.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "common/WindowRequests.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/ComparePanel.h"
+#include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -81,5 +83,18 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
     }
     if (page == kTargetPage) {
         graphs::redrawAreaPage();
+    }
+}
+
+// Each page is visited without its own handling to set its caption; with the normal captions the
+// first page is then chosen with its handling.
+void graphs::EvaluationPages::Evaluation_Captions_Set() {
+    for (int page = 0; page <= 6; ++page) {
+        g_Tab_Click_Skip = 1;
+        f.SSTab2->setTab(page);
+        f.SSTab2->setTabCaption(page, mainwindow::evaluationCaption(page, g_Long_Rec_Entry != 0));
+    }
+    if (g_Long_Rec_Entry == 0) {
+        f.SSTab2->setTab(0);
     }
 }

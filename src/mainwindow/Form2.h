@@ -410,7 +410,6 @@ public:
 private:
     void Load_Steps();
     void Load_Failed(int code);
-    void Evaluation_Captions_Set();
     void Borg_Scale_Row_Layout();
     void Borg_Table_For_Protocol();
     void Current_Page_Reselect();
@@ -604,11 +603,6 @@ private:
     QString Open_Code260_Time;
 
 public:
-    // The comparison graphs and the target heart-rate page of the test just opened.
-    void Open_Evaluation_Graphs();
-    // The evaluation graphs a save leaves: the pages redrawn by their own buttons.
-    void Saved_Test_Graphs();
-
     // Patient files made before or beside a test: their import, the merged walk-test graph and
     // the RT-capture summary.
     live::RtImportPanel& rtImport() { return *m_RtImport; }

@@ -5,7 +5,6 @@
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/ResultTabItems.h"
 #include "platform/Beep.h"
@@ -89,7 +88,7 @@ void Form2::SSPanel10_Click(int Index) {
             SSTab2->setVisible(true);
             SSTab4->setVisible(false);
             colour(0);
-            Evaluation_Captions_Set();
+            evaluation().Evaluation_Captions_Set();
             if (compare().vsFlexGrid1->visible()) {
                 compare().vsFlexGrid1->setVisible(false);
                 greyText(*compare().vsFlexGrid1);
@@ -130,19 +129,6 @@ void Form2::SSPanel10_Click(int Index) {
             break;
         default:
             break;
-    }
-}
-
-// Each evaluation page is visited without its own handling to set its caption; with the
-// normal captions the first page is then chosen with its handling.
-void Form2::Evaluation_Captions_Set() {
-    for (int page = 0; page <= 6; ++page) {
-        g_Tab_Click_Skip = 1;
-        SSTab2->setTab(page);
-        SSTab2->setTabCaption(page, mainwindow::evaluationCaption(page, g_Long_Rec_Entry != 0));
-    }
-    if (g_Long_Rec_Entry == 0) {
-        SSTab2->setTab(0);
     }
 }
 
