@@ -11,6 +11,7 @@
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
@@ -39,11 +40,11 @@ void areaBenchControls(Form2& form, platform::ControlArray<T>& array, int first,
 Form2& areaBenchForm() {
     static Form2* form = [] {
         Form2* f = &benchsupport::quietMainWindow();
-        areaBenchControls(*f, f->VSDraw6, 4, 5);
+        areaBenchControls(*f, f->evaluation().VSDraw6, 4, 5);
         areaBenchControls(*f, f->Label18, 31, 70);
-        areaBenchControls(*f, f->Label74, 30, 76);
+        areaBenchControls(*f, f->evaluation().Label74, 30, 76);
         areaBenchControls(*f, f->Label11, 4, 4);
-        areaBenchControls(*f, f->Label21, 70, 72);
+        areaBenchControls(*f, f->evaluation().Label21, 70, 72);
         return f;
     }();
     return *form;
@@ -98,8 +99,8 @@ void areaBenchRecording(Form2& form, int first, int count) {
     form.Label11[4].setCaption(QStringLiteral("検査日 ： 2026年12月17日"));
     form.Label18[35].setCaption(QString());
     for (int i = 0; i <= 10; ++i) {
-        form.Label74[30 + i].setCaption(QString::number(100 - 2 * i));
-        form.Label74[64 - i].setCaption(QString::number(150 - 10 * i));
+        form.evaluation().Label74[30 + i].setCaption(QString::number(100 - 2 * i));
+        form.evaluation().Label74[64 - i].setCaption(QString::number(150 - 10 * i));
     }
 }
 
@@ -108,12 +109,13 @@ void areaBenchPage(benchmark::State& state, int first, int count) {
     areaBenchRecording(form, first, count);
     for (auto _ : state) {
         // The frame begins a new drawing; until then each turn starts from empty surfaces.
-        form.VSDraw6[4].clear();
-        form.VSDraw6[5].clear();
+        form.evaluation().VSDraw6[4].clear();
+        form.evaluation().VSDraw6[5].clear();
         graphs::redrawAreaPage();
     }
-    state.counters["shapes"] = static_cast<double>(form.VSDraw6[4].displayList().size() +
-                                                   form.VSDraw6[5].displayList().size());
+    state.counters["shapes"] =
+        static_cast<double>(form.evaluation().VSDraw6[4].displayList().size() +
+                            form.evaluation().VSDraw6[5].displayList().size());
 }
 
 void BM_AreaPageDeepInADay(benchmark::State& state) {

@@ -59,7 +59,7 @@ void rowOpenFirstResets(Form2& f) {
 
 void rowOpenSecondResets(Form2& f) {
     for (const int i : {7, 6, 5, 14, 4}) {
-        skipOnFailure([&] { f.Label19[i].setCaption(QString()); });
+        skipOnFailure([&] { f.graph().Label19[i].setCaption(QString()); });
     }
     skipOnFailure([&] { f.Label50[45].setCaption(QString()); });
     skipOnFailure([&] { f.Label42[0].setCaption(QString()); });
@@ -227,7 +227,7 @@ void device::openReload() {
 device::OpenDecoded device::openDecode(Form12& window, OpenedRecording& opened) {
     const int s = opened.recording;
     rowOpenRecordingTexts(s);
-    window.Label14->setCaption(g_Download_Model);
+    window.testData().Label14->setCaption(g_Download_Model);
 
     const std::size_t capacity = std::size_t(std::max(opened.Open_Samples, 0)) + 301;
     g_DL_Spo2.assign(capacity, 0);

@@ -36,16 +36,52 @@ public:
     // The lap page: the lap graph with its axis captions and minute strip at the left, the lap
     // table with the averages, standard values and reference dates at the right.
     void makeLapPage();
+    // One comment frame on each of the pages 1 to 5, shown on request, made with the page
+    // switch's controls; the lap-time and walking-distance frames, made with the live controls.
+    void makeCommentFrames();
+    void makeEvaluationFrames();
+    // The lap page's tabs of the lap-time boxes, made with the sub-tabs, and its averages and
+    // reference dates, made before the page itself.
+    void makeLapTabs();
+    void makeLapPageControls();
+    // The comment buttons and the lap page's unit and item buttons, made with the test items'
+    // fields.
+    void makeCommentButtons();
     // The pages' axis, REF and target-page buttons (the comment and lap item buttons of
     // Command17 are made with the comment fields), and the axis captions they write.
     void makeEvalButtons();
 
     void SSTab2_Click(int PreviousTab);
+    // The pages' captions for the kind of test shown, each set without the page's own handling.
+    void Evaluation_Captions_Set();
+    // The comparison graphs and the target heart-rate page of the test just opened.
+    void Open_Evaluation_Graphs();
+    // The evaluation graphs a save leaves: the pages redrawn by their own buttons.
+    void Saved_Test_Graphs();
     void Command17_Click(int Index);
     void Command18_Click(int Index);
     void Command19_Click(int Index);
     void Command20_Click(int Index);
 
+    // The pages' graph surfaces (0 recovery-time comparison, 1 correlation, 2 walking distance,
+    // 3 laps, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
+    platform::ControlArray<platform::VSDraw> VSDraw6;
+    platform::ControlArray<platform::Label> Label21;
+    // The lap page's tabs of laps 1 to 15 and 16 to 30, its averages and reference dates.
+    platform::SSTab* SSTab5 = nullptr;
+    platform::Label* Label36 = nullptr;
+    platform::Label* Label39 = nullptr;
+    // The comment frames (1..5), and the pages' graph frames: 6 laps, 7 recovery time, 8 walking
+    // distance, 11 and 12 the target page, 21 correlation.
+    platform::ControlArray<platform::Frame> Frame8;
+    platform::ControlArray<platform::Frame> Frame45;
+    // The comment, lap and target-page buttons, and the axis captions they write: the recovery
+    // time (Label72), the reference distance (Label73), the correlation graph's distance and time
+    // and the target page's SpO2 and PR axes (Label74).
+    platform::ControlArray<platform::CommandButton> Command17;
+    platform::ControlArray<platform::Label> Label72;
+    platform::ControlArray<platform::Label> Label73;
+    platform::ControlArray<platform::Label> Label74;
     platform::ControlArray<platform::CommandButton> Command18;
     platform::ControlArray<platform::CommandButton> Command19;
     platform::ControlArray<platform::CommandButton> Command20;

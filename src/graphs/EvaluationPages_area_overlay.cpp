@@ -63,8 +63,8 @@ void graphs::EvaluationPages::Area_HR_Graph_Draw() {
     if (!overlayPageDrawn(f)) {
         return;
     }
-    platform::VSDraw* spo2 = f.VSDraw6.at(4);
-    platform::VSDraw* pulse = f.VSDraw6.at(5);
+    platform::VSDraw* spo2 = VSDraw6.at(4);
+    platform::VSDraw* pulse = VSDraw6.at(5);
     const graphs::AreaPhases phases = graphs::areaPhases(g_Pre_Rest_Minutes, g_Walk_Minutes,
                                                          g_Post_Rest_Minutes, g_Sample_Interval);
     Module1::Graph_Colour_Set();

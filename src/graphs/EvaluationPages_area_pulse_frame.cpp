@@ -52,11 +52,11 @@ void pulseFrameCaptions(Form2& f, const std::optional<TargetHeartRate>& computed
 }  // namespace
 
 void EvaluationPages::areaPulseFrame(AreaRun& run) {
-    platform::VSDraw& pulse = f.VSDraw6[5];
+    platform::VSDraw& pulse = VSDraw6[5];
     pulse.setPenColor(platform::colour::kGrey);
     pulse.setDrawMode(1);
-    const std::optional<int> top = areaCaptionNumber(f.Label74, 64);
-    const std::optional<int> bottom = areaCaptionNumber(f.Label74, 54);
+    const std::optional<int> top = areaCaptionNumber(Label74, 64);
+    const std::optional<int> bottom = areaCaptionNumber(Label74, 54);
     if (bottom) {
         run.Area_Pulse_Bottom = *bottom;
     }
@@ -79,7 +79,7 @@ void EvaluationPages::areaPulseFrame(AreaRun& run) {
         // top of any ordinary scale.
         {rates.rate70, 2 * rates.rate70, live::paletteColour(g_Graph_Color_12), 72}};
     for (const PulseFrameZone& zone : zones) {
-        f.Label21[zone.swatch].setBackColor(zone.colour);
+        Label21[zone.swatch].setBackColor(zone.colour);
         pulse.setPenColor(zone.colour);
         if (top) {
             pulse.drawLine(0, *top - zone.from, span, *top - zone.from);
@@ -101,9 +101,9 @@ void EvaluationPages::areaPulseFrame(AreaRun& run) {
         pulse.setPenWidth(kept);
     }
 
-    f.VSDraw6[4].setPenStyle(platform::Drawing::Solid);
+    VSDraw6[4].setPenStyle(platform::Drawing::Solid);
     pulse.setPenStyle(platform::Drawing::Solid);
-    f.VSDraw6[4].setPenColor(live::paletteColour(g_Graph_Color_01));
+    VSDraw6[4].setPenColor(live::paletteColour(g_Graph_Color_01));
     pulse.setPenColor(live::paletteColour(g_Graph_Color_02));
 }
 

@@ -25,17 +25,17 @@ bool areaPatientMissing(Form2& f) {
 }
 
 void areaShowNoRecovery(Form2& f) {
-    f.VSDraw6[4].clear();
-    f.VSDraw6[5].clear();
+    f.evaluation().VSDraw6[4].clear();
+    f.evaluation().VSDraw6[5].clear();
     f.Label18[35].setForeColor(platform::colour::kRed);
     f.Label18[35].setCaption(kAreaNoRecovery);
 }
 
 void areaApplyTimeAxis(Form2& f, const graphs::AreaTimeAxis& axis) {
-    f.VSDraw6[4].setScaleWidth(axis.extent);
-    f.VSDraw6[5].setScaleWidth(axis.extent);
+    f.evaluation().VSDraw6[4].setScaleWidth(axis.extent);
+    f.evaluation().VSDraw6[5].setScaleWidth(axis.extent);
     for (const auto& [index, caption] : axis.captions) {
-        if (platform::Label* label = f.Label74.at(index)) {
+        if (platform::Label* label = f.evaluation().Label74.at(index)) {
             label->setCaption(caption);
         }
     }
@@ -63,12 +63,12 @@ void graphs::EvaluationPages::Area_Recovery_Calc() {
     Module1::Graph_Colour_Set();
     const double width = g_Print_Drawing == 1 ? g_Print_Line_Width : 0;
     shell::skipOnFailure([&] {
-        f.VSDraw6[4].setPenWidth(width);
-        f.VSDraw6[5].setPenWidth(width);
+        VSDraw6[4].setPenWidth(width);
+        VSDraw6[5].setPenWidth(width);
     });
     shell::skipOnFailure([&] { f.Label18[35].setCaption(QString()); });
     if (axis.clearSpo2First) {
-        shell::skipOnFailure([&] { f.VSDraw6[4].clear(); });
+        shell::skipOnFailure([&] { VSDraw6[4].clear(); });
     }
     if (axis.noRecovery) {
         shell::skipOnFailure([&] { areaShowNoRecovery(f); });

@@ -51,7 +51,7 @@ void areaResultCaptionsWrite(Form2& f, const AreaRun& run) {
 void EvaluationPages::areaResults(AreaRun& run) {
     areaResultCaptionsWrite(f, run);
     for (const int index : {4, 5}) {
-        if (platform::VSDraw* graph = f.VSDraw6.at(index)) {
+        if (platform::VSDraw* graph = VSDraw6.at(index)) {
             graph->setAction(platform::Drawing::EndDrawing);
             graph->drawLine(0, 0, 0, 0);
             if (g_First_Draw_Done == 0) {

@@ -53,8 +53,8 @@ void EvaluationPages::areaSamplePass(AreaRun& run) {
     run.Area_Recovery_Band2 = pass.recovery.band2;
     run.Area_Recovery_Band3 = pass.recovery.band3;
 
-    platform::VSDraw* spo2 = &f.VSDraw6[4];
-    platform::VSDraw* pulse = &f.VSDraw6[5];
+    platform::VSDraw* spo2 = &VSDraw6[4];
+    platform::VSDraw* pulse = &VSDraw6[5];
     const std::uint32_t trace = live::paletteColour(g_Graph_Color_01);
     const std::uint32_t recovered = live::paletteColour(g_Graph_Color_08);
     spo2->setPenColor(trace);

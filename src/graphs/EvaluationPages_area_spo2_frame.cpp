@@ -48,18 +48,18 @@ void spo2FrameLevel(platform::VSDraw& graph, int span, int y, double width) {
 }  // namespace
 
 void EvaluationPages::areaSpo2Frame(AreaRun& run) {
-    platform::VSDraw& spo2 = f.VSDraw6[4];
-    platform::VSDraw& pulse = f.VSDraw6[5];
+    platform::VSDraw& spo2 = VSDraw6[4];
+    platform::VSDraw& pulse = VSDraw6[5];
     platform::Label& message = f.Label18[35];
     message.setForeColor(platform::colour::kBlack);
     if (const platform::Label* date = f.Label11.at(4)) {
         message.setCaption(date->caption());
     }
 
-    const std::optional<int> top = areaCaptionNumber(f.Label74, 30);
-    const std::optional<int> bottom = areaCaptionNumber(f.Label74, 40);
-    const std::optional<int> pulseTop = areaCaptionNumber(f.Label74, 64);
-    const std::optional<int> pulseBottom = areaCaptionNumber(f.Label74, 54);
+    const std::optional<int> top = areaCaptionNumber(Label74, 30);
+    const std::optional<int> bottom = areaCaptionNumber(Label74, 40);
+    const std::optional<int> pulseTop = areaCaptionNumber(Label74, 64);
+    const std::optional<int> pulseBottom = areaCaptionNumber(Label74, 54);
     const double spo2Height = top && bottom ? 10.0 * (*top - *bottom) : 0.0;
     const double pulseHeight = pulseTop && pulseBottom ? 1.0 * (*pulseTop - *pulseBottom) : 0.0;
 

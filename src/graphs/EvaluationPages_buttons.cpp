@@ -170,7 +170,7 @@ void graphs::EvaluationPages::Lap_Ref_Press(int Index) {
 // The SpO2 area graph: the division (9, 10) or the window (11, 12), then all eleven captions
 // from the top.
 void graphs::EvaluationPages::Area_Spo2_Press(int Index) {
-    std::optional<int> top = evalWholeNumber(f.Label74[30]);
+    std::optional<int> top = evalWholeNumber(Label74[30]);
     int& division = g_Area_Spo2_Axis_Step;
     if (Index == 9) {
         evalApplyStep(division, mainwindow::largerSpo2Division(division));
@@ -183,26 +183,26 @@ void graphs::EvaluationPages::Area_Spo2_Press(int Index) {
         if (top) {
             AxisTop next{*top, false};
             if (Index == 11) {
-                if (const std::optional<int> bottom = evalWholeNumber(f.Label74[40])) {
+                if (const std::optional<int> bottom = evalWholeNumber(Label74[40])) {
                     next = mainwindow::lowerSpo2Top(*top, *bottom, division);
                 }
             } else {
                 next = mainwindow::higherSpo2Top(*top, division);
             }
             evalBeepIf(next.beep);
-            f.Label74[30].setCaption(QString::number(next.top));
+            Label74[30].setCaption(QString::number(next.top));
         }
-        top = evalWholeNumber(f.Label74[30]);
+        top = evalWholeNumber(Label74[30]);
     }
     if (top) {
-        evalWriteCaptions(f.Label74, 30, mainwindow::verticalAxisCaptions(*top, division));
+        evalWriteCaptions(Label74, 30, mainwindow::verticalAxisCaptions(*top, division));
     }
 }
 
 // The target graph's PR axis: the step number (14, 15) sets the division; the window moves by
 // it (16, 17).
 void graphs::EvaluationPages::Area_Pulse_Press(int Index) {
-    std::optional<int> top = evalWholeNumber(f.Label74[64]);
+    std::optional<int> top = evalWholeNumber(Label74[64]);
     int& division = g_Area_Pulse_Axis_Step;
     if (Index == 14 || Index == 15) {
         g_Area_Pulse_Axis_Step_No =
@@ -216,16 +216,16 @@ void graphs::EvaluationPages::Area_Pulse_Press(int Index) {
             AxisTop next{*top, false};
             if (Index == 16) {
                 next = mainwindow::higherPulseTop(*top, division);
-            } else if (const std::optional<int> bottom = evalWholeNumber(f.Label74[54])) {
+            } else if (const std::optional<int> bottom = evalWholeNumber(Label74[54])) {
                 next = mainwindow::lowerPulseTop(*top, *bottom, division);
             }
             evalBeepIf(next.beep);
-            f.Label74[64].setCaption(QString::number(next.top));
+            Label74[64].setCaption(QString::number(next.top));
         }
-        top = evalWholeNumber(f.Label74[64]);
+        top = evalWholeNumber(Label74[64]);
     }
     if (top) {
-        evalWritePulseCaptions(f.Label74, *top, division);
+        evalWritePulseCaptions(Label74, *top, division);
     }
 }
 
@@ -235,13 +235,13 @@ void graphs::EvaluationPages::Area_Scale_Source(int Index) {
     const bool spo2 = Index == 18;
     int& toMax = spo2 ? g_Area_Spo2_Axis_Max : g_Area_Pulse_Axis_Max;
     const bool max = toMax == 0;
-    f.Command17[Index].setCaption(max ? QStringLiteral("MAX") : QStringLiteral("AUTO"));
+    Command17[Index].setCaption(max ? QStringLiteral("MAX") : QStringLiteral("AUTO"));
     toMax = max ? 1 : 0;
     if (spo2) {
         const int top = max ? g_Spo2_Max : g_Std_Scale_Spo2_High;
-        evalWriteCaptions(f.Label74, 30, mainwindow::verticalAxisCaptions(top, 2));
+        evalWriteCaptions(Label74, 30, mainwindow::verticalAxisCaptions(top, 2));
     } else {
-        evalWritePulseCaptions(f.Label74, max ? g_Pulse_Max : g_Std_Scale_Pulse_High, 10);
+        evalWritePulseCaptions(Label74, max ? g_Pulse_Max : g_Std_Scale_Pulse_High, 10);
     }
 }
 
@@ -249,27 +249,27 @@ void graphs::EvaluationPages::Area_Scale_Source(int Index) {
 // comment in its display box and the twin box emptied.
 bool graphs::EvaluationPages::Comment_Press(int Index) {
     if (Index == 20 || Index == 21) {
-        platform::Frame& frame = f.Frame8[kEvalTargetFrame];
+        platform::Frame& frame = Frame8[kEvalTargetFrame];
         if (frame.visible()) {
             frame.setVisible(false);
             return true;
         }
         frame.setVisible(true);
         frame.raise();
-        evalPlacePopup(frame, f.Frame45.at(Index == 20 ? 11 : 12), nullptr, false);
+        evalPlacePopup(frame, Frame45.at(Index == 20 ? 11 : 12), nullptr, false);
         return true;
     }
     for (const auto& [button, frame, box, twin, store, graph] : kEvalComments) {
         if (button != Index) {
             continue;
         }
-        if (f.Frame8[frame].visible()) {
-            f.Frame8[frame].setVisible(false);
+        if (Frame8[frame].visible()) {
+            Frame8[frame].setVisible(false);
             return true;
         }
-        f.Frame8[frame].setVisible(true);
-        f.Frame8[frame].raise();
-        evalPlacePopup(f.Frame8[frame], f.Frame45.at(graph), &f.testData().Text3[box], frame == 3);
+        Frame8[frame].setVisible(true);
+        Frame8[frame].raise();
+        evalPlacePopup(Frame8[frame], Frame45.at(graph), &f.testData().Text3[box], frame == 3);
         f.testData().Text3[box].setText(QString());
         f.testData().Text3[twin].setText(QString());
         f.testData().Text3[box].setText(f.testData().Text3[store].text());
@@ -287,7 +287,7 @@ void graphs::EvaluationPages::Command18_Click(int Index) {
                                            ? mainwindow::coarserAxisStep(g_Time_Axis_Step_No, 10)
                                            : mainwindow::finerAxisStep(g_Time_Axis_Step_No, false));
     g_Time_Axis_Sec = mainwindow::comparisonAxisSeconds(g_Time_Axis_Step_No, g_Time_Axis_Sec);
-    evalWriteCaptions(f.Label72, 2, mainwindow::timeAxisCaptions(g_Time_Axis_Sec));
+    evalWriteCaptions(Label72, 2, mainwindow::timeAxisCaptions(g_Time_Axis_Sec));
     Module1::History_Time_Graph();
 }
 
@@ -302,7 +302,7 @@ void graphs::EvaluationPages::Command19_Click(int Index) {
     if (g_Ref_Dist_Axis_Step_No >= 1 && g_Ref_Dist_Axis_Step_No <= 6) {
         g_Ref_Dist_Axis_M =
             mainwindow::distanceAxisMetres(g_Ref_Dist_Axis_Step_No, g_Ref_Dist_Axis_M);
-        evalWriteCaptions(f.Label73, 2, mainwindow::distanceAxisCaptions(g_Ref_Dist_Axis_M));
+        evalWriteCaptions(Label73, 2, mainwindow::distanceAxisCaptions(g_Ref_Dist_Axis_M));
     }
     Module1::History_RefDistance_Graph();
 }
@@ -320,7 +320,7 @@ void graphs::EvaluationPages::Command20_Click(int Index) {
                                  : mainwindow::finerAxisStep(g_Dist_Axis_Step_No, true));
         if (g_Dist_Axis_Step_No >= 1 && g_Dist_Axis_Step_No <= 6) {
             g_Dist_Axis_M = mainwindow::distanceAxisMetres(g_Dist_Axis_Step_No, g_Dist_Axis_M);
-            evalWriteCaptions(f.Label74, 2, mainwindow::distanceAxisCaptions(g_Dist_Axis_M));
+            evalWriteCaptions(Label74, 2, mainwindow::distanceAxisCaptions(g_Dist_Axis_M));
         }
     } else if (Index == 3 || Index == 4) {
         evalApplyStep(g_Dist_Time_Axis_Step_No,
@@ -328,7 +328,7 @@ void graphs::EvaluationPages::Command20_Click(int Index) {
                                  : mainwindow::finerAxisStep(g_Dist_Time_Axis_Step_No, true));
         g_Dist_Time_Axis_Sec =
             mainwindow::comparisonAxisSeconds(g_Dist_Time_Axis_Step_No, g_Dist_Time_Axis_Sec);
-        evalWriteCaptions(f.Label74, 20, mainwindow::timeAxisCaptions(g_Dist_Time_Axis_Sec));
+        evalWriteCaptions(Label74, 20, mainwindow::timeAxisCaptions(g_Dist_Time_Axis_Sec));
     } else {
         return;
     }

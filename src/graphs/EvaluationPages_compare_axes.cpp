@@ -25,7 +25,7 @@ void graphs::EvaluationPages::RefDist_Axis_Set() {
     const graphs::CompareAxisPick pick = graphs::distanceAxisPick(g_Cmp_Max_Distance);
     g_Ref_Dist_Axis_M = pick.step;
     g_Ref_Dist_Axis_Step_No = pick.stepNo;
-    compareAxesWrite(f.Label73, 2, pick.captions);
+    compareAxesWrite(Label73, 2, pick.captions);
 }
 
 void Module1::History_Time_Axis_Set() {
@@ -36,7 +36,7 @@ void graphs::EvaluationPages::History_Time_Axis_Set() {
     const graphs::CompareAxisPick pick = graphs::timeAxisPick(g_Cmp_Max_Time);
     g_Time_Axis_Sec = pick.step;
     g_Time_Axis_Step_No = pick.stepNo;
-    compareAxesWrite(f.Label72, 2, pick.captions);
+    compareAxesWrite(Label72, 2, pick.captions);
 }
 
 // A caption that cannot be written is passed over; the rest of both axes are still written.
@@ -49,13 +49,13 @@ void graphs::EvaluationPages::History_Distance_Axis_Set() {
     g_Dist_Axis_M = distance.step;
     g_Dist_Axis_Step_No = distance.stepNo;
     for (int k = 0; k < distance.captions.size(); ++k) {
-        shell::skipOnFailure([&] { f.Label74[2 + k].setCaption(distance.captions.at(k)); });
+        shell::skipOnFailure([&] { Label74[2 + k].setCaption(distance.captions.at(k)); });
     }
     const graphs::CompareAxisPick time = graphs::timeAxisPick(g_Cmp_Max_Time);
     g_Dist_Time_Axis_Sec = time.step;
     g_Dist_Time_Axis_Step_No = time.stepNo;
     for (int k = 0; k < time.captions.size(); ++k) {
-        shell::skipOnFailure([&] { f.Label74[20 + k].setCaption(time.captions.at(k)); });
+        shell::skipOnFailure([&] { Label74[20 + k].setCaption(time.captions.at(k)); });
     }
 }
 

@@ -68,8 +68,8 @@ std::uint32_t correlationPalette(const QString& entry) {
 void correlationSwatches(Form2& f) {
     for (int i = 0; i < kCorrelationSlots; ++i) {
         const std::uint32_t colour = graphs::compareSlotSwatch(i);
-        skipOnFailure([&] { f.Label21[59 - i].setBackColor(colour); });
-        skipOnFailure([&] { f.Label21[30 + i].setBackColor(colour); });
+        skipOnFailure([&] { f.evaluation().Label21[59 - i].setBackColor(colour); });
+        skipOnFailure([&] { f.evaluation().Label21[30 + i].setBackColor(colour); });
     }
 }
 
@@ -77,7 +77,7 @@ void correlationCaptionColours(Form2& f) {
     const std::uint32_t colour = correlationPalette(g_Graph_Color_36);
     for (const int i :
          {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 0}) {
-        skipOnFailure([&] { f.Label74[i].setForeColor(colour); });
+        skipOnFailure([&] { f.evaluation().Label74[i].setForeColor(colour); });
     }
     skipOnFailure([&] { f.Label18[30].setForeColor(colour); });
 }
@@ -87,7 +87,7 @@ void correlationScale(Form2& f, platform::VSDraw& g, CorrelationRun& run) {
     skipOnFailure([&] { run.upper = mainwindow::wholeNumber16(g_Std_Distance_Upper).value(); });
     skipOnFailure([&] { run.lower = mainwindow::wholeNumber16(g_Std_Distance_Lower).value(); });
     skipOnFailure([&] {
-        const int extent = graphs::tickCaptionSeconds(f.Label74[29].caption());
+        const int extent = graphs::tickCaptionSeconds(f.evaluation().Label74[29].caption());
         if (extent > 0) {
             g.setScaleWidth(extent);
         }
@@ -95,7 +95,7 @@ void correlationScale(Form2& f, platform::VSDraw& g, CorrelationRun& run) {
     run.width = g.scaleWidth();
     skipOnFailure([&] { run.rest = mainwindow::wholeNumber16(g_Post_Rest_Minutes).value() * 60; });
     skipOnFailure([&] {
-        run.top = graphs::correlationTopDistance(f.Label74[11].caption());
+        run.top = graphs::correlationTopDistance(f.evaluation().Label74[11].caption());
         if (run.top > 0) {
             g.setScaleHeight(run.top);
         }
@@ -300,7 +300,7 @@ void graphs::EvaluationPages::History_Distance_Graph() {
     correlationCaptionColours(f);
     const double bandPen = g_Print_Drawing == 1 ? g_Print_Line_Width : 0;
 
-    platform::VSDraw& g = f.VSDraw6[1];
+    platform::VSDraw& g = VSDraw6[1];
     CorrelationRun run;
     g.setAction(platform::Drawing::BeginDrawing);
     correlationScale(f, g, run);

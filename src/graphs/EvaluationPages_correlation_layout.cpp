@@ -77,7 +77,7 @@ void graphs::EvaluationPages::makeCorrelationPage() {
 
     auto* graphFrame = new platform::Frame(page);
     graphFrame->setGeometryTwips(kCorrGraphFrameLeft, kCorrTop, kCorrGraphFrameWidth, kCorrHeight);
-    f.Frame45.add(21, graphFrame);
+    Frame45.add(21, graphFrame);
     auto* tableFrame = new platform::Frame(page);
     tableFrame->setGeometryTwips(kCorrTableFrameLeft, kCorrTop, kCorrTableFrameWidth, kCorrHeight);
     f.Frame19.add(5, tableFrame);
@@ -86,7 +86,7 @@ void graphs::EvaluationPages::makeCorrelationPage() {
     graph->setGeometryTwips(kCorrGraphLeft, kCorrGraphTop, kCorrGraphWidth, kCorrGraphHeight);
     graph->setBorderStyle(platform::VSDraw::FixedSingle);
     graph->setBackColor(platform::colour::kWhite);
-    f.VSDraw6.add(1, graph);
+    VSDraw6.add(1, graph);
 
     f.Label18.add(25, new platform::Label(page));
     corrCaption(f.Label18[25], 240, 600, 5400,
@@ -105,20 +105,20 @@ void graphs::EvaluationPages::makeCorrelationPage() {
     const int rise = kCorrGraphHeight / kCorrDivisions;
     const int run = kCorrGraphWidth / kCorrDivisions;
     for (int k = 0; k <= kCorrDivisions; ++k) {
-        platform::Label& distance = corrLabel(f.Label74, 2 + k, page);
+        platform::Label& distance = corrLabel(Label74, 2 + k, page);
         corrCaption(distance, kCorrGraphLeft - kCorrTickWidth - 60,
                     kCorrGraphTop + kCorrGraphHeight - k * rise - kCorrTickHeight / 2,
                     kCorrTickWidth, QString::number(k * 100));
         distance.setAlignment(platform::Label::AlignRight);
-        platform::Label& time = corrLabel(f.Label74, 20 + k, page);
+        platform::Label& time = corrLabel(Label74, 20 + k, page);
         corrCaption(time, kCorrGraphLeft + k * run - kCorrTickWidth / 2,
                     kCorrGraphTop + kCorrGraphHeight + 60, kCorrTickWidth,
                     QStringLiteral("%1:00").arg(k));
         time.setAlignment(platform::Label::AlignCenter);
     }
-    corrCaption(corrLabel(f.Label74, 0, page), kCorrGraphLeft + kCorrGraphWidth - kCorrTickWidth,
+    corrCaption(corrLabel(Label74, 0, page), kCorrGraphLeft + kCorrGraphWidth - kCorrTickWidth,
                 kCorrGraphTop + kCorrGraphHeight + 360, kCorrTickWidth, QStringLiteral("(分)"));
-    f.Label74[0].setAlignment(platform::Label::AlignRight);
+    Label74[0].setAlignment(platform::Label::AlignRight);
 
     for (const auto& [first, left, width, heading] : kCorrColumns) {
         auto* title = new platform::Label(page);
@@ -135,19 +135,19 @@ void graphs::EvaluationPages::makeCorrelationPage() {
         auto* number = new platform::Label(page);
         corrCaption(*number, kCorrNumberLeft, top + 60, 300, QString::number(i + 1));
         number->setAlignment(platform::Label::AlignRight);
-        f.Label21.add(60 + i, number);
+        Label21.add(60 + i, number);
         auto* swatch = new platform::Label(page);
         swatch->setGeometryTwips(kCorrSwatchLeft, top + 60, 240, kCorrRowHeight - 120);
         swatch->setBorderStyle(platform::Label::FixedSingle);
         swatch->setVisible(true);
-        f.Label21.add(59 - i, swatch);
+        Label21.add(59 - i, swatch);
     }
 
     for (const int i : {0, 1, 2, 3, 4}) {
         Command20[i].setTopTwips(60);
         Command20[i].raise();
     }
-    f.Command17[8].setGeometryTwips(3240, 60, 1080, 360);
-    f.Command17[8].setVisible(true);
-    f.Frame8[4].raise();
+    Command17[8].setGeometryTwips(3240, 60, 1080, 360);
+    Command17[8].setVisible(true);
+    Frame8[4].raise();
 }

@@ -46,8 +46,8 @@ void graphs::EvaluationPages::makeDistancePage() {
     QWidget* page = f.SSTab2->page(0);
     using platform::Label;
 
-    f.Frame45[8].setGeometryTwips(120, 480, 6840, 5640);
-    f.Frame45[8].lower();
+    Frame45[8].setGeometryTwips(120, 480, 6840, 5640);
+    Frame45[8].lower();
     f.Frame19.add(4, new platform::Frame(page));
     f.Frame19[4].setGeometryTwips(7080, 480, 7980, 4020);
     f.Frame19[4].lower();
@@ -55,10 +55,10 @@ void graphs::EvaluationPages::makeDistancePage() {
     Command19[0].setGeometryTwips(120, 60, 720, 360);
     Command19[1].setGeometryTwips(900, 60, 480, 360);
     Command19[2].setGeometryTwips(1440, 60, 480, 360);
-    f.Command17[7].setGeometryTwips(5880, 60, 1080, 360);
+    Command17[7].setGeometryTwips(5880, 60, 1080, 360);
     // Over any caption another page leaves on this one until its own page takes it.
     for (platform::CommandButton* button :
-         {&Command19[0], &Command19[1], &Command19[2], &f.Command17[7]}) {
+         {&Command19[0], &Command19[1], &Command19[2], &Command17[7]}) {
         button->raise();
     }
     f.Label18.add(16, distLabel(page, QStringLiteral("歩行距離 比較 グラフ"), 2040, 120, 3720,
@@ -67,7 +67,7 @@ void graphs::EvaluationPages::makeDistancePage() {
     auto* graph = new platform::VSDraw(page);
     graph->setGeometryTwips(kDistGraphLeft, kDistGraphTop, kDistGraphWidth, kDistGraphHeight);
     graph->setBorderStyle(platform::VSDraw::FixedSingle);
-    f.VSDraw6.add(2, graph);
+    VSDraw6.add(2, graph);
     if (!f.VSDraw7.contains(5)) {
         f.VSDraw7.add(5, new platform::VSDraw(page));
     }
@@ -79,10 +79,10 @@ void graphs::EvaluationPages::makeDistancePage() {
     // Tick k stands level with k ninths of the graph's height, counted from the bottom.
     const int bottom = kDistGraphTop + kDistGraphHeight;
     for (int k = 0; k <= 9; ++k) {
-        f.Label73[2 + k].setCaption(QString::number(100 * k));
-        f.Label73[2 + k].setAlignment(Label::AlignRight);
-        f.Label73[2 + k].setGeometryTwips(180, bottom - k * kDistGraphHeight / 9 - 120, 660,
-                                          kDistCaptionHeight);
+        Label73[2 + k].setCaption(QString::number(100 * k));
+        Label73[2 + k].setAlignment(Label::AlignRight);
+        Label73[2 + k].setGeometryTwips(180, bottom - k * kDistGraphHeight / 9 - 120, 660,
+                                        kDistCaptionHeight);
     }
     f.Label18.add(14, distLabel(page, QStringLiteral("(m)"), 240, 540, 600, Label::AlignRight));
     const int under = bottom + kDistStripHeight + 60;
@@ -116,10 +116,10 @@ void graphs::EvaluationPages::makeDistancePage() {
         number->setCaption(QString::number(i + 1));
         number->setAlignment(Label::AlignCenter);
         number->setGeometryTwips(kDistNumberLeft, top + 30, 360, kDistCaptionHeight);
-        f.Label21.add(20 + i, number);
+        Label21.add(20 + i, number);
         auto* swatch = new Label(page);
         swatch->setBorderStyle(Label::FixedSingle);
         swatch->setGeometryTwips(kDistSwatchLeft, top + 30, 300, kDistCaptionHeight);
-        f.Label21.add(30 + i, swatch);
+        Label21.add(30 + i, swatch);
     }
 }

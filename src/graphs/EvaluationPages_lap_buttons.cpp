@@ -17,5 +17,5 @@ void graphs::EvaluationPages::Lap_Item_Next() {
     Lap_Item_Cycle = next.cycle;
     g_Lap_Dual_Display = next.dual;
     g_Lap_Display_Mode = next.mode;
-    f.Command17[25].setCaption(next.caption);
+    Command17[25].setCaption(next.caption);
 }

@@ -42,7 +42,7 @@ void closingEnable(Form2& f, std::initializer_list<int> indexes, bool on) {
 
 void closingMinuteAxis(Form2& f, const graphs::LapRun& run) {
     const int minutes = mainwindow::wholeNumber16(store::trimBlanks(g_Walk_Minutes)).value_or(0);
-    if (platform::VSDraw* graph = f.VSDraw6.at(3)) {
+    if (platform::VSDraw* graph = f.evaluation().VSDraw6.at(3)) {
         graph->setAction(platform::Drawing::EndDrawing);
         graph->setPenWidth(0);
         graph->setPenColor(platform::syscolor::kWindowText);
@@ -81,7 +81,7 @@ void closingComparedAverages(Form2& f, int cmpIndex) {
         mainwindow::lapAverageCaptionsOnCourse(laps, course);
     closingSetCaption(f.Label25, 0, averages.lapTime);
     closingSetCaption(f.Label25, 4, g_Lap_Speed_Unit != 0 ? averages.perMinute : averages.perHour);
-    f.Label39->setCaption(averages.perHour);
+    f.evaluation().Label39->setCaption(averages.perHour);
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ void graphs::EvaluationPages::lapSecondPass(LapRun& run) {
         closingSetCaption(f.Label25, 5, *r.averageMmin);
     }
     if (r.averageKmh) {
-        f.Label39->setCaption(*r.averageKmh);
+        Label39->setCaption(*r.averageKmh);
     }
 
     shell::skipOnFailure([&] {
@@ -139,16 +139,16 @@ void graphs::EvaluationPages::lapSecondPass(LapRun& run) {
                               f.Label25[6].caption(), g_Lap_Speed_Unit);
         f.Label25[4].setCaption(heading.averageSpeed);
         if (heading.copyToKmhLine) {
-            f.Label36->setCaption(heading.averageSpeed);
+            Label36->setCaption(heading.averageSpeed);
         }
         if (heading.noLap) {
             closingEnable(f, {0, 4}, false);
-            f.Label39->setEnabled(false);
-            f.Label39->setCaption(QStringLiteral("平均 時速 ："));
+            Label39->setEnabled(false);
+            Label39->setCaption(QStringLiteral("平均 時速 ："));
             closingEnable(f, {3, 82}, true);
         } else {
             closingEnable(f, {0, 4, 3, 82}, true);
-            f.Label39->setEnabled(true);
+            Label39->setEnabled(true);
         }
     });
 }
@@ -183,7 +183,7 @@ void graphs::EvaluationPages::lapTitles(LapRun& run) {
     if (t.clearAverages) {
         closingSetCaption(f.Label25, 0, QString());
         closingSetCaption(f.Label25, 4, QString());
-        f.Label39->setCaption(QString());
+        Label39->setCaption(QString());
     } else if (g_Cmp_Count != 0 && t.cmpIndex >= 0 && t.cmpIndex <= 10) {
         shell::skipOnFailure([&] { closingComparedAverages(f, t.cmpIndex); });
     }

@@ -62,7 +62,7 @@ void lapCmpShow(platform::ControlArray<platform::Label>& labels, int index, bool
 }
 
 void lapCmpEnable(Form2& f, int index, bool enabled) {
-    shell::skipOnFailure([&] { f.Command17[index].setEnabled(enabled); });
+    shell::skipOnFailure([&] { f.evaluation().Command17[index].setEnabled(enabled); });
 }
 
 // The lap-time axis captions for lap times, the speed axis captions for speeds.
@@ -250,7 +250,7 @@ void lapCmpSpeedScale(LapCmpPass& p) {
 }  // namespace
 
 void graphs::EvaluationPages::lapCompareGraphs(LapRun& run) {
-    LapCmpPass p{f, f.VSDraw6[3], run};
+    LapCmpPass p{f, VSDraw6[3], run};
     p.g.setAction(Drawing::BeginDrawing);
     run.Lap_New_Segment.fill(0);
     run.Ref_New_Segment.fill(0);

@@ -74,8 +74,8 @@ void graphs::EvaluationPages::makeLapPage() {
     QWidget* page = f.SSTab2->page(1);
     using platform::Label;
 
-    f.Frame45[6].setGeometryTwips(kLapFrameLeft, kLapFrameTop, kLapFrameWidth, kLapFrameHeight);
-    f.Frame45[6].lower();
+    Frame45[6].setGeometryTwips(kLapFrameLeft, kLapFrameTop, kLapFrameWidth, kLapFrameHeight);
+    Frame45[6].lower();
 
     Label& title = lapPageLabel(f.Label25, 30, page);
     f.moveInto(title, page);
@@ -86,7 +86,7 @@ void graphs::EvaluationPages::makeLapPage() {
     auto* graph = new platform::VSDraw(page);
     graph->setGeometryTwips(kLapGraphLeft, kLapGraphTop, kLapGraphWidth, kLapGraphHeight);
     graph->setBorderStyle(platform::VSDraw::FixedSingle);
-    f.VSDraw6.add(3, graph);
+    VSDraw6.add(3, graph);
     const int bottom = kLapGraphTop + kLapGraphHeight;
     f.moveInto(f.VSDraw7[2], page);
     f.VSDraw7[2].setGeometryTwips(kLapGraphLeft, bottom + 15, kLapGraphWidth, kLapStripHeight);
@@ -158,7 +158,7 @@ void graphs::EvaluationPages::makeLapPage() {
     }
 
     for (const auto& [index, row, column] : kLapNotes) {
-        Label& note = index < 0 ? *f.Label39 : lapPageLabel(f.Label25, index, page);
+        Label& note = index < 0 ? *Label39 : lapPageLabel(f.Label25, index, page);
         f.moveInto(note, page);
         const int top = kLapNotesTop + row * kLapNotesPitch;
         const int left = kLapTableLeft + column * kLapBlockPitch;
@@ -173,5 +173,5 @@ void graphs::EvaluationPages::makeLapPage() {
         line.setGeometryTwips(kLapTableLeft + kLapRefLabelWidth, f.Label25[heading].topTwips(),
                               2 * kLapBlockPitch - kLapRefLabelWidth, kLapCaptionHeight);
     }
-    f.Label36->setVisible(false);
+    Label36->setVisible(false);
 }

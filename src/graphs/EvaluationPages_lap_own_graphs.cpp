@@ -66,10 +66,10 @@ void ownLapLine(platform::VSDraw& graph, const std::vector<graphs::LapPlotPoint>
 }
 
 void ownLapTimeControls(Form2& f, bool lapTimesShown) {
-    ownLapEnable(f.Command17, 22, lapTimesShown);
+    ownLapEnable(f.evaluation().Command17, 22, lapTimesShown);
     ownLapShowLabels(f, kOwnLapTimeTicksFirst, kOwnLapTimeTicksLast, lapTimesShown);
-    ownLapEnable(f.Command17, 1, lapTimesShown);
-    ownLapEnable(f.Command17, 2, lapTimesShown);
+    ownLapEnable(f.evaluation().Command17, 1, lapTimesShown);
+    ownLapEnable(f.evaluation().Command17, 2, lapTimesShown);
     ownLapEnable(f.Label25, 0, lapTimesShown);
     ownLapEnable(f.Label25, 82, lapTimesShown);
     const bool speedsShown = !lapTimesShown || g_Lap_Dual_Display == 1;
@@ -78,14 +78,14 @@ void ownLapTimeControls(Form2& f, bool lapTimesShown) {
 }
 
 void ownLapSpeedControls(Form2& f, bool shown) {
-    ownLapEnable(f.Command17, 22, shown);
+    ownLapEnable(f.evaluation().Command17, 22, shown);
     ownLapShowLabels(f, kOwnLapSpeedTicksFirst, kOwnLapSpeedUnit, shown);
 }
 
 }  // namespace
 
 void graphs::EvaluationPages::lapTimeGraph(LapRun& run) {
-    platform::VSDraw* graph = f.VSDraw6.at(3);
+    platform::VSDraw* graph = VSDraw6.at(3);
     run.Std_Lap_Sec = lapStandardSeconds(g_Std_Lap_Time);
     run.Marker_Half_Width = kOwnLapTimeHalfWidth;
     run.Marker_Half_Height = kOwnLapMarkerRise * run.Lap_Axis_Top;
@@ -141,7 +141,7 @@ void graphs::EvaluationPages::lapSpeedGraph(LapRun& run) {
                        run.Lap_Sec, run.Lap_New_Segment, run.Lap_Axis_Top, run.Lap_Axis_Zero,
                        lapWalkSeconds(g_Walk_Minutes), g_Data_File_Invalid == 1);
     run.Plot_X = line.endX;
-    if (platform::VSDraw* graph = f.VSDraw6.at(3)) {
+    if (platform::VSDraw* graph = VSDraw6.at(3)) {
         const double standardY = run.Lap_Axis_Top - standardHeight;
         graph->setPenStyle(platform::Drawing::DashDotDot);
         graph->setPenWidth(0);

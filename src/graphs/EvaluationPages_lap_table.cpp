@@ -109,7 +109,7 @@ void lapTableSpeeds(Form2& f, graphs::LapRun& run, int i, int length) {
     const QString kmhAverage = graphs::averageKmhText(run.Lap_Kmh_Sum, i + 1);
     shell::skipOnFailure([&] { f.Label25[6].setCaption(kmhAverage); });
     if (g_Lap_Calc_On_Open == 1) {
-        f.Label36->setCaption(kmhAverage);
+        f.evaluation().Label36->setCaption(kmhAverage);
     }
     lapTableCaption(f, 60 + i, graphs::lapKmhText(run.Lap_Kmh));
     run.Lap_Kmh_List[i] = mainwindow::fixedText(run.Lap_Kmh, 2).toDouble();
@@ -121,7 +121,7 @@ void lapTableSpeeds(Form2& f, graphs::LapRun& run, int i, int length) {
 }  // namespace
 
 void graphs::EvaluationPages::lapOpening(LapRun& /*run*/) {
-    f.Label39->setCaption(QString());
+    Label39->setCaption(QString());
     shell::skipOnFailure([&] { f.Label25[5].setCaption(lapTableMminHeading()); });
     shell::skipOnFailure([&] { f.Label25[6].setCaption(lapTableKmhHeading()); });
     shell::skipOnFailure([&] { f.Label25[0].setCaption(QStringLiteral("平均ラップタイム：")); });
@@ -134,7 +134,7 @@ void graphs::EvaluationPages::lapOpening(LapRun& /*run*/) {
 }
 
 void graphs::EvaluationPages::lapAxisSurface(LapRun& run) {
-    platform::VSDraw* graph = &f.VSDraw6[3];
+    platform::VSDraw* graph = &VSDraw6[3];
     graph->setAction(platform::Drawing::BeginDrawing);
     graph->setPenColor(kLapTableGrey);
     graph->setPenWidth(0);

@@ -58,7 +58,7 @@ void graphs::EvaluationPages::makeRecoveryPage() {
     auto* frame = new platform::Frame(page);
     frame->setGeometryTwips(kRecoveryFrameLeft, kRecoveryFrameTop, kRecoveryFrameWidth,
                             kRecoveryFrameHeight);
-    f.Frame45.add(7, frame);
+    Frame45.add(7, frame);
 
     const auto centre = platform::Label::AlignCenter;
     f.Label18.add(15, recoveryLabel(frame, QStringLiteral("SpO2 ・PR 安静回復時間 比較 グラフ"),
@@ -75,7 +75,7 @@ void graphs::EvaluationPages::makeRecoveryPage() {
                             kRecoveryGraphHeight);
     graph->setBorderStyle(platform::VSDraw::FixedSingle);
     graph->setBackColor(platform::colour::kWhite);
-    f.VSDraw6.add(0, graph);
+    VSDraw6.add(0, graph);
     auto* strip = new platform::VSDraw(frame);
     strip->setGeometryTwips(kRecoveryGraphLeft, kRecoveryGraphTop + kRecoveryGraphHeight,
                             kRecoveryGraphWidth, kRecoveryStripHeight);
@@ -88,7 +88,7 @@ void graphs::EvaluationPages::makeRecoveryPage() {
     // The time ticks stand at the graph's left, tick 0 at its bottom edge, tick 9 at its top.
     const QStringList design = mainwindow::timeAxisCaptions(30);
     for (int k = 0; k <= 9; ++k) {
-        platform::Label& tick = f.Label72[k + 2];
+        platform::Label& tick = Label72[k + 2];
         f.moveInto(tick, frame);
         const int y = bottom - kRecoveryGraphHeight * k / 9;
         tick.setGeometryTwips(240, y - 120, 780, 240);
@@ -99,7 +99,7 @@ void graphs::EvaluationPages::makeRecoveryPage() {
     for (const auto& [index, left] : {std::pair{0, 120}, std::pair{1, 900}, std::pair{2, 1440}}) {
         Command18[index].setGeometryTwips(left, 60, index == 0 ? 720 : 480, 360);
     }
-    f.Command17[6].setVisible(true);
+    Command17[6].setVisible(true);
 
     auto* table = new platform::Frame(page);
     table->setGeometryTwips(kRecoveryTableLeft, kRecoveryFrameTop, kRecoveryTableWidth,
@@ -126,7 +126,7 @@ void graphs::EvaluationPages::makeRecoveryPage() {
                                      kRecoverySwatchWidth, kRecoveryCellHeight - 60, centre);
         swatch->setBackStyle(platform::Label::Opaque);
         swatch->setBorderStyle(platform::Label::FixedSingle);
-        f.Label21.add(40 + i, swatch);
+        Label21.add(40 + i, swatch);
         for (const RecoveryColumn& column : kRecoveryCellColumns) {
             auto* cell = recoveryLabel(table, QString(), column.left, top, column.width,
                                        kRecoveryCellHeight, centre);

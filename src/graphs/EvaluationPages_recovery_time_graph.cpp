@@ -36,11 +36,12 @@ std::uint32_t recoveryEntry(const QString& entry) {
 
 void recoveryColours(Form2& f) {
     for (int i = 0; i < graphs::kRecoverySlots; ++i) {
-        shell::skipOnFailure([&] { f.Label21[40 + i].setBackColor(graphs::compareSlotSwatch(i)); });
+        shell::skipOnFailure(
+            [&] { f.evaluation().Label21[40 + i].setBackColor(graphs::compareSlotSwatch(i)); });
     }
     const std::uint32_t captions = recoveryEntry(g_Graph_Color_36);
     for (int i = 2; i <= 11; ++i) {
-        shell::skipOnFailure([&] { f.Label72[i].setForeColor(captions); });
+        shell::skipOnFailure([&] { f.evaluation().Label72[i].setForeColor(captions); });
     }
     for (const int i : {13, 85}) {
         shell::skipOnFailure([&] { f.Label18[i].setForeColor(captions); });
@@ -50,7 +51,8 @@ void recoveryColours(Form2& f) {
 // The time axis runs from 0 s at the bottom edge to the tick-9 caption's time at the top.
 int recoveryExtents(Form2& f, platform::VSDraw& graph) {
     int end = 0;
-    shell::skipOnFailure([&] { end = graphs::tickCaptionSeconds(f.Label72[11].caption()); });
+    shell::skipOnFailure(
+        [&] { end = graphs::tickCaptionSeconds(f.evaluation().Label72[11].caption()); });
     graph.setScaleHeight(end);
     const int height = static_cast<int>(graph.scaleHeight());
     graph.setScaleWidth(kRecoveryGraphScaleWidth);
@@ -168,7 +170,7 @@ void Module1::History_Time_Graph() {
 void graphs::EvaluationPages::History_Time_Graph() {
     Module1::Graph_Colour_Set();
     recoveryColours(f);
-    platform::VSDraw* graph = &f.VSDraw6[0];
+    platform::VSDraw* graph = &VSDraw6[0];
     graph->setAction(platform::Drawing::BeginDrawing);
     graph->setPenColor(kRecoveryGraphGrey);
     graph->setDrawMode(1);

@@ -164,21 +164,21 @@ void Module1::History_RefDistance_Graph() {
 void graphs::EvaluationPages::History_RefDistance_Graph() {
     Module1::Graph_Colour_Set();
     for (int i = 0; i < kRefDistanceSlots; ++i) {
-        shell::skipOnFailure([&] { f.Label21[30 + i].setBackColor(graphs::compareSlotSwatch(i)); });
+        shell::skipOnFailure([&] { Label21[30 + i].setBackColor(graphs::compareSlotSwatch(i)); });
     }
     const std::uint32_t captions = live::paletteColour(g_Graph_Color_36);
     for (int k = 2; k <= 11; ++k) {
-        shell::skipOnFailure([&] { f.Label73[k].setForeColor(captions); });
+        shell::skipOnFailure([&] { Label73[k].setForeColor(captions); });
     }
     shell::skipOnFailure([&] { f.Label18[84].setForeColor(captions); });
 
-    platform::VSDraw& graph = f.VSDraw6[2];
+    platform::VSDraw& graph = VSDraw6[2];
     graph.setAction(platform::Drawing::BeginDrawing);
     graph.setPenColor(kRefGraphGrey);
     graph.setDrawMode(1);
     graph.setPenWidth(0);
     shell::skipOnFailure([&] {
-        if (const std::optional<int> top = graphs::refDistanceWhole(f.Label73[11].caption())) {
+        if (const std::optional<int> top = graphs::refDistanceWhole(Label73[11].caption())) {
             graph.setScaleHeight(*top);
         }
     });

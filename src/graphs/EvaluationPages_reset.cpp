@@ -24,10 +24,10 @@ void emptyCaptions(const platform::ControlArray<platform::Label>& labels, int fi
 
 void EvaluationPages::reset() {
     for (const int i : {7, 21, 11, 12}) {
-        eachMade(f.Frame45, i, i, [](platform::Frame& frame) { frame.setEnabled(false); });
+        eachMade(Frame45, i, i, [](platform::Frame& frame) { frame.setEnabled(false); });
     }
     for (const int i : {8, 6}) {
-        eachMade(f.Frame45, i, i, [](platform::Frame& frame) { frame.setEnabled(true); });
+        eachMade(Frame45, i, i, [](platform::Frame& frame) { frame.setEnabled(true); });
     }
     // Label25(82) is the fixed caption of the standard lap time.
     emptyCaptions(f.Label25, 32, 81);
@@ -35,7 +35,7 @@ void EvaluationPages::reset() {
     emptyCaptions(f.Label76, 0, 89);
     emptyCaptions(f.Label25, 133, 182);
     for (const int i : {3, 0, 2, 1, 4, 5}) {
-        eachMade(f.VSDraw6, i, i, [](platform::VSDraw& graph) { graph.clear(); });
+        eachMade(VSDraw6, i, i, [](platform::VSDraw& graph) { graph.clear(); });
     }
 }
 

@@ -2,9 +2,11 @@
 #include "common/MS_Form3.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "common/WindowRequests.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/ComparePanel.h"
+#include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
@@ -34,7 +36,7 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
         return;
     }
     if (page == kDistancePage) {
-        f.SSTab5->setTab(0);
+        SSTab5->setTab(0);
     }
     f.testData().Frame49[0].setVisible(false);
     Eval_Last_Tab = page;
@@ -74,7 +76,7 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
     if (g_Window_Samples != 0) {
         platform::DoEvents();
         for (int i = 1; i <= 5; ++i) {
-            f.Frame8[i].setVisible(false);
+            Frame8[i].setVisible(false);
         }
         // The test-data page's opened frames fold back to the height their "▼" takes as folded.
         f.Frame48[0].setHeightTwips(f.Frame19[1].heightTwips());
@@ -82,5 +84,18 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
     }
     if (page == kTargetPage) {
         graphs::redrawAreaPage();
+    }
+}
+
+// Each page is visited without its own handling to set its caption; with the normal captions the
+// first page is then chosen with its handling.
+void graphs::EvaluationPages::Evaluation_Captions_Set() {
+    for (int page = 0; page <= 6; ++page) {
+        g_Tab_Click_Skip = 1;
+        f.SSTab2->setTab(page);
+        f.SSTab2->setTabCaption(page, mainwindow::evaluationCaption(page, g_Long_Rec_Entry != 0));
+    }
+    if (g_Long_Rec_Entry == 0) {
+        f.SSTab2->setTab(0);
     }
 }

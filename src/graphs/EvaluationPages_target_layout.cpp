@@ -149,12 +149,12 @@ void targetPlaceGraph(platform::ControlArray<platform::VSDraw>& graphs, int inde
 
 void graphs::EvaluationPages::makeTargetPage() {
     QWidget* page = f.SSTab2->page(5);
-    targetPlaceFrame(f.Frame45, 11, page, kTargetSpo2Side);
-    targetPlaceFrame(f.Frame45, 12, page, kTargetPulseSide);
-    targetPlaceGraph(f.VSDraw6, 4, page, kTargetSpo2Side);
-    targetPlaceGraph(f.VSDraw6, 5, page, kTargetPulseSide);
+    targetPlaceFrame(Frame45, 11, page, kTargetSpo2Side);
+    targetPlaceFrame(Frame45, 12, page, kTargetPulseSide);
+    targetPlaceGraph(VSDraw6, 4, page, kTargetSpo2Side);
+    targetPlaceGraph(VSDraw6, 5, page, kTargetPulseSide);
     for (const auto& [index, left, width] : kTargetButtons) {
-        if (platform::CommandButton* button = f.Command17.at(index)) {
+        if (platform::CommandButton* button = Command17.at(index)) {
             button->setGeometryTwips(left, 60, width, 360);
             button->raise();
         }
@@ -174,19 +174,19 @@ void graphs::EvaluationPages::makeTargetPage() {
         swatch->setBorderStyle(platform::Label::FixedSingle);
         swatch->setGeometryTwips(7800, kTargetRowTop + row * kTargetRowStep, 300,
                                  kTargetCaptionHeight);
-        f.Label21.add(kTargetSwatches[row], swatch);
+        Label21.add(kTargetSwatches[row], swatch);
     }
     auto* maximum = new platform::Label(page);
     maximum->setCaption(QStringLiteral("※ 最大心拍数　：  "));
     maximum->setGeometryTwips(7800, kTargetRowTop + 3 * kTargetRowStep + 120, 2400,
                               kTargetCaptionHeight);
 
-    targetPlaceAxis(f.Label74, page, 30, 1, kTargetSpo2Side.graphLeft - 580, 100, 2);
-    targetPlaceAxis(f.Label74, page, 64, -1, kTargetPulseSide.graphLeft - 580, 150, 10);
-    platform::Label* unit = targetLabel(f.Label74, 65, page);
+    targetPlaceAxis(Label74, page, 30, 1, kTargetSpo2Side.graphLeft - 580, 100, 2);
+    targetPlaceAxis(Label74, page, 64, -1, kTargetPulseSide.graphLeft - 580, 150, 10);
+    platform::Label* unit = targetLabel(Label74, 65, page);
     unit->setCaption(QStringLiteral("PR(bpm)"));
     unit->setGeometryTwips(kTargetPulseSide.frameLeft + 60, kTargetGraphTop - 420, 900,
                            kTargetCaptionHeight);
-    targetPlaceTimes(f.Label74, page, 66, 1, kTargetSpo2Side.graphLeft, 76);
-    targetPlaceTimes(f.Label74, page, 53, -1, kTargetPulseSide.graphLeft, 43);
+    targetPlaceTimes(Label74, page, 66, 1, kTargetSpo2Side.graphLeft, 76);
+    targetPlaceTimes(Label74, page, 53, -1, kTargetPulseSide.graphLeft, 43);
 }

@@ -1,3 +1,4 @@
+#include "graphs/EvaluationPages.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/FieldColours.h"
@@ -55,7 +56,7 @@ void RtImportPanel::Import_Clear_Shown() {
         }
     }
     for (int i = 0; i <= 5; ++i) {
-        if (platform::VSDraw* graph = f.VSDraw6.at(i)) {
+        if (platform::VSDraw* graph = f.evaluation().VSDraw6.at(i)) {
             graph->clear();
         }
     }

@@ -89,7 +89,7 @@ Form2::Form2() {
     m_Evaluation->makeDistancePage();
     m_Evaluation->makeCorrelationPage();
     m_Evaluation->makeRecoveryPage();
-    makeLapPageControls();
+    m_Evaluation->makeLapPageControls();
     m_Evaluation->makeLapPage();
     layoutFrame();
     connect(SSTab1, &platform::SSTab::Click, this, &Form2::SSTab1_Click);

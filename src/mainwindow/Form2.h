@@ -155,7 +155,6 @@ private:
     void makeSnapshotPanelControls();
     void makePrintJobControls();
     void makeDownloadNameLabelControls();
-    void makeLapPageControls();
     void layoutFrame();
     void layoutHeader();
 
@@ -303,11 +302,9 @@ private:
 
 public:
     // The page switch of SSTab1 and the graph buttons it presses: the strips and caption of the
-    // graph page, the comment frames of the evaluation pages, the legs Borg read-outs and the
-    // test-data panel.
+    // graph page, the legs Borg read-outs and the test-data panel.
     platform::ControlArray<platform::Label> Label35;
     platform::ControlArray<platform::VSDraw> VSDraw7;
-    platform::ControlArray<platform::Frame> Frame8;
     platform::SSPanel* SSPanel13 = nullptr;
     platform::SSPanel* SSPanel14 = nullptr;
     // The test-data panel of page 0.
@@ -319,20 +316,15 @@ public:
     void SSCommand11_Click();
 
 private:
-    platform::ControlArray<platform::Frame> makeCommentFrames();
     void Legs_Borg_Panels_Show();
     void connectTabSwitch();
 
 public:
-    // The evaluation pages' comment buttons.
-    platform::ControlArray<platform::CommandButton> Command17;
     // A box or frame moves into the container it belongs to, keeping whether it is shown.
     static void moveInto(QWidget& control, QWidget* container);
 
 public:
-    // Sub-tab switches: the lap-time tabs and the live Borg label the support window's hover
-    // reads.
-    platform::SSTab* SSTab5 = nullptr;
+    // Sub-tab switches: the live Borg label the support window's hover reads.
     platform::ControlArray<platform::Label> Label70;
 
     void SSTab3_LostFocus();
@@ -343,10 +335,8 @@ private:
     void connectSubTabs();
 
 public:
-    // Loading, activation, resizing and the main tabs: the evaluation frames the loading
-    // disables, and the code that decides which main tabs and result pages are open.
-    platform::ControlArray<platform::Frame> Frame45;
-
+    // Loading, activation, resizing and the main tabs: the code that decides which main tabs and
+    // result pages are open.
     void Tab_Koumoku_On_Off();
     // The open test's record read into Test_Record, its analysis state and the lap-length, phase
     // and axis captions restored; see Module1::Test_File_Load.
@@ -369,10 +359,8 @@ public:
     void Pages_Reset();
 
 private:
-    platform::ControlArray<platform::Frame> makeEvaluationFrames();
     void Load_Steps();
     void Load_Failed(int code);
-    void Evaluation_Captions_Set();
     void Borg_Scale_Row_Layout();
     void Borg_Table_For_Protocol();
     void Current_Page_Reselect();
@@ -510,14 +498,6 @@ public:
     int Row_Open_Take_Over();
 
 public:
-    // The axis captions the evaluation pages' buttons write: the recovery time (Label72), the
-    // reference distance (Label73), the correlation graph's distance and time and the target
-    // page's SpO2 and PR axes (Label74).
-    platform::ControlArray<platform::Label> Label72;
-    platform::ControlArray<platform::Label> Label73;
-    platform::ControlArray<platform::Label> Label74;
-
-public:
     // The end of an opening from the history list, and a shown pre-registered or RT-capture
     // patient taking over a stored test's data: the protocol's window in samples, 1 while the
     // shown patient holds data taken from a stored test, and the imported patient's name.
@@ -567,19 +547,6 @@ private:
     QString Open_Code260_Time;
 
 public:
-    // The evaluation pages' graph surfaces (0 recovery-time comparison, 1 correlation, 2 walking
-    // distance, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
-    platform::ControlArray<platform::VSDraw> VSDraw6;
-    platform::ControlArray<platform::Label> Label21;
-    // The comparison graphs and the target heart-rate page of the test just opened.
-    void Open_Evaluation_Graphs();
-    // The evaluation graphs a save leaves: the pages redrawn by their own buttons.
-    void Saved_Test_Graphs();
-
-    // The lap page's averages and reference dates.
-    platform::Label* Label36 = nullptr;
-    platform::Label* Label39 = nullptr;
-
     // Patient files made before or beside a test: their import, the merged walk-test graph and
     // the RT-capture summary.
     live::RtImportPanel& rtImport() { return *m_RtImport; }

@@ -6,6 +6,7 @@
 #include "common/TestDataCheck.h"
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/BorgScaleRow.h"
@@ -24,7 +25,7 @@ using shell::skipOnFailure;
 
 namespace {
 
-constexpr std::uint32_t kChosenTab = 8421631;
+constexpr std::uint32_t kActivateChosenTab = 8421631;
 // The grey of a Borg box outside the protocol: its "0" vanishes on it.
 constexpr std::uint32_t kUnusedBox = 0xE0E0E0;
 
@@ -58,7 +59,7 @@ void Form2::Form_Activate() {
         skipOnFailure([] { Forms::Form12().showFor(Form12::Destination::WalkTest); });
     }
     for (const int i : {1, 0, 2, 3}) {
-        if (SSPanel10[i].foreColor() == kChosenTab) {
+        if (SSPanel10[i].foreColor() == kActivateChosenTab) {
             g_Help_Sub_Page = i;
             break;
         }
@@ -135,7 +136,7 @@ void Form2::Form_Resize() {
         return;
     }
     for (const int i : {2, 1, 3}) {
-        Frame8[i].setVisible(false);
+        evaluation().Frame8[i].setVisible(false);
     }
     redrawByWidth(Frame9[1]);
     platform::DoEvents();

@@ -1,6 +1,7 @@
 #include "mainwindow/Form2.h"
 
 #include "device/LiveReception.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
@@ -130,7 +131,7 @@ void Form2::makeLiveSampleControls() {
 void Form2::makeTabSwitchControls() {
     Label35 = platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1});
     VSDraw7 = platform::makeControls<platform::VSDraw>(SSTab1->page(1), {0, 1, 3, 4});
-    Frame8 = makeCommentFrames();
+    m_Evaluation->makeCommentFrames();
     m_Live->makeReopenTimeLabel();
     m_History->makeSearchBoxControls();
     SSPanel13 = new platform::SSPanel(SSTab1->page(1));
@@ -141,22 +142,21 @@ void Form2::makeTabSwitchControls() {
 
 void Form2::makeItemFieldsControls() {
     m_TestData->makeItemFieldsControls();
-    Command17 =
-        platform::makeControls<platform::CommandButton>(SSTab2->page(0), {5, 6, 7, 8, 22, 25});
+    m_Evaluation->makeCommentButtons();
 }
 
 void Form2::makeSubTabsControls() {
     m_TestData->makeBorgWindowControls();
     m_TestData->makeRecoveryTimeControls();
     m_Compare->makePastGridControls();
-    SSTab5 = new platform::SSTab(SSTab2->page(1));
+    m_Evaluation->makeLapTabs();
     m_TestData->makeSmokingFrameControls();
     Label70 = platform::makeControls<platform::Label>(&testData().Frame49[1], 0, 23);
     m_TestData->makeOptionFrames();
 }
 
 void Form2::makeLiveControlControls() {
-    Frame45 = makeEvaluationFrames();
+    m_Evaluation->makeEvaluationFrames();
     m_Live->makeLiveControlControls();
 }
 
@@ -193,9 +193,4 @@ void Form2::makePrintJobControls() {
 
 void Form2::makeDownloadNameLabelControls() {
     CommonDialog1 = new platform::FileDialog(this);
-}
-
-void Form2::makeLapPageControls() {
-    Label36 = new platform::Label(SSTab2->page(1));
-    Label39 = new platform::Label(SSTab2->page(1));
 }

@@ -88,14 +88,6 @@ void Form2::layoutFrame() {
     layoutHeader();
 }
 
-// The lap-time frame on the second evaluation page, the walking-distance frame on the first.
-platform::ControlArray<platform::Frame> Form2::makeEvaluationFrames() {
-    platform::ControlArray<platform::Frame> frames;
-    frames.add(6, new platform::Frame(SSTab2->page(1)));
-    frames.add(8, new platform::Frame(SSTab2->page(0)));
-    return frames;
-}
-
 // Every page has its frame under its controls; page 0 stacks the evaluation tabs over the
 // test-data panel that holds the test-data tabs, so the main tabs show one or the other.
 void Form2::layoutPages() {

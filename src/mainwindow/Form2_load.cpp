@@ -18,6 +18,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
@@ -109,8 +110,8 @@ void Form2::Load_Steps() {
     Forms::Form9();
     setMousePointer(Hourglass);
     Module1::Analysis_Displays_Reset();
-    Frame45[8].setEnabled(false);
-    Frame45[6].setEnabled(false);
+    evaluation().Frame45[8].setEnabled(false);
+    evaluation().Frame45[6].setEnabled(false);
     setMousePointer(Hourglass);
     Module1::Result_Labels_Clear();
     setMousePointer(Hourglass);

@@ -1,10 +1,10 @@
 #include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "common/WindowRequests.h"
+#include "graphs/EvaluationPages.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/ResultTabItems.h"
 #include "mainwindow/TestDataPage.h"
@@ -85,11 +85,11 @@ void Form2::SSPanel10_Click(int Index) {
         case 0:
             mark(0);
             SSTab1->setTab(0);
-            SSTab5->setTab(0);
+            evaluation().SSTab5->setTab(0);
             SSTab2->setVisible(true);
             SSTab4->setVisible(false);
             colour(0);
-            Evaluation_Captions_Set();
+            evaluation().Evaluation_Captions_Set();
             if (compare().vsFlexGrid1->visible()) {
                 compare().vsFlexGrid1->setVisible(false);
                 greyText(*compare().vsFlexGrid1);
@@ -130,19 +130,6 @@ void Form2::SSPanel10_Click(int Index) {
             break;
         default:
             break;
-    }
-}
-
-// Each evaluation page is visited without its own handling to set its caption; with the
-// normal captions the first page is then chosen with its handling.
-void Form2::Evaluation_Captions_Set() {
-    for (int page = 0; page <= 6; ++page) {
-        g_Tab_Click_Skip = 1;
-        SSTab2->setTab(page);
-        SSTab2->setTabCaption(page, mainwindow::evaluationCaption(page, g_Long_Rec_Entry != 0));
-    }
-    if (g_Long_Rec_Entry == 0) {
-        SSTab2->setTab(0);
     }
 }
 

@@ -5,9 +5,8 @@
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
-#include "graphs/Module1_AreaPage.h"
-#include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
 #include "graphs/TrendPlot.h"
 #include "live/LivePanel.h"
@@ -49,7 +48,7 @@ int openPagesProtocol(int fallback) {
 // protocol opened, the page shown and the one-shot that settles the span view started.
 void Form2::Open_Pages(bool savedGraph) {
     if (savedGraph) {
-        openPagesFrames(Frame45, true);
+        openPagesFrames(evaluation().Frame45, true);
         SSTab1->setTab(1);
     } else {
         Open_Plain_Path();
@@ -82,31 +81,12 @@ void Form2::Open_Pages(bool savedGraph) {
     // A distance the laps filled in is no change of the opened test.
     g_Saved_Test_Fields.Text9[3] = store::trimBlanks(testData().Text9[3].text());
     Test_Record.Walk_Distance = g_Saved_Test_Fields.Text9[3];
-    Open_Evaluation_Graphs();
+    evaluation().Open_Evaluation_Graphs();
     skipOnFailure([this] { Borg_Table_For_Protocol(); });
     // The window catches up inside the opening; no wait loop, so no pause.
     platform::YieldEvents();
     platform::YieldEvents();
     Open_Final_Page();
-}
-
-// Without a walk-test graph there is no walk to compare the recovery or to draw the area of.
-void Form2::Open_Evaluation_Graphs() {
-    skipOnFailure(graphs::runRefDistanceComparison);
-    if (g_Walk_Graph_Made == 1) {
-        skipOnFailure(graphs::runDistanceCorrelation);
-    }
-    skipOnFailure(graphs::runLapPage);
-    if (g_Walk_Graph_Made == 1) {
-        skipOnFailure(graphs::runRecoveryTimeComparison);
-        skipOnFailure(Module1::Area_HR_Scale_Reset);
-        skipOnFailure(Module1::Area_Recovery_Calc);
-        skipOnFailure(Module1::Area_HR_Graph_Draw);
-    } else {
-        for (const int i : {56, 57}) {
-            Label18[i].setCaption(QString());
-        }
-    }
 }
 
 void Form2::Open_Plain_Path() {
@@ -134,7 +114,7 @@ void Form2::Open_Plain_Path() {
     // writes back.
     Label50[45].setCaption(store::trimBlanks(Test_Record.Walk_Start_Text));
     g_Borg_Scale_Max = Test_Record.Borg_Scale_Max;
-    openPagesFrames(Frame45, false);
+    openPagesFrames(evaluation().Frame45, false);
     g_Test_Date = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
     g_Past_Test_State = 0;
     if (g_Graph_Saved == 0) {

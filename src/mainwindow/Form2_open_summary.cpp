@@ -10,6 +10,7 @@
 #include "common/WalkWindowCut.h"
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
@@ -86,7 +87,7 @@ bool Form2::Open_Summary() {
     skipOnFailure([this] { Option1[g_Walk_Graph_Source].setValue(true); });
     g_Cmp_Selection.clear();
     for (int k = 1; k <= 5; ++k) {
-        VSDraw6[k].clear();
+        evaluation().VSDraw6[k].clear();
     }
     SSCommand6[0].setEnabled(true);
     SSPanel13->setVisible(false);
@@ -120,9 +121,9 @@ void Form2::Open_Saved_Graph_Items() {
     skipOnFailure([this] { Tab_Koumoku_On_Off(); });
     SSPanel13->setVisible(m_Open_Leg_Values);
     SSPanel14->setVisible(m_Open_Leg_Values);
-    Command17[25].setCaption(g_Lap_Dual_Display == 1 ? QStringLiteral("ﾗｯﾌﾟﾀｲﾑと速度")
-                             : g_Lap_Display_Mode == 1 ? QStringLiteral("ラップタイム")
-                                                       : QStringLiteral("速 度"));
+    evaluation().Command17[25].setCaption(g_Lap_Dual_Display == 1 ? QStringLiteral("ﾗｯﾌﾟﾀｲﾑと速度")
+                                          : g_Lap_Display_Mode == 1 ? QStringLiteral("ラップタイム")
+                                                                    : QStringLiteral("速 度"));
     compare().vsFlexGrid1->clearCells();
     compare().vsFlexGrid1->setVisible(true);
     compare().vsFlexGrid1->setEnabled(false);

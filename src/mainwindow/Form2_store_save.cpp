@@ -12,6 +12,7 @@
 #include "common/WalkWindowCut.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -254,7 +255,7 @@ void Form2::Command6_Click() {
     if (written) {
         g_Start_Time_Changed = 0;
     }
-    Saved_Test_Graphs();
+    evaluation().Saved_Test_Graphs();
     setMousePointer(DefaultPointer);
 }
 

@@ -3,6 +3,7 @@
 #include "common/TestDataCheck.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "graphs/EvaluationPages.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
@@ -62,7 +63,7 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
         SSCommand6_Click(4);
     }
     for (int i = 1; i <= 5; ++i) {
-        Frame8[i].setVisible(false);
+        evaluation().Frame8[i].setVisible(false);
     }
     live().Label31->setForeColor(platform::syscolor::kButtonFace);
     if (trimBlanks(live().SSCommand2->caption()) == QStringLiteral("開 始") &&
@@ -180,24 +181,24 @@ void Form2::layoutSubTabs() {
     }
 
     // Under the lap graph's frame, tall enough for the fifth row of boxes under the tab row.
-    SSTab5->setGeometryTwips(120, 4860, 7200, 3900);
-    SSTab5->setTabs(2);
-    SSTab5->setTabsPerRow(2);
-    SSTab5->setTabCaption(0, QStringLiteral("ラップ 1 ～ 15"));
-    SSTab5->setTabCaption(1, QStringLiteral("ラップ 16 ～ 30"));
+    evaluation().SSTab5->setGeometryTwips(120, 4860, 7200, 3900);
+    evaluation().SSTab5->setTabs(2);
+    evaluation().SSTab5->setTabsPerRow(2);
+    evaluation().SSTab5->setTabCaption(0, QStringLiteral("ラップ 1 ～ 15"));
+    evaluation().SSTab5->setTabCaption(1, QStringLiteral("ラップ 16 ～ 30"));
     // Each page is titled with the lap form of the shown test.
     for (const auto& [page, title] : {std::pair{0, 21}, std::pair{1, 49}}) {
         platform::SSPanel& panel = SSPanel15[title];
-        moveInto(panel, SSTab5->page(page));
+        moveInto(panel, evaluation().SSTab5->page(page));
         panel.setGeometryTwips(120, 150, 6900, 300);
         panel.setVisible(true);
     }
     // The lap-time boxes: fifteen a page, in three columns of five, numbered by their lap.
-    const int tabRow = SSTab5->tabHeight();
+    const int tabRow = evaluation().SSTab5->tabHeight();
     for (int lap = 0; lap <= 29; ++lap) {
         const int row = lap % 15 % 5;
         const int column = lap % 15 / 5;
-        QWidget* page = SSTab5->page(lap / 15);
+        QWidget* page = evaluation().SSTab5->page(lap / 15);
         platform::Label* number = new platform::Label(page);
         number->setGeometryTwips(120 + column * 2340, tabRow + 180 + row * 480, 480, 270);
         number->setCaption(QString::number(lap + 1));
@@ -210,7 +211,7 @@ void Form2::layoutSubTabs() {
     const std::pair<int, const char*> lapButtons[] = {{25, "ラップタイム"}, {22, "分速 ・ 時速"}};
     int left = 3660;
     for (const auto& [index, caption] : lapButtons) {
-        platform::CommandButton& button = Command17[index];
+        platform::CommandButton& button = evaluation().Command17[index];
         moveInto(button, SSTab2->page(1));
         button.setCaption(QString::fromUtf8(caption));
         const int width = index == 25 ? 1380 : 1140;

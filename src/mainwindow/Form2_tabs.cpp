@@ -3,6 +3,7 @@
 #include "common/EventFlags.h"
 #include "common/SettingsGlobals.h"
 #include "common/TestDataCheck.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
@@ -55,7 +56,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
         SSCommand6_Click(4);
     }
     for (int i = 1; i <= 5; ++i) {
-        Frame8[i].setVisible(false);
+        evaluation().Frame8[i].setVisible(false);
     }
     SSPanel2[1].setEnabled(true);
     SSPanel2[4].setEnabled(true);

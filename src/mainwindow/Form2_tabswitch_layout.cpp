@@ -1,23 +1,15 @@
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
-// One comment frame on each of the evaluation pages 1 to 5; the pages show them on request.
-platform::ControlArray<platform::Frame> Form2::makeCommentFrames() {
-    platform::ControlArray<platform::Frame> frames;
-    for (int page = 1; page <= 5; ++page) {
-        frames.add(page, new platform::Frame(SSTab2->page(page)));
-    }
-    return frames;
-}
-
 void Form2::connectTabSwitch() {
     for (int i : {0, 1}) {
         Label35[i].setCaption(QStringLiteral("Borg値"));
     }
-    for (const auto& [page, frame] : Frame8) {
+    for (const auto& [page, frame] : evaluation().Frame8) {
         frame->setVisible(false);
     }
     // The seconds the last reopening of the live port took; shown only on request, at the

@@ -1,3 +1,4 @@
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 
@@ -39,20 +40,20 @@ void TestDataPage::layoutComments() {
     // The pages exist from here on; the frame layout asks for the same number of them.
     f.SSTab2->setTabs(7);
     for (const auto& [frame, page, box] : kCommentPanes) {
-        f.moveInto(f.Frame8[frame], f.SSTab2->page(page));
-        f.Frame8[frame].setGeometryTwips(120, 4800, 7260, 1800);
-        f.moveInto(Text3[box], &f.Frame8[frame]);
+        f.moveInto(f.evaluation().Frame8[frame], f.SSTab2->page(page));
+        f.evaluation().Frame8[frame].setGeometryTwips(120, 4800, 7260, 1800);
+        f.moveInto(Text3[box], &f.evaluation().Frame8[frame]);
         Text3[box].setGeometryTwips(120, 240, 7020, 1440);
     }
-    f.Frame8[1].setCaption(QStringLiteral("歩行距離、ラップタイム コメント"));
-    f.Frame8[3].setCaption(QStringLiteral("歩行距離、ラップタイム コメント"));
-    f.Frame8[2].setCaption(QStringLiteral("安静回復時間 、回復・歩行 コメント"));
-    f.Frame8[4].setCaption(QStringLiteral("安静回復時間 、回復・歩行 コメント"));
-    f.Frame8[5].setCaption(QStringLiteral("PR 目標運動強度 ・ SpO2面積比 コメント"));
+    f.evaluation().Frame8[1].setCaption(QStringLiteral("歩行距離、ラップタイム コメント"));
+    f.evaluation().Frame8[3].setCaption(QStringLiteral("歩行距離、ラップタイム コメント"));
+    f.evaluation().Frame8[2].setCaption(QStringLiteral("安静回復時間 、回復・歩行 コメント"));
+    f.evaluation().Frame8[4].setCaption(QStringLiteral("安静回復時間 、回復・歩行 コメント"));
+    f.evaluation().Frame8[5].setCaption(QStringLiteral("PR 目標運動強度 ・ SpO2面積比 コメント"));
     for (const auto& [button, page] : kCommentButtons) {
-        f.moveInto(f.Command17[button], f.SSTab2->page(page));
-        f.Command17[button].setGeometryTwips(6300, 60, 1080, 360);
-        f.Command17[button].setCaption(QStringLiteral("コメント"));
+        f.moveInto(f.evaluation().Command17[button], f.SSTab2->page(page));
+        f.evaluation().Command17[button].setGeometryTwips(6300, 60, 1080, 360);
+        f.evaluation().Command17[button].setCaption(QStringLiteral("コメント"));
     }
 
     f.Text4->setMultiLine(true);

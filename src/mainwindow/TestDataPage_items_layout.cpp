@@ -1,4 +1,3 @@
-#include "graphs/EvaluationPages.h"
 #include "mainwindow/FoldFrameRows.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
@@ -49,8 +48,6 @@ void TestDataPage::connectItemFields() {
     connect(f.Text4, &platform::TextBox::GotFocus, this, &TestDataPage::Text4_GotFocus);
     connect(f.Text4, &platform::TextBox::KeyDown, this, &TestDataPage::Text4_KeyDown);
     connect(f.Text4, &platform::TextBox::LostFocus, this, &TestDataPage::Text4_LostFocus);
-    f.Command17.connectEach(&platform::CommandButton::Click,
-                            [this](int i) { f.evaluation().Command17_Click(i); });
 }
 
 // The boxes sit in the frames of the test-data sheet: the blood pressures in Frame24(5), the

@@ -1,5 +1,6 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/CompareGlobals.h"
@@ -101,7 +102,7 @@ void TestDataPage::Combo13_KeyDown(int Index, int& KeyCode, int) {
     }
     if (const std::optional<int> next = lapentry::nextLapBox(Index)) {
         if (Index == kLapBoxPageBreak) {
-            f.SSTab5->setTab(1);
+            f.evaluation().SSTab5->setTab(1);
         }
         Combo13[*next].setFocus();
     }

@@ -1,5 +1,6 @@
 #include "reports/ActiveReport11.h"
 
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/ReportComponent.h"
@@ -33,11 +34,11 @@ void ActiveReport11::ActiveReport_ReportStart() {
     itemOpening();
     step([&] {
         image(QStringLiteral("Image2"))
-            .setPicture(reports::drawingPicture(Forms::Form2().VSDraw6.at(0)));
+            .setPicture(reports::drawingPicture(Forms::Form2().evaluation().VSDraw6.at(0)));
     });
     step([&] {
         image(QStringLiteral("Image1"))
-            .setPicture(reports::drawingPicture(Forms::Form2().VSDraw6.at(1)));
+            .setPicture(reports::drawingPicture(Forms::Form2().evaluation().VSDraw6.at(1)));
     });
     step([&] { line(QStringLiteral("Line1")).setLineWeight(4); });
     fillTitleAndPrintDate(m_setup.titleField);

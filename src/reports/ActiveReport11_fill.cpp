@@ -1,6 +1,7 @@
 #include <QString>
 
 #include "common/LauncherRequests.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport11.h"
@@ -32,18 +33,20 @@ void ActiveReport11::fillRecoveryAxis() {
     for (int i = 0; i < r11cells::kRows; ++i) {
         step([&] {
             label(reports::labelName(r11cells::kRecoveryAxisFirst + i))
-                .setCaption(f.Label72[11 - i].caption());
+                .setCaption(f.evaluation().Label72[11 - i].caption());
         });
     }
     step([&] { label(QStringLiteral("Label573")).setForeColour(f.Label18[13].foreColor()); });
     for (int i = 0; i < r11cells::kRows; ++i) {
         step([&] {
             label(reports::labelName(r11cells::kRecoveryAxisFirst + i))
-                .setForeColour(f.Label72[11 - i].foreColor());
+                .setForeColour(f.evaluation().Label72[11 - i].foreColor());
         });
     }
     for (const char* name : {"Label584", "Label854"}) {
-        step([&] { label(QString::fromLatin1(name)).setForeColour(f.Label72[2].foreColor()); });
+        step([&] {
+            label(QString::fromLatin1(name)).setForeColour(f.evaluation().Label72[2].foreColor());
+        });
     }
 }
 
@@ -52,7 +55,7 @@ void ActiveReport11::fillMarks(int markFirst, int sourceFirst, int sourceStep) {
     for (int r = 0; r < r11cells::kRows; ++r) {
         step([&] {
             label(reports::labelName(markFirst + r))
-                .setBackColour(f.Label21[sourceFirst + sourceStep * r].backColor());
+                .setBackColour(f.evaluation().Label21[sourceFirst + sourceStep * r].backColor());
         });
     }
 }
@@ -65,13 +68,16 @@ void ActiveReport11::fillDistanceAxes() {
         step([&] { apply(QStringLiteral("Label643"), f.Label18[30]); });
         for (int i = 0; i < r11cells::kRows; ++i) {
             step([&] {
-                apply(reports::labelName(r11cells::kDistanceAxisFirst + i), f.Label74[11 - i]);
+                apply(reports::labelName(r11cells::kDistanceAxisFirst + i),
+                      f.evaluation().Label74[11 - i]);
             });
         }
-        step([&] { apply(QStringLiteral("Label845"), f.Label74[0]); });
+        step([&] { apply(QStringLiteral("Label845"), f.evaluation().Label74[0]); });
         for (int i = 0; i < r11cells::kRows; ++i) {
-            step(
-                [&] { apply(reports::labelName(r11cells::timeAxisNumber(i)), f.Label74[20 + i]); });
+            step([&] {
+                apply(reports::labelName(r11cells::timeAxisNumber(i)),
+                      f.evaluation().Label74[20 + i]);
+            });
         }
     };
     each([&](const QString& name, const platform::Label& source) {

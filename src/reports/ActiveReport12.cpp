@@ -1,6 +1,7 @@
 #include "reports/ActiveReport12.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ReportEntryPoints.h"
@@ -50,7 +51,8 @@ void ActiveReport12::ActiveReport_ReportStart() {
 void ActiveReport12::fillLapPictures() {
     Form2& f = Forms::Form2();
     step([&] {
-        image(QStringLiteral("Image1")).setPicture(reports::drawingPicture(f.VSDraw6.at(3)));
+        image(QStringLiteral("Image1"))
+            .setPicture(reports::drawingPicture(f.evaluation().VSDraw6.at(3)));
     });
     step([&] {
         image(QStringLiteral("Image3")).setPicture(reports::drawingPicture(f.VSDraw7.at(2)));

@@ -1,5 +1,6 @@
 #include "reports/ActiveReport13.h"
 
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ReportEntryPoints.h"
@@ -41,7 +42,7 @@ void ActiveReport13::ActiveReport_ReportStart() {
     itemOpening();
     step([&] {
         image(QStringLiteral("Image1"))
-            .setPicture(reports::drawingPicture(Forms::Form2().VSDraw6.at(5)));
+            .setPicture(reports::drawingPicture(Forms::Form2().evaluation().VSDraw6.at(5)));
     });
     fillTitleAndPrintDate(m_setup.titleField);
     fillStandardHeader();
@@ -61,7 +62,8 @@ void ActiveReport13::fillZones() {
     Form2& f = Forms::Form2();
     for (const R13ZoneFill& z : r13ZoneFills) {
         step([&] {
-            label(reports::labelName(z.swatch)).setBackColour(f.Label21[z.source].backColor());
+            label(reports::labelName(z.swatch))
+                .setBackColour(f.evaluation().Label21[z.source].backColor());
         });
         step([&] {
             const QString upper =
@@ -94,10 +96,13 @@ void ActiveReport13::fillResults() {
 void ActiveReport13::fillAxisCaptions() {
     Form2& f = Forms::Form2();
     const auto copy = [&](int number, int source) {
-        step([&] { label(reports::labelName(number)).setCaption(f.Label74[source].caption()); });
+        step([&] {
+            label(reports::labelName(number)).setCaption(f.evaluation().Label74[source].caption());
+        });
     };
     step([&] {
-        label(QStringLiteral("Label643")).setCaption(store::trimBlanks(f.Label74[65].caption()));
+        label(QStringLiteral("Label643"))
+            .setCaption(store::trimBlanks(f.evaluation().Label74[65].caption()));
     });
     for (int i = 0; i < 10; ++i) {
         copy(644 + i, 64 - i);

@@ -1,6 +1,7 @@
 #include "reports/ActiveReport15.h"
 
 #include "common/LauncherRequests.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/ReportComponent.h"
 #include "reports/ReportEntryPoints.h"
@@ -39,7 +40,7 @@ void ActiveReport15::ActiveReport_ReportStart() {
     itemOpening();
     step([&] {
         image(QStringLiteral("Image2"))
-            .setPicture(reports::drawingPicture(Forms::Form2().VSDraw6.at(2)));
+            .setPicture(reports::drawingPicture(Forms::Form2().evaluation().VSDraw6.at(2)));
     });
     step([&] { line(QStringLiteral("Line1")).setLineWeight(4); });
     fillTitleAndPrintDate(m_setup.titleField);
@@ -55,7 +56,7 @@ void ActiveReport15::ActiveReport_ReportStart() {
     for (int r = 0; r < 10; ++r) {
         step([&] {
             label(reports::labelName(746 + r))
-                .setBackColour(Forms::Form2().Label21[30 + r].backColor());
+                .setBackColour(Forms::Form2().evaluation().Label21[30 + r].backColor());
         });
     }
     fillLoadedComparedTest(QStringLiteral("Label496"));
@@ -78,12 +79,15 @@ void ActiveReport15::fillAxisCaptions() {
     Form2& f = Forms::Form2();
     step([&] { label(QStringLiteral("Label573")).setCaption(f.Label18[14].caption()); });
     for (int i = 0; i < 10; ++i) {
-        step([&] { label(reports::labelName(574 + i)).setCaption(f.Label73[11 - i].caption()); });
+        step([&] {
+            label(reports::labelName(574 + i)).setCaption(f.evaluation().Label73[11 - i].caption());
+        });
     }
     step([&] { label(QStringLiteral("Label573")).setForeColour(f.Label18[14].foreColor()); });
     for (int i = 0; i < 10; ++i) {
         step([&] {
-            label(reports::labelName(574 + i)).setForeColour(f.Label73[11 - i].foreColor());
+            label(reports::labelName(574 + i))
+                .setForeColour(f.evaluation().Label73[11 - i].foreColor());
         });
     }
     step([&] { label(QStringLiteral("Label818")).setForeColour(f.Label18[84].foreColor()); });

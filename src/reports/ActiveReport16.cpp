@@ -3,6 +3,7 @@
 #include "ActiveReport16Fields.h"
 #include "ReportSources.h"
 #include "common/ReportFieldText.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
@@ -167,12 +168,12 @@ Report16Fields report16Layout(ReportPage& p) {
 
 void ActiveReport16::fillPage(ReportPage& p, const Report16Fields& f, Form2& f2) {
     // Pictures: while past tests are compared the walk graphs are the kept snapshots.
-    p.item(f.images[0]).image = drawingPicture(f2.VSDraw6.at(3));
+    p.item(f.images[0]).image = drawingPicture(f2.evaluation().VSDraw6.at(3));
     p.item(f.images[1]).image = drawingPicture(f2.VSDraw7.at(2));
-    p.item(f.images[2]).image = drawingPicture(f2.VSDraw6.at(2));
+    p.item(f.images[2]).image = drawingPicture(f2.evaluation().VSDraw6.at(2));
     p.item(f.images[3]).image = drawingPicture(f2.VSDraw7.at(5));
     for (int r = 0; r < 8; ++r) {
-        if (const platform::Label* key = f2.Label21.at(30 + r)) {
+        if (const platform::Label* key = f2.evaluation().Label21.at(30 + r)) {
             p.item(f.keys[std::size_t(r)]).back = platform::toQColor(key->backColor());
         }
     }

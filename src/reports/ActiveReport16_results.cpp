@@ -6,6 +6,7 @@
 #include "common/LauncherRequests.h"
 #include "common/ReportFieldText.h"
 #include "common/TrendGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -104,11 +105,11 @@ void ActiveReport16::fillResults(ReportPage& p, const Report16Fields& f, Form2& 
 
     // Distance axis of the comparison graph, top tick first, in the main window's colours.
     for (int i = 0; i < 10; ++i) {
-        p.setText(f.distanceTicks[i], sourceCaption(f2.Label73, 11 - i).trimmed());
-        p.item(f.distanceTicks[i]).fore = r16Fore(f2.Label73, 11 - i);
+        p.setText(f.distanceTicks[i], sourceCaption(f2.evaluation().Label73, 11 - i).trimmed());
+        p.item(f.distanceTicks[i]).fore = r16Fore(f2.evaluation().Label73, 11 - i);
     }
-    p.item(f.distanceTitle).fore = r16Fore(f2.Label73, 2);
-    p.item(f.distanceUnit).fore = r16Fore(f2.Label73, 2);
+    p.item(f.distanceTitle).fore = r16Fore(f2.evaluation().Label73, 2);
+    p.item(f.distanceUnit).fore = r16Fore(f2.evaluation().Label73, 2);
 
     for (int i = 0; i < 10; ++i) {
         const QString text = sourceCaption(f2.testData().Label38, i).trimmed();
@@ -129,7 +130,7 @@ void ActiveReport16::fillResults(ReportPage& p, const Report16Fields& f, Form2& 
                   lapTimeLine(sourceCaption(f2.Label25, 0),
                               lapComparedLength(g_Lap_Cmp_Index, lapLength, g_Lap_Length_Table)));
         p.setText(f.compared[2], sourceCaption(f2.Label25, 4).trimmed());
-        p.setText(f.compared[3], f2.Label39->caption().trimmed());
+        p.setText(f.compared[3], f2.evaluation().Label39->caption().trimmed());
     }
     p.setText(f.shown[0], sourceCaption(f2.Label25, 18).trimmed());
     if (sourceCaption(f2.Label25, 11).trimmed() == QStringLiteral("平均ラップタイム：")) {
@@ -140,7 +141,7 @@ void ActiveReport16::fillResults(ReportPage& p, const Report16Fields& f, Form2& 
     } else {
         p.setText(f.shown[1], lapTimeLine(sourceCaption(f2.Label25, 11), lapLength));
         p.setText(f.shown[2], sourceCaption(f2.Label25, 10).trimmed());
-        p.setText(f.shown[3], f2.Label36->caption().trimmed());
+        p.setText(f.shown[3], f2.evaluation().Label36->caption().trimmed());
     }
     p.setText(f.standard[0], sourceCaption(f2.Label25, 82).trimmed() + QStringLiteral(" /") +
                                  g_Lap_Length.trimmed() + QLatin1Char('m'));

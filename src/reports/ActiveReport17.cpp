@@ -5,6 +5,7 @@
 #include "PatientReportList.h"
 #include "ReportSources.h"
 #include "common/ReportFieldText.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
@@ -233,15 +234,15 @@ void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
     // Distance-graph axis, top tick first, in the main window's colours.
     for (int i = 0; i < 10; ++i) {
         const int tick = f.distanceTicks[std::size_t(i)];
-        p.setText(tick, sourceCaption(f2.Label73, 11 - i).trimmed());
-        if (const platform::Label* source = f2.Label73.at(11 - i)) {
+        p.setText(tick, sourceCaption(f2.evaluation().Label73, 11 - i).trimmed());
+        if (const platform::Label* source = f2.evaluation().Label73.at(11 - i)) {
             p.item(tick).fore = platform::toQColor(source->foreColor());
         }
     }
-    if (const platform::Label* top = f2.Label73.at(11)) {
+    if (const platform::Label* top = f2.evaluation().Label73.at(11)) {
         p.item(f.distanceUnit).fore = platform::toQColor(top->foreColor());
     }
-    if (const platform::Label* bottom = f2.Label73.at(2)) {
+    if (const platform::Label* bottom = f2.evaluation().Label73.at(2)) {
         p.item(f.distanceTitle).fore = platform::toQColor(bottom->foreColor());
     }
     // Distance table: row 1 the shown test, row 2 the first compared one.
@@ -277,10 +278,10 @@ void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
     p.item(f.spo2).image = ReportWindow::trendPicture(f2.VSDraw1, 1);
     p.item(f.pulse).image = ReportWindow::trendPicture(f2.VSDraw2, 2);
     p.item(f.alarm).image = ReportWindow::trendPicture(f2.VSDraw3, 0);
-    p.item(f.distanceGraph).image = drawingPicture(f2.VSDraw6.at(2));
+    p.item(f.distanceGraph).image = drawingPicture(f2.evaluation().VSDraw6.at(2));
     // The keys wear the colours of the graph's first two series.
     for (int i = 0; i < 2; ++i) {
-        if (const platform::Label* key = f2.Label21.at(30 + i)) {
+        if (const platform::Label* key = f2.evaluation().Label21.at(30 + i)) {
             p.item(f.distanceKey[std::size_t(i)]).back = platform::toQColor(key->backColor());
         }
     }

@@ -13,6 +13,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/TestDataPage.h"
@@ -56,12 +57,12 @@ protected:
         form->Text2[8].setText("55");
         form->testData().Text8->setText("30");
         for (const int i : {4, 5}) {
-            form->VSDraw6[i].clear();
-            form->VSDraw6[i].setScaleHeight(1000);
+            form->evaluation().VSDraw6[i].clear();
+            form->evaluation().VSDraw6[i].setScaleHeight(1000);
         }
     }
-    platform::VSDraw& spo2() const { return form->VSDraw6[4]; }
-    platform::VSDraw& pulse() const { return form->VSDraw6[5]; }
+    platform::VSDraw& spo2() const { return form->evaluation().VSDraw6[4]; }
+    platform::VSDraw& pulse() const { return form->evaluation().VSDraw6[5]; }
     QString caption(int index) const { return form->Label18[index].caption(); }
 
     static std::vector<DrawShape> shapes(const platform::VSDraw& graph, DrawShape::Kind kind) {
@@ -151,9 +152,9 @@ TEST_F(AreaFrameDraw, PulseFrameShowsTargetZonesFromTheAge) {
     EXPECT_EQ(caption(58), "76 ～ 114");
     EXPECT_EQ(caption(59), "114 ～ 133");
     EXPECT_EQ(caption(60), "133 以上");
-    EXPECT_EQ(form->Label21[70].backColor(), 8454016u);
-    EXPECT_EQ(form->Label21[71].backColor(), 8438015u);
-    EXPECT_EQ(form->Label21[72].backColor(), 8421631u);
+    EXPECT_EQ(form->evaluation().Label21[70].backColor(), 8454016u);
+    EXPECT_EQ(form->evaluation().Label21[71].backColor(), 8438015u);
+    EXPECT_EQ(form->evaluation().Label21[72].backColor(), 8421631u);
 
     const auto lines = levelLines(pulse(), 280);
     const struct {
@@ -199,8 +200,8 @@ TEST_F(AreaFrameDraw, ReportDrawingUsesGreysAndTheReportPen) {
     ASSERT_EQ(bands.size(), 2u);
     EXPECT_EQ(bands[0].brushColor, 14737632u);
     EXPECT_EQ(bands[0].penWidth, 3);
-    EXPECT_EQ(form->Label21[70].backColor(), 14737632u);
-    EXPECT_EQ(form->Label21[72].backColor(), 8421504u);
+    EXPECT_EQ(form->evaluation().Label21[70].backColor(), 14737632u);
+    EXPECT_EQ(form->evaluation().Label21[72].backColor(), 8421504u);
     EXPECT_EQ(spo2().penColor(), platform::syscolor::kWindowText);
     EXPECT_EQ(pulse().penColor(), 4210752u);
     // The grid is drawn thin whatever the report pen.
@@ -247,7 +248,7 @@ TEST_F(AreaFrameDraw, NoRecoveryShowsTheMessageAndClearsBothGraphs) {
         Module1::Area_Recovery_Calc();
         ASSERT_FALSE(spo2().displayList().empty());
         ASSERT_FALSE(pulse().displayList().empty());
-        form->Label74[70].setCaption("time");
+        form->evaluation().Label74[70].setCaption("time");
         form->Label18[40].setCaption("rate");
 
         g_Walk_Minutes = c.walk;
@@ -259,7 +260,7 @@ TEST_F(AreaFrameDraw, NoRecoveryShowsTheMessageAndClearsBothGraphs) {
         EXPECT_TRUE(spo2().displayList().empty());
         EXPECT_TRUE(pulse().displayList().empty());
         // Neither the time axis nor the later stages ran.
-        EXPECT_EQ(form->Label74[70].caption(), "time");
+        EXPECT_EQ(form->evaluation().Label74[70].caption(), "time");
         EXPECT_EQ(caption(40), "rate");
     }
 }
@@ -295,18 +296,18 @@ TEST_F(AreaFrameDraw, ScaleResetStartsBothAxesAtTheStandardTops) {
     g_Std_Scale_Pulse_High = 90;
     g_Area_Spo2_Axis_Max = 1;
     g_Area_Pulse_Axis_Max = 1;
-    form->Command17[18].setCaption("MAX");
-    form->Command17[19].setCaption("MAX");
+    form->evaluation().Command17[18].setCaption("MAX");
+    form->evaluation().Command17[19].setCaption("MAX");
     Module1::Area_HR_Scale_Reset();
-    EXPECT_EQ(form->Command17[18].caption(), "AUTO");
-    EXPECT_EQ(form->Command17[19].caption(), "AUTO");
+    EXPECT_EQ(form->evaluation().Command17[18].caption(), "AUTO");
+    EXPECT_EQ(form->evaluation().Command17[19].caption(), "AUTO");
     EXPECT_EQ(g_Area_Spo2_Axis_Max, 0);
     EXPECT_EQ(g_Area_Pulse_Axis_Max, 0);
     for (int i = 0; i <= 10; ++i) {
-        EXPECT_EQ(form->Label74[30 + i].caption(), QString::number(80 - 2 * i));
-        EXPECT_EQ(form->Label74[64 - i].caption(), QString::number(90 - 10 * i));
+        EXPECT_EQ(form->evaluation().Label74[30 + i].caption(), QString::number(80 - 2 * i));
+        EXPECT_EQ(form->evaluation().Label74[64 - i].caption(), QString::number(90 - 10 * i));
     }
-    EXPECT_EQ(form->Label74[54].caption(), "-10");
+    EXPECT_EQ(form->evaluation().Label74[54].caption(), "-10");
 }
 
 // The page draws when it is selected and again after each of its buttons.
@@ -323,14 +324,14 @@ TEST_F(AreaFrameDraw, PageSelectionAndButtonsRedraw) {
         SCOPED_TRACE(index);
         spo2().clear();
         pulse().clear();
-        ASSERT_TRUE(testsupport::click(form->Command17[index]));
+        ASSERT_TRUE(testsupport::click(form->evaluation().Command17[index]));
         EXPECT_FALSE(spo2().displayList().empty());
         EXPECT_FALSE(pulse().displayList().empty());
     }
     // "※" was pressed once; the last press put the PR axis on the data's maximum.
     EXPECT_EQ(g_Area_Alt_Mode, 1);
     EXPECT_DOUBLE_EQ(pulse().scaleHeight(), 100);
-    EXPECT_EQ(form->Label74[64].caption(), "160");
+    EXPECT_EQ(form->evaluation().Label74[64].caption(), "160");
 }
 
 }  // namespace

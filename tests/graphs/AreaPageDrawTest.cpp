@@ -35,10 +35,10 @@ protected:
     void SetUp() override {
         form = &testsupport::loadMainWindow();
         for (const int index : {4, 5}) {
-            if (!form->VSDraw6.contains(index)) {
-                form->VSDraw6.add(index, new platform::VSDraw(form));
+            if (!form->evaluation().VSDraw6.contains(index)) {
+                form->evaluation().VSDraw6.add(index, new platform::VSDraw(form));
             }
-            form->VSDraw6[index].clear();
+            form->evaluation().VSDraw6[index].clear();
         }
         for (const int index : {35, 39, 56, 57, 63, 64, 65, 66, 67, 68, 69, 70}) {
             if (!form->Label18.contains(index)) {
@@ -98,8 +98,8 @@ protected:
         }
         return found;
     }
-    platform::VSDraw& spo2() { return form->VSDraw6[4]; }
-    platform::VSDraw& pulse() { return form->VSDraw6[5]; }
+    platform::VSDraw& spo2() { return form->evaluation().VSDraw6[4]; }
+    platform::VSDraw& pulse() { return form->evaluation().VSDraw6[5]; }
     Form2* form = nullptr;
 };
 

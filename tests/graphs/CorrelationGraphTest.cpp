@@ -9,6 +9,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "mainwindow/CompareGlobals.h"
 #include "shell/Form11.h"
@@ -40,8 +41,8 @@ protected:
         g_Dist_Axis_Step_No = 6;
         g_Dist_Time_Axis_Sec = 60;
         g_Dist_Time_Axis_Step_No = 4;
-        form->Label74[11].setCaption(QStringLiteral(" 900"));
-        form->Label74[29].setCaption(QStringLiteral("9:00"));
+        form->evaluation().Label74[11].setCaption(QStringLiteral(" 900"));
+        form->evaluation().Label74[29].setCaption(QStringLiteral("9:00"));
         for (int i = 0; i <= 10; ++i) {
             const auto s = std::size_t(i);
             g_Hist_Test_Date[s].clear();
@@ -70,7 +71,7 @@ protected:
         g_Hist_Pulse_Recovery[s] = QString::fromUtf8(pulse);
     }
     std::vector<DrawShape> shapes(DrawShape::Kind kind) const {
-        return testsupport::shapesOf(form->VSDraw6[1], kind);
+        return testsupport::shapesOf(form->evaluation().VSDraw6[1], kind);
     }
     std::vector<DrawShape> lines(int penStyle, std::uint32_t colour) const {
         std::vector<DrawShape> found;
@@ -89,7 +90,7 @@ protected:
 
 TEST_F(CorrelationGraph, BandRestAndStandardLinesOnTheCaptionsScale) {
     Module1::History_Distance_Graph();
-    const platform::VSDraw& g = form->VSDraw6[1];
+    const platform::VSDraw& g = form->evaluation().VSDraw6[1];
     EXPECT_EQ(g.scaleWidth(), 540);
     EXPECT_EQ(g.scaleHeight(), 900);
 
@@ -132,9 +133,9 @@ TEST_F(CorrelationGraph, BandRestAndStandardLinesOnTheCaptionsScale) {
 TEST_F(CorrelationGraph, TimeExtentFromTheLastTickCaption) {
     const std::pair<const char*, double> cases[] = {{"9:00", 540}, {"10:00", 600}, {"36:00", 2160}};
     for (const auto& [caption, extent] : cases) {
-        form->Label74[29].setCaption(QString::fromUtf8(caption));
+        form->evaluation().Label74[29].setCaption(QString::fromUtf8(caption));
         Module1::History_Distance_Graph();
-        EXPECT_EQ(form->VSDraw6[1].scaleWidth(), extent) << caption;
+        EXPECT_EQ(form->evaluation().VSDraw6[1].scaleWidth(), extent) << caption;
     }
 }
 
@@ -234,8 +235,8 @@ TEST_F(CorrelationGraph, InvalidRecordingDrawsNoMarkers) {
 
 TEST_F(CorrelationGraph, MonochromeReportRepeatsFourGreysAndWidensTheBand) {
     for (int i = 0; i <= 9; ++i) {
-        if (!form->Label21.contains(30 + i)) {
-            form->Label21.add(30 + i, new platform::Label(form->SSTab2->page(0)));
+        if (!form->evaluation().Label21.contains(30 + i)) {
+            form->evaluation().Label21.add(30 + i, new platform::Label(form->SSTab2->page(0)));
         }
     }
     g_Print_Mono = 1;
@@ -244,8 +245,8 @@ TEST_F(CorrelationGraph, MonochromeReportRepeatsFourGreysAndWidensTheBand) {
     const std::uint32_t greys[] = {8421504,  14737632, 12632256, 8421504, 4210752,
                                    14737632, 12632256, 8421504,  4210752, 14737632};
     for (int i = 0; i <= 9; ++i) {
-        EXPECT_EQ(form->Label21[59 - i].backColor(), greys[i]) << i;
-        EXPECT_EQ(form->Label21[30 + i].backColor(), greys[i]) << i;
+        EXPECT_EQ(form->evaluation().Label21[59 - i].backColor(), greys[i]) << i;
+        EXPECT_EQ(form->evaluation().Label21[30 + i].backColor(), greys[i]) << i;
     }
     const std::vector<DrawShape> boxes = shapes(DrawShape::Kind::Rectangle);
     ASSERT_EQ(boxes.size(), 1u);
@@ -255,8 +256,8 @@ TEST_F(CorrelationGraph, MonochromeReportRepeatsFourGreysAndWidensTheBand) {
     g_Print_Mono = 0;
     g_Print_Drawing = 0;
     Module1::History_Distance_Graph();
-    EXPECT_EQ(form->Label21[50].backColor(), 255u);
-    EXPECT_EQ(form->Label21[54].backColor(), 8454016u);
+    EXPECT_EQ(form->evaluation().Label21[50].backColor(), 255u);
+    EXPECT_EQ(form->evaluation().Label21[54].backColor(), 8454016u);
     EXPECT_EQ(shapes(DrawShape::Kind::Rectangle)[0].penWidth, 0);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowSupport.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "platform/VSDraw.h"
@@ -9,10 +10,10 @@ namespace {
 
 // The page helpers add the evaluation surfaces; a surface the window lacks is made here.
 platform::VSDraw& evalResetSurface(Form2& f, int index) {
-    if (!f.VSDraw6.at(index)) {
-        f.VSDraw6.add(index, new platform::VSDraw(f.SSTab2->page(0)));
+    if (!f.evaluation().VSDraw6.at(index)) {
+        f.evaluation().VSDraw6.add(index, new platform::VSDraw(f.SSTab2->page(0)));
     }
-    return f.VSDraw6[index];
+    return f.evaluation().VSDraw6[index];
 }
 
 TEST(EvalSurfaceReset, AnotherTestLeavesNoEvaluationGraphOfThePrevious) {
@@ -24,7 +25,7 @@ TEST(EvalSurfaceReset, AnotherTestLeavesNoEvaluationGraphOfThePrevious) {
     Module1::Analysis_Screen_Reset();
 
     for (int k = 0; k <= 5; ++k) {
-        EXPECT_TRUE(f.VSDraw6[k].displayList().empty()) << k;
+        EXPECT_TRUE(f.evaluation().VSDraw6[k].displayList().empty()) << k;
     }
 }
 

@@ -82,18 +82,18 @@ TEST_F(LapClosingForm, SecondPassWritesTheShownTestsTableAveragesAndDistance) {
     }
     EXPECT_EQ(f->Label25[0].caption(), QStringLiteral("平均ラップタイム：02分10秒"));
     EXPECT_EQ(f->Label25[4].caption(), QStringLiteral("平均 分速 ：20.5(m)"));
-    EXPECT_EQ(f->Label39->caption(), QStringLiteral("平均 時速 ：1.23(km)"));
+    EXPECT_EQ(f->evaluation().Label39->caption(), QStringLiteral("平均 時速 ：1.23(km)"));
     EXPECT_EQ(f->testData().Text9[3].text(), QStringLiteral("300"));
     EXPECT_TRUE(Test_Record.Walk_Distance.trimmed().isEmpty());
     EXPECT_EQ(g_Lap_Max_Sec, 200);
     EXPECT_TRUE(f->Label25[0].isEnabled());
-    EXPECT_TRUE(f->Label39->isEnabled());
+    EXPECT_TRUE(f->evaluation().Label39->isEnabled());
     EXPECT_FALSE(f->testData().Combo13[0].locked());
 
     g_Lap_Speed_Unit = 0;
     f->evaluation().lapSecondPass(run);
     EXPECT_EQ(f->Label25[4].caption(), QStringLiteral("平均 時速 ：1.90(km)"));
-    EXPECT_EQ(f->Label36->caption(), QStringLiteral("平均 時速 ：1.90(km)"));
+    EXPECT_EQ(f->evaluation().Label36->caption(), QStringLiteral("平均 時速 ：1.90(km)"));
 }
 
 // The comparison graphs raise the longest lap for past tests and leave the entries alone; the
@@ -115,10 +115,10 @@ TEST_F(LapClosingForm, NoLapDimsTheAveragesAndEmptiesTheTable) {
     f->testData().Combo13[2].setText(QStringLiteral("００分００"));
     f->evaluation().lapSecondPass(run);
     EXPECT_EQ(f->Label25[0].caption(), QStringLiteral("平均ラップタイム："));
-    EXPECT_EQ(f->Label39->caption(), QStringLiteral("平均 時速 ："));
+    EXPECT_EQ(f->evaluation().Label39->caption(), QStringLiteral("平均 時速 ："));
     EXPECT_FALSE(f->Label25[0].isEnabled());
     EXPECT_FALSE(f->Label25[4].isEnabled());
-    EXPECT_FALSE(f->Label39->isEnabled());
+    EXPECT_FALSE(f->evaluation().Label39->isEnabled());
     EXPECT_TRUE(f->Label25[3].isEnabled());
     EXPECT_TRUE(f->Label25[82].isEnabled());
     for (int i = 0; i < 90; ++i) {
@@ -142,7 +142,7 @@ TEST_F(LapClosingForm, TitlesThenStandardsCloseThePage) {
     g_Std_Speed_Mmin = QStringLiteral("80");
     g_Std_Speed_Kmh = QStringLiteral("4.8");
     run.Lap_Axis_Top = 270;
-    platform::VSDraw& graph = f->VSDraw6[3];
+    platform::VSDraw& graph = f->evaluation().VSDraw6[3];
     graph.setAction(platform::Drawing::BeginDrawing);
 
     f->evaluation().lapTitles(run);

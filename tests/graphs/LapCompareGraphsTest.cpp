@@ -69,7 +69,7 @@ protected:
         }
     }
 
-    platform::VSDraw& graph() const { return form->VSDraw6[3]; }
+    platform::VSDraw& graph() const { return form->evaluation().VSDraw6[3]; }
 
     // Every test walked on one course: the shown test's lap table and the compared records.
     void setLapLength(int metres) const {
@@ -142,7 +142,7 @@ TEST_F(LapCompareGraphs, EmptyLapBreaksTheLine) {
     }
     EXPECT_TRUE(lapCmpNear(lines[2].x1, lap5X));
     // Lap times: the speed-unit button has nothing to switch.
-    EXPECT_FALSE(form->Command17[22].isEnabled());
+    EXPECT_FALSE(form->evaluation().Command17[22].isEnabled());
 }
 
 struct LapMarkCase {
@@ -230,7 +230,7 @@ TEST_F(LapCompareGraphs, SpeedLinesOnTheWorkedScale) {
     EXPECT_TRUE(lapCmpNear(slot2.x2, 266.33) && lapCmpNear(slot2.y2, 125.4));
     EXPECT_EQ(slot2.brushColor, 18u);
     EXPECT_EQ(slot2.penColor, 0u);
-    EXPECT_TRUE(form->Command17[22].isEnabled());
+    EXPECT_TRUE(form->evaluation().Command17[22].isEnabled());
 }
 
 struct LapFastCase {

@@ -32,7 +32,7 @@ protected:
         surface().setAction(platform::Drawing::BeginDrawing);
     }
 
-    platform::VSDraw& surface() const { return form->VSDraw6[3]; }
+    platform::VSDraw& surface() const { return form->evaluation().VSDraw6[3]; }
 
     std::vector<DrawShape> shapes(DrawShape::Kind kind) const {
         return testsupport::shapesOf(surface(), kind);
@@ -114,7 +114,7 @@ TEST_F(LapOwnGraphs, LapTimeControlsFollowTheDisplay) {
     graphs::LapRun run = timeAxisRun();
     g_Lap_Display_Mode = 1;
     form->evaluation().lapTimeGraph(run);
-    EXPECT_TRUE(form->Command17[1].enabled());
+    EXPECT_TRUE(form->evaluation().Command17[1].enabled());
     EXPECT_TRUE(form->Label18[12].visible());
     EXPECT_FALSE(form->Label25[4].enabled());
     EXPECT_FALSE(form->Label25[3].enabled());
@@ -122,7 +122,7 @@ TEST_F(LapOwnGraphs, LapTimeControlsFollowTheDisplay) {
     form->evaluation().lapTimeControlsOff();
     EXPECT_TRUE(shapes(DrawShape::Kind::Rectangle).empty());
     for (const int k : {1, 2, 22}) {
-        EXPECT_FALSE(form->Command17[k].enabled()) << k;
+        EXPECT_FALSE(form->evaluation().Command17[k].enabled()) << k;
     }
     for (int k = 2; k <= 12; ++k) {
         EXPECT_FALSE(form->Label18[k].visible()) << k;
@@ -134,7 +134,7 @@ TEST_F(LapOwnGraphs, LapTimeControlsFollowTheDisplay) {
 
     g_Lap_Dual_Display = 1;
     form->evaluation().lapTimeGraph(run);
-    EXPECT_TRUE(form->Command17[2].enabled());
+    EXPECT_TRUE(form->evaluation().Command17[2].enabled());
     EXPECT_TRUE(form->Label25[0].enabled());
     EXPECT_TRUE(form->Label25[4].enabled());
 }
@@ -168,7 +168,7 @@ TEST_F(LapOwnGraphs, SpeedOvalAtTheLapsEndOverTheStandardSpeed) {
     EXPECT_NEAR(ovals[0].y2, 125.4, 1e-9);
     EXPECT_EQ(ovals[0].brushStyle, platform::Drawing::NoFill);
     EXPECT_EQ(ovals[0].penColor, kOwnTestRed);
-    EXPECT_TRUE(form->Command17[22].enabled());
+    EXPECT_TRUE(form->evaluation().Command17[22].enabled());
 }
 
 // An ordinary walk of 100 m/min stays inside the graph: the scale goes on to 180.
@@ -229,7 +229,7 @@ TEST_F(LapOwnGraphs, SpeedControlsOffHideTheSpeedAxis) {
     graphs::LapRun run = speedAxisRun();
     form->evaluation().lapSpeedGraph(run);
     form->evaluation().lapSpeedControlsOff();
-    EXPECT_FALSE(form->Command17[22].enabled());
+    EXPECT_FALSE(form->evaluation().Command17[22].enabled());
     for (int k = 71; k <= 81; ++k) {
         EXPECT_FALSE(form->Label18[k].visible()) << k;
     }

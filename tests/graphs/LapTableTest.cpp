@@ -64,7 +64,7 @@ protected:
 
     QString speed(int index) const { return form->Label76[index].caption(); }
     QString label(int index) const { return form->Label25[index].caption(); }
-    platform::VSDraw& graph() const { return form->VSDraw6[3]; }
+    platform::VSDraw& graph() const { return form->evaluation().VSDraw6[3]; }
 
     // The y of each line of the given style, pen and span, in drawing order.
     std::vector<double> levels(int style, std::uint32_t pen, double x1, double x2) const {

@@ -9,6 +9,7 @@
 #include "common/Module1_Palette.h"
 #include "common/TrendGlobals.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "mainwindow/CompareGlobals.h"
@@ -37,7 +38,7 @@ protected:
         g_Time_Axis_Step_No = 1;
         g_Cmp_Max_Time = -1;
         g_Post_Rest_Minutes = QStringLiteral("3");
-        form->Label72[11].setCaption(QStringLiteral("4:30"));
+        form->evaluation().Label72[11].setCaption(QStringLiteral("4:30"));
         shownTest(QStringLiteral("02分30秒"), QStringLiteral("03分10秒"));
     }
     void shownTest(const QString& spo2, const QString& pulse) {
@@ -54,7 +55,7 @@ protected:
         g_Hist_Spo2_Ref_Pair[std::size_t(slot)] = QStringLiteral("( 95 - 90 )");
         g_Hist_Pulse_Ref_Pair[std::size_t(slot)] = QStringLiteral("( 70 - 99 )");
     }
-    const platform::VSDraw& graph() const { return form->VSDraw6[0]; }
+    const platform::VSDraw& graph() const { return form->evaluation().VSDraw6[0]; }
     std::vector<DrawShape> shapes(DrawShape::Kind kind) const {
         return testsupport::shapesOf(graph(), kind);
     }
@@ -187,7 +188,7 @@ TEST_F(RecoveryTimeGraph, TickNineCaptionSetsTheAxisEnd) {
     const std::pair<const char*, double> cases[] = {
         {"4:30", 270}, {"12:00", 720}, {"36:00", 2160}, {"900", 0}};
     for (const auto& [caption, height] : cases) {
-        form->Label72[11].setCaption(QString::fromUtf8(caption));
+        form->evaluation().Label72[11].setCaption(QString::fromUtf8(caption));
         Module1::History_Time_Graph();
         EXPECT_EQ(graph().scaleHeight(), height) << caption;
     }
@@ -211,7 +212,7 @@ TEST_F(RecoveryTimeGraph, MonochromeSwatchesRepeatWhileMarkersKeepTheirGreys) {
     const std::uint32_t swatches[] = {0x808080, 0xE0E0E0, 0xC0C0C0, 0x808080, 0x404040,
                                       0xE0E0E0, 0xC0C0C0, 0x808080, 0x404040, 0xE0E0E0};
     for (int i = 0; i <= 9; ++i) {
-        EXPECT_EQ(form->Label21[40 + i].backColor(), swatches[i]) << i;
+        EXPECT_EQ(form->evaluation().Label21[40 + i].backColor(), swatches[i]) << i;
     }
     const std::vector<DrawShape> circles = shapes(DrawShape::Kind::Ellipse);
     const std::vector<DrawShape> boxes = shapes(DrawShape::Kind::Rectangle);
@@ -227,8 +228,8 @@ TEST_F(RecoveryTimeGraph, MonochromeSwatchesRepeatWhileMarkersKeepTheirGreys) {
 
     g_Print_Mono = 0;
     Module1::History_Time_Graph();
-    EXPECT_EQ(form->Label21[49].backColor(), 255u);
-    EXPECT_EQ(form->Label21[45].backColor(), 0x80FF80u);
+    EXPECT_EQ(form->evaluation().Label21[49].backColor(), 255u);
+    EXPECT_EQ(form->evaluation().Label21[45].backColor(), 0x80FF80u);
     EXPECT_EQ(shapes(DrawShape::Kind::Rectangle)[9].brushColor, 255u);
 }
 

@@ -10,6 +10,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
@@ -40,7 +41,7 @@ protected:
     }
 
     std::vector<DrawShape> shapes(DrawShape::Kind kind) const {
-        return testsupport::shapesOf(form->VSDraw6[2], kind);
+        return testsupport::shapesOf(form->evaluation().VSDraw6[2], kind);
     }
 
     QString row(int slot) const {
@@ -66,8 +67,8 @@ TEST_F(RefDistanceGraph, ShownTestOnThePickedAxis) {
     EXPECT_EQ(g_Cmp_Max_Distance, 751);
     EXPECT_EQ(g_Ref_Dist_Axis_M, 90);
     EXPECT_EQ(g_Ref_Dist_Axis_Step_No, 5);
-    EXPECT_EQ(form->Label73[11].caption(), " 810");
-    const platform::VSDraw& graph = form->VSDraw6[2];
+    EXPECT_EQ(form->evaluation().Label73[11].caption(), " 810");
+    const platform::VSDraw& graph = form->evaluation().VSDraw6[2];
     EXPECT_EQ(graph.scaleHeight(), 810);
     EXPECT_EQ(graph.scaleWidth(), 940);
     EXPECT_EQ(row(0), "2024年05月01日, 480 m, 600.9±82 m, 79.9 %, 80.0 m, 4.8 Km");
@@ -127,7 +128,7 @@ TEST_F(RefDistanceGraph, AMissingDistanceBreaksTheLine) {
     past(3, "---", "630.0±82");
     past(4, "540", "640.0±82");
     graphs::runRefDistanceComparison();
-    const double h = form->VSDraw6[2].scaleHeight();
+    const double h = form->evaluation().VSDraw6[2].scaleHeight();
 
     std::vector<double> boxCentres;
     for (const DrawShape& s : shapes(DrawShape::Kind::Rectangle)) {
@@ -154,17 +155,17 @@ TEST_F(RefDistanceGraph, SwatchesInColourAndGreys) {
     past(9, "480", "600.9±82");
     g_Print_Mono = 1;
     Module1::History_RefDistance_Graph();
-    EXPECT_EQ(form->Label21[39].backColor(), 0xE0E0E0u);
-    EXPECT_EQ(form->Label21[35].backColor(), 0xE0E0E0u);
-    EXPECT_EQ(form->Label21[38].backColor(), 0x404040u);
+    EXPECT_EQ(form->evaluation().Label21[39].backColor(), 0xE0E0E0u);
+    EXPECT_EQ(form->evaluation().Label21[35].backColor(), 0xE0E0E0u);
+    EXPECT_EQ(form->evaluation().Label21[38].backColor(), 0x404040u);
     ASSERT_EQ(shapes(DrawShape::Kind::Rectangle).size(), 1u);
     EXPECT_EQ(shapes(DrawShape::Kind::Rectangle)[0].brushColor, 0u);
     EXPECT_EQ(shapes(DrawShape::Kind::Ellipse)[0].brushColor, 0u);
 
     g_Print_Mono = 0;
     Module1::History_RefDistance_Graph();
-    EXPECT_EQ(form->Label21[39].backColor(), 255u);
-    EXPECT_EQ(form->Label21[35].backColor(), 0x80FF80u);
+    EXPECT_EQ(form->evaluation().Label21[39].backColor(), 255u);
+    EXPECT_EQ(form->evaluation().Label21[35].backColor(), 0x80FF80u);
     EXPECT_EQ(shapes(DrawShape::Kind::Rectangle)[0].brushColor, 255u);
 }
 
@@ -185,7 +186,7 @@ TEST_F(RefDistanceGraph, FirstRunUsesTheDefaultGrid) {
     Module1::History_RefDistance_Graph();
     EXPECT_EQ(g_Ref_Dist_Axis_M, 30);
     EXPECT_EQ(g_Ref_Dist_Axis_Step_No, 3);
-    EXPECT_EQ(form->VSDraw6[2].scaleHeight(), 900);
+    EXPECT_EQ(form->evaluation().VSDraw6[2].scaleHeight(), 900);
     int gridLines = 0;
     for (const DrawShape& s : shapes(DrawShape::Kind::Line)) {
         gridLines += s.penStyle == platform::Drawing::Dot ? 1 : 0;

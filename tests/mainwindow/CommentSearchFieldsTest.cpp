@@ -10,6 +10,7 @@
 #include "TabPress.h"
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -107,8 +108,8 @@ TEST_F(CommentSearchFields, LeavingTheTestCommentKeepsTheStoredComments) {
 TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
     form->testData().Text3[4].setText("laps fine");
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 0));
-    ASSERT_TRUE(testsupport::click(form->Command17[7]));
-    ASSERT_TRUE(form->Frame8[1].visible());
+    ASSERT_TRUE(testsupport::click(form->evaluation().Command17[7]));
+    ASSERT_TRUE(form->evaluation().Frame8[1].visible());
     EXPECT_EQ(form->testData().Text3[1].text(), "laps fine");
     focus(form->testData().Text3[1]);
     form->testData().Text3[1].setText("laps slow");
@@ -116,8 +117,8 @@ TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
     EXPECT_EQ(form->testData().Text3[4].text(), "laps slow");
 
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 1));
-    ASSERT_TRUE(testsupport::click(form->Command17[5]));
-    ASSERT_TRUE(form->Frame8[3].visible());
+    ASSERT_TRUE(testsupport::click(form->evaluation().Command17[5]));
+    ASSERT_TRUE(form->evaluation().Frame8[3].visible());
     EXPECT_EQ(form->testData().Text3[3].text(), "laps slow");
     EXPECT_EQ(form->testData().Text3[1].text(), "");
     focus(form->testData().Text3[3]);
@@ -125,15 +126,15 @@ TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
     leave();
     EXPECT_EQ(form->testData().Text3[4].text(), "");
 
-    ASSERT_TRUE(testsupport::click(form->Command17[5]));
-    EXPECT_FALSE(form->Frame8[3].visible());
+    ASSERT_TRUE(testsupport::click(form->evaluation().Command17[5]));
+    EXPECT_FALSE(form->evaluation().Frame8[3].visible());
 }
 
 TEST_F(CommentSearchFields, RecoveryCommentPairWorksTheSameWay) {
     form->testData().Text3[6].setText("slow recovery");
     form->testData().Text3[2].setText("stale");
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 4));
-    ASSERT_TRUE(testsupport::click(form->Command17[8]));
+    ASSERT_TRUE(testsupport::click(form->evaluation().Command17[8]));
     EXPECT_EQ(form->testData().Text3[5].text(), "slow recovery");
     EXPECT_EQ(form->testData().Text3[2].text(), "");
     focus(form->testData().Text3[5]);

@@ -10,6 +10,7 @@
 #include "TabPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/FieldNumbers.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
@@ -37,7 +38,7 @@ struct ComparedCourse {
 // reads it: the top caption at the graph's top edge, 0 at its foot. The marked test's markers are
 // drawn last.
 std::vector<double> markedSpeeds(Form2& main, int laps) {
-    const platform::VSDraw& graph = main.VSDraw6[3];
+    const platform::VSDraw& graph = main.evaluation().VSDraw6[3];
     const std::vector<platform::DrawShape> markers =
         testsupport::shapesOf(graph, platform::DrawShape::Kind::RoundedRectangle);
     EXPECT_GE(int(markers.size()), laps);
@@ -74,12 +75,12 @@ TEST_F(ComparedLapCourses, EachChosenTestIsMeasuredOnItsOwnCourse) {
     const auto chooseEach = [&](const char* state) {
         for (const ComparedCourse& c : courses) {
             for (int press = 0; press < 4 && g_Lap_Cmp_Index != c.index; ++press) {
-                ASSERT_TRUE(testsupport::click(main.Command17[kNextComparedTest]));
+                ASSERT_TRUE(testsupport::click(main.evaluation().Command17[kNextComparedTest]));
             }
             ASSERT_EQ(g_Lap_Cmp_Index, c.index) << state;
             EXPECT_EQ(main.Label25[0].caption().toStdString(), c.lapTime) << state;
             EXPECT_EQ(main.Label25[4].caption().toStdString(), c.perHour) << state;
-            EXPECT_EQ(main.Label39->caption().toStdString(), c.perHour) << state;
+            EXPECT_EQ(main.evaluation().Label39->caption().toStdString(), c.perHour) << state;
             EXPECT_EQ(main.Label25[10].caption().toStdString(), "平均 時速 ：3.61(km)") << state;
 
             const std::vector<double> speeds = markedSpeeds(main, testsupport::kWalkHistoryLaps);

@@ -14,9 +14,15 @@ namespace {
 TEST(DistancePageLayout, GraphAtTheLeftTableAtTheRight) {
     Form2& form = testsupport::loadMainWindow();
     QWidget* page = form.SSTab2->page(0);
-    std::vector<QWidget*> controls = {&form.VSDraw6[2],  &form.VSDraw7[5],  &form.Label18[14],
-                                      &form.Label18[16], &form.Label18[17], &form.Label18[28],
-                                      &form.Label18[84], &form.Frame45[8],  &form.Frame19[4]};
+    std::vector<QWidget*> controls = {&form.evaluation().VSDraw6[2],
+                                      &form.VSDraw7[5],
+                                      &form.Label18[14],
+                                      &form.Label18[16],
+                                      &form.Label18[17],
+                                      &form.Label18[28],
+                                      &form.Label18[84],
+                                      &form.evaluation().Frame45[8],
+                                      &form.Frame19[4]};
     for (const int i : {16, 17, 18, 19, 20, 0}) {
         controls.push_back(&form.SSPanel15[i]);
     }
@@ -26,7 +32,7 @@ TEST(DistancePageLayout, GraphAtTheLeftTableAtTheRight) {
         }
     }
     for (int i = 20; i <= 39; ++i) {
-        controls.push_back(&form.Label21[i]);
+        controls.push_back(&form.evaluation().Label21[i]);
     }
     for (QWidget* control : controls) {
         EXPECT_EQ(control->parentWidget(), page);
@@ -36,23 +42,24 @@ TEST(DistancePageLayout, GraphAtTheLeftTableAtTheRight) {
     const QRect buttons[] = {form.evaluation().Command19[0].geometry(),
                              form.evaluation().Command19[1].geometry(),
                              form.evaluation().Command19[2].geometry(), form.Label18[16].geometry(),
-                             form.Command17[7].geometry()};
+                             form.evaluation().Command17[7].geometry()};
     for (std::size_t k = 1; k < std::size(buttons); ++k) {
         EXPECT_LT(buttons[k - 1].right(), buttons[k].left()) << k;
     }
-    EXPECT_EQ(form.Command17[7].parentWidget(), page);
-    EXPECT_FALSE(form.Command17[7].isHidden());
+    EXPECT_EQ(form.evaluation().Command17[7].parentWidget(), page);
+    EXPECT_FALSE(form.evaluation().Command17[7].isHidden());
 
-    const QRect graph = form.VSDraw6[2].geometry();
+    const QRect graph = form.evaluation().VSDraw6[2].geometry();
     const QRect strip = form.VSDraw7[5].geometry();
     EXPECT_LT(buttons[0].bottom(), graph.top());
     EXPECT_EQ(strip.left(), graph.left());
     EXPECT_GT(strip.top(), graph.bottom());
-    EXPECT_LT(form.Label73[2].geometry().right(), graph.left());
-    EXPECT_GT(form.Label73[2].geometry().top(), form.Label73[11].geometry().top());
-    EXPECT_LT(form.Frame45[8].geometry().right(), form.Frame19[4].geometry().left());
-    EXPECT_EQ(form.Label21[20].caption(), "1");
-    EXPECT_EQ(form.Label21[29].caption(), "10");
+    EXPECT_LT(form.evaluation().Label73[2].geometry().right(), graph.left());
+    EXPECT_GT(form.evaluation().Label73[2].geometry().top(),
+              form.evaluation().Label73[11].geometry().top());
+    EXPECT_LT(form.evaluation().Frame45[8].geometry().right(), form.Frame19[4].geometry().left());
+    EXPECT_EQ(form.evaluation().Label21[20].caption(), "1");
+    EXPECT_EQ(form.evaluation().Label21[29].caption(), "10");
     EXPECT_EQ(form.SSPanel15[0].caption(), QStringLiteral("時速"));
 }
 

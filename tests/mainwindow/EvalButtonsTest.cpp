@@ -72,20 +72,20 @@ TEST_F(EvalButtons, ScaleButtonsStopAtTheirEndsWithABeep) {
         int firstTick;
         const char* captions;
     } const cases[] = {
-        {"lap ↑ at 1", &form->Command17, 1, &g_Lap_Axis_Step_No, 1, 1, &form->Label18, 2,
-         "0:00 0:10 0:20 0:30 0:40 0:50 1:00 1:10 1:20 1:30"},
-        {"lap ↓ at 6", &form->Command17, 2, &g_Lap_Axis_Step_No, 6, 6, &form->Label18, 2,
-         "0:00 1:00 2:00 3:00 4:00 5:00 6:00 7:00 8:00 9:00"},
+        {"lap ↑ at 1", &form->evaluation().Command17, 1, &g_Lap_Axis_Step_No, 1, 1, &form->Label18,
+         2, "0:00 0:10 0:20 0:30 0:40 0:50 1:00 1:10 1:20 1:30"},
+        {"lap ↓ at 6", &form->evaluation().Command17, 2, &g_Lap_Axis_Step_No, 6, 6, &form->Label18,
+         2, "0:00 1:00 2:00 3:00 4:00 5:00 6:00 7:00 8:00 9:00"},
         {"recovery ↓ at 10", &form->evaluation().Command18, 1, &g_Time_Axis_Step_No, 10, 10,
-         &form->Label72, 2, "0:00 2:00 4:00 6:00 8:00 10:00 12:00 14:00 16:00 18:00"},
+         &form->evaluation().Label72, 2, "0:00 2:00 4:00 6:00 8:00 10:00 12:00 14:00 16:00 18:00"},
         {"recovery ↑ at 1", &form->evaluation().Command18, 2, &g_Time_Axis_Step_No, 1, 1,
-         &form->Label72, 2, "0:00 0:30 1:00 1:30 2:00 2:30 3:00 3:30 4:00 4:30"},
+         &form->evaluation().Label72, 2, "0:00 0:30 1:00 1:30 2:00 2:30 3:00 3:30 4:00 4:30"},
         {"distance ↓ at 6", &form->evaluation().Command19, 1, &g_Ref_Dist_Axis_Step_No, 6, 6,
-         &form->Label73, 2, " 0  100  200  300  400  500  600  700  800  900"},
+         &form->evaluation().Label73, 2, " 0  100  200  300  400  500  600  700  800  900"},
         {"correlation ↑ below the ladder", &form->evaluation().Command20, 2, &g_Dist_Axis_Step_No,
-         -1, 1, &form->Label74, 2, " 0  50  100  150  200  250  300  350  400  450"},
+         -1, 1, &form->evaluation().Label74, 2, " 0  50  100  150  200  250  300  350  400  450"},
         {"correlation → at 1", &form->evaluation().Command20, 4, &g_Dist_Time_Axis_Step_No, 1, 1,
-         &form->Label74, 20, "0:00 0:30 1:00 1:30 2:00 2:30 3:00 3:30 4:00 4:30"},
+         &form->evaluation().Label74, 20, "0:00 0:30 1:00 1:30 2:00 2:30 3:00 3:30 4:00 4:30"},
     };
     for (const auto& c : cases) {
         *c.step = c.from;
@@ -98,7 +98,7 @@ TEST_F(EvalButtons, ScaleButtonsStopAtTheirEndsWithABeep) {
     // One step inside the ladder is silent and moves the seconds with the captions.
     g_Lap_Axis_Step_No = 3;
     beeps.clear();
-    press(form->Command17, 2);
+    press(form->evaluation().Command17, 2);
     EXPECT_EQ(beeps.count(), 0);
     EXPECT_EQ(g_Lap_Axis_Step_No, 4);
     EXPECT_EQ(g_Lap_Axis_Sec, 40);
@@ -110,7 +110,7 @@ TEST_F(EvalButtons, ScaleButtonsStopAtTheirEndsWithABeep) {
 TEST_F(EvalButtons, AStepOffTheLadderKeepsTheSeconds) {
     g_Lap_Axis_Step_No = 0;
     form->Label18[11].setCaption("keep");
-    press(form->Command17, 1);
+    press(form->evaluation().Command17, 1);
     EXPECT_EQ(g_Lap_Axis_Step_No, -1);
     EXPECT_EQ(form->Label18[11].caption(), "keep");
 
@@ -120,7 +120,7 @@ TEST_F(EvalButtons, AStepOffTheLadderKeepsTheSeconds) {
     press(form->evaluation().Command18, 2);
     EXPECT_EQ(g_Time_Axis_Step_No, 11);
     EXPECT_EQ(g_Time_Axis_Sec, 240);
-    EXPECT_EQ(form->Label72[11].caption(), "36:00");
+    EXPECT_EQ(form->evaluation().Label72[11].caption(), "36:00");
 }
 
 TEST_F(EvalButtons, RefPressesStepThroughTheComparedTests) {
@@ -144,7 +144,7 @@ TEST_F(EvalButtons, RefPressesStepThroughTheComparedTests) {
         g_Lap_Cmp_Index = 11;
         std::vector<int> shown;
         for (std::size_t k = 0; k < c.shown.size(); ++k) {
-            press(form->Command17, c.button);
+            press(form->evaluation().Command17, c.button);
             shown.push_back(g_Lap_Cmp_Index);
             EXPECT_EQ(g_Lap_Ref_Mode, c.mode);
         }
@@ -158,8 +158,8 @@ TEST_F(EvalButtons, ItemButtonCyclesAndMovesTheComparedTest) {
     const char* captions[] = {"ﾗｯﾌﾟﾀｲﾑと速度", "ラップタイム", "速 度"};
     const int shown[] = {1, 11, 1};
     for (int k = 0; k < 3; ++k) {
-        press(form->Command17, 25);
-        EXPECT_EQ(form->Command17[25].caption(), QString::fromUtf8(captions[k]));
+        press(form->evaluation().Command17, 25);
+        EXPECT_EQ(form->evaluation().Command17[25].caption(), QString::fromUtf8(captions[k]));
         EXPECT_EQ(g_Lap_Cmp_Index, shown[k]);
         EXPECT_EQ(g_Lap_Ref_Mode, 1);
     }
@@ -170,81 +170,86 @@ TEST_F(EvalButtons, SpeedUnitAndAutoReturnToTheSetting) {
     g_Cmp_Count = 0;
     g_Std_Speed_Unit = 0;
     g_Lap_Speed_Unit = 0;
-    press(form->Command17, 22);
+    press(form->evaluation().Command17, 22);
     EXPECT_EQ(g_Lap_Speed_Unit, 1);
     EXPECT_TRUE(form->Label25[10].caption().startsWith("平均 分速"))
         << form->Label25[10].caption().toStdString();
-    press(form->Command17, 22);
+    press(form->evaluation().Command17, 22);
     EXPECT_EQ(g_Lap_Speed_Unit, 0);
     EXPECT_TRUE(form->Label25[10].caption().startsWith("平均 時速"))
         << form->Label25[10].caption().toStdString();
-    press(form->Command17, 22);
-    press(form->Command17, 0);
+    press(form->evaluation().Command17, 22);
+    press(form->evaluation().Command17, 0);
     EXPECT_EQ(g_Lap_Speed_Unit, 0);
 }
 
 TEST_F(EvalButtons, TargetPageSpo2AxisMovesByItsDivision) {
     // The first "↓" of the division after program start sets 1 % with a beep; then silent.
-    form->Label74[30].setCaption("100");
-    press(form->Command17, 10);
+    form->evaluation().Label74[30].setCaption("100");
+    press(form->evaluation().Command17, 10);
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_EQ(g_Area_Spo2_Axis_Step, 1);
-    EXPECT_EQ(evalBtnCaptions(form->Label74, 30, 40), "100 99 98 97 96 95 94 93 92 91 90");
-    press(form->Command17, 10);
+    EXPECT_EQ(evalBtnCaptions(form->evaluation().Label74, 30, 40),
+              "100 99 98 97 96 95 94 93 92 91 90");
+    press(form->evaluation().Command17, 10);
     EXPECT_EQ(beeps.count(), 1);
 
     // The window one division higher from 98 at 5 % reaches 103; the next press snaps back.
     g_Area_Spo2_Axis_Step = 5;
-    form->Label74[30].setCaption("98");
+    form->evaluation().Label74[30].setCaption("98");
     beeps.clear();
-    press(form->Command17, 12);
+    press(form->evaluation().Command17, 12);
     EXPECT_EQ(beeps.count(), 0);
-    EXPECT_EQ(evalBtnCaptions(form->Label74, 30, 40), "103 98 93 88 83 78 73 68 63 58 53");
-    press(form->Command17, 12);
+    EXPECT_EQ(evalBtnCaptions(form->evaluation().Label74, 30, 40),
+              "103 98 93 88 83 78 73 68 63 58 53");
+    press(form->evaluation().Command17, 12);
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_EQ(evalBtnCaptions(form->Label74, 30, 40), "100 95 90 85 80 75 70 65 60 55 50");
+    EXPECT_EQ(evalBtnCaptions(form->evaluation().Label74, 30, 40),
+              "100 95 90 85 80 75 70 65 60 55 50");
 
     // With the bottom at 20 the window does not go lower.
-    form->Label74[30].setCaption("70");
-    form->Label74[40].setCaption("20");
+    form->evaluation().Label74[30].setCaption("70");
+    form->evaluation().Label74[40].setCaption("20");
     beeps.clear();
-    press(form->Command17, 11);
+    press(form->evaluation().Command17, 11);
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_EQ(form->Label74[30].caption(), "70");
+    EXPECT_EQ(form->evaluation().Label74[30].caption(), "70");
 }
 
 TEST_F(EvalButtons, TargetPagePulseAxisAndScaleSources) {
-    form->Label74[64].setCaption("160");
-    press(form->Command17, 14);
+    form->evaluation().Label74[64].setCaption("160");
+    press(form->evaluation().Command17, 14);
     EXPECT_EQ(g_Area_Pulse_Axis_Step_No, 1);
     EXPECT_EQ(g_Area_Pulse_Axis_Step, 10);
-    press(form->Command17, 14);
+    press(form->evaluation().Command17, 14);
     EXPECT_EQ(g_Area_Pulse_Axis_Step, 5);
-    EXPECT_EQ(evalBtnCaptions(form->Label74, 64, 54),
+    EXPECT_EQ(evalBtnCaptions(form->evaluation().Label74, 64, 54),
               "160 155 150 145 140 135 130 125 120 115 110");
-    press(form->Command17, 16);
-    EXPECT_EQ(form->Label74[64].caption(), "165");
-    form->Label74[64].setCaption("250");
+    press(form->evaluation().Command17, 16);
+    EXPECT_EQ(form->evaluation().Label74[64].caption(), "165");
+    form->evaluation().Label74[64].setCaption("250");
     beeps.clear();
-    press(form->Command17, 16);
+    press(form->evaluation().Command17, 16);
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_EQ(form->Label74[64].caption(), "250");
+    EXPECT_EQ(form->evaluation().Label74[64].caption(), "250");
     // The save of a loaded recording ends with "↓": 10 bpm a division.
-    press(form->Command17, 15);
+    press(form->evaluation().Command17, 15);
     EXPECT_EQ(g_Area_Pulse_Axis_Step, 10);
 
     g_Spo2_Max = 97;
     g_Std_Scale_Spo2_High = 100;
-    press(form->Command17, 18);
-    EXPECT_EQ(form->Command17[18].caption(), "MAX");
-    EXPECT_EQ(evalBtnCaptions(form->Label74, 30, 40), "97 95 93 91 89 87 85 83 81 79 77");
-    press(form->Command17, 18);
-    EXPECT_EQ(form->Command17[18].caption(), "AUTO");
-    EXPECT_EQ(form->Label74[30].caption(), "100");
+    press(form->evaluation().Command17, 18);
+    EXPECT_EQ(form->evaluation().Command17[18].caption(), "MAX");
+    EXPECT_EQ(evalBtnCaptions(form->evaluation().Label74, 30, 40),
+              "97 95 93 91 89 87 85 83 81 79 77");
+    press(form->evaluation().Command17, 18);
+    EXPECT_EQ(form->evaluation().Command17[18].caption(), "AUTO");
+    EXPECT_EQ(form->evaluation().Label74[30].caption(), "100");
 
     g_Pulse_Max = 143;
-    press(form->Command17, 19);
-    EXPECT_EQ(evalBtnCaptions(form->Label74, 64, 54), "143 133 123 113 103 93 83 73 63 53 43");
+    press(form->evaluation().Command17, 19);
+    EXPECT_EQ(evalBtnCaptions(form->evaluation().Label74, 64, 54),
+              "143 133 123 113 103 93 83 73 63 53 43");
     // The fixed divisions hold for the source press only.
     EXPECT_EQ(g_Area_Pulse_Axis_Step, 10);
 }
@@ -252,11 +257,11 @@ TEST_F(EvalButtons, TargetPagePulseAxisAndScaleSources) {
 // The lap page's pop-up covers the upper half of its graph frame, a little lower than the
 // frame's top, with the stored comment in its box.
 TEST_F(EvalButtons, CommentPopupSitsOverItsGraphFrame) {
-    platform::Frame& popup = form->Frame8[3];
-    const platform::Frame& graph = form->Frame45[6];
+    platform::Frame& popup = form->evaluation().Frame8[3];
+    const platform::Frame& graph = form->evaluation().Frame45[6];
     popup.setVisible(false);
     form->testData().Text3[4].setText("stored");
-    press(form->Command17, 5);
+    press(form->evaluation().Command17, 5);
     ASSERT_TRUE(popup.visible());
     constexpr double kPixel = 15;
     EXPECT_EQ(popup.widthTwips(), graph.widthTwips());
@@ -268,21 +273,21 @@ TEST_F(EvalButtons, CommentPopupSitsOverItsGraphFrame) {
     EXPECT_NEAR(box.leftTwips(), (popup.widthTwips() - box.widthTwips()) / 2.0, kPixel);
     EXPECT_NEAR(box.heightTwips(), 0.8 * popup.heightTwips(), kPixel);
     EXPECT_EQ(box.text(), "stored");
-    press(form->Command17, 5);
+    press(form->evaluation().Command17, 5);
     EXPECT_FALSE(popup.visible());
 }
 
 TEST_F(EvalButtons, TargetCommentButtonsShareOneFrame) {
-    platform::Frame& frame = form->Frame8[5];
+    platform::Frame& frame = form->evaluation().Frame8[5];
     frame.setVisible(false);
     form->testData().Text3[7].setText("kept");
-    press(form->Command17, 20);
+    press(form->evaluation().Command17, 20);
     EXPECT_TRUE(frame.visible());
-    press(form->Command17, 21);
+    press(form->evaluation().Command17, 21);
     EXPECT_FALSE(frame.visible());
     EXPECT_EQ(form->testData().Text3[7].text(), "kept");
     g_Area_Alt_Mode = 0;
-    press(form->Command17, 13);
+    press(form->evaluation().Command17, 13);
     EXPECT_EQ(g_Area_Alt_Mode, 1);
 }
 

@@ -73,9 +73,9 @@ TEST_F(EvalTabs, ComparisonPageWithoutAWalkGraphBeepsAndStays) {
 
 TEST_F(EvalTabs, TheDistancePageShowsTheFirstLaps) {
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 1));
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab5, 1));
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab5, 1));
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 0));
-    EXPECT_EQ(form->SSTab5->tab(), 0);
+    EXPECT_EQ(form->evaluation().SSTab5->tab(), 0);
 }
 
 TEST_F(EvalTabs, AComparisonOfATestWithAWalkStopIsRefusedWithOneNotice) {
@@ -83,7 +83,7 @@ TEST_F(EvalTabs, AComparisonOfATestWithAWalkStopIsRefusedWithOneNotice) {
     g_Walk_Stop_Mode = 1;
     g_Walk_Stop_Sample = 240;
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 1));
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab5, 1));
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab5, 1));
     int listings = 0;
     QObject::connect(&form->Label65[0], &platform::Label::Click, [&listings] { ++listings; });
     QStringList notices;
@@ -102,7 +102,7 @@ TEST_F(EvalTabs, AComparisonOfATestWithAWalkStopIsRefusedWithOneNotice) {
                              "安静時間に表示する測定ファイルは比較対象外です。  "));
     EXPECT_EQ(beeps.count(), 2);
     EXPECT_EQ(form->SSTab2->tab(), 0);
-    EXPECT_EQ(form->SSTab5->tab(), 0);
+    EXPECT_EQ(form->evaluation().SSTab5->tab(), 0);
     EXPECT_EQ(form->evaluation().Eval_Last_Tab, 0);
     EXPECT_EQ(listings, 0);
 }
@@ -125,11 +125,11 @@ TEST_F(EvalTabs, WithARecordingShownTheCommentFramesCloseAndTheOpenedSheetFrames
     const int folded = form->Frame19[1].heightTwips();
     for (const int window : {0, 900}) {
         g_Window_Samples = window;
-        form->Frame8[4].setVisible(true);
+        form->evaluation().Frame8[4].setVisible(true);
         form->Frame48[0].setHeightTwips(4 * folded);
         form->Frame24[5].setHeightTwips(3 * folded);
         ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, window == 0 ? 4 : 3));
-        EXPECT_EQ(form->Frame8[4].visible(), window == 0);
+        EXPECT_EQ(form->evaluation().Frame8[4].visible(), window == 0);
         EXPECT_EQ(form->Frame48[0].heightTwips(), window == 0 ? 4 * folded : folded);
         EXPECT_EQ(form->Frame24[5].heightTwips(), window == 0 ? 3 * folded : folded);
     }
@@ -139,14 +139,15 @@ TEST_F(EvalTabs, WithARecordingShownTheCommentFramesCloseAndTheOpenedSheetFrames
 
 TEST_F(EvalTabs, TheLapPageHoldsItsUnitAndItemButtonsAndTheComparisonPageItsListFrame) {
     QWidget* lapPage = form->SSTab2->page(1);
-    EXPECT_EQ(form->Command17[22].parentWidget(), lapPage);
-    EXPECT_EQ(form->Command17[25].parentWidget(), lapPage);
-    EXPECT_EQ(form->Command17[22].caption(), QStringLiteral("分速 ・ 時速"));
-    EXPECT_FALSE(form->Command17[22].isHidden());
-    EXPECT_FALSE(form->Command17[25].isHidden());
+    EXPECT_EQ(form->evaluation().Command17[22].parentWidget(), lapPage);
+    EXPECT_EQ(form->evaluation().Command17[25].parentWidget(), lapPage);
+    EXPECT_EQ(form->evaluation().Command17[22].caption(), QStringLiteral("分速 ・ 時速"));
+    EXPECT_FALSE(form->evaluation().Command17[22].isHidden());
+    EXPECT_FALSE(form->evaluation().Command17[25].isHidden());
     // Side by side with the page's "コメント" button, none over another.
-    const QRect buttons[] = {form->Command17[25].geometry(), form->Command17[22].geometry(),
-                             form->Command17[5].geometry()};
+    const QRect buttons[] = {form->evaluation().Command17[25].geometry(),
+                             form->evaluation().Command17[22].geometry(),
+                             form->evaluation().Command17[5].geometry()};
     EXPECT_LT(buttons[0].right(), buttons[1].left());
     EXPECT_LT(buttons[1].right(), buttons[2].left());
 
@@ -158,9 +159,9 @@ TEST_F(EvalTabs, TheLapPageHoldsItsUnitAndItemButtonsAndTheComparisonPageItsList
 
 TEST_F(EvalTabs, LapUnitAndItemButtonsStepTheirSettings) {
     g_Lap_Speed_Unit = 0;
-    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[22]));
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command17[22]));
     EXPECT_EQ(g_Lap_Speed_Unit, 1);
-    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[22]));
+    ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command17[22]));
     EXPECT_EQ(g_Lap_Speed_Unit, 0);
 
     form->evaluation().Lap_Item_Cycle = 0;
@@ -174,10 +175,10 @@ TEST_F(EvalTabs, LapUnitAndItemButtonsStepTheirSettings) {
     } steps[] = {
         {1, 0, "ﾗｯﾌﾟﾀｲﾑと速度"}, {0, 1, "ラップタイム"}, {0, 0, "速 度"}, {1, 0, "ﾗｯﾌﾟﾀｲﾑと速度"}};
     for (const auto& step : steps) {
-        ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[25]));
+        ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command17[25]));
         EXPECT_EQ(g_Lap_Dual_Display, step.dual) << step.caption;
         EXPECT_EQ(g_Lap_Display_Mode, step.mode) << step.caption;
-        EXPECT_EQ(form->Command17[25].caption(), QString::fromUtf8(step.caption));
+        EXPECT_EQ(form->evaluation().Command17[25].caption(), QString::fromUtf8(step.caption));
     }
     g_Lap_Dual_Display = 0;
 }

@@ -6,6 +6,7 @@
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -32,7 +33,7 @@ protected:
         form->SSTab1->setTab(0);
         form->SSTab2->setVisible(true);
         form->SSTab2->setTab(1);
-        form->SSTab5->setTab(0);
+        form->evaluation().SSTab5->setTab(0);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
@@ -63,7 +64,7 @@ TEST_F(LapBoxes, EnterTurnsTheEntryIntoALapTimeAndMovesOn) {
     // Lap 15 goes on to lap 16 on the second page; lap 30 keeps the focus.
     enterIn(14, "45");
     EXPECT_EQ(box(14).text(), QStringLiteral("00分45秒"));
-    EXPECT_EQ(form->SSTab5->tab(), 1);
+    EXPECT_EQ(form->evaluation().SSTab5->tab(), 1);
     EXPECT_TRUE(hasFocus(box(15)));
     enterIn(29, "0000");
     EXPECT_EQ(box(29).text(), QString());

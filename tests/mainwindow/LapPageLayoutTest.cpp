@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainWindowSupport.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 
@@ -18,10 +19,14 @@ bool lapPageHolds(QWidget* page, QWidget& control) {
 TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     Form2& form = testsupport::loadMainWindow();
     QWidget* page = form.SSTab2->page(1);
-    const QRect frame = form.Frame45[6].geometry();
+    const QRect frame = form.evaluation().Frame45[6].geometry();
 
-    std::vector<QWidget*> inFrame = {form.VSDraw6.at(3), &form.VSDraw7[2],  &form.Label18[12],
-                                     &form.Label18[82],  &form.Label25[30], &form.Label25[31]};
+    std::vector<QWidget*> inFrame = {form.evaluation().VSDraw6.at(3),
+                                     &form.VSDraw7[2],
+                                     &form.Label18[12],
+                                     &form.Label18[82],
+                                     &form.Label25[30],
+                                     &form.Label25[31]};
     for (int i = 2; i <= 11; ++i) {
         inFrame.push_back(&form.Label18[i]);
     }
@@ -31,7 +36,7 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
         EXPECT_FALSE(control->isHidden());
         EXPECT_TRUE(frame.contains(control->geometry())) << control->geometry().y();
     }
-    const QRect graph = form.VSDraw6[3].geometry();
+    const QRect graph = form.evaluation().VSDraw6[3].geometry();
     const QRect strip = form.VSDraw7[2].geometry();
     EXPECT_EQ(strip.left(), graph.left());
     EXPECT_GT(strip.top(), graph.bottom());
@@ -53,7 +58,7 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     for (const int i : {0, 3, 4, 10, 11, 12, 13, 17, 18, 29, 82}) {
         table.push_back(&form.Label25[i]);
     }
-    table.push_back(form.Label39);
+    table.push_back(form.evaluation().Label39);
     for (QWidget* control : table) {
         EXPECT_EQ(control->parentWidget(), page);
         EXPECT_FALSE(control->isHidden());
@@ -71,15 +76,16 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     // The buttons above the frame, in a row with REF / 個 under REF /ALL.
     const std::vector<int> row = {0, 1, 2, 3, 25, 22, 5};
     for (std::size_t k = 0; k < row.size(); ++k) {
-        const QRect button = form.Command17[row[k]].geometry();
-        EXPECT_EQ(form.Command17[row[k]].parentWidget(), page) << row[k];
-        EXPECT_LT(button.bottom(), form.Command17[4].geometry().top()) << row[k];
+        const QRect button = form.evaluation().Command17[row[k]].geometry();
+        EXPECT_EQ(form.evaluation().Command17[row[k]].parentWidget(), page) << row[k];
+        EXPECT_LT(button.bottom(), form.evaluation().Command17[4].geometry().top()) << row[k];
         if (k > 0) {
-            EXPECT_LT(form.Command17[row[k - 1]].geometry().right(), button.left()) << row[k];
+            EXPECT_LT(form.evaluation().Command17[row[k - 1]].geometry().right(), button.left())
+                << row[k];
         }
     }
-    EXPECT_EQ(form.Command17[4].parentWidget(), page);
-    EXPECT_LT(form.Command17[4].geometry().bottom(), frame.top());
+    EXPECT_EQ(form.evaluation().Command17[4].parentWidget(), page);
+    EXPECT_LT(form.evaluation().Command17[4].geometry().bottom(), frame.top());
 }
 
 }  // namespace

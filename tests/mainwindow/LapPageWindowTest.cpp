@@ -12,6 +12,7 @@
 #include "common/LiveGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
@@ -55,7 +56,7 @@ protected:
         form->SSTab1->setTab(0);
         form->SSTab2->setVisible(true);
         form->SSTab2->setTab(1);
-        form->SSTab5->setTab(0);
+        form->evaluation().SSTab5->setTab(0);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
@@ -76,11 +77,11 @@ protected:
     }
 
     void press(int index) {
-        ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->Command17[index]));
+        ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command17[index]));
     }
 
     std::vector<DrawShape> shapes(DrawShape::Kind kind) const {
-        return testsupport::shapesOf(form->VSDraw6[3], kind);
+        return testsupport::shapesOf(form->evaluation().VSDraw6[3], kind);
     }
 
     // The x of the marker centres on the lap graph, left to right.
@@ -114,12 +115,12 @@ TEST_F(LapPageWindow, EnteredLapsAndTheButtonsRedrawTheShownTest) {
     press(0);
     EXPECT_EQ(g_Lap_Axis_Sec, 20);
     EXPECT_EQ(form->Label18[11].caption(), QStringLiteral("3:00"));
-    EXPECT_EQ(form->VSDraw6[3].scaleHeight(), 180);
+    EXPECT_EQ(form->evaluation().VSDraw6[3].scaleHeight(), 180);
     const double lap2Top = shapes(DrawShape::Kind::Rectangle)[1].y1;
     // "↓" one coarser: 30 s a division, the lap drawn lower on the taller axis.
     press(2);
     EXPECT_EQ(form->Label18[11].caption(), QStringLiteral("4:30"));
-    EXPECT_EQ(form->VSDraw6[3].scaleHeight(), 270);
+    EXPECT_EQ(form->evaluation().VSDraw6[3].scaleHeight(), 270);
     EXPECT_GT(shapes(DrawShape::Kind::Rectangle)[1].y1, lap2Top);
     // "↑" back.
     press(1);
@@ -127,12 +128,12 @@ TEST_F(LapPageWindow, EnteredLapsAndTheButtonsRedrawTheShownTest) {
 
     // "ラップタイム" cycles the display: both graphs, lap time, speed (the speeds as ovals).
     press(25);
-    EXPECT_EQ(form->Command17[25].caption(), QStringLiteral("ﾗｯﾌﾟﾀｲﾑと速度"));
+    EXPECT_EQ(form->evaluation().Command17[25].caption(), QStringLiteral("ﾗｯﾌﾟﾀｲﾑと速度"));
     EXPECT_EQ(shapes(DrawShape::Kind::Rectangle).size(), 3u);
     EXPECT_EQ(shapes(DrawShape::Kind::RoundedRectangle).size(), 3u);
     press(25);
     press(25);
-    EXPECT_EQ(form->Command17[25].caption(), QStringLiteral("速 度"));
+    EXPECT_EQ(form->evaluation().Command17[25].caption(), QStringLiteral("速 度"));
     EXPECT_TRUE(shapes(DrawShape::Kind::Rectangle).empty());
     EXPECT_EQ(shapes(DrawShape::Kind::RoundedRectangle).size(), 3u);
     // "分速 ・ 時速" switches the speed axis to km/h; "AUTO" returns to the setting.

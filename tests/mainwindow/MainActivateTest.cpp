@@ -12,6 +12,7 @@
 #include "common/ScreenModeState.h"
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -283,14 +284,14 @@ TEST(MainResize, HistoryPageIsSelectedAgainWithTheEventsFlagRaised) {
     f.Tab1_Click_Skip = 1;
     f.SSTab1->setTab(2);
     for (const int i : {1, 2, 3}) {
-        f.Frame8[i].setVisible(true);
+        f.evaluation().Frame8[i].setVisible(true);
     }
-    f.Frame8[4].setVisible(true);
+    f.evaluation().Frame8[4].setVisible(true);
     resize(f);
     EXPECT_EQ(f.SSTab1->tab(), 2);
     EXPECT_EQ(g_Suppress_Events, 1);
     for (const int i : {1, 2, 3}) {
-        EXPECT_FALSE(f.Frame8[i].visible()) << i;
+        EXPECT_FALSE(f.evaluation().Frame8[i].visible()) << i;
     }
-    EXPECT_TRUE(f.Frame8[4].visible());
+    EXPECT_TRUE(f.evaluation().Frame8[4].visible());
 }

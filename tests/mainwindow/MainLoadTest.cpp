@@ -14,6 +14,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -91,8 +92,8 @@ TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
     EXPECT_EQ(g_Os_Version, mainwindow::currentOsVersion());
     EXPECT_TRUE(f.Option1[2].value());
 
-    EXPECT_FALSE(f.Frame45[8].enabled());
-    EXPECT_FALSE(f.Frame45[6].enabled());
+    EXPECT_FALSE(f.evaluation().Frame45[8].enabled());
+    EXPECT_FALSE(f.evaluation().Frame45[6].enabled());
     EXPECT_FALSE(f.SSPanel7->enabled());
     EXPECT_TRUE(f.testData().Frame3[0].enabled());
     EXPECT_FALSE(f.testData().Label24[3].enabled());

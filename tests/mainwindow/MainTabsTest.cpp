@@ -16,6 +16,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
@@ -305,7 +306,7 @@ TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
         Form2& f = openTest();
         f.Text2[1].setText("佐藤");
         f.testData().Frame49[0].setVisible(true);
-        f.Frame8[2].setVisible(true);
+        f.evaluation().Frame8[2].setVisible(true);
         f.SSCommand9->setVisible(true);
         f.live().SSCommand2->setCaption(QString::fromUtf8(caption));
         BoxAnswerer seen(0);
@@ -313,7 +314,7 @@ TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
         EXPECT_EQ(f.SSTab1->tab(), 1) << caption;
         EXPECT_EQ(g_Suppress_Events, 1) << caption;
         EXPECT_FALSE(f.testData().Frame49[0].visible()) << caption;
-        EXPECT_TRUE(f.Frame8[2].visible()) << caption;
+        EXPECT_TRUE(f.evaluation().Frame8[2].visible()) << caption;
         EXPECT_TRUE(f.SSCommand9->visible()) << caption;
         EXPECT_EQ(seen.questions, 0) << caption;
         EXPECT_EQ(f.Text2[1].text(), "佐藤") << caption;
@@ -321,11 +322,11 @@ TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
     }
     for (const char* caption : {"開 始", "測定開始", "歩行開始", "終 了"}) {
         Form2& f = openTest();
-        f.Frame8[2].setVisible(true);
+        f.evaluation().Frame8[2].setVisible(true);
         f.live().SSCommand2->setCaption(QString::fromUtf8(caption));
         f.SSTab1->setTab(2);
         EXPECT_EQ(f.SSTab1->tab(), 2) << caption;
-        EXPECT_FALSE(f.Frame8[2].visible()) << caption;
+        EXPECT_FALSE(f.evaluation().Frame8[2].visible()) << caption;
         f.unload();
     }
 }
@@ -355,7 +356,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     f.live().SSCommand2->setEnabled(false);
     f.live().Timer10->setEnabled(true);
     for (int i = 1; i <= 5; ++i) {
-        f.Frame8[i].setVisible(true);
+        f.evaluation().Frame8[i].setVisible(true);
     }
     f.live().Label31->setForeColor(0);
     platform::BeepRecorder beeps;
@@ -378,7 +379,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     EXPECT_TRUE(f.live().SSCommand2->enabled());
     EXPECT_FALSE(f.live().Timer10->enabled());
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_FALSE(f.Frame8[i].visible()) << i;
+        EXPECT_FALSE(f.evaluation().Frame8[i].visible()) << i;
     }
     EXPECT_EQ(f.live().Label31->foreColor(), platform::syscolor::kButtonFace);
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
@@ -711,16 +712,16 @@ TEST(MainTabs, EvaluationClosesAndGreysThePastTestListOtherTabsLeaveIt) {
     for (const int i : {0, 1, 2, 3}) {
         f.compare().Command9[i].setEnabled(true);
     }
-    f.SSTab5->setTab(1);
+    f.evaluation().SSTab5->setTab(1);
     for (const int index : {1, 2, 3}) {
         ASSERT_TRUE(testsupport::click(f.SSPanel10[index]));
         EXPECT_TRUE(list.visible()) << index;
     }
-    EXPECT_EQ(f.SSTab5->tab(), 1);
+    EXPECT_EQ(f.evaluation().SSTab5->tab(), 1);
 
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
     EXPECT_FALSE(list.visible());
-    EXPECT_EQ(f.SSTab5->tab(), 0);
+    EXPECT_EQ(f.evaluation().SSTab5->tab(), 0);
     EXPECT_EQ(list.cellForeColorAt(0, 2), 8421504u);
     EXPECT_EQ(list.cellForeColorAt(2, 0), 8421504u);
     EXPECT_EQ(list.cellForeColorAt(2, 2), 8421504u);

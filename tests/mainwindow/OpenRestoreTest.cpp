@@ -14,6 +14,7 @@
 #include "common/ProgramFolders.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "graphs/EvaluationPages.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
@@ -263,10 +264,10 @@ TEST_F(OpenRestore, EvaluationPagesKeepNothingOfTheTestBefore) {
         SCOPED_TRACE(listCol);
         writePair(2100, [](store::Test_Record& r) { r.Borg_Chest[75] = 21; });
         for (int k = 1; k <= 5; ++k) {
-            if (!form->VSDraw6.at(k)) {
-                form->VSDraw6.add(k, new platform::VSDraw(form->SSTab2->page(0)));
+            if (!form->evaluation().VSDraw6.at(k)) {
+                form->evaluation().VSDraw6.add(k, new platform::VSDraw(form->SSTab2->page(0)));
             }
-            form->VSDraw6[k].drawLine(-7, -7, -3, -3);
+            form->evaluation().VSDraw6[k].drawLine(-7, -7, -3, -3);
         }
         g_Area_Alt_Mode = 1;
         form->Label18[56].setCaption(QStringLiteral("12.34 %"));
@@ -275,7 +276,7 @@ TEST_F(OpenRestore, EvaluationPagesKeepNothingOfTheTestBefore) {
         open(listCol, kOpenBGraphDate);
 
         for (int k = 1; k <= 5; ++k) {
-            const auto& shapes = form->VSDraw6[k].displayList();
+            const auto& shapes = form->evaluation().VSDraw6[k].displayList();
             EXPECT_TRUE(std::none_of(shapes.begin(), shapes.end(),
                                      [](const platform::DrawShape& d) {
                                          return d.x1 == -7 && d.y1 == -7 && d.x2 == -3 &&

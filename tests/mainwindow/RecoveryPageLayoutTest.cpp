@@ -24,11 +24,11 @@ protected:
 };
 
 TEST_F(RecoveryPageLayout, GraphStripAndTicksStandTogetherOnThePage) {
-    platform::VSDraw& graph = form->VSDraw6[0];
+    platform::VSDraw& graph = form->evaluation().VSDraw6[0];
     platform::VSDraw& strip = form->VSDraw7[6];
     ASSERT_TRUE(page->isAncestorOf(&graph));
-    ASSERT_TRUE(page->isAncestorOf(&form->Frame45[7]));
-    EXPECT_TRUE(form->Frame45[7].isAncestorOf(&graph));
+    ASSERT_TRUE(page->isAncestorOf(&form->evaluation().Frame45[7]));
+    EXPECT_TRUE(form->evaluation().Frame45[7].isAncestorOf(&graph));
     const QRect g = recoveryPageRect(graph, page);
     const QRect s = recoveryPageRect(strip, page);
     EXPECT_EQ(s.left(), g.left());
@@ -42,7 +42,7 @@ TEST_F(RecoveryPageLayout, GraphStripAndTicksStandTogetherOnThePage) {
     const char* design[] = {"0:00", "0:30", "1:00", "1:30", "2:00",
                             "2:30", "3:00", "3:30", "4:00", "4:30"};
     for (int k = 0; k <= 9; ++k) {
-        platform::Label& tick = form->Label72[k + 2];
+        platform::Label& tick = form->evaluation().Label72[k + 2];
         EXPECT_EQ(tick.caption(), QString::fromUtf8(design[k]));
         const QRect t = recoveryPageRect(tick, page);
         EXPECT_LE(t.right(), g.left()) << k;
@@ -56,14 +56,14 @@ TEST_F(RecoveryPageLayout, GraphStripAndTicksStandTogetherOnThePage) {
 }
 
 TEST_F(RecoveryPageLayout, TableRightOfTheGraphAndButtonsApart) {
-    const QRect frame = recoveryPageRect(form->Frame45[7], page);
+    const QRect frame = recoveryPageRect(form->evaluation().Frame45[7], page);
     for (int i = 0; i <= 9; ++i) {
         for (const int first : {52, 62, 42, 72, 32}) {
             platform::Label& cell = form->Label25[first + i];
             ASSERT_TRUE(page->isAncestorOf(&cell)) << first + i;
             EXPECT_GT(recoveryPageRect(cell, page).left(), frame.right()) << first + i;
         }
-        EXPECT_GT(recoveryPageRect(form->Label21[40 + i], page).left(), frame.right());
+        EXPECT_GT(recoveryPageRect(form->evaluation().Label21[40 + i], page).left(), frame.right());
     }
     // Row by row downwards, each column at its own place.
     EXPECT_LT(recoveryPageRect(form->Label25[52], page).bottom(),
@@ -71,9 +71,9 @@ TEST_F(RecoveryPageLayout, TableRightOfTheGraphAndButtonsApart) {
     EXPECT_LT(recoveryPageRect(form->Label25[52], page).right(),
               recoveryPageRect(form->Label25[62], page).left());
 
-    std::vector<QWidget*> buttons = {&form->evaluation().Command18[0],
-                                     &form->evaluation().Command18[1],
-                                     &form->evaluation().Command18[2], &form->Command17[6]};
+    std::vector<QWidget*> buttons = {
+        &form->evaluation().Command18[0], &form->evaluation().Command18[1],
+        &form->evaluation().Command18[2], &form->evaluation().Command17[6]};
     for (std::size_t a = 0; a < buttons.size(); ++a) {
         ASSERT_EQ(buttons[a]->parentWidget(), page);
         EXPECT_FALSE(buttons[a]->isHidden());
@@ -86,17 +86,17 @@ TEST_F(RecoveryPageLayout, TableRightOfTheGraphAndButtonsApart) {
 }
 
 TEST_F(RecoveryPageLayout, CommentPopupCoversTheGraphFrame) {
-    form->Frame8[2].setVisible(false);
+    form->evaluation().Frame8[2].setVisible(false);
     ASSERT_TRUE(testsupport::showEvaluationPage(*form, 3));
-    ASSERT_TRUE(testsupport::click(form->Command17[6]));
-    ASSERT_TRUE(form->Frame8[2].visible());
-    const QRect frame = recoveryPageRect(form->Frame45[7], page);
-    const QRect popup = recoveryPageRect(form->Frame8[2], page);
+    ASSERT_TRUE(testsupport::click(form->evaluation().Command17[6]));
+    ASSERT_TRUE(form->evaluation().Frame8[2].visible());
+    const QRect frame = recoveryPageRect(form->evaluation().Frame45[7], page);
+    const QRect popup = recoveryPageRect(form->evaluation().Frame8[2], page);
     EXPECT_EQ(popup.topLeft(), frame.topLeft());
     EXPECT_EQ(popup.width(), frame.width());
     EXPECT_LT(popup.bottom(), frame.bottom());
-    ASSERT_TRUE(testsupport::click(form->Command17[6]));
-    EXPECT_FALSE(form->Frame8[2].visible());
+    ASSERT_TRUE(testsupport::click(form->evaluation().Command17[6]));
+    EXPECT_FALSE(form->evaluation().Frame8[2].visible());
 }
 
 }  // namespace

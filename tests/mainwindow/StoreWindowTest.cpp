@@ -15,6 +15,7 @@
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
@@ -368,17 +369,17 @@ TEST(StoreWindow, NothingLoadedSavesNothing) {
 TEST(StoreWindow, TheSaveEndsByRedrawingTheEvaluationPages) {
     Form2& f = downloadShown();
     for (int k = 1; k <= 5; ++k) {
-        if (!f.VSDraw6.at(k)) {
-            f.VSDraw6.add(k, new platform::VSDraw(f.SSTab2->page(0)));
+        if (!f.evaluation().VSDraw6.at(k)) {
+            f.evaluation().VSDraw6.add(k, new platform::VSDraw(f.SSTab2->page(0)));
         }
-        f.VSDraw6[k].drawLine(-7, -7, -3, -3);
+        f.evaluation().VSDraw6[k].drawLine(-7, -7, -3, -3);
     }
     g_Std_Speed_Unit = 1;
     g_Lap_Speed_Unit = 0;
     answerNextQuestion(1);
     pressSave(f);
     for (int k = 1; k <= 5; ++k) {
-        const auto& shapes = f.VSDraw6[k].displayList();
+        const auto& shapes = f.evaluation().VSDraw6[k].displayList();
         EXPECT_TRUE(std::none_of(shapes.begin(), shapes.end(), [](const platform::DrawShape& s) {
             return s.x1 == -7 && s.y1 == -7 && s.x2 == -3 && s.y2 == -3;
         })) << k;

@@ -8,6 +8,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "graphs/EvaluationPages.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
@@ -261,7 +262,7 @@ TEST_F(SubTabs, AZeroSampleIntervalIsTakenAsOneSecond) {
 TEST_F(SubTabs, ASwitchClosesThePopUpsOfTheGraphPage) {
     form->Frame15->setCaption(QStringLiteral("コメント"));
     form->Frame15->setVisible(true);
-    form->Frame8[3].setVisible(true);
+    form->evaluation().Frame8[3].setVisible(true);
     form->List2->setHeightTwips(2000);
     form->List2->setVisible(true);
     form->SSFrame2->setEnabled(false);
@@ -276,7 +277,7 @@ TEST_F(SubTabs, ASwitchClosesThePopUpsOfTheGraphPage) {
     form->Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
     form->SSTab3->setTab(1);
     EXPECT_FALSE(form->Frame15->visible());
-    EXPECT_FALSE(form->Frame8[3].visible());
+    EXPECT_FALSE(form->evaluation().Frame8[3].visible());
     EXPECT_FALSE(form->List2->visible());
     EXPECT_EQ(form->List2->heightTwips(), 0);
     EXPECT_TRUE(form->SSFrame2->enabled());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainWindowSupport.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 
 namespace {
@@ -20,20 +21,20 @@ TEST(TargetPageLayout, GraphsFramesAndButtonsShareThePage) {
     Form2& form = testsupport::loadMainWindow();
     QWidget* page = form.SSTab2->page(5);
 
-    const QRect spo2 = targetRect(form.VSDraw6[4]);
-    const QRect pulse = targetRect(form.VSDraw6[5]);
+    const QRect spo2 = targetRect(form.evaluation().VSDraw6[4]);
+    const QRect pulse = targetRect(form.evaluation().VSDraw6[5]);
     EXPECT_LT(spo2.right(), pulse.left());
-    EXPECT_TRUE(targetRect(form.Frame45[11]).contains(spo2));
-    EXPECT_TRUE(targetRect(form.Frame45[12]).contains(pulse));
+    EXPECT_TRUE(targetRect(form.evaluation().Frame45[11]).contains(spo2));
+    EXPECT_TRUE(targetRect(form.evaluation().Frame45[12]).contains(pulse));
     for (const int i : {4, 5}) {
-        EXPECT_EQ(form.VSDraw6[i].parentWidget(), page);
+        EXPECT_EQ(form.evaluation().VSDraw6[i].parentWidget(), page);
     }
 
     std::vector<QRect> buttons;
     for (int i = 9; i <= 21; ++i) {
-        EXPECT_EQ(form.Command17[i].parentWidget(), page) << i;
-        EXPECT_FALSE(form.Command17[i].isHidden()) << i;
-        buttons.push_back(targetRect(form.Command17[i]));
+        EXPECT_EQ(form.evaluation().Command17[i].parentWidget(), page) << i;
+        EXPECT_FALSE(form.evaluation().Command17[i].isHidden()) << i;
+        buttons.push_back(targetRect(form.evaluation().Command17[i]));
     }
     for (std::size_t a = 0; a < buttons.size(); ++a) {
         EXPECT_LT(buttons[a].bottom(), spo2.top());
@@ -44,10 +45,10 @@ TEST(TargetPageLayout, GraphsFramesAndButtonsShareThePage) {
     // The SpO2 buttons and the first comment button over the area graph, the rest over the PR
     // graph.
     for (const int i : {9, 10, 11, 12, 13, 18, 20}) {
-        EXPECT_LT(targetRect(form.Command17[i]).right(), pulse.left()) << i;
+        EXPECT_LT(targetRect(form.evaluation().Command17[i]).right(), pulse.left()) << i;
     }
     for (const int i : {14, 15, 16, 17, 19, 21}) {
-        EXPECT_GT(targetRect(form.Command17[i]).left(), spo2.right()) << i;
+        EXPECT_GT(targetRect(form.evaluation().Command17[i]).left(), spo2.right()) << i;
     }
 
     const struct {
@@ -70,16 +71,16 @@ TEST(TargetPageLayout, GraphsFramesAndButtonsShareThePage) {
         EXPECT_EQ(form.Label18[index].parentWidget(), page) << index;
     }
     // Time captions under each graph, the walk start first.
-    EXPECT_EQ(form.Label74[66].caption(), "0:00");
-    EXPECT_EQ(form.Label74[53].caption(), "0:00");
-    EXPECT_EQ(form.Label74[75].caption(), "3:00");
-    EXPECT_EQ(form.Label74[44].caption(), "3:00");
-    EXPECT_EQ(form.Label74[65].caption(), "PR(bpm)");
+    EXPECT_EQ(form.evaluation().Label74[66].caption(), "0:00");
+    EXPECT_EQ(form.evaluation().Label74[53].caption(), "0:00");
+    EXPECT_EQ(form.evaluation().Label74[75].caption(), "3:00");
+    EXPECT_EQ(form.evaluation().Label74[44].caption(), "3:00");
+    EXPECT_EQ(form.evaluation().Label74[65].caption(), "PR(bpm)");
     for (const int i : {66, 75, 53, 44}) {
-        EXPECT_GT(targetRect(form.Label74[i]).top(), spo2.bottom()) << i;
+        EXPECT_GT(targetRect(form.evaluation().Label74[i]).top(), spo2.bottom()) << i;
     }
     for (const int i : {70, 71, 72}) {
-        EXPECT_EQ(form.Label21[i].parentWidget(), page) << i;
+        EXPECT_EQ(form.evaluation().Label21[i].parentWidget(), page) << i;
     }
 }
 

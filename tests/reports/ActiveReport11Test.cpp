@@ -9,6 +9,7 @@
 #include "ItemReportFixture.h"
 #include "ReportPlaces.h"
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "platform/Colors.h"
 #include "reports/ActiveReport11.h"
 #include "reports/ReportGlobals.h"
@@ -48,7 +49,7 @@ void r11ThirtySecondAxis(Form2& main) {
     const char* captions[] = {"0:00", "0:30", "1:00", "1:30", "2:00",
                               "2:30", "3:00", "3:30", "4:00", "4:30"};
     for (int i = 0; i < 10; ++i) {
-        main.Label72[2 + i].setCaption(QString::fromLatin1(captions[i]));
+        main.evaluation().Label72[2 + i].setCaption(QString::fromLatin1(captions[i]));
     }
 }
 

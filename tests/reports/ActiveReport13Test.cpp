@@ -4,6 +4,7 @@
 
 #include "ItemReportFixture.h"
 #include "ReportPlaces.h"
+#include "graphs/EvaluationPages.h"
 #include "reports/ActiveReport13.h"
 #include "reports/ReportGlobals.h"
 
@@ -24,9 +25,9 @@ Form2& r13Window(const QString& recovery, const QString& pair) {
     main.Label18[41].setCaption(QStringLiteral(" 98 "));
     main.Label18[42].setCaption(QStringLiteral("115"));
     main.Label18[61].setCaption(QStringLiteral("164"));
-    main.Label21[70].setBackColor(0x00C0FF);
-    main.Label21[71].setBackColor(0x0080FF);
-    main.Label21[72].setBackColor(0x0000FF);
+    main.evaluation().Label21[70].setBackColor(0x00C0FF);
+    main.evaluation().Label21[71].setBackColor(0x0080FF);
+    main.evaluation().Label21[72].setBackColor(0x0000FF);
     main.Label17[20].setCaption(recovery);
     main.Label17[35].setCaption(pair);
     main.Label46[13].setCaption(QStringLiteral("69"));
@@ -91,9 +92,9 @@ TEST(ActiveReport13, PreWalkValueWithoutRecoveryOrPair) {
 TEST(ActiveReport13, AxisCaptionsKeepTheGraphsOrder) {
     Form2& main = r13Window(QStringLiteral("01分30秒"), QStringLiteral("( 72 - 95 )"));
     for (int i = 43; i <= 65; ++i) {
-        main.Label74[i].setCaption(QStringLiteral("c") + QString::number(i));
+        main.evaluation().Label74[i].setCaption(QStringLiteral("c") + QString::number(i));
     }
-    main.Label74[65].setCaption(QStringLiteral("  (bpm) "));
+    main.evaluation().Label74[65].setCaption(QStringLiteral("  (bpm) "));
     testsupport::printedByJob(g_Report_Flag_Target_HR);
     EXPECT_EQ(r13Caption("Label643"), QStringLiteral("(bpm)"));
     EXPECT_EQ(r13Caption("Label644"), QStringLiteral("c64"));

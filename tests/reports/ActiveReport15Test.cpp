@@ -6,6 +6,7 @@
 #include "ItemReportFixture.h"
 #include "ReportPlaces.h"
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "platform/Colors.h"
 #include "reports/ActiveReport15.h"
 #include "reports/ReportGlobals.h"
@@ -50,11 +51,11 @@ void r15FillDistancePage(Form2& main) {
     main.Label18[84].setForeColor(0x008000);
     main.Label18[17].setCaption(QStringLiteral("  ※ 標準歩行距離 ： 400 m ～ 500 m  "));
     for (int k = 2; k <= 11; ++k) {
-        main.Label73[k].setCaption(QString::number(100 * (k - 2)));
-        main.Label73[k].setForeColor(0x100000 * k);
+        main.evaluation().Label73[k].setCaption(QString::number(100 * (k - 2)));
+        main.evaluation().Label73[k].setForeColor(0x100000 * k);
     }
     for (int r = 0; r < 10; ++r) {
-        main.Label21[30 + r].setBackColor(0x010101 * (r + 1));
+        main.evaluation().Label21[30 + r].setBackColor(0x010101 * (r + 1));
     }
 }
 
@@ -98,7 +99,7 @@ TEST(ActiveReport15, AMissingSourceLeavesOnlyItsCellEmpty) {
     Form2& main = testsupport::itemReportWindow(2);
     r15FillDistancePage(main);
     main.Label25.add(103, nullptr);
-    main.Label73.add(7, nullptr);
+    main.evaluation().Label73.add(7, nullptr);
     const QString text = testsupport::printedByJob(g_Report_Flag_Distance);
 
     EXPECT_EQ(r15Caption(589), QString());

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "MainWindowSupport.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -67,8 +68,8 @@ QColor evalPicturesBack(const reports::ReportPage& page, const QRect& twips) {
 TEST(WalkReportPictures, TheDistanceAndLapGraphsAreTheMainWindowsPictures) {
     Form2& f = evalPicturesWindow();
     QWidget* page = f.SSTab2->page(0);
-    evalPicturesPaint(f.VSDraw6, 2, page, platform::rgb(255, 0, 0));
-    evalPicturesPaint(f.VSDraw6, 3, page, platform::rgb(0, 255, 0));
+    evalPicturesPaint(f.evaluation().VSDraw6, 2, page, platform::rgb(255, 0, 0));
+    evalPicturesPaint(f.evaluation().VSDraw6, 3, page, platform::rgb(0, 255, 0));
     evalPicturesPaint(f.VSDraw7, 5, page, platform::rgb(0, 0, 255));
     evalPicturesPaint(f.VSDraw7, 2, page, platform::rgb(255, 255, 0));
 
@@ -88,10 +89,10 @@ TEST(WalkReportPictures, TheTableKeysTakeTheColoursOfTheGraphsTests) {
     Form2& f = evalPicturesWindow();
     const std::uint32_t colours[2] = {0x808080, platform::rgb(0, 128, 255)};
     for (int i = 0; i < 2; ++i) {
-        if (!f.Label21.at(30 + i)) {
-            f.Label21.add(30 + i, new platform::Label(f.SSTab2->page(0)));
+        if (!f.evaluation().Label21.at(30 + i)) {
+            f.evaluation().Label21.add(30 + i, new platform::Label(f.SSTab2->page(0)));
         }
-        f.Label21[30 + i].setBackColor(colours[i]);
+        f.evaluation().Label21[30 + i].setBackColor(colours[i]);
     }
 
     const reports::ReportPage report16 = reports::buildActiveReport16();

@@ -16,6 +16,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -42,9 +43,10 @@ bool printsWord(const QString& text, const QString& word) {
 // average 108 / s km/h over the laps: 43.280 / 12 = 3.607, "3.61".
 TEST_F(MixedCoursesReports, WalkReportsPrintTheDistanceAxisAndTheAverageSpeeds) {
     Form2& main = testsupport::mixedCoursesWindow(2, false, "ABCDEFGHIJKLMNOPQRST");
-    EXPECT_EQ(main.Label73[11].caption(), QStringLiteral(" 540"));
-    EXPECT_EQ(main.Label73[3].caption(), QStringLiteral(" 60"));
-    EXPECT_EQ(main.VSDraw6[2].scaleHeight(), 540) << "the 455 m walk lies inside the graph";
+    EXPECT_EQ(main.evaluation().Label73[11].caption(), QStringLiteral(" 540"));
+    EXPECT_EQ(main.evaluation().Label73[3].caption(), QStringLiteral(" 60"));
+    EXPECT_EQ(main.evaluation().VSDraw6[2].scaleHeight(), 540)
+        << "the 455 m walk lies inside the graph";
 
     const QString ticks[] = {"540", "480", "420", "360", "300", "240", "180", "120", "60"};
     const QString walkReport = testsupport::printedByJob(g_Report_Flag_Walk_I);
@@ -91,7 +93,7 @@ constexpr int kNextComparedTest = 4;
 void chooseFirstComparedTest(Form2& main) {
     main.SSTab2->setTab(kLapPage);
     for (int press = 0; press < 3 && g_Lap_Cmp_Index != 1; ++press) {
-        ASSERT_TRUE(testsupport::click(main.Command17[kNextComparedTest]));
+        ASSERT_TRUE(testsupport::click(main.evaluation().Command17[kNextComparedTest]));
     }
     ASSERT_EQ(g_Lap_Cmp_Index, 1);
 }
@@ -141,7 +143,7 @@ void pressRefOne(Form2& main, std::initializer_list<int> indexes) {
         ASSERT_TRUE(testsupport::pressTab(*main.SSTab2, kLapPage));
     }
     for (const int next : indexes) {
-        ASSERT_TRUE(testsupport::click(main.Command17[kNextComparedTest]));
+        ASSERT_TRUE(testsupport::click(main.evaluation().Command17[kNextComparedTest]));
         ASSERT_EQ(g_Lap_Cmp_Index, next);
     }
 }
@@ -196,7 +198,7 @@ void expectComparedTest(Form2& main, const ComparedFigures& c) {
     EXPECT_EQ(main.Label25[17].caption().toStdString(), c.date);
     EXPECT_EQ(main.Label25[0].caption().toStdString(), averageLap.toStdString());
     EXPECT_EQ(main.Label25[4].caption().toStdString(), perHour.toStdString());
-    EXPECT_EQ(main.Label39->caption().toStdString(), perHour.toStdString());
+    EXPECT_EQ(main.evaluation().Label39->caption().toStdString(), perHour.toStdString());
     EXPECT_EQ(main.Label25[11].caption().toStdString(), "平均ラップタイム：00分30秒");
     EXPECT_EQ(main.Label25[10].caption().toStdString(), "平均 時速 ：3.61(km)");
 
@@ -317,8 +319,8 @@ TEST_F(MixedCoursesReports, LapReportSummaryBlocksPrintEachTestsOwnSpeeds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.compared);
         for (int press = 0; press < 4 && g_Lap_Cmp_Index != c.cmpIndex; ++press) {
-            ASSERT_TRUE(
-                testsupport::pressOnEvaluationPage(main, main.Command17[kNextComparedTest]));
+            ASSERT_TRUE(testsupport::pressOnEvaluationPage(
+                main, main.evaluation().Command17[kNextComparedTest]));
         }
         ASSERT_EQ(g_Lap_Cmp_Index, c.cmpIndex);
         // The lap page's line of the compared test says the same.

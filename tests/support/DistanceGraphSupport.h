@@ -4,6 +4,7 @@
 
 #include "common/Module1_Palette.h"
 #include "common/TrendGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
@@ -30,7 +31,7 @@ inline void shownTestDistanceGraph(Form2& form, const QString& walk, const QStri
     g_Ref_Dist_Axis_M = 0;
     g_Ref_Dist_Axis_Step_No = 0;
     for (int k = 0; k <= 9; ++k) {
-        form.Label73[2 + k].setCaption(QString::number(100 * k));
+        form.evaluation().Label73[2 + k].setCaption(QString::number(100 * k));
     }
     for (std::size_t i = 1; i <= 10; ++i) {
         g_Hist_Walk_Dist[i].clear();
