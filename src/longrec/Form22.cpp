@@ -1,4 +1,5 @@
 #include "longrec/Form22.h"
+#include "longrec/DataPage.h"
 #include "longrec/DayPasses.h"
 #include "longrec/ListPage.h"
 #include "store/TestRecord.h"
@@ -10,6 +11,9 @@ PEDION_DEFINE_FORM(Form22)
 Form22::Form22()
     : m_Shown_Record(std::make_unique<store::Test_Record>()),
       m_Passes(std::make_unique<longrec::DayPasses>()) {
+    makeWindowControls();
+    m_Data = std::make_unique<longrec::DataPage>(*this, *SSTab1->page(0));
+    makeGraphPage();
     m_List = std::make_unique<longrec::ListPage>(*this, *SSTab1->page(2), Frame9);
     Timer4 = new platform::Timer(this, 100, false);
     Label44 = platform::makeControls<platform::Label>(
@@ -26,9 +30,9 @@ Form22::Form22()
     listPage().connectList();
     listPage().connectListPage();
     listPage().makeOpenedCaption();
-    Label14 = new platform::Label(SSPanel4);
+    dataPage().makeModelCaption();
     connectSaveCheck();
-    connectFields();
+    dataPage().connectFields();
     listPage().connectFileOperations();
     Label2 = new platform::Label(SSFrame1);
     Label1 = new platform::Label(SSFrame1);
@@ -44,16 +48,36 @@ Form22::Form22()
 
     layoutFrame();
     layoutMenu();
-    layoutPatientPanel();
-    layoutTestSheet();
-    layoutHeader();
-    layoutTestItems();
-    layoutClinicalRow();
+    dataPage().layoutPatientPanel();
+    dataPage().layoutTestSheet();
+    dataPage().layoutHeader();
+    dataPage().layoutTestItems();
+    dataPage().layoutClinicalRow();
     layoutGraphPage();
     layoutRangeControls();
     listPage().layoutListPage();
     listPage().layoutListPanels();
     prepareDayTables();
+}
+
+void Form22::makeWindowControls() {
+    SSPanel10 = platform::makeControls<platform::SSPanel>(this, 0, 3);
+    SSTab1 = new platform::SSTab(this);
+    Image1 = new platform::Image(this);
+    vsElasticLight1 = new platform::ElasticLight(this);
+    Frame9 = platform::makeControls<platform::Frame>(this, 0, 6);
+    SSPanel2 = makeMenuItems();
+    SSPanel3 = platform::makeControls<platform::SSPanel>(&Frame9[5], 1, 3);
+}
+
+void Form22::makeGraphPage() {
+    SSTab2 = new platform::SSTab(SSTab1->page(1));
+    SSFrame1 = new platform::SSFrame(SSTab2->page(0));
+    SSFrame3 = new platform::SSFrame(SSTab2->page(1));
+    VSDraw1 = platform::makeControls<platform::VSDraw>(SSFrame1, 0, 1);
+    VSDraw6 = platform::makeControls<platform::VSDraw>(SSFrame1, {7, 8, 11, 12, 13, 14});
+    StatisticsFrame = new platform::Frame(SSFrame1);
+    Command3 = platform::makeControls<platform::CommandButton>(SSFrame1, 0, 1);
 }
 
 // The controls go before the pages, so that no control's last signal reaches a page that is

@@ -18,6 +18,7 @@ PEDION_DECLARE_FORM(Form22)
 class QMouseEvent;
 
 namespace longrec {
+class DataPage;
 class ListPage;
 class SeriesContents;
 struct DayPasses;
@@ -43,6 +44,8 @@ public:
 
     longrec::ListPage& listPage() { return *m_List; }
     const longrec::ListPage& listPage() const { return *m_List; }
+    longrec::DataPage& dataPage() { return *m_Data; }
+    const longrec::DataPage& dataPage() const { return *m_Data; }
     // The selected folder the list page shows, which the parameter saver registers.
     QString Selected_Folder_Caption() const override;
     // Every page and the window's own fields back to empty: the window's one reset, when it loads
@@ -51,104 +54,30 @@ public:
 
 private:
     std::unique_ptr<longrec::ListPage> m_List;
+    std::unique_ptr<longrec::DataPage> m_Data;
 
 public:
     // The view buttons, the menu toggle and the help icon stand on the window beside the pages.
-    platform::ControlArray<platform::SSPanel> SSPanel10 =
-        platform::makeControls<platform::SSPanel>(this, 0, 3);
-    platform::SSTab* SSTab1 = new platform::SSTab(this);
-    platform::Image* Image1 = new platform::Image(this);
-    platform::ElasticLight* vsElasticLight1 = new platform::ElasticLight(this);
+    platform::ControlArray<platform::SSPanel> SSPanel10;
+    platform::SSTab* SSTab1 = nullptr;
+    platform::Image* Image1 = nullptr;
+    platform::ElasticLight* vsElasticLight1 = nullptr;
 
     // The menu groups of the three pages over the pages, and their items; item 2, the toggle,
     // stands on the window. The file-related frames of the same array lie on the list page.
-    platform::ControlArray<platform::Frame> Frame9 =
-        platform::makeControls<platform::Frame>(this, 0, 6);
-    platform::ControlArray<platform::SSPanel> SSPanel2 = makeMenuItems();
-    platform::ControlArray<platform::SSPanel> SSPanel3 =
-        platform::makeControls<platform::SSPanel>(&Frame9[5], 1, 3);
-
-    // Page 0: the patient panel above the test-data panel and its tabs.
-    platform::SSFrame* SSFrame4 = new platform::SSFrame(SSTab1->page(0));
-    platform::SSPanel* SSPanel7 = new platform::SSPanel(SSFrame4);
-    platform::SSTab* SSTab4 = new platform::SSTab(SSPanel7);
-    platform::SSPanel* SSPanel4 = new platform::SSPanel(SSFrame4);
-    platform::ControlArray<platform::TextBox> Text2 =
-        platform::makeControls<platform::TextBox>(SSPanel4, 0, 8);
-    platform::TextBox* Text8 = new platform::TextBox(SSPanel4);
-    platform::Label* Label58 = new platform::Label(SSPanel4);
-    platform::Frame* SexFrame = new platform::Frame(SSPanel4);
-    platform::ControlArray<platform::SSOption> SSOption2 =
-        platform::makeControls<platform::SSOption>(SexFrame, 0, 1);
-    platform::Frame* EraFrame = new platform::Frame(SSPanel4);
-    platform::ControlArray<platform::SSOption> SSOption1 =
-        platform::makeControls<platform::SSOption>(EraFrame, 0, 4);
-    platform::ComboBox* Combo1 = new platform::ComboBox(SSPanel4);
-    platform::ComboBox* Combo4 = new platform::ComboBox(SSPanel4);
-    platform::ComboBox* Combo10 = new platform::ComboBox(SSPanel4);
-
-    // The opened file, the patient header and the measuring-time, analysis-time and interval
-    // lines, in the header frame of the test-data sheet.
-    platform::Frame* HeaderFrame = new platform::Frame(SSTab4->page(0));
-    platform::Label* Label270 = new platform::Label(HeaderFrame);
-    platform::ControlArray<platform::Label> Label11 = platform::makeControls<platform::Label>(
-        HeaderFrame, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15});
-    platform::ControlArray<platform::Label> Label17 =
-        platform::makeControls<platform::Label>(HeaderFrame, {6, 23, 24});
-
-    // The test-data sheet: its fold frames, entry boxes, result labels and buttons.
-    platform::ControlArray<platform::Frame> Frame46 =
-        platform::makeControls<platform::Frame>(SSTab4->page(0), {0});
-    platform::ControlArray<platform::Frame> Frame19 =
-        platform::makeControls<platform::Frame>(SSTab4->page(0), {1});
-    platform::ControlArray<platform::Frame> Frame48 =
-        platform::makeControls<platform::Frame>(SSTab4->page(0), 0, 2);
-    platform::ControlArray<platform::Frame> Frame23 =
-        platform::makeControls<platform::Frame>(SSTab4->page(0), {1, 3});
-    platform::ControlArray<platform::Frame> Frame24 = platform::makeControls<platform::Frame>(
-        &Frame48[1], {0, 1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
-    platform::ControlArray<platform::Frame> Frame51 =
-        platform::makeControls<platform::Frame>(SSTab4->page(0), {0});
-    platform::Frame* BloodGasFrame = new platform::Frame(SSTab4->page(0));
-    platform::Frame* LungFrame = new platform::Frame(SSTab4->page(0));
-    platform::Frame* PercentFrame = new platform::Frame(SSTab4->page(0));
-    platform::ControlArray<platform::TextBox> Text9 =
-        platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 3);
-    platform::ControlArray<platform::TextBox> Text11 =
-        platform::makeControls<platform::TextBox>(&Frame19[1], 0, 1);
-    platform::ControlArray<platform::TextBox> Text12 =
-        platform::makeControls<platform::TextBox>(SSTab4->page(0), 0, 28);
-    platform::ControlArray<platform::TextBox> Text3 =
-        platform::makeControls<platform::TextBox>(&Frame48[2], {0});
-    platform::ControlArray<platform::OptionButton> Option7 =
-        platform::makeControls<platform::OptionButton>(&Frame19[1], 0, 1);
-    platform::ControlArray<platform::Label> Label40 =
-        platform::makeControls<platform::Label>(SSTab4->page(0), {0, 1, 2, 3, 6, 7, 8, 9});
-    platform::ControlArray<platform::ComboBox> Combo11 =
-        platform::makeControls<platform::ComboBox>(&Frame51[0], 0, 1);
-    platform::ControlArray<platform::ComboBox> Combo12 =
-        platform::makeControls<platform::ComboBox>(SSTab4->page(0), 0, 1);
-    // The diagnosis combo, whose list the parameter loader refills.
-    platform::ComboBox* Combo15 = new platform::ComboBox(SSTab4->page(0));
-    platform::ControlArray<platform::CommandButton> Command4 =
-        platform::makeControls<platform::CommandButton>(SSTab4->page(0), 0, 1);
-    platform::CommandButton* Command11 = new platform::CommandButton(&Frame48[0]);
-    platform::CommandButton* Command1 = new platform::CommandButton(&Frame48[1]);
-    platform::CommandButton* Command5 = new platform::CommandButton(&Frame48[2]);
-    platform::CommandButton* Command14 = new platform::CommandButton(&Frame24[5]);
+    platform::ControlArray<platform::Frame> Frame9;
+    platform::ControlArray<platform::SSPanel> SSPanel2;
+    platform::ControlArray<platform::SSPanel> SSPanel3;
 
     // Page 1: the overview graphs and statistics on the graph tabs' first tab, the hourly strips
     // on the second.
-    platform::SSTab* SSTab2 = new platform::SSTab(SSTab1->page(1));
-    platform::SSFrame* SSFrame1 = new platform::SSFrame(SSTab2->page(0));
-    platform::SSFrame* SSFrame3 = new platform::SSFrame(SSTab2->page(1));
-    platform::ControlArray<platform::VSDraw> VSDraw1 =
-        platform::makeControls<platform::VSDraw>(SSFrame1, 0, 1);
-    platform::ControlArray<platform::VSDraw> VSDraw6 =
-        platform::makeControls<platform::VSDraw>(SSFrame1, {7, 8, 11, 12, 13, 14});
-    platform::Frame* StatisticsFrame = new platform::Frame(SSFrame1);
-    platform::ControlArray<platform::CommandButton> Command3 =
-        platform::makeControls<platform::CommandButton>(SSFrame1, 0, 1);
+    platform::SSTab* SSTab2 = nullptr;
+    platform::SSFrame* SSFrame1 = nullptr;
+    platform::SSFrame* SSFrame3 = nullptr;
+    platform::ControlArray<platform::VSDraw> VSDraw1;
+    platform::ControlArray<platform::VSDraw> VSDraw6;
+    platform::Frame* StatisticsFrame = nullptr;
+    platform::ControlArray<platform::CommandButton> Command3;
 
     // The list page's title (18) and the time-axis captions under the range graphs (0 to 8),
     // made by both pages in one index space.
@@ -185,14 +114,11 @@ protected:
 
 private:
     platform::ControlArray<platform::SSPanel> makeMenuItems();
+    void makeWindowControls();
+    void makeGraphPage();
 
     void layoutFrame();
     void layoutMenu();
-    void layoutPatientPanel();
-    void layoutHeader();
-    void layoutTestSheet();
-    void layoutTestItems();
-    void layoutClinicalRow();
     void layoutGraphPage();
     void connectFrame();
     void connectMenu();
@@ -231,12 +157,8 @@ private:
     void layoutStatistics();
 
 public:
-    // The device model beside "MODEL".
-    platform::Label* Label14 = nullptr;
-
     // "リセット" (0) of the diagnosis and "保 存" (1) of the shown test.
     void Command4_Click(int Index);
-    void Yosoku_Walk_distance22();
     // The page change; PreviousTab is the page that was left.
     void SSTab1_Click(int PreviousTab);
     // Built with the hourly graphs: the hourly strips and their drop-duration graphs.
@@ -258,79 +180,6 @@ private:
     void Command4_MouseMove(int Index);
     void SSTab4_MouseMove();
     void connectSaveCheck();
-
-    // The patient and test-data entry fields: key filters, Enter chains, the checks of a
-    // confirmed value and what follows from it (age, BMI, FEV1%, speeds, reference distance).
-public:
-    void Text2_Click(int Index);
-    void Text2_GotFocus(int Index);
-    void Text2_KeyPress(int Index, int& KeyAscii);
-    void Text2_KeyDown(int Index, int& KeyCode, int Shift);
-    void Text2_LostFocus(int Index);
-    void Text8_KeyPress(int& KeyAscii);
-    void Text8_KeyDown(int& KeyCode, int Shift);
-    void Text3_GotFocus(int Index);
-    void Text3_KeyDown(int Index, int& KeyCode, int Shift);
-    void Text3_LostFocus(int Index);
-    void SSOption1_GotFocus(int Index);
-    void SSOption1_KeyDown(int Index, int& KeyCode, int Shift);
-    void SSOption1_LostFocus(int Index);
-    void SSOption2_Click(int Index);
-    void SSOption2_GotFocus(int Index);
-    void SSOption2_KeyDown(int Index, int& KeyCode, int Shift);
-    void SSOption2_LostFocus(int Index);
-    void Text9_GotFocus(int Index);
-    void Text9_KeyPress(int Index, int& KeyAscii);
-    void Text9_KeyDown(int Index, int& KeyCode, int Shift);
-    void Text9_LostFocus(int Index);
-    void Text11_GotFocus(int Index);
-    void Text11_KeyPress(int Index, int& KeyAscii);
-    void Text11_KeyDown(int Index, int& KeyCode, int Shift);
-    void Text11_LostFocus(int Index);
-    void Text12_GotFocus(int Index);
-    void Text12_KeyPress(int Index, int& KeyAscii);
-    void Text12_KeyDown(int Index, int& KeyCode, int Shift);
-    void Text12_LostFocus(int Index);
-    void Option7_Click(int Index);
-    void Option7_GotFocus(int Index);
-    void Option7_KeyDown(int Index, int& KeyCode, int Shift);
-    void Option7_LostFocus(int Index);
-    void Command5_Click();
-    void Command11_Click();
-    void Command14_Click();
-    void Combo15_Click();
-    void Combo11_Click(int Index);
-    void Combo11_KeyPress(int Index, int& KeyAscii);
-    void Combo12_KeyPress(int Index, int& KeyAscii);
-    void Combo12_KeyUp(int Index, int& KeyCode, int Shift);
-
-private:
-    void connectFields();
-    void connectTestDataFields();
-    void connectPickFields();
-    void Entry_Move_On(platform::TextBox& box, QWidget* next);
-    bool Entry_Confirm(platform::TextBox& box, const QString& text, bool refused);
-    QWidget* Patient_Next(int Index);
-    void Patient_Recompute(int Index);
-    void Age_Show();
-    void Bmi_Show();
-    void Name_Limit_Set();
-    void Name_Length_Keep();
-    QWidget* Distance_Next(int Index);
-    void Fev1_Ratio_Show();
-    void Walk_Speeds_Show();
-    void Pick_GotFocus(platform::ComboBox& field);
-    void Pick_LostFocus(platform::ComboBox& field);
-    void Pick_KeyDown(platform::ComboBox& field, int KeyCode);
-    void Smoking_Index_Show();
-    void Fold_Frame_Toggle(platform::Frame& frame, double factor);
-    void Fold_Contents_Show(platform::Frame& frame);
-    void Fold_Focus(QWidget& box);
-
-    // The box whose Enter is moving the focus on: its lost focus has nothing left to confirm.
-    QWidget* Entering_Box = nullptr;
-    // The name as it last fitted its record field.
-    QString Name_Kept_Text;
 
     // The opening of a recording from the list or the download window.
 public:

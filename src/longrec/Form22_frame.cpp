@@ -13,6 +13,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "live/Form6.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "longrec/ViewButtonRules.h"
@@ -41,7 +42,7 @@ void Form22::connectFrame() {
                              [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); });
     connect(listPage().Frame10, &platform::Frame::MouseMove, this, &Form22::Frame10_MouseMove);
     Frame9.connectEach(&platform::Frame::MouseMove, [this](int, auto&&...) { Frame9_MouseMove(); });
-    connect(SSFrame4, &platform::SSFrame::MouseMove, this, &Form22::SSFrame4_MouseMove);
+    connect(dataPage().SSFrame4, &platform::SSFrame::MouseMove, this, &Form22::SSFrame4_MouseMove);
 }
 
 // Loaded once at start-up and kept loaded; a load during the parameter load changes nothing.
@@ -63,7 +64,8 @@ void Form22::Form_Load() {
     setMousePointer(Hourglass);
     g_Dl_List_Quiet = 0;
     step([this] {
-        for (platform::ComboBox* box : {Combo1, Combo4, Combo10, Combo15}) {
+        for (platform::ComboBox* box :
+             {dataPage().Combo1, dataPage().Combo4, dataPage().Combo10, dataPage().Combo15}) {
             box->clear();
         }
     });
@@ -84,12 +86,12 @@ void Form22::Form_Load() {
     }
     g_Tick_No = 1;
     g_Own_Clock = 0;
-    SSPanel4->setEnabled(false);
-    SSPanel7->setEnabled(false);
-    SSOption2[0].setValue(true);
+    dataPage().SSPanel4->setEnabled(false);
+    dataPage().SSPanel7->setEnabled(false);
+    dataPage().SSOption2[0].setValue(true);
     step([this] {
-        Combo11[0].addItems(mainwindow::counts(200));
-        Combo11[1].addItems(mainwindow::counts(100));
+        dataPage().Combo11[0].addItems(mainwindow::counts(200));
+        dataPage().Combo11[1].addItems(mainwindow::counts(100));
     });
     step([this] { listPage().Combo6->addItems(mainwindow::historySearchFields()); });
     g_Lap_Length_Trimmed = store::trimBlanks(g_Lap_Length);
@@ -149,8 +151,8 @@ void Form22::Form_Activate() {
         shell::skipOnFailure([this] { listPage().kensa_File_Show22(); });
     }
     platform::DoEvents();
-    SSFrame4->setEnabled(true);
-    SSPanel7->setEnabled(true);
+    dataPage().SSFrame4->setEnabled(true);
+    dataPage().SSPanel7->setEnabled(true);
     shell::skipOnFailure([] { Forms::Form12().Frame5->setEnabled(true); });
     setMousePointer(DefaultPointer);
 }

@@ -1,5 +1,6 @@
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecPrint.h"
 #include "longrec/Module1_F22Graphs.h"
@@ -45,7 +46,7 @@ public:
     }
     void defaultPointer() override { m_f.setMousePointer(platform::Form::DefaultPointer); }
     void doEvents() override { platform::DoEvents(); }
-    QString intervalCaption() override { return m_f.Label17[24].caption(); }
+    QString intervalCaption() override { return m_f.dataPage().Label17[24].caption(); }
     QString thinningText() override { return Forms::Form10().Combo18->text(); }
     void setIntervalLabels(const QString& measured, const QString& printed) override {
         Form10& f10 = Forms::Form10();

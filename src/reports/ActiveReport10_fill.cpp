@@ -1,6 +1,7 @@
 #include <QString>
 
 #include "common/ReportFieldText.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "platform/Colors.h"
@@ -72,23 +73,27 @@ void ActiveReport10::fillHeader() {
         step([&] { label(labelName(number)).setCaption(source()); });
     };
     for (const r10::HeaderCell& c : r10::kHeaderCells) {
-        set(c.label, [&] { return reports::textAfterColon(f.Label11[c.line].caption(), 20); });
+        set(c.label,
+            [&] { return reports::textAfterColon(f.dataPage().Label11[c.line].caption(), 20); });
     }
     set(6, [&] {
-        return reports::reportDateText(reports::textAfterColon(f.Label11[4].caption(), 12));
+        return reports::reportDateText(
+            reports::textAfterColon(f.dataPage().Label11[4].caption(), 12));
     });
     set(7, [&] {
-        return reports::reportTimeText(reports::textAfterColon(f.Label11[5].caption(), 10));
+        return reports::reportTimeText(
+            reports::textAfterColon(f.dataPage().Label11[5].caption(), 10));
     });
     set(177, [&] {
-        return reports::reportTimeText(reports::textAfterColon(f.Label11[6].caption(), 10));
+        return reports::reportTimeText(
+            reports::textAfterColon(f.dataPage().Label11[6].caption(), 10));
     });
     set(149, [&] { return f.Label44[15].caption().trimmed(); });
     set(934, [&] { return f.Label44[79].caption().trimmed(); });
     set(936, [&] { return f.Label44[80].caption().trimmed(); });
-    set(508, [&] { return f.Label17[24].caption().trimmed(); });
-    set(341, [&] { return f.Combo15->text().trimmed(); });
-    set(180, [&] { return f.Text3[0].text().trimmed(); });
+    set(508, [&] { return f.dataPage().Label17[24].caption().trimmed(); });
+    set(341, [&] { return f.dataPage().Combo15->text().trimmed(); });
+    set(180, [&] { return f.dataPage().Text3[0].text().trimmed(); });
     set(184, [] { return reportFacilityText(); });
     for (int k = 0; k <= 8; ++k) {
         set(r10::kAxisElapsed[k], [&] { return f.Label33[k].caption().trimmed(); });

@@ -5,6 +5,7 @@
 
 #include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecHourly.h"
 #include "platform/Clock.h"
@@ -54,12 +55,12 @@ void ActiveReport22::ActiveReport_ReportStart() {
     });
     r22Step([&] {
         label(QStringLiteral("Label17"))
-            .setCaption(f.Label11[2].caption().trimmed() + QString(5, u' ') +
-                        f.Label11[1].caption().trimmed());
+            .setCaption(f.dataPage().Label11[2].caption().trimmed() + QString(5, u' ') +
+                        f.dataPage().Label11[1].caption().trimmed());
     });
     r22Step([&] {
         label(QStringLiteral("Label28"))
-            .setCaption(reports::reportDateText(f.Label11[4].caption()));
+            .setCaption(reports::reportDateText(f.dataPage().Label11[4].caption()));
     });
     r22Step([&] {
         label(QStringLiteral("Label1"))

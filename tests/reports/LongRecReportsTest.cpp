@@ -18,6 +18,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
@@ -87,18 +88,18 @@ Form22& longRecReportWindow() {
     f.Label1->setCaption(QStringLiteral("80"));
     f.Label9->setCaption(QStringLiteral("160"));
     f.Label10->setCaption(QStringLiteral("40"));
-    f.Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
-    f.Label11[2].setCaption(QStringLiteral("ID    ：  ID-7"));
-    f.Label11[4].setCaption(QStringLiteral("検査日  ：  2016年01月05日"));
-    f.Label11[5].setCaption(QStringLiteral("開始時刻 ：  23時00分00秒"));
-    f.Label11[6].setCaption(QStringLiteral("終了：01時00分00秒"));
-    f.Label11[3].setCaption(QStringLiteral("担当 医師 ：  医師A"));
-    f.Label17[24].setCaption(QStringLiteral("4 秒"));
-    f.Text2[0].setText(QStringLiteral("ID-7"));
-    f.Text2[1].setText(QStringLiteral("山田"));
-    f.Text2[6].setText(QStringLiteral("5"));
-    f.Text3[0].setText(QStringLiteral("夜間の記録"));
-    f.Combo15->setText(QStringLiteral("COPD"));
+    f.dataPage().Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
+    f.dataPage().Label11[2].setCaption(QStringLiteral("ID    ：  ID-7"));
+    f.dataPage().Label11[4].setCaption(QStringLiteral("検査日  ：  2016年01月05日"));
+    f.dataPage().Label11[5].setCaption(QStringLiteral("開始時刻 ：  23時00分00秒"));
+    f.dataPage().Label11[6].setCaption(QStringLiteral("終了：01時00分00秒"));
+    f.dataPage().Label11[3].setCaption(QStringLiteral("担当 医師 ：  医師A"));
+    f.dataPage().Label17[24].setCaption(QStringLiteral("4 秒"));
+    f.dataPage().Text2[0].setText(QStringLiteral("ID-7"));
+    f.dataPage().Text2[1].setText(QStringLiteral("山田"));
+    f.dataPage().Text2[6].setText(QStringLiteral("5"));
+    f.dataPage().Text3[0].setText(QStringLiteral("夜間の記録"));
+    f.dataPage().Combo15->setText(QStringLiteral("COPD"));
     return f;
 }
 

@@ -10,6 +10,7 @@
 #include "RoadDriver.h"
 #include "ScreenPress.h"
 #include "device/Form12.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 
@@ -56,12 +57,12 @@ inline void downloadIntoLongRecording(Driver& road,
         // Closing the download window gives the keyboard back to the window under it, as the
         // window system does; the test platform leaves no window active.
         QApplication::setActiveWindow(&f);
-        EXPECT_TRUE(testsupport::typeInView(f.Text2[0], patient.id));
-        testsupport::dragIntoView(f.Text2[1]);
-        testsupport::typeByInputMethod(f.Text2[1], patient.name);
+        EXPECT_TRUE(testsupport::typeInView(f.dataPage().Text2[0], patient.id));
+        testsupport::dragIntoView(f.dataPage().Text2[1]);
+        testsupport::typeByInputMethod(f.dataPage().Text2[1], patient.name);
     });
     road.pause(300);
-    road.then("保 存", [] { pressInView(Forms::Form22().Command4[kLongRecSave]); });
+    road.then("保 存", [] { pressInView(Forms::Form22().dataPage().Command4[kLongRecSave]); });
     road.pause(1000);
 }
 

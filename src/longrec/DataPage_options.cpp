@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -9,6 +10,8 @@
 #include "platform/KeyCodes.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
+
+using longrec::DataPage;
 
 namespace {
 
@@ -20,7 +23,7 @@ constexpr std::uint32_t kForm22FocusedSex = 0x8080FF;
 }  // namespace
 
 // Arriving at an era option, by any way, starts the birth date afresh in that calendar.
-void Form22::SSOption1_GotFocus(int Index) {
+void DataPage::SSOption1_GotFocus(int Index) {
     for (const auto& [i, option] : SSOption1) {
         option->setForeColor(platform::syscolor::kButtonText);
     }
@@ -31,13 +34,13 @@ void Form22::SSOption1_GotFocus(int Index) {
     g_Birth_Era = Index;
 }
 
-void Form22::SSOption1_KeyDown(int /*Index*/, int& KeyCode, int /*Shift*/) {
+void DataPage::SSOption1_KeyDown(int /*Index*/, int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter) {
         Text2[2].setFocus();
     }
 }
 
-void Form22::SSOption1_LostFocus(int /*Index*/) {
+void DataPage::SSOption1_LostFocus(int /*Index*/) {
     for (const auto& [i, option] : SSOption1) {
         option->setForeColor(platform::syscolor::kButtonText);
     }
@@ -46,24 +49,24 @@ void Form22::SSOption1_LostFocus(int /*Index*/) {
 // The choice that follows a setting by another window only lowers the flag. The loading's
 // choice has no patient to work a reference for; a recompute then would only answer an Enter
 // made in the main window's distance box with this window's warning.
-void Form22::SSOption2_Click(int Index) {
+void DataPage::SSOption2_Click(int Index) {
     if (g_Sex_Set_By_Code == 1) {
         g_Sex_Set_By_Code = 0;
         return;
     }
     g_Sex = Index;
-    if (!isLoading()) {
+    if (!f.isLoading()) {
         Yosoku_Walk_distance22();
     }
 }
 
-void Form22::SSOption2_GotFocus(int Index) {
+void DataPage::SSOption2_GotFocus(int Index) {
     for (const auto& [i, option] : SSOption2) {
         option->setForeColor(i == Index ? kForm22FocusedSex : platform::syscolor::kButtonText);
     }
 }
 
-void Form22::SSOption2_KeyDown(int /*Index*/, int& KeyCode, int /*Shift*/) {
+void DataPage::SSOption2_KeyDown(int /*Index*/, int& KeyCode, int /*Shift*/) {
     if (KeyCode != kEnter) {
         return;
     }
@@ -73,21 +76,21 @@ void Form22::SSOption2_KeyDown(int /*Index*/, int& KeyCode, int /*Shift*/) {
     Yosoku_Walk_distance22();
 }
 
-void Form22::SSOption2_LostFocus(int /*Index*/) {
+void DataPage::SSOption2_LostFocus(int /*Index*/) {
     for (const auto& [i, option] : SSOption2) {
         option->setForeColor(platform::syscolor::kButtonText);
     }
 }
 
 // A typed age goes unchecked into the reference distance and the record.
-void Form22::Text8_KeyPress(int& KeyAscii) {
+void DataPage::Text8_KeyPress(int& KeyAscii) {
     if (!testitems::ageKeyPasses(KeyAscii)) {
         KeyAscii = 0;
         platform::Beep();
     }
 }
 
-void Form22::Text8_KeyDown(int& KeyCode, int /*Shift*/) {
+void DataPage::Text8_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter || KeyCode == kForm22PageDown) {
         Text2[7].setFocus();
     } else if (KeyCode == kForm22PageUp) {
@@ -95,12 +98,12 @@ void Form22::Text8_KeyDown(int& KeyCode, int /*Shift*/) {
     }
 }
 
-void Form22::Text3_GotFocus(int Index) {
+void DataPage::Text3_GotFocus(int Index) {
     Text3[Index].setBackColor(mainwindow::kFieldFocusColour);
 }
 
 // Enter tidies the ends of the comment (the box still breaks the line); typing marks it again.
-void Form22::Text3_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+void DataPage::Text3_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     platform::TextBox& box = Text3[Index];
     if (KeyCode != kEnter) {
         box.setBackColor(mainwindow::kFieldFocusColour);
@@ -114,6 +117,6 @@ void Form22::Text3_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     box.setBackColor(platform::syscolor::kWindowBackground);
 }
 
-void Form22::Text3_LostFocus(int Index) {
+void DataPage::Text3_LostFocus(int Index) {
     Text3[Index].setBackColor(platform::syscolor::kWindowBackground);
 }

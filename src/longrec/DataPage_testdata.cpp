@@ -2,7 +2,7 @@
 
 #include "common/SettingsGlobals.h"
 #include "common/TestDataCheck.h"
-#include "longrec/Form22.h"
+#include "longrec/DataPage.h"
 #include "longrec/LongRecDistance.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -15,6 +15,8 @@
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
+
+using longrec::DataPage;
 
 namespace {
 
@@ -43,17 +45,17 @@ void form22FilterKey(platform::TextBox& box, testitems::Keys keys, int& keyAscii
 
 }  // namespace
 
-void Form22::Text9_GotFocus(int Index) {
+void DataPage::Text9_GotFocus(int Index) {
     form22TakeFocus(Text9[Index]);
 }
 
-void Form22::Text9_KeyPress(int Index, int& KeyAscii) {
+void DataPage::Text9_KeyPress(int Index, int& KeyAscii) {
     patients::boxes::filterDecimalKey(Text9[Index], KeyAscii);
 }
 
 // Enter confirms the box, moves on and recomputes FEV1%, the reference distance and the speeds;
 // only Enter in the distance box lets the reference distance say why it is missing.
-void Form22::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+void DataPage::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     if (KeyCode != kEnter) {
         return;
     }
@@ -69,7 +71,7 @@ void Form22::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
 }
 
 // FVC, FEV1, %FEV1, the oxygen option in use; the distance hands over to the MRC grade.
-QWidget* Form22::Distance_Next(int Index) {
+QWidget* DataPage::Distance_Next(int Index) {
     switch (Index) {
         case 0:
             return &Text9[1];
@@ -84,7 +86,7 @@ QWidget* Form22::Distance_Next(int Index) {
     }
 }
 
-void Form22::Text9_LostFocus(int Index) {
+void DataPage::Text9_LostFocus(int Index) {
     platform::TextBox& box = Text9[Index];
     box.setBackColor(platform::syscolor::kWindowBackground);
     if (Entering_Box == &box) {
@@ -97,13 +99,13 @@ void Form22::Text9_LostFocus(int Index) {
     Yosoku_Walk_distance22();
 }
 
-void Form22::Fev1_Ratio_Show() {
+void DataPage::Fev1_Ratio_Show() {
     patients::boxes::showFev1Ratio(Text9, Label40[1]);
 }
 
 // Without a distance the speeds are empty and all four results greyed; with one the reference
 // and achievement stay grey unless they are to be shown.
-void Form22::Walk_Speeds_Show() {
+void DataPage::Walk_Speeds_Show() {
     const longrec::SpeedLine line =
         longrec::walkSpeedLine(Text9[kForm22Distance].text(), g_Walk_Minutes);
     const bool shown = !line.perMinute.isEmpty();
@@ -118,17 +120,17 @@ void Form22::Walk_Speeds_Show() {
     }
 }
 
-void Form22::Text11_GotFocus(int Index) {
+void DataPage::Text11_GotFocus(int Index) {
     form22TakeFocus(Text11[Index]);
 }
 
-void Form22::Text11_KeyPress(int Index, int& KeyAscii) {
+void DataPage::Text11_KeyPress(int Index, int& KeyAscii) {
     if (Index == kForm22Flow) {
         form22FilterKey(Text11[Index], testitems::Keys::Decimal, KeyAscii);
     }
 }
 
-void Form22::Text11_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+void DataPage::Text11_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     if (Index != kForm22Flow || KeyCode != kEnter) {
         return;
     }
@@ -136,12 +138,12 @@ void Form22::Text11_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     Text9[kForm22Distance].setFocus();
 }
 
-void Form22::Text11_LostFocus(int Index) {
+void DataPage::Text11_LostFocus(int Index) {
     Text11[Index].setBackColor(platform::syscolor::kWindowBackground);
 }
 
 // A free item's kind may change with the parameters, so its box is set up on every arrival.
-void Form22::Text12_GotFocus(int Index) {
+void DataPage::Text12_GotFocus(int Index) {
     if (testitems::freeItemOfBox(Index) != 0) {
         Text12[Index].setMaxLength(testitems::lengthLimit(Index));
     }
@@ -150,7 +152,7 @@ void Form22::Text12_GotFocus(int Index) {
 
 // The Enter character arrives after Enter has moved the focus on; the number boxes refuse it,
 // so Enter in them beeps once.
-void Form22::Text12_KeyPress(int Index, int& KeyAscii) {
+void DataPage::Text12_KeyPress(int Index, int& KeyAscii) {
     if (Index >= 6 && Index <= 9) {
         Text12[Index].setMaxLength(testitems::lengthLimit(Index));
     }
@@ -159,7 +161,7 @@ void Form22::Text12_KeyPress(int Index, int& KeyAscii) {
 }
 
 // Enter trims the box, cuts what does not fit its record field and walks the chain.
-void Form22::Text12_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+void DataPage::Text12_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     if (KeyCode != kEnter) {
         return;
     }
@@ -171,25 +173,25 @@ void Form22::Text12_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     Fold_Focus(*target);
 }
 
-void Form22::Text12_LostFocus(int Index) {
+void DataPage::Text12_LostFocus(int Index) {
     Text12[Index].setBackColor(platform::syscolor::kWindowBackground);
 }
 
 // Oxygen in use opens the flow box; without it the box keeps its text but takes none.
-void Form22::Option7_Click(int Index) {
+void DataPage::Option7_Click(int Index) {
     g_O2_Use = Index == 1 ? 1 : 0;
     Text11[kForm22Flow].setBackColor(g_O2_Use == 1 ? platform::syscolor::kWindowBackground
                                                    : platform::syscolor::kButtonFace);
     Text11[kForm22Flow].setEnabled(g_O2_Use == 1);
 }
 
-void Form22::Option7_GotFocus(int Index) {
+void DataPage::Option7_GotFocus(int Index) {
     for (const auto& [i, option] : Option7) {
         option->setForeColor(i == Index ? kForm22FocusedOxygen : kForm22OxygenCaption);
     }
 }
 
-void Form22::Option7_KeyDown(int /*Index*/, int& KeyCode, int /*Shift*/) {
+void DataPage::Option7_KeyDown(int /*Index*/, int& KeyCode, int /*Shift*/) {
     if (KeyCode != kEnter) {
         return;
     }
@@ -200,7 +202,7 @@ void Form22::Option7_KeyDown(int /*Index*/, int& KeyCode, int /*Shift*/) {
     }
 }
 
-void Form22::Option7_LostFocus(int /*Index*/) {
+void DataPage::Option7_LostFocus(int /*Index*/) {
     for (const auto& [i, option] : Option7) {
         option->setForeColor(kForm22OxygenCaption);
     }

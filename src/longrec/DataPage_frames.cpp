@@ -1,6 +1,8 @@
 #include <cmath>
 
-#include "longrec/Form22.h"
+#include "longrec/DataPage.h"
+
+using longrec::DataPage;
 
 namespace {
 
@@ -16,7 +18,7 @@ int form22Scaled(int twips, double factor) {
 // The comment frame has two places: folded beside the oxygen frame, or opened over the
 // walking-distance column's height and the width of the right columns. Folding leaves the
 // comment box as wide as it was; the folded frame keeps it hidden.
-void Form22::Command5_Click() {
+void DataPage::Command5_Click() {
     platform::Frame& frame = Frame48[2];
     if (frame.heightTwips() != Frame19[1].heightTwips()) {
         frame.setGeometryTwips(Frame48[0].leftTwips(), Frame19[1].topTwips(),
@@ -32,17 +34,17 @@ void Form22::Command5_Click() {
     Fold_Contents_Show(frame);
 }
 
-void Form22::Command11_Click() {
+void DataPage::Command11_Click() {
     Fold_Frame_Toggle(Frame48[0], kForm22RestsOpen);
 }
 
-void Form22::Command14_Click() {
+void DataPage::Command14_Click() {
     Fold_Frame_Toggle(Frame24[5], kForm22PressuresOpen);
 }
 
 // A frame as high as the oxygen frame is folded and opens by its factor; an opened one folds
 // back to the oxygen frame's height, whatever scaling happened in between.
-void Form22::Fold_Frame_Toggle(platform::Frame& frame, double factor) {
+void DataPage::Fold_Frame_Toggle(platform::Frame& frame, double factor) {
     const int folded = Frame19[1].heightTwips();
     if (frame.heightTwips() == folded) {
         frame.setHeightTwips(form22Scaled(folded, factor));
@@ -55,7 +57,7 @@ void Form22::Fold_Frame_Toggle(platform::Frame& frame, double factor) {
 
 // A folded frame shows its caption and button only: what lies below its folded height waits
 // hidden until the frame opens, so no box is left where it cannot be seen or pressed.
-void Form22::Fold_Contents_Show(platform::Frame& frame) {
+void DataPage::Fold_Contents_Show(platform::Frame& frame) {
     const int folded = Frame19[1].height();
     const bool open = frame.height() != folded;
     for (QWidget* child : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -67,7 +69,7 @@ void Form22::Fold_Contents_Show(platform::Frame& frame) {
 
 // The Enter chain into the folded blood-pressure frame opens it first, so the box that takes
 // the keys shows.
-void Form22::Fold_Focus(QWidget& box) {
+void DataPage::Fold_Focus(QWidget& box) {
     if (box.parentWidget() == &Frame24[5] && box.isHidden()) {
         Command14_Click();
     }

@@ -1,11 +1,13 @@
 #include <vector>
 
-#include "longrec/Form22.h"
+#include "longrec/DataPage.h"
 #include "mainwindow/FieldColours.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 
-void Form22::connectFields() {
+using longrec::DataPage;
+
+void DataPage::connectFields() {
     Text2.connectEach(&platform::TextBox::Click, [this](int i) { Text2_Click(i); });
     Text2.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text2_GotFocus(i); });
     Text2.connectEach(&platform::TextBox::KeyPress,
@@ -14,9 +16,9 @@ void Form22::connectFields() {
                       [this](int i, int& code, int shift) { Text2_KeyDown(i, code, shift); });
     Text2.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text2_LostFocus(i); });
     connect(&Text2[patients::fields::Name], &platform::TextBox::Change, this,
-            &Form22::Name_Length_Keep);
-    connect(Text8, &platform::TextBox::KeyPress, this, &Form22::Text8_KeyPress);
-    connect(Text8, &platform::TextBox::KeyDown, this, &Form22::Text8_KeyDown);
+            &DataPage::Name_Length_Keep);
+    connect(Text8, &platform::TextBox::KeyPress, this, &DataPage::Text8_KeyPress);
+    connect(Text8, &platform::TextBox::KeyDown, this, &DataPage::Text8_KeyDown);
     Text3.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text3_GotFocus(i); });
     Text3.connectEach(&platform::TextBox::KeyDown,
                       [this](int i, int& code, int shift) { Text3_KeyDown(i, code, shift); });
@@ -39,7 +41,7 @@ void Form22::connectFields() {
     connectPickFields();
 }
 
-void Form22::connectTestDataFields() {
+void DataPage::connectTestDataFields() {
     Text9.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text9_GotFocus(i); });
     Text9.connectEach(&platform::TextBox::KeyPress,
                       [this](int i, int& ascii) { Text9_KeyPress(i, ascii); });
@@ -64,16 +66,16 @@ void Form22::connectTestDataFields() {
                         [this](int i, int& code, int shift) { Option7_KeyDown(i, code, shift); });
     Option7.connectEach(&platform::OptionButton::LostFocus,
                         [this](int i) { Option7_LostFocus(i); });
-    connect(Command5, &platform::CommandButton::Click, this, &Form22::Command5_Click);
-    connect(Command11, &platform::CommandButton::Click, this, &Form22::Command11_Click);
-    connect(Command14, &platform::CommandButton::Click, this, &Form22::Command14_Click);
+    connect(Command5, &platform::CommandButton::Click, this, &DataPage::Command5_Click);
+    connect(Command11, &platform::CommandButton::Click, this, &DataPage::Command11_Click);
+    connect(Command14, &platform::CommandButton::Click, this, &DataPage::Command14_Click);
     for (platform::CommandButton* button : {Command5, Command11, Command14}) {
         connect(button, &platform::CommandButton::MouseMove, this,
                 [button] { button->setBackColor(platform::colour::kLightGrey); });
     }
 }
 
-void Form22::connectPickFields() {
+void DataPage::connectPickFields() {
     std::vector<platform::ComboBox*> fields{Combo1, Combo4, Combo10, Combo15};
     for (const int i : {0, 1}) {
         fields.push_back(&Combo11[i]);
@@ -89,7 +91,7 @@ void Form22::connectPickFields() {
         connect(field, &platform::ComboBox::KeyDown, this,
                 [this, field](int& code, int) { Pick_KeyDown(*field, code); });
     }
-    connect(Combo15, &platform::ComboBox::Click, this, &Form22::Combo15_Click);
+    connect(Combo15, &platform::ComboBox::Click, this, &DataPage::Combo15_Click);
     Combo11.connectEach(&platform::ComboBox::Click, [this](int i) { Combo11_Click(i); });
     Combo11.connectEach(&platform::ComboBox::KeyPress,
                         [this](int i, int& ascii) { Combo11_KeyPress(i, ascii); });

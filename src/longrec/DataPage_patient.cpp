@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "longrec/Form22.h"
+#include "longrec/DataPage.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/PatientBoxSteps.h"
@@ -12,28 +12,30 @@
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 
+using longrec::DataPage;
+
 namespace fields = patients::fields;
 
 namespace boxes = patients::boxes;
 
 using platform::keys::kEnter;
 
-void Form22::Entry_Move_On(platform::TextBox& box, QWidget* next) {
+void DataPage::Entry_Move_On(platform::TextBox& box, QWidget* next) {
     boxes::moveOn(box, next, Entering_Box);
 }
 
-bool Form22::Entry_Confirm(platform::TextBox& box, const QString& text, bool refused) {
+bool DataPage::Entry_Confirm(platform::TextBox& box, const QString& text, bool refused) {
     return boxes::takeConfirmed(box, text, refused);
 }
 
-void Form22::Text2_Click(int Index) {
+void DataPage::Text2_Click(int Index) {
     g_Patient_Search_Key = Index;
     if (Index == fields::Name) {
         Name_Limit_Set();
     }
 }
 
-void Form22::Text2_GotFocus(int Index) {
+void DataPage::Text2_GotFocus(int Index) {
     platform::TextBox& box = Text2[Index];
     if (Index == fields::Name) {
         Name_Limit_Set();
@@ -42,7 +44,7 @@ void Form22::Text2_GotFocus(int Index) {
     box.setBackColor(mainwindow::kFieldFocusColour);
 }
 
-void Form22::Text2_KeyPress(int Index, int& KeyAscii) {
+void DataPage::Text2_KeyPress(int Index, int& KeyAscii) {
     if (Index == fields::Name) {
         Name_Limit_Set();
     }
@@ -51,7 +53,7 @@ void Form22::Text2_KeyPress(int Index, int& KeyAscii) {
 
 // Enter confirms the box and checks a birth-date value before the focus leaves it (a refused
 // one keeps the focus), then moves on and recomputes what the box feeds.
-void Form22::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
+void DataPage::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter && boxes::enter(Text2, Index, Patient_Next(Index), Entering_Box)) {
         Patient_Recompute(Index);
     }
@@ -59,7 +61,7 @@ void Form22::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
 
 // ID, name, sex, (era), birth year, month, day, height, weight, department; the serial number
 // leads back to the ID.
-QWidget* Form22::Patient_Next(int Index) {
+QWidget* DataPage::Patient_Next(int Index) {
     switch (Index) {
         case fields::Id:
             return &Text2[fields::Name];
@@ -82,7 +84,7 @@ QWidget* Form22::Patient_Next(int Index) {
     }
 }
 
-void Form22::Text2_LostFocus(int Index) {
+void DataPage::Text2_LostFocus(int Index) {
     platform::TextBox& box = Text2[Index];
     box.setBackColor(platform::syscolor::kWindowBackground);
     if (Entering_Box != &box && boxes::leave(Text2, Index)) {
@@ -90,7 +92,7 @@ void Form22::Text2_LostFocus(int Index) {
     }
 }
 
-void Form22::Patient_Recompute(int Index) {
+void DataPage::Patient_Recompute(int Index) {
     if (Index == fields::Year || Index == fields::Month || Index == fields::Day) {
         Age_Show();
     } else if (Index == fields::Height || Index == fields::Weight) {
@@ -98,23 +100,23 @@ void Form22::Patient_Recompute(int Index) {
     }
 }
 
-void Form22::Age_Show() {
+void DataPage::Age_Show() {
     if (boxes::showAge(Text2, *Text8)) {
         Yosoku_Walk_distance22();
     }
 }
 
-void Form22::Bmi_Show() {
+void DataPage::Bmi_Show() {
     boxes::showBmi(Text2, *Label58);
     Yosoku_Walk_distance22();
 }
 
 // Without an input method to ask, the name box takes the record field's 24 characters, and
 // Name_Length_Keep holds it to its 24 bytes.
-void Form22::Name_Limit_Set() {
+void DataPage::Name_Limit_Set() {
     Text2[fields::Name].setMaxLength(fields::kNameBytes);
 }
 
-void Form22::Name_Length_Keep() {
+void DataPage::Name_Length_Keep() {
     boxes::keepNameLength(Text2[fields::Name], Name_Kept_Text);
 }

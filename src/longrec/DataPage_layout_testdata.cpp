@@ -1,8 +1,10 @@
 #include <tuple>
 
-#include "longrec/Form22.h"
+#include "longrec/DataPage.h"
 #include "mainwindow/FieldColours.h"
 #include "platform/Colors.h"
+
+using longrec::DataPage;
 
 namespace {
 
@@ -30,7 +32,7 @@ void form22FoldButton(platform::CommandButton& button, int left) {
 // at the left under the patient panel, oxygen, comment, rest starts and blood pressure in the
 // right columns, the lung function under them and the save button beside it. The contents of a
 // fold frame start below its folded height, so a folded frame shows its caption and button only.
-void Form22::layoutTestSheet() {
+void DataPage::layoutTestSheet() {
     QWidget* sheet = SSTab4->page(0);
 
     platform::Frame& walk = Frame46[0];

@@ -1,7 +1,9 @@
-#include "longrec/Form22.h"
+#include "longrec/DataPage.h"
 #include "mainwindow/TestItemRules.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
+
+using longrec::DataPage;
 
 namespace {
 
@@ -35,7 +37,7 @@ void form22ColumnCaption(QWidget* frame, const char* caption, int left) {
 
 // The twenty free items in their own frames, four to a row, inside the test-item frame; the
 // blood gases in a frame of their own under it.
-void Form22::layoutTestItems() {
+void DataPage::layoutTestItems() {
     for (const int i : Text12.indices()) {
         Text12[i].setMaxLength(testitems::lengthLimit(i));
     }
@@ -69,7 +71,7 @@ void Form22::layoutTestItems() {
 
 // Smoking, MRC grade, GOLD stage and the diagnosis with its reset button along the foot of the
 // sheet; the diagnosis frame also hides the unused box Text11(0).
-void Form22::layoutClinicalRow() {
+void DataPage::layoutClinicalRow() {
     QWidget* sheet = SSTab4->page(0);
     Frame51[0].setCaption(QStringLiteral(" 喫煙"));
     Frame51[0].setGeometryTwips(240, 7860, 3360, 1000);

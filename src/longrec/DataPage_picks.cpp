@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "common/TestDataCheck.h"
-#include "longrec/Form22.h"
+#include "longrec/DataPage.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/TestDataFieldRules.h"
@@ -10,6 +10,8 @@
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
 #include "store/TimeText.h"
+
+using longrec::DataPage;
 
 namespace testdata = patients::testdata;
 
@@ -21,14 +23,14 @@ constexpr int kForm22GradeLength = 10;
 
 }  // namespace
 
-void Form22::Pick_GotFocus(platform::ComboBox& field) {
+void DataPage::Pick_GotFocus(platform::ComboBox& field) {
     g_Focus_Text = store::trimBlanks(field.text());
     field.setText(g_Focus_Text);
     field.setBackColor(mainwindow::kFieldFocusColour);
 }
 
 // The doctor and physiotherapist fields sit on white; the others on the window background.
-void Form22::Pick_LostFocus(platform::ComboBox& field) {
+void DataPage::Pick_LostFocus(platform::ComboBox& field) {
     const bool white = &field == Combo4 || &field == Combo10;
     field.setBackColor(white ? platform::colour::kWhite : platform::syscolor::kWindowBackground);
 }
@@ -36,7 +38,7 @@ void Form22::Pick_LostFocus(platform::ComboBox& field) {
 // Enter walks the fixed chain of the sheet; the staff and diagnosis fields beep after the move.
 // The diagnosis field first takes a text the operator typed as its collection. A smoking field
 // then checks its length and the index.
-void Form22::Pick_KeyDown(platform::ComboBox& field, int KeyCode) {
+void DataPage::Pick_KeyDown(platform::ComboBox& field, int KeyCode) {
     if (KeyCode == kEnter) {
         g_Focus_Text = QStringLiteral("*");
         if (&field == Combo15) {
@@ -74,30 +76,30 @@ void Form22::Pick_KeyDown(platform::ComboBox& field, int KeyCode) {
 }
 
 // A chosen diagnosis joins the names chosen before.
-void Form22::Combo15_Click() {
+void DataPage::Combo15_Click() {
     const testdata::DiagnosisText joined =
         testdata::diagnosisPicked(g_Diagnosis_Text, Combo15->text());
     g_Diagnosis_Text = joined.collected;
     Combo15->setText(joined.shown);
 }
 
-void Form22::Combo11_Click(int /*Index*/) {
+void DataPage::Combo11_Click(int /*Index*/) {
     Smoking_Index_Show();
 }
 
-void Form22::Combo11_KeyPress(int /*Index*/, int& KeyAscii) {
+void DataPage::Combo11_KeyPress(int /*Index*/, int& KeyAscii) {
     if (!testdata::smokingKeyPasses(KeyAscii)) {
         KeyAscii = 0;
         platform::Beep();
     }
 }
 
-void Form22::Smoking_Index_Show() {
+void DataPage::Smoking_Index_Show() {
     bool ok = false;
     Label40[0].setCaption(mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok));
 }
 
-void Form22::Combo12_KeyPress(int Index, int& KeyAscii) {
+void DataPage::Combo12_KeyPress(int Index, int& KeyAscii) {
     if (!testdata::gradeKeyPasses(Index, KeyAscii)) {
         KeyAscii = 0;
         platform::Beep();
@@ -105,7 +107,7 @@ void Form22::Combo12_KeyPress(int Index, int& KeyAscii) {
 }
 
 // A grade or stage holds one character when typed; a longer text beeps on every key release.
-void Form22::Combo12_KeyUp(int Index, int& /*KeyCode*/, int /*Shift*/) {
+void DataPage::Combo12_KeyUp(int Index, int& /*KeyCode*/, int /*Shift*/) {
     platform::ComboBox& box = Combo12[Index];
     if (box.text().size() >= 2) {
         platform::Beep();

@@ -1,6 +1,8 @@
-#include "longrec/Form22.h"
+#include "longrec/DataPage.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
+
+using longrec::DataPage;
 
 namespace {
 
@@ -23,7 +25,7 @@ void form22PlaceIn(T& control, QWidget* frame, int left, int top, int width, int
 // with its era and the year, month and day; ID, serial and order number; height, weight and
 // BMI; the staff fields to the right of the first rows. The test-data panel under it fills the
 // page; the patient panel stays in front of it.
-void Form22::layoutPatientPanel() {
+void DataPage::layoutPatientPanel() {
     const int width = platform::pixelsToTwips(SSFrame4->width());
     const int height = platform::pixelsToTwips(SSFrame4->height());
     SSPanel7->setGeometryTwips(0, 0, width, height);
@@ -102,7 +104,7 @@ void Form22::layoutPatientPanel() {
 
 // The opened file over the patient header and the recording's time lines, in the free column
 // under the walking distance; the header captions are set by the header reset.
-void Form22::layoutHeader() {
+void DataPage::layoutHeader() {
     HeaderFrame->setGeometryTwips(240, 3150, 4095, 4560);
     HeaderFrame->setCaption(QStringLiteral("測定データ"));
     Label270->setGeometryTwips(120, 270, 3855, 300);
