@@ -22,6 +22,19 @@ public:
     void reset() override;
     // The patient header's captions and values back to empty.
     void Header_Reset();
+    // The opened test's header lines, patient panel and test-data sheet, the values the program
+    // keeps of it, and the saved copies against which the page change finds edits.
+    void showTest(const store::Test_Record& r) override;
+    // The patient header lines of a record, which the reports print.
+    void Patient_Header_Show(const store::Test_Record& r);
+    // The patient panel and the comment of a record, with their saved copies.
+    void Patient_Fields_Show(const store::Test_Record& r);
+
+    // The unsaved-change check's parts: every shown field against its copy, naming the last
+    // changed one; the copies taking the shown fields; the fields taking their copies again.
+    bool Test_Data_Changed(QString& label);
+    void Check_Set();
+    bool Test_Data_Put_Back();
 
 private:
     Form22& f;

@@ -172,11 +172,8 @@ private:
     void Test_Save();
     void New_File_Current(const longrec::LongRecTarget& target);
     void Saved_Row_Mark();
-    bool Test_Data_Changed(QString& label);
     bool Test_Data_Change_Check();
     bool Page_Leave_Check(int page);
-    void Check_Set();
-    bool Test_Data_Put_Back();
     void Command4_MouseMove(int Index);
     void SSTab4_MouseMove();
     void connectSaveCheck();
@@ -184,10 +181,6 @@ private:
     // The opening of a recording from the list or the download window.
 public:
     void Opened_Data_Show();
-    // The patient header lines of a record, which the reports print.
-    void Patient_Header_Show(const store::Test_Record& r);
-    // The patient panel and the comment of a record, with their saved copies.
-    void Patient_Fields_Show(const store::Test_Record& r);
     // A recording of the download window, the row that lists it, in the window's graphs and
     // statistics with empty patient and test fields; an invalid one keeps its invalid caption,
     // which no save accepts.

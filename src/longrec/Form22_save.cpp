@@ -116,9 +116,9 @@ void Form22::Test_Save() {
                 }
                 Shown_Record() = saved.record;
                 // What went into the file no longer counts as an unsaved change.
-                Check_Set();
+                dataPage().Check_Set();
                 // The reports print the header: it shows what was written.
-                Patient_Header_Show(Shown_Record());
+                dataPage().Patient_Header_Show(Shown_Record());
             } else if (!saved.failure.isEmpty()) {
                 storemessages::notify(longrec::kSaveCaption, saved.failure);
             }

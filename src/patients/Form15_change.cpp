@@ -177,8 +177,8 @@ void Form15::Shown_Tests_Follow(const QString& oldBase, const patients::PatientC
         Form22& f = Forms::Form22();
         if (trimBlanks(f.dataPage().Label270->caption()) == oldBase) {
             f.dataPage().Label270->setCaption(changed.baseName);
-            f.Patient_Fields_Show(changed.record);
-            f.Patient_Header_Show(changed.record);
+            f.dataPage().Patient_Fields_Show(changed.record);
+            f.dataPage().Patient_Header_Show(changed.record);
         }
     }
 }
