@@ -17,6 +17,7 @@
 #include "common/Module1_Time.h"
 #include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
 #include "store/SampleFile.h"
@@ -170,7 +171,8 @@ void BM_LongRecHourlyPage(benchmark::State& state) {
         state.ResumeTiming();
         f.SSPanel3_Click(2);
         for (int i = 0; i <= g_Hour_Panel_Last; ++i) {
-            for (platform::VSDraw* d : {&f.VSDraw10[i], &f.VSDraw11[i], &f.VSDraw12[i]}) {
+            for (platform::VSDraw* d : {&f.hourlyPage().VSDraw10[i], &f.hourlyPage().VSDraw11[i],
+                                        &f.hourlyPage().VSDraw12[i]}) {
                 const QImage image = d->picture();
                 benchmark::DoNotOptimize(image.constBits());
             }

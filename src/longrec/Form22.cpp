@@ -1,6 +1,7 @@
 #include "longrec/Form22.h"
 #include "longrec/DataPage.h"
 #include "longrec/DayPasses.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/ListPage.h"
 #include "store/TestRecord.h"
 
@@ -40,7 +41,7 @@ Form22::Form22()
     Label10 = new platform::Label(SSFrame1);
     Label20 = new platform::Label(SSFrame1);
     makeRangeAxis();
-    VSViewPort1 = new platform::ScrollPort(SSFrame3);
+    m_Hourly = std::make_unique<longrec::HourlyPage>(*this, *SSFrame3, *m_Passes);
     makeRangeControls();
     connectRangeControls();
     CSSpin3 = platform::makeControls<platform::CSSpin>(SSFrame1, 0, 3);

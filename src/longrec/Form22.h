@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -10,7 +9,6 @@
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
-#include "platform/ScrollPort.h"
 #include "platform/TraceValues.h"
 
 PEDION_DECLARE_FORM(Form22)
@@ -19,10 +17,10 @@ class QMouseEvent;
 
 namespace longrec {
 class DataPage;
+class HourlyPage;
 class ListPage;
 class SeriesContents;
 struct DayPasses;
-struct HourBounds;
 struct LongRecFields;
 struct LongRecTarget;
 }  // namespace longrec
@@ -46,6 +44,9 @@ public:
     const longrec::ListPage& listPage() const { return *m_List; }
     longrec::DataPage& dataPage() { return *m_Data; }
     const longrec::DataPage& dataPage() const { return *m_Data; }
+    longrec::HourlyPage& hourlyPage() { return *m_Hourly; }
+    // The day's series as the analyses' passes read them, taken as they stand.
+    const longrec::SeriesContents& seriesContents();
     // The selected folder the list page shows, which the parameter saver registers.
     QString Selected_Folder_Caption() const override;
     // Every page and the window's own fields back to empty: the window's one reset, when it loads
@@ -55,6 +56,7 @@ public:
 private:
     std::unique_ptr<longrec::ListPage> m_List;
     std::unique_ptr<longrec::DataPage> m_Data;
+    std::unique_ptr<longrec::HourlyPage> m_Hourly;
 
 public:
     // The view buttons, the menu toggle and the help icon stand on the window beside the pages.
@@ -161,9 +163,6 @@ public:
     void Command4_Click(int Index);
     // The page change; PreviousTab is the page that was left.
     void SSTab1_Click(int PreviousTab);
-    // Built with the hourly graphs: the hourly strips and their drop-duration graphs.
-    void Time_3600_GF();
-    void Time_3600_Apnoea_GF();
     // The patient header back to empty; see Module1::Patient_Header_Reset.
     void Patient_Header_Reset();
 
@@ -232,29 +231,6 @@ public:
 private:
     void makeRangeAxis();
 
-    // The hourly strips: 37 hour panels in a scrolling column on the graph tabs' second tab, each
-    // with its event, SpO2 and pulse-rate strips, scale bounds, number, clock marks and the
-    // drop-duration scale captions.
-public:
-    platform::ScrollPort* VSViewPort1 = nullptr;
-    platform::ControlArray<platform::SSPanel> SSPanel12;
-    platform::ControlArray<platform::VSDraw> VSDraw10;
-    platform::ControlArray<platform::VSDraw> VSDraw11;
-    platform::ControlArray<platform::VSDraw> VSDraw12;
-    platform::ControlArray<platform::Label> Label26, Label27, Label28, Label29, Label31, Label34,
-        Label35, Label60, Label61, Label62, Label63, Label64, Label65, Label66, Label70, Label71,
-        Label72, Label73, Label74, Label75, Label76, Label77;
-
-private:
-    void layoutHourPanels();
-    void hourPanelLayout(int i);
-    void Hour_Panels_Fit();
-    void hourPanelPlace(int i, double scaleX, double scaleY);
-    // The hourly port's size the panels' design twips are laid out for.
-    QSize Hour_Port_Design;
-    void hourPanelSetUp(int i, const longrec::HourBounds& fallback);
-    // The day's series as the analyses' passes read them, taken as they stand.
-    const longrec::SeriesContents& seriesContents();
     std::unique_ptr<longrec::DayPasses> m_Passes;
     // The values the trend graphs' curves read, kept between drawings.
     platform::KeptTraceValues m_Trend_Values;

@@ -1,4 +1,5 @@
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -45,7 +46,7 @@ void Form22::layoutGraphPage() {
     StatisticsFrame->setGeometryTwips(kGraphColumnRight + 120, 60, width - kGraphColumnRight - 300,
                                       height - 180);
     StatisticsFrame->setCaption(QStringLiteral("その他項目"));
-    layoutHourPanels();
+    hourlyPage().layoutHourPanels();
 }
 
 // From the top: the whole-recording trends of SpO2 and pulse rate, then the range graphs of SpO2

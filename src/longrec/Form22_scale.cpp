@@ -8,6 +8,7 @@
 #include "graphs/ScaleLimits.h"
 #include "longrec/F22GraphScale.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Stats.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -166,9 +167,9 @@ void Form22::SSTab2_Click(int /*PreviousTab*/) {
     if (SSTab2->tab() == 1) {
         // The strips paint once, with their desaturation bars drawn.
         const platform::pumps::YieldsHeld oneYield;
-        shell::skipOnFailure([this] { Time_3600_GF(); });
+        shell::skipOnFailure([this] { hourlyPage().Time_3600_GF(); });
         if (g_Spo2_Drop_Hidden == 0) {
-            shell::skipOnFailure([this] { Time_3600_Apnoea_GF(); });
+            shell::skipOnFailure([this] { hourlyPage().Time_3600_Apnoea_GF(); });
         }
     } else if (SSTab2->tab() == 0) {
         Drop_Graphs_Show(g_Spo2_Drop_Hidden != 1);

@@ -9,6 +9,7 @@
 #include "common/TrendGlobals.h"
 #include "graphs/FirstDrawFlags.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecGraphGlobals.h"
 #include "longrec/LongRecHourly.h"
@@ -224,22 +225,22 @@ TEST_F(Form22HourlyPage, TheSwitchOpensThePageAndDrawsTheStripsInTheShownLimits)
         EXPECT_FALSE(f->SSPanel10[i].isEnabled()) << i;
     }
     EXPECT_EQ(g_Hour_Panel_Last, 1);
-    EXPECT_FALSE(f->SSPanel12[0].isHidden());
-    EXPECT_FALSE(f->SSPanel12[1].isHidden());
-    EXPECT_TRUE(f->SSPanel12[2].isHidden());
-    EXPECT_EQ(f->Label60[0].caption(), QStringLiteral("10:00"));
-    EXPECT_EQ(f->Label66[0].caption(), QStringLiteral("11:00"));
-    EXPECT_EQ(f->Label60[1].caption(), QStringLiteral("11:00"));
-    EXPECT_EQ(f->Label66[1].caption(), QStringLiteral("12:00"));
-    EXPECT_EQ(f->Label31[1].caption(), QStringLiteral("2"));
+    EXPECT_FALSE(f->hourlyPage().SSPanel12[0].isHidden());
+    EXPECT_FALSE(f->hourlyPage().SSPanel12[1].isHidden());
+    EXPECT_TRUE(f->hourlyPage().SSPanel12[2].isHidden());
+    EXPECT_EQ(f->hourlyPage().Label60[0].caption(), QStringLiteral("10:00"));
+    EXPECT_EQ(f->hourlyPage().Label66[0].caption(), QStringLiteral("11:00"));
+    EXPECT_EQ(f->hourlyPage().Label60[1].caption(), QStringLiteral("11:00"));
+    EXPECT_EQ(f->hourlyPage().Label66[1].caption(), QStringLiteral("12:00"));
+    EXPECT_EQ(f->hourlyPage().Label31[1].caption(), QStringLiteral("2"));
     // The scale captions, not the recording's extremes, give every strip its limits.
     for (const int i : {0, 1}) {
-        EXPECT_EQ(f->Label26[i].caption(), QStringLiteral("98"));
-        EXPECT_EQ(f->Label27[i].caption(), QStringLiteral("80"));
-        EXPECT_EQ(f->Label28[i].caption(), QStringLiteral("140"));
-        EXPECT_EQ(f->Label29[i].caption(), QStringLiteral("50"));
-        EXPECT_EQ(f->VSDraw11[i].scaleHeight(), 180);
-        EXPECT_EQ(f->VSDraw12[i].scaleHeight(), 90);
+        EXPECT_EQ(f->hourlyPage().Label26[i].caption(), QStringLiteral("98"));
+        EXPECT_EQ(f->hourlyPage().Label27[i].caption(), QStringLiteral("80"));
+        EXPECT_EQ(f->hourlyPage().Label28[i].caption(), QStringLiteral("140"));
+        EXPECT_EQ(f->hourlyPage().Label29[i].caption(), QStringLiteral("50"));
+        EXPECT_EQ(f->hourlyPage().VSDraw11[i].scaleHeight(), 180);
+        EXPECT_EQ(f->hourlyPage().VSDraw12[i].scaleHeight(), 90);
     }
 
     // A menu item, here "閉じる", closes the page; the graph page takes the drop-value state again.
@@ -255,19 +256,19 @@ TEST_F(Form22HourlyPage, HiddenDropGraphsLeaveTheStripsWithoutTheirDropScale) {
     scaleRecording(QTime(10, 30), 5400, 1);
     g_Spo2_Drop_Hidden = 1;
     openHours();
-    EXPECT_TRUE(f->Label70[0].isHidden());
-    EXPECT_TRUE(f->Label77[1].isHidden());
-    EXPECT_FALSE(f->VSDraw11[0].displayList().empty());
+    EXPECT_TRUE(f->hourlyPage().Label70[0].isHidden());
+    EXPECT_TRUE(f->hourlyPage().Label77[1].isHidden());
+    EXPECT_FALSE(f->hourlyPage().VSDraw11[0].displayList().empty());
 }
 
 TEST_F(Form22HourlyPage, AcrossMidnightTheNewDayOpensItsOwnPanel) {
     scaleRecording(QTime(23, 30), 3600, 1);
     openHours();
     EXPECT_EQ(g_Hour_Panel_Last, 1);
-    EXPECT_EQ(f->Label60[0].caption(), QStringLiteral("23:00"));
-    EXPECT_EQ(f->Label66[0].caption(), QStringLiteral("00:00"));
-    EXPECT_EQ(f->Label60[1].caption(), QStringLiteral("00:00"));
-    EXPECT_EQ(f->Label66[1].caption(), QStringLiteral("01:00"));
+    EXPECT_EQ(f->hourlyPage().Label60[0].caption(), QStringLiteral("23:00"));
+    EXPECT_EQ(f->hourlyPage().Label66[0].caption(), QStringLiteral("00:00"));
+    EXPECT_EQ(f->hourlyPage().Label60[1].caption(), QStringLiteral("00:00"));
+    EXPECT_EQ(f->hourlyPage().Label66[1].caption(), QStringLiteral("01:00"));
 }
 
 TEST_F(Form22HourlyPage, ARecordingOverThirtySixHoursFillsAllThirtySevenPanels) {
@@ -276,11 +277,11 @@ TEST_F(Form22HourlyPage, ARecordingOverThirtySixHoursFillsAllThirtySevenPanels) 
     openHours();
     EXPECT_EQ(g_Hour_Panel_Last, longrec::kHourPanelLast);
     for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
-        EXPECT_FALSE(f->SSPanel12[i].isHidden()) << i;
+        EXPECT_FALSE(f->hourlyPage().SSPanel12[i].isHidden()) << i;
     }
     // The pass stops at the first sample of the 37th hour, 12:00 of the second day.
-    EXPECT_EQ(f->Label66[35].caption(), QStringLiteral("12:00"));
-    EXPECT_EQ(f->Label31[36].caption(), QStringLiteral("37"));
+    EXPECT_EQ(f->hourlyPage().Label66[35].caption(), QStringLiteral("12:00"));
+    EXPECT_EQ(f->hourlyPage().Label31[36].caption(), QStringLiteral("37"));
 }
 
 TEST_F(Form22HourlyPage, TheSwitchOnTheHourlyPageGoesBackToTheGraphs) {

@@ -11,6 +11,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Drawing.h"
@@ -473,8 +474,8 @@ TEST_F(Form22Stats, ShowingTheHourlyPageChangesNoStatistic) {
     ASSERT_TRUE(testsupport::pressInView(f->SSPanel2[2]));
     ASSERT_TRUE(testsupport::pressInView(f->SSPanel3[2]));
     ASSERT_EQ(f->SSTab2->tab(), 1);
-    EXPECT_FALSE(f->SSPanel12[0].isHidden());
-    EXPECT_EQ(f->Label60[0].caption(), QStringLiteral("01:00"));
+    EXPECT_FALSE(f->hourlyPage().SSPanel12[0].isHidden());
+    EXPECT_EQ(f->hourlyPage().Label60[0].caption(), QStringLiteral("01:00"));
     EXPECT_EQ(g_Sample_Spo2.asVector(), spo2);
     EXPECT_EQ(g_Sample_Pulse.asVector(), pulse);
     EXPECT_EQ(g_Sample_Time.asVector(), times);

@@ -20,6 +20,7 @@
 #include "common/TrendGlobals.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
 #include "platform/Colors.h"
@@ -339,9 +340,9 @@ TEST_F(LongRecReports, HourReportPagesBySevenPanels) {
 TEST_F(LongRecReports, HourReportBandsTakeTheirPanelsOverlayColour) {
     Form22& f = longRecReportWindow();
     g_Hour_Panel_Last = 1;
-    f.Label70[0].setForeColor(0x0000C0);
-    f.Label70[1].setForeColor(0x808080);
-    f.Label70[0].setCaption(QStringLiteral("120"));
+    f.hourlyPage().Label70[0].setForeColor(0x0000C0);
+    f.hourlyPage().Label70[1].setForeColor(0x808080);
+    f.hourlyPage().Label70[0].setCaption(QStringLiteral("120"));
     platform::setDefaultPrinterOutput(QDir::current().filePath(QStringLiteral("colours.pdf")));
     reports::runReport(reports::Report::ActiveReport22, {true, 1});
     platform::setDefaultPrinterOutput(QString());

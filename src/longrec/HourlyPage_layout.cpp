@@ -5,8 +5,11 @@
 #include <utility>
 
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecHourly.h"
 #include "platform/Twips.h"
+
+using longrec::HourlyPage;
 
 namespace {
 
@@ -70,8 +73,8 @@ void hourLabelPlace(platform::Label& label, const HourScale& scale, int left, in
 
 // The column of hour panels: each panel stacked under the one before in the scrolling port that
 // fills the hourly tab, all hidden until the strips are drawn.
-void Form22::layoutHourPanels() {
-    VSViewPort1->setGeometry(0, 0, SSFrame3->width(), SSFrame3->height());
+void HourlyPage::layoutHourPanels() {
+    VSViewPort1->setGeometry(0, 0, Frame.width(), Frame.height());
     Hour_Port_Design = VSViewPort1->size();
     for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
         auto* panel = new platform::SSPanel(VSViewPort1->content());
@@ -93,7 +96,7 @@ void Form22::layoutHourPanels() {
     new HourColumnFit(VSViewPort1, [this] { Hour_Panels_Fit(); });
 }
 
-void Form22::hourPanelLayout(int i) {
+void HourlyPage::hourPanelLayout(int i) {
     for (platform::VSDraw* strip : {&VSDraw10[i], &VSDraw11[i], &VSDraw12[i]}) {
         strip->setBorderStyle(platform::VSDraw::FixedSingle);
     }
@@ -125,7 +128,7 @@ void Form22::hourPanelLayout(int i) {
 
 // Every panel and its strips and labels at the port's scale; panels already stacked by the
 // strips keep their rows, and the scrollable height keeps its count of rows.
-void Form22::Hour_Panels_Fit() {
+void HourlyPage::Hour_Panels_Fit() {
     if (Hour_Port_Design.isEmpty()) {
         return;
     }
@@ -145,7 +148,7 @@ void Form22::Hour_Panels_Fit() {
     }
 }
 
-void Form22::hourPanelPlace(int i, double scaleX, double scaleY) {
+void HourlyPage::hourPanelPlace(int i, double scaleX, double scaleY) {
     const HourScale scale{scaleX, scaleY};
     scale.place(VSDraw10[i], kHourStripLeft, 60, kHourStripWidth, 180);
     scale.place(VSDraw11[i], kHourStripLeft, kHourSpo2Top, kHourStripWidth, kHourStripHeight);

@@ -10,6 +10,7 @@
 #include "longrec/DayPasses.h"
 #include "longrec/F22GraphScale.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourEvents.h"
 #include "longrec/LongRecHourPanels.h"
@@ -18,6 +19,8 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
+
+using longrec::HourlyPage;
 
 namespace {
 
@@ -59,7 +62,7 @@ void hourlyTenMinuteLines(platform::VSDraw& strip, int height) {
 // The hourly strips: every slot is hidden and wiped, the panels the recording's length needs
 // get their scales, then one pass draws each sample into the panel of its clock hour, and the
 // panels that received samples are shown together at the end.
-void Form22::Time_3600_GF() {
+void HourlyPage::Time_3600_GF() {
     Module1::Graph_Colour_Set();
     for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
         shell::skipOnFailure([&] {
@@ -73,10 +76,10 @@ void Form22::Time_3600_GF() {
     longrec::HourBounds bounds = longrec::hourFallbackBounds(g_Hour_Spo2_Max, g_Hour_Spo2_Min,
                                                              g_Hour_Pulse_Max, g_Hour_Pulse_Min);
     // The scale captions rule every strip; one that holds no number leaves its fallback.
-    const std::pair<platform::Label*, int*> captions[] = {{Label2, &bounds.spo2Top},
-                                                          {Label1, &bounds.spo2Bottom},
-                                                          {Label9, &bounds.pulseTop},
-                                                          {Label10, &bounds.pulseBottom}};
+    const std::pair<platform::Label*, int*> captions[] = {{f.Label2, &bounds.spo2Top},
+                                                          {f.Label1, &bounds.spo2Bottom},
+                                                          {f.Label9, &bounds.pulseTop},
+                                                          {f.Label10, &bounds.pulseBottom}};
     for (const auto& [caption, bound] : captions) {
         *bound = longrec::scaleCaptionValue(caption->caption()).value_or(*bound);
     }
@@ -90,7 +93,7 @@ void Form22::Time_3600_GF() {
     const int shownRows = (setUp <= longrec::kHourPanelLast ? setUp : 37) + 1;
     VSViewPort1->setScrollHeight(shownRows * panelHeight + panelHeight / 2);
 
-    const longrec::HourPass& pass = m_Passes->Hour_Pass.passFor(
+    const longrec::HourPass& pass = Passes.Hour_Pass.passFor(
         g_Sample_Time.heldSpan(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1,
         longrec::timesRevision(g_Sample_Time));
     for (std::size_t p = 0; p < pass.marks.size(); ++p) {
@@ -176,7 +179,7 @@ void Form22::Time_3600_GF() {
 
 // One panel's scales: the event strip, the SpO2 strip with its grid, base and limit lines, the
 // pulse-rate strip with its grid and limit lines, and the 10-minute lines on both.
-void Form22::hourPanelSetUp(int i, const longrec::HourBounds& bounds) {
+void HourlyPage::hourPanelSetUp(int i, const longrec::HourBounds& bounds) {
     platform::ControlArray<platform::Label>* drops[] = {&Label70, &Label71, &Label72, &Label73,
                                                         &Label74, &Label75, &Label76, &Label77};
     const std::uint32_t dropColour = live::paletteColour(g_Graph_Color_30);
@@ -220,7 +223,7 @@ void Form22::hourPanelSetUp(int i, const longrec::HourBounds& bounds) {
     spo2Strip.setPenStyle(kHourlySolid);
     spo2Strip.setPenWidth(0);
     const std::uint32_t spo2Lines = live::paletteColour(g_Graph_Color_25);
-    if (g_Show_Spo2_Upper_Line == 1 && longrec::scaleCaptionValue(Label2->caption())) {
+    if (g_Show_Spo2_Upper_Line == 1 && longrec::scaleCaptionValue(f.Label2->caption())) {
         spo2Strip.setPenColor(spo2Lines);
         const double yu = 10.0 * (bounds.spo2Top - std::min(g_Spo2_Upper_Line, 100));
         spo2Strip.drawLine(0, yu, 3600, yu);

@@ -9,6 +9,7 @@
 #include "common/TrendGlobals.h"
 #include "longrec/DayPasses.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourPanels.h"
 #include "longrec/LongRecHourly.h"
@@ -17,6 +18,8 @@
 #include "platform/Clock.h"
 #include "store/RoundHalfEven.h"
 #include "store/ShownSeries.h"
+
+using longrec::HourlyPage;
 
 namespace {
 
@@ -68,7 +71,7 @@ void hourDesatBar(platform::VSDraw& strip, const platform::VSDraw& sizes, double
 
 // The desaturation runs of every hour as bars on the strips the hourly graphs have just drawn,
 // on a seconds scale shared by all panels; the longest run's cap stands out.
-void Form22::Time_3600_Apnoea_GF() {
+void HourlyPage::Time_3600_Apnoea_GF() {
     if (g_Spo2_Drop_Hidden == 1) {
         return;
     }
@@ -105,17 +108,17 @@ void Form22::Time_3600_Apnoea_GF() {
     }
     // The day's tables are kept between openings of the page, and found again only when the
     // samples or the pass settings changed.
-    longrec::RunPass& decline = m_Passes->Hour_Decline;
+    longrec::RunPass& decline = Passes.Hour_Decline;
     const int window = longrec::declineWindow(g_Sample_Interval);
     // A time past those the series holds is as an empty one: the passes stop at either.
     const std::span<const QString> times = g_Sample_Time.heldSpan();
-    if (!m_Passes->Hour_Inputs.same(seriesContents(), 1, g_Sample_Count,
-                                    {g_F22_View_Start, window})) {
+    if (!Passes.Hour_Inputs.same(f.seriesContents(), 1, g_Sample_Count,
+                                 {g_F22_View_Start, window})) {
         longrec::declineRunsInto(decline, g_Sample_Spo2.heldSpan(), times, 1, g_Sample_Count,
                                  g_F22_View_Start, window);
-        m_Passes->Hour_Inputs.passed();
+        Passes.Hour_Inputs.passed();
     }
-    const longrec::HourPass& pass = m_Passes->Hour_Pass.passFor(
+    const longrec::HourPass& pass = Passes.Hour_Pass.passFor(
         g_Sample_Time.heldSpan(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1,
         longrec::timesRevision(g_Sample_Time));
     const std::uint32_t longestCap = live::paletteColour(g_Graph_Color_12);
