@@ -19,6 +19,7 @@
 #include "graphs/PastGraphGlobals.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/ListPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecOpen.h"
@@ -84,6 +85,7 @@ void Form22::Previous_Recording_Reset() {
 void Form22::Window_Reset() {
     listPage().reset();
     dataPage().reset();
+    hourlyPage().reset();
 }
 
 namespace {

@@ -146,6 +146,32 @@ TEST_F(Form22Hourly, OnePanelPerClockHourWithItsMarksAndSamples) {
     EXPECT_EQ(marksX, (std::vector<double>{1812, 1816, 1820}));
 }
 
+// The page's reset is run by the window's reset on every opening, which no control reaches apart
+// from the opening itself (the road's path-independence cases hold that): called here, so that
+// what a reset leaves of the day before is seen in the strips too.
+TEST_F(Form22Hourly, ResetLeavesNothingOfTheDayBefore) {
+    Form22& f = window();
+    longrec::HourlyPage& hours = f.hourlyPage();
+    hours.Time_3600_GF();
+    ASSERT_FALSE(hours.VSDraw11[3].displayList().empty());
+
+    hours.reset();
+
+    for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
+        EXPECT_TRUE(hours.SSPanel12[i].isHidden()) << i;
+        for (const platform::VSDraw* strip :
+             {&hours.VSDraw10[i], &hours.VSDraw11[i], &hours.VSDraw12[i]}) {
+            EXPECT_TRUE(strip->displayList().empty()) << i;
+        }
+        for (const platform::ControlArray<platform::Label>* day :
+             {&hours.Label26, &hours.Label27, &hours.Label28, &hours.Label29, &hours.Label34,
+              &hours.Label35, &hours.Label60, &hours.Label65, &hours.Label66}) {
+            EXPECT_EQ((*day)[i].caption(), QString()) << i;
+        }
+        EXPECT_EQ(hours.Label31[i].caption(), QString::number(i + 1));
+    }
+}
+
 TEST_F(Form22Hourly, TheDeclineStandsAsOneBarInItsHour) {
     Form22& f = window();
     f.hourlyPage().Time_3600_GF();
