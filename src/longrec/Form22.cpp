@@ -3,6 +3,7 @@
 #include "longrec/DayPasses.h"
 #include "longrec/HourlyPage.h"
 #include "longrec/ListPage.h"
+#include "longrec/OverviewPage.h"
 #include "store/TestRecord.h"
 
 PEDION_DEFINE_FORM(Form22)
@@ -17,17 +18,11 @@ Form22::Form22()
     makeGraphPage();
     m_List = std::make_unique<longrec::ListPage>(*this, *SSTab1->page(2), Frame9);
     Timer4 = new platform::Timer(this, 100, false);
-    Label44 = platform::makeControls<platform::Label>(
-        StatisticsFrame,
-        {0,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 20, 21, 22, 23, 24, 25, 26,
-         27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,
-         50, 51, 53, 54, 55, 56, 57, 58, 59, 60, 61, 73, 74, 75, 78, 79, 80, 81, 83, 85});
-    Label3 = platform::makeControls<platform::Label>(StatisticsFrame, 0, 2);
-    StatisticsHeads = platform::makeControls<platform::Label>(StatisticsFrame, 0, 14);
+    overviewPage().makeStatistics();
     connectPrintJob();
     connectFrame();
     connectMenu();
-    layoutStatistics();
+    overviewPage().layoutStatistics();
     listPage().connectList();
     listPage().connectListPage();
     listPage().makeOpenedCaption();
@@ -35,17 +30,13 @@ Form22::Form22()
     connectSaveCheck();
     dataPage().connectFields();
     listPage().connectFileOperations();
-    Label2 = new platform::Label(SSFrame1);
-    Label1 = new platform::Label(SSFrame1);
-    Label9 = new platform::Label(SSFrame1);
-    Label10 = new platform::Label(SSFrame1);
-    Label20 = new platform::Label(SSFrame1);
-    makeRangeAxis();
+    overviewPage().makeScaleCaptions();
+    overviewPage().makeRangeAxis();
     m_Hourly = std::make_unique<longrec::HourlyPage>(*this, *SSFrame3, *m_Passes);
-    makeRangeControls();
-    connectRangeControls();
-    CSSpin3 = platform::makeControls<platform::CSSpin>(SSFrame1, 0, 3);
-    connectScaleSwitches();
+    overviewPage().makeRangeControls();
+    overviewPage().connectRangeControls();
+    overviewPage().makeSpinners();
+    overviewPage().connectScaleSwitches();
 
     layoutFrame();
     layoutMenu();
@@ -55,7 +46,7 @@ Form22::Form22()
     dataPage().layoutTestItems();
     dataPage().layoutClinicalRow();
     layoutGraphPage();
-    layoutRangeControls();
+    overviewPage().layoutRangeControls();
     listPage().layoutListPage();
     listPage().layoutListPanels();
     prepareDayTables();
@@ -75,10 +66,7 @@ void Form22::makeGraphPage() {
     SSTab2 = new platform::SSTab(SSTab1->page(1));
     SSFrame1 = new platform::SSFrame(SSTab2->page(0));
     SSFrame3 = new platform::SSFrame(SSTab2->page(1));
-    VSDraw1 = platform::makeControls<platform::VSDraw>(SSFrame1, 0, 1);
-    VSDraw6 = platform::makeControls<platform::VSDraw>(SSFrame1, {7, 8, 11, 12, 13, 14});
-    StatisticsFrame = new platform::Frame(SSFrame1);
-    Command3 = platform::makeControls<platform::CommandButton>(SSFrame1, 0, 1);
+    m_Overview = std::make_unique<longrec::OverviewPage>(*this, *SSFrame1, *m_Passes);
 }
 
 // The controls go before the pages, so that no control's last signal reaches a page that is

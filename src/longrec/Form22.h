@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
-#include "platform/TraceValues.h"
 
 PEDION_DECLARE_FORM(Form22)
 
@@ -18,6 +16,7 @@ class QMouseEvent;
 namespace longrec {
 class DataPage;
 class HourlyPage;
+class OverviewPage;
 class ListPage;
 class SeriesContents;
 struct DayPasses;
@@ -45,6 +44,8 @@ public:
     longrec::DataPage& dataPage() { return *m_Data; }
     const longrec::DataPage& dataPage() const { return *m_Data; }
     longrec::HourlyPage& hourlyPage() { return *m_Hourly; }
+    longrec::OverviewPage& overviewPage() { return *m_Overview; }
+    const longrec::OverviewPage& overviewPage() const { return *m_Overview; }
     // The day's series as the analyses' passes read them, taken as they stand.
     const longrec::SeriesContents& seriesContents();
     // The selected folder the list page shows, which the parameter saver registers.
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<longrec::ListPage> m_List;
     std::unique_ptr<longrec::DataPage> m_Data;
     std::unique_ptr<longrec::HourlyPage> m_Hourly;
+    std::unique_ptr<longrec::OverviewPage> m_Overview;
 
 public:
     // The view buttons, the menu toggle and the help icon stand on the window beside the pages.
@@ -76,10 +78,6 @@ public:
     platform::SSTab* SSTab2 = nullptr;
     platform::SSFrame* SSFrame1 = nullptr;
     platform::SSFrame* SSFrame3 = nullptr;
-    platform::ControlArray<platform::VSDraw> VSDraw1;
-    platform::ControlArray<platform::VSDraw> VSDraw6;
-    platform::Frame* StatisticsFrame = nullptr;
-    platform::ControlArray<platform::CommandButton> Command3;
 
     // The list page's title (18) and the time-axis captions under the range graphs (0 to 8),
     // made by both pages in one index space.
@@ -101,7 +99,6 @@ public:
     // The print job's one-shot timer, enabled by the report selection window.
     void Timer4_Timer();
 
-    void Command3_Click(int Index);
     // A double click or Enter on a row of the test list opens its recording.
     void vsFlexGrid2_Row_Open();
     // The menu items and view buttons back to rest, as the pointer leaves them.
@@ -146,17 +143,6 @@ private:
     void SSFrame4_MouseMove();
 
     void connectPrintJob();
-
-    // The statistics frame "その他項目" with the analysis results, the second SpO2 threshold
-    // row, and the captions of the decline-bar strips.
-public:
-    platform::ControlArray<platform::Label> Label44;
-    platform::ControlArray<platform::Label> Label3;
-    // The column and row heads of the frame.
-    platform::ControlArray<platform::Label> StatisticsHeads;
-
-private:
-    void layoutStatistics();
 
 public:
     // "リセット" (0) of the diagnosis and "保 存" (1) of the shown test.
@@ -208,115 +194,8 @@ public:
 private:
     std::unique_ptr<store::Test_Record> m_Shown_Record;
 
-private:
-    // The range graphs' overview strip, the scale captions the graphs are drawn to, the first
-    // drawing's width and the time-axis captions under the range graphs.
-public:
-    platform::Label* Label2 = nullptr;
-    platform::Label* Label1 = nullptr;
-    platform::Label* Label9 = nullptr;
-    platform::Label* Label10 = nullptr;
-    platform::Label* Label20 = nullptr;
-    // The scale captions from the standard scale of the parameters.
-    void Range_Scale_Standard();
-    // The analysis of the shown range and the graphs it draws (Module1_F22*.cpp); the module's
-    // names forward to them.
-    void F22_Analysis_Refresh();
-    void F22_Range_Graph();
-    void F22_Trend_Graph();
-    void F22_Threshold_Stats();
-    void F22_Drop_Rise_Stats();
-    void F22_Time_Axis_Labels();
-
-private:
-    void makeRangeAxis();
-
     std::unique_ptr<longrec::DayPasses> m_Passes;
-    // The values the trend graphs' curves read, kept between drawings.
-    platform::KeptTraceValues m_Trend_Values;
-    // The values the range graphs' curves read, kept between drawings.
-    platform::KeptTraceValues m_Range_Values;
     // The run tables made ready for a day, so that a day's first opening writes into memory the
     // program already holds, as every later one does.
     void prepareDayTables();
-
-    // The range graphs' selection and zoom, their hover read-out, the cursor with its step
-    // buttons and read-out panel, the trend graphs' press and pointer line, and the range buttons
-    // with their press-and-hold repeat.
-public:
-    // The event class inside the SpO2 range graph, the cursor lines of the range graphs (0 in
-    // the SpO2 graph, 1 in the pulse-rate graph, 3 in the event strip) and the pointer lines of
-    // the trend graphs.
-    platform::Label* Label8 = nullptr;
-    platform::ControlArray<platform::Line> Line31;
-    platform::ControlArray<platform::Line> Line17;
-    // The step buttons "←" and "→", and the read-out panel (2) with its five lines.
-    platform::ControlArray<platform::SSPanel> SSPanel9;
-    platform::ControlArray<platform::Label> Label37;
-    // The range buttons "←", "→", "＋", "－ " and "Reset".
-    platform::ControlArray<platform::SSPanel> SSPanel5;
-    // Hold delay (0) and repeat (1) of the range buttons and of the step buttons.
-    platform::ControlArray<platform::Timer> Timer1;
-    platform::ControlArray<platform::Timer> Timer32;
-    // The step in samples of a held button, and the index of the button last pressed.
-    int Step_Width = 0;
-    int Held_Button = 0;
-
-    void VSDraw6_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void VSDraw6_MouseUp(int Index, int Button, int Shift, double X, double Y);
-    void VSDraw6_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void VSDraw1_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void VSDraw1_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void SSPanel9_MouseDown(int Index);
-    void SSPanel9_MouseUp(int Index);
-    void SSPanel9_MouseMove(int Index);
-    void SSPanel9_MouseLeave(int Index);
-    // The frame around the statistics.
-    void Frame45_MouseMove();
-    void Timer32_Timer(int Index);
-    void SSPanel5_Click(int Index);
-    void SSPanel5_MouseDown(int Index);
-    void SSPanel5_MouseUp(int Index);
-    void SSPanel5_MouseMove(int Index);
-    void SSPanel5_MouseLeave(int Index);
-    void Timer1_Timer(int Index);
-
-private:
-    void makeRangeControls();
-    void layoutRangeControls();
-    void connectRangeControls();
-    void Range_First_Mark(double x, int p);
-    void Range_End_Mark(double x, int p);
-    void Range_Zoom_Or_Cancel(double x);
-    void Range_Marks_Draw(double x, std::uint32_t colour);
-    void Range_Buttons_Rest();
-    bool Readout_Write(int p, bool clearFifth);
-    void Readout_Width_Write(int p, bool hover);
-    void Cursor_Lines_Place(double x);
-    // While a second press widens its selection, a further press on the range graphs is dropped.
-    bool Range_Press_Busy = false;
-
-    // The scale modes and the limit spinners beside the range graphs, the side strip's switches
-    // for the drop-value graphs and the hourly page, and the graph tabs' change.
-public:
-    platform::ControlArray<platform::CSSpin> CSSpin3;
-    // 3 the scale mode, 1 the drop-value graphs, 2 the hourly page.
-    void SSPanel3_Click(int Index);
-    // The scale mode flipped and the axis limits taken from the captions it leaves, without a
-    // redraw; false while no recording is shown.
-    bool switchScaleMode();
-    void Auto_Graph();
-    void Auto_Seigen();
-    void CSSpin3_SpinUp(int Index);
-    void CSSpin3_SpinDown(int Index);
-    void SSTab2_Click(int PreviousTab);
-    void SSPanel3_MouseMove(int Index);
-    void SSPanel3_MouseLeave(int Index);
-    void SSFrame1_MouseMove();
-
-private:
-    void Drop_Graphs_Show(bool shown);
-    void Scale_Spin(int Index, bool up);
-    void layoutGraphColumn();
-    void connectScaleSwitches();
 };

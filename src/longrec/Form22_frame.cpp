@@ -16,6 +16,7 @@
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
+#include "longrec/OverviewPage.h"
 #include "longrec/ViewButtonRules.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainPickLists.h"
@@ -133,7 +134,7 @@ void Form22::Form_Activate() {
     g_Help_Sub_Page = longrec::currentView({SSPanel10[0].foreColor(), SSPanel10[1].foreColor(),
                                             SSPanel10[2].foreColor(), SSPanel10[3].foreColor()});
     for (const int i : {13, 14, 11, 12}) {
-        VSDraw6[i].setFontSize(52);
+        overviewPage().VSDraw6[i].setFontSize(52);
     }
     Image1->setBorderStyle(platform::Image::FixedSingle);
     if (store::trimBlanks(g_Activate_Request) == QStringLiteral("1_12")) {
@@ -164,9 +165,9 @@ void Form22::Form_KeyDown(int KeyCode, int /*Shift*/) {
         return;
     }
     if (KeyCode == platform::keys::kEnter || KeyCode == platform::keys::kRight) {
-        Command3_Click(1);
+        overviewPage().Command3_Click(1);
     } else if (KeyCode == platform::keys::kLeft) {
-        Command3_Click(0);
+        overviewPage().Command3_Click(0);
     }
 }
 

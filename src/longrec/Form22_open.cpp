@@ -274,14 +274,14 @@ void Form22::Recording_Show() {
     g_Window_Samples = 0;
     skipOnFailure(Module1::Settings_File_Get);
     // The recording opens in the standard scale of the parameters just read.
-    Range_Scale_Standard();
+    overviewPage().Range_Scale_Standard();
     if (g_Desat_Width_Auto == 0 || g_Desat_Width_Auto == 1) {
         const std::optional<int> width =
             g_Desat_Width_Auto == 1 ? longrec::autoDesatWidth(g_Sample_Interval)
                                     : std::optional<int>(Forms::Form10().Combo8[1].text().toInt());
         if (width) {
             g_Desat_Width_Sec = *width;
-            Label44[83].setCaption(QString::number(*width) + QStringLiteral(" 秒"));
+            overviewPage().Label44[83].setCaption(QString::number(*width) + QStringLiteral(" 秒"));
         }
     }
     // The new recording is analysed and drawn from scratch.
@@ -307,7 +307,7 @@ void Form22::Recording_Show() {
         // From the launcher the recording opens in the standard scale, through the scale switch,
         // and is then analysed and drawn once in it; the switch leaves the default pointer.
         SSPanel3[3].setCaption(QStringLiteral("標準 スケール"));
-        switchScaleMode();
+        overviewPage().switchScaleMode();
         setMousePointer(Hourglass);
         if (g_Window_Samples != 0) {
             g_F22_View_Count = g_Sample_Count;
@@ -319,7 +319,7 @@ void Form22::Recording_Show() {
             g_F22_Sel_End = 0;
         }
         // "Reset" analyses and draws the whole recording, its trend graphs too.
-        SSPanel5_Click(4);
+        overviewPage().SSPanel5_Click(4);
         skipOnFailure(Module1::F22_Time_Axis_Labels);
         SSTab2->setTab(0);
     }

@@ -16,6 +16,7 @@
 #include "longrec/LongRecHourPanels.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/LongRecHourlyCurves.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -76,10 +77,11 @@ void HourlyPage::Time_3600_GF() {
     longrec::HourBounds bounds = longrec::hourFallbackBounds(g_Hour_Spo2_Max, g_Hour_Spo2_Min,
                                                              g_Hour_Pulse_Max, g_Hour_Pulse_Min);
     // The scale captions rule every strip; one that holds no number leaves its fallback.
-    const std::pair<platform::Label*, int*> captions[] = {{f.Label2, &bounds.spo2Top},
-                                                          {f.Label1, &bounds.spo2Bottom},
-                                                          {f.Label9, &bounds.pulseTop},
-                                                          {f.Label10, &bounds.pulseBottom}};
+    const std::pair<platform::Label*, int*> captions[] = {
+        {f.overviewPage().Label2, &bounds.spo2Top},
+        {f.overviewPage().Label1, &bounds.spo2Bottom},
+        {f.overviewPage().Label9, &bounds.pulseTop},
+        {f.overviewPage().Label10, &bounds.pulseBottom}};
     for (const auto& [caption, bound] : captions) {
         *bound = longrec::scaleCaptionValue(caption->caption()).value_or(*bound);
     }
@@ -223,7 +225,8 @@ void HourlyPage::hourPanelSetUp(int i, const longrec::HourBounds& bounds) {
     spo2Strip.setPenStyle(kHourlySolid);
     spo2Strip.setPenWidth(0);
     const std::uint32_t spo2Lines = live::paletteColour(g_Graph_Color_25);
-    if (g_Show_Spo2_Upper_Line == 1 && longrec::scaleCaptionValue(f.Label2->caption())) {
+    if (g_Show_Spo2_Upper_Line == 1 &&
+        longrec::scaleCaptionValue(f.overviewPage().Label2->caption())) {
         spo2Strip.setPenColor(spo2Lines);
         const double yu = 10.0 * (bounds.spo2Top - std::min(g_Spo2_Upper_Line, 100));
         spo2Strip.drawLine(0, yu, 3600, yu);

@@ -4,6 +4,7 @@
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Colors.h"
 #include "platform/ControlArray.h"
 #include "platform/Label.h"
@@ -42,8 +43,8 @@ void ActiveReport10::fillPictures() {
     Form22& f = Forms::Form22();
     for (const r10::PictureCell& p : r10::kPictureCells) {
         step([&] {
-            const platform::VSDraw* surface =
-                p.trend ? f.VSDraw1.at(p.index) : f.VSDraw6.at(p.index);
+            const platform::VSDraw* surface = p.trend ? f.overviewPage().VSDraw1.at(p.index)
+                                                      : f.overviewPage().VSDraw6.at(p.index);
             image(QString::fromUtf8(p.name)).setPicture(reports::drawingPicture(surface));
         });
     }
@@ -61,7 +62,7 @@ void ActiveReport10::fillDeclineDisplay() {
             platform::ReportLabel& caption = label(labelName(n));
             caption.setVisible(shown);
             if (shown) {
-                caption.setForeColour(Forms::Form22().Label44[63].foreColor());
+                caption.setForeColour(Forms::Form22().overviewPage().Label44[63].foreColor());
             }
         });
     }
@@ -88,9 +89,9 @@ void ActiveReport10::fillHeader() {
         return reports::reportTimeText(
             reports::textAfterColon(f.dataPage().Label11[6].caption(), 10));
     });
-    set(149, [&] { return f.Label44[15].caption().trimmed(); });
-    set(934, [&] { return f.Label44[79].caption().trimmed(); });
-    set(936, [&] { return f.Label44[80].caption().trimmed(); });
+    set(149, [&] { return f.overviewPage().Label44[15].caption().trimmed(); });
+    set(934, [&] { return f.overviewPage().Label44[79].caption().trimmed(); });
+    set(936, [&] { return f.overviewPage().Label44[80].caption().trimmed(); });
     set(508, [&] { return f.dataPage().Label17[24].caption().trimmed(); });
     set(341, [&] { return f.dataPage().Combo15->text().trimmed(); });
     set(180, [&] { return f.dataPage().Text3[0].text().trimmed(); });
@@ -109,7 +110,8 @@ void ActiveReport10::fillStatistics() {
     for (const r10::StatCell& c : r10::kStatCells) {
         step([&] {
             platform::ReportLabel& cell = label(labelName(c.label));
-            const platform::Label& source = c.fromLabel3 ? f.Label3[c.index] : f.Label44[c.index];
+            const platform::Label& source =
+                c.fromLabel3 ? f.overviewPage().Label3[c.index] : f.overviewPage().Label44[c.index];
             const bool stale = runsStale && c.run;
             cell.setCaption(stale ? QString() : r10CellText(source.caption(), c.rule));
             if (c.count) {

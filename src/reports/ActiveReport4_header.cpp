@@ -5,6 +5,7 @@
 #include "common/SkipOnFailure.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
+#include "longrec/OverviewPage.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/ControlArray.h"
@@ -30,7 +31,7 @@ ListSource listSource() {
         // statistics are the shown recording's.
         return {&f.dataPage().Label11, &f.dataPage().Label17, [&f](int i) {
                     constexpr int statistics[] = {26, 27, 33, 34};
-                    return f.Label44[statistics[i]].caption();
+                    return f.overviewPage().Label44[statistics[i]].caption();
                 }};
     }
     Form2& f = Forms::Form2();

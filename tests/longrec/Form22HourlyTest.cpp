@@ -13,6 +13,7 @@
 #include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
+#include "longrec/OverviewPage.h"
 #include "store/ShownSeries.h"
 
 namespace {
@@ -63,10 +64,10 @@ protected:
     // recording's extremes.
     Form22& window() {
         Form22& f = Forms::Form22();
-        f.Label2->setCaption(QStringLiteral("L2"));
-        f.Label1->setCaption(QStringLiteral("L1"));
-        f.Label9->setCaption(QStringLiteral("L9"));
-        f.Label10->setCaption(QStringLiteral("L10"));
+        f.overviewPage().Label2->setCaption(QStringLiteral("L2"));
+        f.overviewPage().Label1->setCaption(QStringLiteral("L1"));
+        f.overviewPage().Label9->setCaption(QStringLiteral("L9"));
+        f.overviewPage().Label10->setCaption(QStringLiteral("L10"));
         return f;
     }
 

@@ -17,6 +17,7 @@
 #include "common/TrendGlobals.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
+#include "longrec/OverviewPage.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/ReportComponent.h"
@@ -262,7 +263,7 @@ TEST_F(DataListReport, HeaderComesFromTheLongRecordingWindowOnlyWhileItIsShown) 
     // The long recording's own extremes, unlike the main window's of another test.
     const int statistics[] = {26, 27, 33, 34};
     for (int i = 0; i < 4; ++i) {
-        longRec.Label44[statistics[i]].setCaption(QString::number(188 + i));
+        longRec.overviewPage().Label44[statistics[i]].setCaption(QString::number(188 + i));
     }
     struct Case {
         bool shown;

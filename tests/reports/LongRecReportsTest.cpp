@@ -23,6 +23,7 @@
 #include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Colors.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport10.h"
@@ -85,10 +86,10 @@ Form22& longRecReportWindow() {
     settings.Text14[1].setText(QStringLiteral("中央病院"));
     Form22& f = Forms::Form22();
     longRecReportRecording();
-    f.Label2->setCaption(QStringLiteral("100"));
-    f.Label1->setCaption(QStringLiteral("80"));
-    f.Label9->setCaption(QStringLiteral("160"));
-    f.Label10->setCaption(QStringLiteral("40"));
+    f.overviewPage().Label2->setCaption(QStringLiteral("100"));
+    f.overviewPage().Label1->setCaption(QStringLiteral("80"));
+    f.overviewPage().Label9->setCaption(QStringLiteral("160"));
+    f.overviewPage().Label10->setCaption(QStringLiteral("40"));
     f.dataPage().Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
     f.dataPage().Label11[2].setCaption(QStringLiteral("ID    ：  ID-7"));
     f.dataPage().Label11[4].setCaption(QStringLiteral("検査日  ：  2016年01月05日"));
@@ -240,11 +241,11 @@ TEST_F(LongRecReports, SpO2ReportWithoutTitleSettingPrintsNoTitle) {
 TEST_F(LongRecReports, SpO2ReportHiddenDeclinePrintsNoEarlierValues) {
     Form22& f = longRecReportWindow();
     g_Spo2_Drop_Hidden = 1;
-    f.Label44[38].setCaption(QStringLiteral("12時間34分56秒"));
-    f.Label44[21].setCaption(QStringLiteral("59分59秒"));
-    f.Label44[40].setCaption(QStringLiteral("777"));
-    f.Label44[40].setBackColor(0x00FFFF);
-    f.Label44[55].setCaption(QStringLiteral("666"));
+    f.overviewPage().Label44[38].setCaption(QStringLiteral("12時間34分56秒"));
+    f.overviewPage().Label44[21].setCaption(QStringLiteral("59分59秒"));
+    f.overviewPage().Label44[40].setCaption(QStringLiteral("777"));
+    f.overviewPage().Label44[40].setBackColor(0x00FFFF);
+    f.overviewPage().Label44[55].setCaption(QStringLiteral("666"));
     const QString hidden =
         testsupport::pdfText(printThroughLongRecJob(g_Report_Flag_Spo2_Pr, false));
     ASSERT_TRUE(hidden.contains(QStringLiteral("山田 太郎")));

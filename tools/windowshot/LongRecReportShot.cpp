@@ -10,6 +10,7 @@
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/OverviewPage.h"
 #include "reports/Form14.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
@@ -24,10 +25,10 @@ constexpr int kLongRecGraphView = 1;
 // The header the opening of a stored recording writes, the range graphs' scales and the
 // reference values of a parameter file.
 void longRecReportHeader(Form22& window) {
-    window.Label2->setCaption(QStringLiteral("100"));
-    window.Label1->setCaption(QStringLiteral("80"));
-    window.Label9->setCaption(QStringLiteral("120"));
-    window.Label10->setCaption(QStringLiteral("40"));
+    window.overviewPage().Label2->setCaption(QStringLiteral("100"));
+    window.overviewPage().Label1->setCaption(QStringLiteral("80"));
+    window.overviewPage().Label9->setCaption(QStringLiteral("120"));
+    window.overviewPage().Label10->setCaption(QStringLiteral("40"));
     g_Spo2_Ref_1 = 90;
     g_Spo2_Ref_2 = 85;
     g_Pulse_Ref_1 = 100;

@@ -7,16 +7,19 @@
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Beep.h"
 #include "store/RoundHalfEven.h"
 #include "store/ShownSeries.h"
+
+using longrec::OverviewPage;
 
 using shell::skipOnFailure;
 
 // A press on a whole-recording graph starts the shown range at the pressed sample, keeping its
 // width; a range that would reach the end of the recording is refused.
-void Form22::VSDraw1_MouseDown(int /*Index*/, int /*Button*/, int /*Shift*/, double X,
-                               double /*Y*/) {
+void OverviewPage::VSDraw1_MouseDown(int /*Index*/, int /*Button*/, int /*Shift*/, double X,
+                                     double /*Y*/) {
     if (X + g_F22_View_Count >= g_Sample_Count) {
         platform::Beep();
         return;
@@ -35,8 +38,8 @@ void Form22::VSDraw1_MouseDown(int /*Index*/, int /*Button*/, int /*Shift*/, dou
 
 // The pointer line on both whole-recording graphs and the clock time under the pointer; the
 // values are cleared, as they belong to the range graphs' cursor.
-void Form22::VSDraw1_MouseMove(int /*Index*/, int /*Button*/, int /*Shift*/, double X,
-                               double /*Y*/) {
+void OverviewPage::VSDraw1_MouseMove(int /*Index*/, int /*Button*/, int /*Shift*/, double X,
+                                     double /*Y*/) {
     if (g_Sample_Count != 0) {
         const int at = store::roundHalfEven(double(VSDraw1[0].widthTwips()) / g_Sample_Count * X);
         for (const auto& [i, line] : Line17) {

@@ -14,7 +14,10 @@
 #include "longrec/LongRecRuns.h"
 #include "longrec/LongRecStatsText.h"
 #include "longrec/Module1_F22Stats.h"
+#include "longrec/OverviewPage.h"
 #include "store/ShownSeries.h"
+
+using longrec::OverviewPage;
 
 namespace {
 
@@ -96,27 +99,26 @@ void runsCountColour(platform::Label& cell, double value, int limit, std::uint32
 }  // namespace
 
 void Module1::F22_Drop_Rise_Stats() {
-    Forms::Form22().F22_Drop_Rise_Stats();
+    Forms::Form22().overviewPage().F22_Drop_Rise_Stats();
 }
 
-void Form22::F22_Drop_Rise_Stats() {
+void OverviewPage::F22_Drop_Rise_Stats() {
     if (g_Spo2_Drop_Hidden == 1) {
         return;
     }
-    Form22& f = *this;
     Module1::Graph_Colour_Set();
     const std::uint32_t colour30 = live::paletteColour(g_Graph_Color_30);
     const int interval = g_Sample_Interval;
     const int scaleTop = g_Desat_Graph_Scale_Max;
 
     for (const int g : kRunsGraphs) {
-        shell::skipOnFailure([&] { runsTicks(f.VSDraw6[g]); });
+        shell::skipOnFailure([&] { runsTicks(VSDraw6[g]); });
     }
     for (const int s : {13, 14}) {
-        shell::skipOnFailure([&] { runsScaleStrip(f.VSDraw6[s], scaleTop, colour30); });
+        shell::skipOnFailure([&] { runsScaleStrip(VSDraw6[s], scaleTop, colour30); });
     }
     for (const int i : {63, 16, 72, 66, 1, 62}) {
-        shell::skipOnFailure([&] { f.Label44[i].setForeColor(colour30); });
+        shell::skipOnFailure([&] { Label44[i].setForeColor(colour30); });
     }
 
     if (g_F22_View_Start < 1) {
@@ -130,7 +132,7 @@ void Form22::F22_Drop_Rise_Stats() {
     if (scaleTop != 0) {
         for (const int g : kRunsGraphs) {
             shell::skipOnFailure([&] {
-                platform::VSDraw& d = f.VSDraw6[g];
+                platform::VSDraw& d = VSDraw6[g];
                 const double h = std::nearbyint(d.scaleHeight());
                 const double y = h - double(g_Desat_Width_Sec) * h / scaleTop;
                 runsPen(d, colour30);
@@ -143,19 +145,19 @@ void Form22::F22_Drop_Rise_Stats() {
     const int window = longrec::declineWindow(interval);
     // The tables of a day are kept between refreshes, and found again only when the samples or
     // the range they are found from changed.
-    longrec::RunPass& decline = f.m_Passes->Drop_Decline;
-    longrec::RunPass& rise = f.m_Passes->Drop_Rise;
+    longrec::RunPass& decline = Passes.Drop_Decline;
+    longrec::RunPass& rise = Passes.Drop_Rise;
     // A time past those the series holds is as an empty one: the passes stop at either.
     const std::span<const QString> times = g_Sample_Time.heldSpan();
     const bool tablesHeld =
-        f.m_Passes->Drop_Inputs.same(f.seriesContents(), range.first, range.last, {start, window});
+        Passes.Drop_Inputs.same(f.seriesContents(), range.first, range.last, {start, window});
     if (!tablesHeld) {
         const int end =
             longrec::timedEnd(times, range.first, range.last, g_Sample_Time.knownClocks());
         longrec::declineRunsUpTo(decline, g_Sample_Spo2.heldSpan(), range.first, end, range.last,
                                  start, window);
         longrec::riseRunsUpTo(rise, g_Sample_Pulse.heldSpan(), range.first, end, range.last, start);
-        f.m_Passes->Drop_Inputs.passed();
+        Passes.Drop_Inputs.passed();
     }
     const longrec::QualifiedDeclines qualified =
         longrec::qualifyDeclines(decline.runs, decline.longest, range.viewFirst, range.viewLast,
@@ -166,7 +168,7 @@ void Form22::F22_Drop_Rise_Stats() {
         for (const longrec::DeclineBar& bar : qualified.bars) {
             for (const int g : kRunsGraphs) {
                 shell::skipOnFailure([&] {
-                    runsBar(f.VSDraw6[g], bar, bar.index - start + 2, colour30,
+                    runsBar(VSDraw6[g], bar, bar.index - start + 2, colour30,
                             bar.longest ? longestFill : fill);
                 });
             }
@@ -176,20 +178,19 @@ void Form22::F22_Drop_Rise_Stats() {
     const bool measured = window > 0;
     const QString none = longrec::notMeasuredText();
     const auto figure = [&](const QString& text) { return measured ? text : none; };
-    f.Label44[6].setCaption(figure(QString::number(qualified.longestFall)));
-    f.Label44[21].setCaption(
+    Label44[6].setCaption(figure(QString::number(qualified.longestFall)));
+    Label44[21].setCaption(
         figure(longrec::shortDuration(qint64(qualified.longestLength) * interval)));
-    f.Label44[22].setCaption(figure(runsClock(qualified.longestTimeIndex)));
-    f.Label44[10].setCaption(figure(QString::number(decline.depth)));
-    f.Label44[23].setCaption(
-        figure(longrec::shortDuration(qint64(decline.depthLength) * interval)));
-    f.Label44[24].setCaption(figure(runsClock(decline.depthIndex)));
+    Label44[22].setCaption(figure(runsClock(qualified.longestTimeIndex)));
+    Label44[10].setCaption(figure(QString::number(decline.depth)));
+    Label44[23].setCaption(figure(longrec::shortDuration(qint64(decline.depthLength) * interval)));
+    Label44[24].setCaption(figure(runsClock(decline.depthIndex)));
 
     const int drops[] = {g_Spo2_Drop_1, g_Spo2_Drop_2, g_Spo2_Drop_3};
     const int rises[] = {g_Pulse_Rise_1, g_Pulse_Rise_2, g_Pulse_Rise_3};
     // Tables kept over the same range give the counts of the same settings again: a day's rise
     // table holds a run at nearly every sample.
-    longrec::RunRowCounts& counts = f.m_Passes->Drop_Counts;
+    longrec::RunRowCounts& counts = Passes.Drop_Counts;
     const std::array<int, 10> countKey{range.first, range.last, interval, g_Desat_Width_Sec,
                                        drops[0],    drops[1],   drops[2], rises[0],
                                        rises[1],    rises[2]};
@@ -210,48 +211,48 @@ void Form22::F22_Drop_Rise_Stats() {
         const int* cells = declineCells[row];
         const longrec::RunTotals& totals = declineTotals[size_t(row)];
         const QString caption = longrec::declineCaption(row, drops[row]);
-        f.Label44[cells[0]].setCaption(caption);
+        Label44[cells[0]].setCaption(caption);
         if (row == 0) {
-            f.Label44[20].setCaption(QStringLiteral("(") + caption.trimmed() + QStringLiteral(")"));
+            Label44[20].setCaption(QStringLiteral("(") + caption.trimmed() + QStringLiteral(")"));
         }
         if (!measured) {
             for (int c = 1; c <= 4; ++c) {
-                f.Label44[cells[c]].setCaption(none);
+                Label44[cells[c]].setCaption(none);
             }
-            f.Label44[cells[3]].setBackColor(normals[row]);
-            f.Label44[cells[4]].setBackColor(normals[row]);
+            Label44[cells[3]].setBackColor(normals[row]);
+            Label44[cells[4]].setBackColor(normals[row]);
             continue;
         }
         const qint64 seconds = totals.samples * interval;
-        f.Label44[cells[1]].setCaption(longrec::longDuration(seconds));
+        Label44[cells[1]].setCaption(longrec::longDuration(seconds));
         if (const auto share = longrec::shareText(seconds, range.seconds)) {
-            f.Label44[cells[2]].setCaption(*share);
+            Label44[cells[2]].setCaption(*share);
         }
-        f.Label44[cells[3]].setCaption(QString::number(totals.count));
-        runsCountColour(f.Label44[cells[3]], totals.count, g_Desat_Count1_Limit, normals[row]);
+        Label44[cells[3]].setCaption(QString::number(totals.count));
+        runsCountColour(Label44[cells[3]], totals.count, g_Desat_Count1_Limit, normals[row]);
         if (const auto perHour = longrec::perHourText(totals.count, range.seconds)) {
-            f.Label44[cells[4]].setCaption(*perHour);
-            runsCountColour(f.Label44[cells[4]], perHour->toDouble(), g_Desat_Count2_Limit,
+            Label44[cells[4]].setCaption(*perHour);
+            runsCountColour(Label44[cells[4]], perHour->toDouble(), g_Desat_Count2_Limit,
                             normals[row]);
         } else {
-            f.Label44[cells[4]].setBackColor(normals[row]);
+            Label44[cells[4]].setBackColor(normals[row]);
         }
     }
 
-    f.Label44[73].setCaption(QString::number(rise.depth));
-    f.Label44[75].setCaption(longrec::shortDuration(qint64(rise.depthLength) * interval));
-    f.Label44[74].setCaption(runsClock(rise.depthIndex));
+    Label44[73].setCaption(QString::number(rise.depth));
+    Label44[75].setCaption(longrec::shortDuration(qint64(rise.depthLength) * interval));
+    Label44[74].setCaption(runsClock(rise.depthIndex));
     const int riseCells[][4] = {{7, 53, 54, 55}, {8, 56, 57, 58}, {9, 59, 60, 61}};
     const std::array<longrec::RunTotals, 3>& riseTotals = counts.rise;
     for (int row = 0; row <= 2; ++row) {
         const int* cells = riseCells[row];
         const longrec::RunTotals& totals = riseTotals[size_t(row)];
-        f.Label44[cells[0]].setCaption(longrec::riseCaption(row, rises[row]));
+        Label44[cells[0]].setCaption(longrec::riseCaption(row, rises[row]));
         const qint64 seconds = totals.samples * interval;
-        f.Label44[cells[1]].setCaption(longrec::longDuration(seconds));
+        Label44[cells[1]].setCaption(longrec::longDuration(seconds));
         if (const auto share = longrec::shareText(seconds, range.seconds)) {
-            f.Label44[cells[2]].setCaption(*share);
+            Label44[cells[2]].setCaption(*share);
         }
-        f.Label44[cells[3]].setCaption(QString::number(totals.count));
+        Label44[cells[3]].setCaption(QString::number(totals.count));
     }
 }

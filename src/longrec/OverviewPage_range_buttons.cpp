@@ -10,9 +10,12 @@
 #include "longrec/LongRecZoom.h"
 #include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
+
+using longrec::OverviewPage;
 
 using shell::skipOnFailure;
 
@@ -26,7 +29,7 @@ constexpr std::uint32_t kRangeRefused = 0x00FFFF;
 // The range buttons move, widen or narrow the shown range by the step width, or (4) show the
 // whole recording again. A step that would leave the recording or its length limits is refused:
 // the button turns yellow, a beep sounds and a running repeat stops.
-void Form22::SSPanel5_Click(int Index) {
+void OverviewPage::SSPanel5_Click(int Index) {
     if (Step_Width == 0) {
         Step_Width = 1;
     }
@@ -70,7 +73,7 @@ void Form22::SSPanel5_Click(int Index) {
 }
 
 // Every range button back at rest, the repeat stopped and the step back to 1.
-void Form22::Range_Buttons_Rest() {
+void OverviewPage::Range_Buttons_Rest() {
     Timer1[0].setEnabled(false);
     Timer1[1].setEnabled(false);
     Step_Width = 1;
@@ -80,27 +83,27 @@ void Form22::Range_Buttons_Rest() {
     }
 }
 
-void Form22::SSPanel5_MouseDown(int Index) {
+void OverviewPage::SSPanel5_MouseDown(int Index) {
     SSPanel5[Index].setBackColor(kRangeHeld);
     SSPanel5[Index].setBevelOuter(platform::SSPanel::Inset);
     Held_Button = Index;
     Timer1[0].setEnabled(true);
 }
 
-void Form22::SSPanel5_MouseUp(int /*Index*/) {
+void OverviewPage::SSPanel5_MouseUp(int /*Index*/) {
     Range_Buttons_Rest();
 }
 
-void Form22::SSPanel5_MouseMove(int Index) {
+void OverviewPage::SSPanel5_MouseMove(int Index) {
     SSPanel5[Index].setBevelOuter(platform::SSPanel::Inset);
 }
 
-void Form22::SSPanel5_MouseLeave(int Index) {
+void OverviewPage::SSPanel5_MouseLeave(int Index) {
     SSPanel5[Index].setBevelOuter(platform::SSPanel::Raised);
     Range_Buttons_Rest();
 }
 
-void Form22::Timer1_Timer(int Index) {
+void OverviewPage::Timer1_Timer(int Index) {
     if (Index == 0) {
         Timer1[1].setInterval(100);
         Timer1[1].setEnabled(true);

@@ -1,6 +1,9 @@
 #include <QString>
 
 #include "longrec/Form22.h"
+#include "longrec/OverviewPage.h"
+
+using longrec::OverviewPage;
 
 namespace {
 
@@ -37,7 +40,7 @@ void statsHead(platform::Label& label, const char* caption, int left, int top, i
 // The frame reads from the top: measuring and valid time with the mask, the mean and extremes
 // table, the threshold table and the longest and deepest runs. Its labels keep their places
 // when the frame is sized; the decline-bar captions sit on the scale strips they name.
-void Form22::layoutStatistics() {
+void OverviewPage::layoutStatistics() {
     for (const auto& [index, label] : Label44) {
         label->setFontSize(9);
     }

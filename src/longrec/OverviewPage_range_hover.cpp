@@ -8,7 +8,10 @@
 #include "graphs/AlarmClass.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecCursor.h"
+#include "longrec/OverviewPage.h"
 #include "store/RoundHalfEven.h"
+
+using longrec::OverviewPage;
 
 namespace {
 
@@ -19,7 +22,8 @@ constexpr int kHoverCaptionGap = 200;
 
 // Over the range graphs: the event class under the pointer on the event strip, the cursor at
 // the pointer, the read-out there and, while only the start mark is set, the live width.
-void Form22::VSDraw6_MouseMove(int Index, int /*Button*/, int /*Shift*/, double X, double /*Y*/) {
+void OverviewPage::VSDraw6_MouseMove(int Index, int /*Button*/, int /*Shift*/, double X,
+                                     double /*Y*/) {
     if (Index != 7 && Index != 8 && Index != kHoverStrip) {
         return;
     }
@@ -54,5 +58,5 @@ void Form22::VSDraw6_MouseMove(int Index, int /*Button*/, int /*Shift*/, double 
     const int p = X > 1 ? int(std::trunc(X)) : store::roundHalfEven(X);
     Readout_Write(p, true);
     Readout_Width_Write(p, true);
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(f.DefaultPointer);
 }

@@ -11,6 +11,7 @@
 #include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Stats.h"
+#include "longrec/OverviewPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -18,6 +19,8 @@
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
+
+using longrec::OverviewPage;
 
 namespace {
 
@@ -41,22 +44,23 @@ graphs::AxisLimits scaleStandard() {
 
 }  // namespace
 
-void Form22::connectScaleSwitches() {
-    SSPanel3.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel3_Click(i); });
-    SSPanel3.connectEach(&platform::SSPanel::MouseMove,
-                         [this](int i, int, int, double, double) { SSPanel3_MouseMove(i); });
-    SSPanel3.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel3_MouseLeave(i); });
+void OverviewPage::connectScaleSwitches() {
+    f.SSPanel3.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel3_Click(i); });
+    f.SSPanel3.connectEach(&platform::SSPanel::MouseMove,
+                           [this](int i, int, int, double, double) { SSPanel3_MouseMove(i); });
+    f.SSPanel3.connectEach(&platform::SSPanel::MouseLeave,
+                           [this](int i) { SSPanel3_MouseLeave(i); });
     CSSpin3.connectEach(&platform::CSSpin::SpinUp, [this](int i) { CSSpin3_SpinUp(i); });
     CSSpin3.connectEach(&platform::CSSpin::SpinDown, [this](int i) { CSSpin3_SpinDown(i); });
     const char* tips[] = {"Spo2 Hight", "Spo2 Low", "HR Hight", "HR Low"};
     for (int i = 0; i <= 3; ++i) {
         CSSpin3[i].setToolTip(QString::fromLatin1(tips[i]));
     }
-    connect(SSTab2, &platform::SSTab::Click, this, &Form22::SSTab2_Click);
-    connect(SSFrame1, &platform::SSFrame::MouseMove, this, [this] { SSFrame1_MouseMove(); });
+    connect(f.SSTab2, &platform::SSTab::Click, this, &OverviewPage::SSTab2_Click);
+    connect(&Frame, &platform::SSFrame::MouseMove, this, [this] { SSFrame1_MouseMove(); });
 }
 
-void Form22::SSPanel3_Click(int Index) {
+void OverviewPage::SSPanel3_Click(int Index) {
     if (Index == kScaleModeSwitch) {
         if (switchScaleMode()) {
             shell::skipOnFailure(Module1::F22_Analysis_Refresh);
@@ -64,25 +68,25 @@ void Form22::SSPanel3_Click(int Index) {
     } else if (Index == kScaleDropSwitch) {
         g_Spo2_Drop_Hidden = g_Spo2_Drop_Hidden == 0 ? 1 : 0;
         Drop_Graphs_Show(g_Spo2_Drop_Hidden == 0);
-        SSPanel3[kScaleDropSwitch].setCaption(g_Spo2_Drop_Hidden == 0
-                                                  ? QStringLiteral("SpO2下降値 非表示")
-                                                  : QStringLiteral("SpO2下降値 表示"));
+        f.SSPanel3[kScaleDropSwitch].setCaption(g_Spo2_Drop_Hidden == 0
+                                                    ? QStringLiteral("SpO2下降値 非表示")
+                                                    : QStringLiteral("SpO2下降値 表示"));
         shell::skipOnFailure(Module1::F22_Analysis_Refresh);
     } else if (Index == kScaleHoursSwitch) {
-        if (SSTab2->tab() != 0) {
-            SSTab2->setTab(0);
+        if (f.SSTab2->tab() != 0) {
+            f.SSTab2->setTab(0);
             return;
         }
         for (int i = 0; i <= 3; ++i) {
-            SSPanel10[i].setEnabled(false);
+            f.SSPanel10[i].setEnabled(false);
         }
-        SSPanel2[kScaleMenuToggle].setCaption(QStringLiteral("閉じる"));
-        Frame9[5].setVisible(false);
-        SSTab2->setTab(1);
+        f.SSPanel2[kScaleMenuToggle].setCaption(QStringLiteral("閉じる"));
+        f.Frame9[5].setVisible(false);
+        f.SSTab2->setTab(1);
     }
 }
 
-bool Form22::switchScaleMode() {
+bool OverviewPage::switchScaleMode() {
     if (g_Window_Samples == 0) {
         return false;
     }
@@ -100,24 +104,24 @@ bool Form22::switchScaleMode() {
 
 // Flips between the standard limits of the parameters and the limits fitted to the last
 // analysis; the switch's caption names the mode its next click selects.
-void Form22::Auto_Graph() {
-    setMousePointer(Hourglass);
-    if (store::trimBlanks(SSPanel3[kScaleModeSwitch].caption()) ==
+void OverviewPage::Auto_Graph() {
+    f.setMousePointer(f.Hourglass);
+    if (store::trimBlanks(f.SSPanel3[kScaleModeSwitch].caption()) ==
         QStringLiteral("自動 スケール")) {
-        SSPanel3[kScaleModeSwitch].setCaption(QStringLiteral("標準 スケール"));
+        f.SSPanel3[kScaleModeSwitch].setCaption(QStringLiteral("標準 スケール"));
         g_Auto_Scale = 1;
         Auto_Seigen();
     } else {
-        SSPanel3[kScaleModeSwitch].setCaption(QStringLiteral("自動 スケール"));
+        f.SSPanel3[kScaleModeSwitch].setCaption(QStringLiteral("自動 スケール"));
         g_Auto_Scale = 0;
         Range_Scale_Standard();
     }
     g_Pre_Rest_Shortfall = g_Loaded_Pre_Rest_Shortfall;
     g_Loaded_Pre_Rest_Shortfall = 0;
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(f.DefaultPointer);
 }
 
-void Form22::Auto_Seigen() {
+void OverviewPage::Auto_Seigen() {
     const graphs::AxisLimits limits = graphs::longRecordingLimits(
         {g_Spo2_Max, g_Spo2_Min, g_Pulse_Max, g_Pulse_Min}, scaleStandard());
     Label9->setCaption(QString::number(limits.pulseTop));
@@ -126,16 +130,16 @@ void Form22::Auto_Seigen() {
     Label1->setCaption(QString::number(limits.spo2Bottom));
 }
 
-void Form22::CSSpin3_SpinUp(int Index) {
+void OverviewPage::CSSpin3_SpinUp(int Index) {
     Scale_Spin(Index, true);
 }
 
-void Form22::CSSpin3_SpinDown(int Index) {
+void OverviewPage::CSSpin3_SpinDown(int Index) {
     Scale_Spin(Index, false);
 }
 
 // A caption that holds no number (the window's design text) gives the spinners nothing to move.
-void Form22::Scale_Spin(int Index, bool up) {
+void OverviewPage::Scale_Spin(int Index, bool up) {
     if (g_Window_Samples == 0 || Index < 0 || Index > 3) {
         return;
     }
@@ -163,20 +167,20 @@ void Form22::Scale_Spin(int Index, bool up) {
 
 // The hourly page draws its strips afresh at every opening; the graph page takes the
 // drop-value graphs' state again.
-void Form22::SSTab2_Click(int /*PreviousTab*/) {
-    if (SSTab2->tab() == 1) {
+void OverviewPage::SSTab2_Click(int /*PreviousTab*/) {
+    if (f.SSTab2->tab() == 1) {
         // The strips paint once, with their desaturation bars drawn.
         const platform::pumps::YieldsHeld oneYield;
-        shell::skipOnFailure([this] { hourlyPage().Time_3600_GF(); });
+        shell::skipOnFailure([this] { f.hourlyPage().Time_3600_GF(); });
         if (g_Spo2_Drop_Hidden == 0) {
-            shell::skipOnFailure([this] { hourlyPage().Time_3600_Apnoea_GF(); });
+            shell::skipOnFailure([this] { f.hourlyPage().Time_3600_Apnoea_GF(); });
         }
-    } else if (SSTab2->tab() == 0) {
+    } else if (f.SSTab2->tab() == 0) {
         Drop_Graphs_Show(g_Spo2_Drop_Hidden != 1);
     }
 }
 
-void Form22::Drop_Graphs_Show(bool shown) {
+void OverviewPage::Drop_Graphs_Show(bool shown) {
     for (const ScaleDropCaption& caption : kScaleDropCaptions) {
         shell::skipOnFailure([&] {
             platform::Label& label = Label44[caption.index];
@@ -190,19 +194,19 @@ void Form22::Drop_Graphs_Show(bool shown) {
     VSDraw6[14].setVisible(shown);
 }
 
-void Form22::SSPanel3_MouseMove(int Index) {
-    platform::SSPanel& panel = SSPanel3[Index];
+void OverviewPage::SSPanel3_MouseMove(int Index) {
+    platform::SSPanel& panel = f.SSPanel3[Index];
     panel.setBevelOuter(platform::SSPanel::Inset);
     panel.setForeColor(platform::colour::kBlack);
     panel.setHighlight(true);
 }
 
-void Form22::SSPanel3_MouseLeave(int Index) {
-    platform::SSPanel& panel = SSPanel3[Index];
+void OverviewPage::SSPanel3_MouseLeave(int Index) {
+    platform::SSPanel& panel = f.SSPanel3[Index];
     panel.setBevelOuter(platform::SSPanel::Raised);
     panel.setHighlight(false);
 }
 
-void Form22::SSFrame1_MouseMove() {
-    Menu_Looks_Rest();
+void OverviewPage::SSFrame1_MouseMove() {
+    f.Menu_Looks_Rest();
 }

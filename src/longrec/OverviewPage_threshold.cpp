@@ -13,7 +13,10 @@
 #include "longrec/LongRecStatsText.h"
 #include "longrec/LongRecThreshold.h"
 #include "longrec/Module1_F22Stats.h"
+#include "longrec/OverviewPage.h"
 #include "store/ShownSeries.h"
+
+using longrec::OverviewPage;
 
 namespace {
 
@@ -28,7 +31,7 @@ struct ThresholdRow {
     platform::Label& share;
 };
 
-std::array<ThresholdRow, 3> thresholdRows(Form22& f) {
+std::array<ThresholdRow, 3> thresholdRows(longrec::OverviewPage& f) {
     return {{{"SpO2 ≦ ", g_Spo2_Ref_1, f.Label44[0], f.Label44[35], f.Label44[36]},
              {"SpO2 ≦ ", g_Spo2_Ref_2, f.Label3[0], f.Label3[1], f.Label3[2]},
              {"PR ≧ ", g_Pulse_Ref_1, f.Label44[5], f.Label44[50], f.Label44[51]}}};
@@ -46,7 +49,7 @@ void thresholdRow(const ThresholdRow& row, const longrec::AnalysedRange& range, 
 
 // A range without enough valid SpO2 has no figures: those of the range shown before are wiped,
 // so they never stand beside the new range's time axis.
-void thresholdClear(Form22& f) {
+void thresholdClear(longrec::OverviewPage& f) {
     for (const int i : {25, 26, 28, 27, 31, 29, 33, 30, 34, 32}) {
         f.Label44[i].setCaption(QString());
     }
@@ -65,11 +68,10 @@ QString thresholdSampleTime(int index) {
 }  // namespace
 
 void Module1::F22_Threshold_Stats() {
-    Forms::Form22().F22_Threshold_Stats();
+    Forms::Form22().overviewPage().F22_Threshold_Stats();
 }
 
-void Form22::F22_Threshold_Stats() {
-    Form22& f = *this;
+void OverviewPage::F22_Threshold_Stats() {
     g_Spo2_Max = 0;
     g_Spo2_Min = 100;
     g_Pulse_Max = 0;
@@ -87,7 +89,7 @@ void Form22::F22_Threshold_Stats() {
     static longrec::MeanPass mean;
     static longrec::ExtremesPass pass;
     static std::array<int, 3> blocks{};
-    const std::array<ThresholdRow, 3> rows = thresholdRows(f);
+    const std::array<ThresholdRow, 3> rows = thresholdRows(*this);
     const std::array<int, 3> references{rows[0].reference, rows[1].reference, rows[2].reference};
     if (!inputs.same(
             f.seriesContents(), range.first, last,
@@ -103,7 +105,7 @@ void Form22::F22_Threshold_Stats() {
     if (mean.count < 2) {
         g_Data_File_Invalid = 0;
         g_Spo2_Mean = int(mean.sum);
-        thresholdClear(f);
+        thresholdClear(*this);
         return;
     }
     g_Spo2_Mean = int(std::nearbyint(double(mean.sum) / mean.count));
@@ -114,36 +116,36 @@ void Form22::F22_Threshold_Stats() {
 
     if (pass.spo2Count == 0) {
         g_Data_File_Invalid = 1;
-        thresholdClear(f);
+        thresholdClear(*this);
         return;
     }
     g_Spo2_Max = pass.spo2Max.value;
     g_Spo2_Min = pass.spo2Min.value;
-    f.Label44[25].setCaption(longrec::meanText(double(pass.spo2Sum) / pass.spo2Count));
-    f.Label44[26].setCaption(QString::number(pass.spo2Max.value));
-    f.Label44[28].setCaption(thresholdSampleTime(pass.spo2Max.index));
+    Label44[25].setCaption(longrec::meanText(double(pass.spo2Sum) / pass.spo2Count));
+    Label44[26].setCaption(QString::number(pass.spo2Max.value));
+    Label44[28].setCaption(thresholdSampleTime(pass.spo2Max.index));
     // Without a valid pulse rate the pulse cells are emptied rather than left from another range.
     const bool pulse = pass.pulseCount > 0;
     if (pulse) {
         g_Pulse_Max = pass.pulseMax.value;
         g_Pulse_Min = pass.pulseMin.value;
     }
-    f.Label44[29].setCaption(pulse ? longrec::meanText(double(pass.pulseSum) / pass.pulseCount)
-                                   : QString());
-    f.Label44[33].setCaption(pulse ? QString::number(pass.pulseMax.value) : QString());
-    f.Label44[30].setCaption(thresholdSampleTime(pass.pulseMax.index));
-    f.Label44[27].setCaption(QString::number(pass.spo2Min.value));
-    f.Label44[31].setCaption(thresholdSampleTime(pass.spo2Min.index));
-    f.Label44[34].setCaption(pulse ? QString::number(pass.pulseMin.value) : QString());
-    f.Label44[32].setCaption(thresholdSampleTime(pass.pulseMin.index));
+    Label44[29].setCaption(pulse ? longrec::meanText(double(pass.pulseSum) / pass.pulseCount)
+                                 : QString());
+    Label44[33].setCaption(pulse ? QString::number(pass.pulseMax.value) : QString());
+    Label44[30].setCaption(thresholdSampleTime(pass.pulseMax.index));
+    Label44[27].setCaption(QString::number(pass.spo2Min.value));
+    Label44[31].setCaption(thresholdSampleTime(pass.spo2Min.index));
+    Label44[34].setCaption(pulse ? QString::number(pass.pulseMin.value) : QString());
+    Label44[32].setCaption(thresholdSampleTime(pass.pulseMin.index));
 
     for (std::size_t r = 0; r < rows.size(); ++r) {
         thresholdRow(rows[r], range, blocks[r]);
     }
 
-    f.Label44[15].setCaption(longrec::lengthCaption(g_Rec_Length_Text));
-    f.Label44[80].setCaption(
-        f.Label44[80].enabled()
+    Label44[15].setCaption(longrec::lengthCaption(g_Rec_Length_Text));
+    Label44[80].setCaption(
+        Label44[80].enabled()
             ? (QString::number(g_Data_Mask_Minutes) + QStringLiteral(" 分")).trimmed()
             : QStringLiteral(" 0分"));
     f.setMousePointer(platform::Form::DefaultPointer);

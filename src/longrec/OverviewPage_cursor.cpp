@@ -9,10 +9,13 @@
 #include "longrec/Form22.h"
 #include "longrec/LongRecCursor.h"
 #include "longrec/LongRecZoom.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/RoundHalfEven.h"
 #include "store/ShownSeries.h"
+
+using longrec::OverviewPage;
 
 namespace {
 
@@ -24,7 +27,7 @@ constexpr int kCursorPanel = 2;
 
 // Index 0 steps the cursor back, 1 forward; any index refreshes the cursor lines and the
 // read-out at the cursor. A step beyond either end of the shown range stops there.
-void Form22::Command3_Click(int Index) {
+void OverviewPage::Command3_Click(int Index) {
     if (Index == 0 || Index == 1) {
         const graphs::step::Result r =
             graphs::step::cursorStep(g_Mouse_Plot_Pos, Step_Width, Index == 1, g_F22_View_Count,
@@ -42,7 +45,7 @@ void Form22::Command3_Click(int Index) {
     Readout_Width_Write(g_Mouse_Plot_Pos, false);
 }
 
-void Form22::Cursor_Lines_Place(double x) {
+void OverviewPage::Cursor_Lines_Place(double x) {
     shell::skipOnFailure([&] {
         if (g_F22_View_Count != 0) {
             const double twips = double(VSDraw6[8].widthTwips()) / g_F22_View_Count * x;
@@ -60,7 +63,7 @@ void Form22::Cursor_Lines_Place(double x) {
 
 // The clock time, the elapsed time and the values at position p; false, with the lines cleared,
 // where no sample was drawn there.
-bool Form22::Readout_Write(int p, bool clearFifth) {
+bool OverviewPage::Readout_Write(int p, bool clearFifth) {
     const QString time = longrec::plotTimeAt(g_Plot_Time, p);
     if (time.isEmpty()) {
         for (int i = 0; i <= (clearFifth ? 4 : 3); ++i) {
@@ -88,7 +91,7 @@ bool Form22::Readout_Write(int p, bool clearFifth) {
 // While only the start mark is set, the fifth line shows the width from the mark to the
 // cursor by the clock times at either end; the hover writes it with full-width colons and
 // colours a width too narrow to zoom.
-void Form22::Readout_Width_Write(int p, bool hover) {
+void OverviewPage::Readout_Width_Write(int p, bool hover) {
     if (longrec::plotTimeAt(g_Plot_Time, p).isEmpty() || g_Range_State != 1) {
         return;
     }
@@ -107,7 +110,7 @@ void Form22::Readout_Width_Write(int p, bool hover) {
                                 : kCursorEnd);
 }
 
-void Form22::SSPanel9_MouseDown(int Index) {
+void OverviewPage::SSPanel9_MouseDown(int Index) {
     if (Index == kCursorPanel) {
         return;
     }
@@ -119,7 +122,7 @@ void Form22::SSPanel9_MouseDown(int Index) {
     Command3_Click(Index);
 }
 
-void Form22::SSPanel9_MouseUp(int Index) {
+void OverviewPage::SSPanel9_MouseUp(int Index) {
     if (Index == kCursorPanel) {
         return;
     }
@@ -131,13 +134,13 @@ void Form22::SSPanel9_MouseUp(int Index) {
     }
 }
 
-void Form22::SSPanel9_MouseMove(int Index) {
+void OverviewPage::SSPanel9_MouseMove(int Index) {
     if (Index != kCursorPanel) {
         SSPanel9[Index].setBevelOuter(platform::SSPanel::Inset);
     }
 }
 
-void Form22::SSPanel9_MouseLeave(int Index) {
+void OverviewPage::SSPanel9_MouseLeave(int Index) {
     if (Index != kCursorPanel) {
         SSPanel9[Index].setBevelOuter(platform::SSPanel::Raised);
     }
@@ -145,7 +148,7 @@ void Form22::SSPanel9_MouseLeave(int Index) {
 
 // Over the statistics frame: the hover marks hide and a held step button lets go; the step width
 // is kept.
-void Form22::Frame45_MouseMove() {
+void OverviewPage::Frame45_MouseMove() {
     Label8->setVisible(false);
     Line17[0].setVisible(false);
     Line17[1].setVisible(false);
@@ -156,7 +159,7 @@ void Form22::Frame45_MouseMove() {
     }
 }
 
-void Form22::Timer32_Timer(int Index) {
+void OverviewPage::Timer32_Timer(int Index) {
     if (Index == 0) {
         Timer32[1].setInterval(100);
         Timer32[1].setEnabled(true);

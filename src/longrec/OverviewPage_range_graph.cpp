@@ -21,11 +21,14 @@
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecGraphGlobals.h"
 #include "longrec/Module1_F22Stats.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Colors.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
+
+using longrec::OverviewPage;
 
 namespace {
 
@@ -138,14 +141,13 @@ void rangeTraces(platform::VSDraw& g1, platform::VSDraw& g2, platform::VSDraw& s
 }  // namespace
 
 void Module1::F22_Range_Graph() {
-    Forms::Form22().F22_Range_Graph();
+    Forms::Form22().overviewPage().F22_Range_Graph();
 }
 
-void Form22::F22_Range_Graph() {
-    Form22& f = *this;
-    platform::VSDraw& spo2 = f.VSDraw6[8];
-    platform::VSDraw& pulse = f.VSDraw6[7];
-    platform::VSDraw& strip = f.VSDraw6[10];
+void OverviewPage::F22_Range_Graph() {
+    platform::VSDraw& spo2 = VSDraw6[8];
+    platform::VSDraw& pulse = VSDraw6[7];
+    platform::VSDraw& strip = VSDraw6[10];
     const bool fresh = g_F22_Sel_Preview != 1;
     Module1::Graph_Colour_Set();
     if (fresh) {
@@ -156,8 +158,8 @@ void Form22::F22_Range_Graph() {
     strip.setPenStyle(Drawing::Solid);
     g_Pre_Rest_Shortfall = 0;
 
-    const RangeScale s1 = rangeScale(*f.Label2, *f.Label1);
-    const RangeScale s2 = rangeScale(*f.Label9, *f.Label10);
+    const RangeScale s1 = rangeScale(*Label2, *Label1);
+    const RangeScale s2 = rangeScale(*Label9, *Label10);
     if (fresh) {
         spo2.setAction(Drawing::BeginDrawing);
     }
@@ -168,7 +170,7 @@ void Form22::F22_Range_Graph() {
     spo2.setScaleWidth(g_F22_View_Count);
     if (s1.top) {
         const int lines = rangeGrid(spo2, 20, 1);
-        rangeCaptions(f.VSDraw6[11], *s1.top, lines, 2, 0.07, 5);
+        rangeCaptions(VSDraw6[11], *s1.top, lines, 2, 0.07, 5);
         spo2.setPenStyle(Drawing::Dash);
         const double width = spo2.penWidth();
         spo2.setPenWidth(0);
@@ -187,7 +189,7 @@ void Form22::F22_Range_Graph() {
     pulse.setScaleWidth(g_F22_View_Count);
     if (s2.top) {
         const int lines = rangeGrid(pulse, 10, 5);
-        rangeCaptions(f.VSDraw6[12], *s2.top, lines, 10, 0.09, 4);
+        rangeCaptions(VSDraw6[12], *s2.top, lines, 10, 0.09, 4);
         pulse.setPenStyle(Drawing::Dash);
         const double width = pulse.penWidth();
         pulse.setPenWidth(0);
@@ -224,7 +226,7 @@ void Form22::F22_Range_Graph() {
     if (g_First_Draw_Done == 0) {
         spo2.setEnabled(true);
         pulse.setEnabled(true);
-        f.Label20->setCaption(QString::number(spo2.scaleWidth()));
+        Label20->setCaption(QString::number(spo2.scaleWidth()));
     }
     g_First_Draw_Done = 1;
     longrec::eighthDivisions(spo2, pulse);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "longrec/Form22.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Colors.h"
 #include "platform/Frame.h"
 #include "platform/Label.h"
@@ -9,6 +10,8 @@
 #include "platform/SSPanel.h"
 #include "platform/Timer.h"
 #include "platform/VSDraw.h"
+
+using longrec::OverviewPage;
 
 namespace {
 
@@ -47,7 +50,7 @@ platform::Line* rangeCtlCursorLine(QWidget* surface) {
 
 // The cursor lines stand inside their graphs, the event caption inside the SpO2 range graph;
 // the step buttons, the read-out panel and the range buttons are placed with the graphs.
-void Form22::makeRangeControls() {
+void OverviewPage::makeRangeControls() {
     Label8 = new platform::Label(&VSDraw6[8]);
     Label8->setVisible(false);
     Label8->setFontSize(9);
@@ -60,7 +63,7 @@ void Form22::makeRangeControls() {
     Line17.add(1, rangeCtlCursorLine(&VSDraw1[1]));
 
     for (int i = 0; i <= 2; ++i) {
-        SSPanel9.add(i, new platform::SSPanel(SSFrame1));
+        SSPanel9.add(i, new platform::SSPanel(&Frame));
     }
     SSPanel9[0].setCaption(QStringLiteral("←"));
     SSPanel9[1].setCaption(QStringLiteral("→"));
@@ -74,7 +77,7 @@ void Form22::makeRangeControls() {
     Label37[4].setVisible(false);
 
     for (const RangeCtlButtonText& b : rangeCtlButtons) {
-        auto* button = new platform::SSPanel(SSFrame1);
+        auto* button = new platform::SSPanel(&Frame);
         button->setCaption(QString::fromUtf8(b.caption));
         if (b.tip != nullptr) {
             button->setToolTip(QString::fromUtf8(b.tip));
@@ -89,15 +92,15 @@ void Form22::makeRangeControls() {
     }
 
     for (int i = 0; i <= 1; ++i) {
-        Timer1.add(i, new platform::Timer(this, i == 0 ? 1000 : 200, false));
-        Timer32.add(i, new platform::Timer(this, i == 0 ? 1000 : 200, false));
+        Timer1.add(i, new platform::Timer(&f, i == 0 ? 1000 : 200, false));
+        Timer32.add(i, new platform::Timer(&f, i == 0 ? 1000 : 200, false));
     }
 }
 
 // One row under the range graphs and their time captions: the step buttons, the read-out panel
 // with the clock and elapsed times and the selection over the two values, and the range buttons.
 // The plain step buttons are left off the page: the step buttons and the keys step the same way.
-void Form22::layoutRangeControls() {
+void OverviewPage::layoutRangeControls() {
     int left = VSDraw6[7].leftTwips();
     int right = 0;
     int bottom = 0;
@@ -108,7 +111,7 @@ void Form22::layoutRangeControls() {
         bottom = std::max(bottom, VSDraw6[g].topTwips() + VSDraw6[g].heightTwips());
     }
     for (int k = 0; k <= 17; ++k) {
-        if (const platform::Label* caption = Label33.at(k)) {
+        if (const platform::Label* caption = f.Label33.at(k)) {
             bottom = std::max(bottom, caption->topTwips() + caption->heightTwips());
         }
     }
@@ -155,7 +158,7 @@ void Form22::layoutRangeControls() {
     }
 }
 
-void Form22::connectRangeControls() {
+void OverviewPage::connectRangeControls() {
     VSDraw6.connectEach(
         &platform::VSDraw::MouseDown,
         [this](int i, int b, int s, double x, double y) { VSDraw6_MouseDown(i, b, s, x, y); });

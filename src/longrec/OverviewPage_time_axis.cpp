@@ -6,14 +6,17 @@
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecTimeAxis.h"
 #include "longrec/Module1_F22Graphs.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Label.h"
 #include "store/ShownSeries.h"
 
+using longrec::OverviewPage;
+
 void Module1::F22_Time_Axis_Labels() {
-    Forms::Form22().F22_Time_Axis_Labels();
+    Forms::Form22().overviewPage().F22_Time_Axis_Labels();
 }
 
-void Form22::F22_Time_Axis_Labels() {
+void OverviewPage::F22_Time_Axis_Labels() {
     // The view starts at the sample numbered g_F22_View_Start from 1: its element is one before.
     const std::optional<std::array<QString, 18>> labels =
         longrec::timeAxisLabels(g_Sample_Interval, std::max(g_F22_View_Start, 1) - 1,
@@ -21,7 +24,6 @@ void Form22::F22_Time_Axis_Labels() {
     if (!labels) {
         return;
     }
-    Form22& f = *this;
     for (int k = 0; k <= 17; ++k) {
         f.Label33[k].setCaption((*labels)[static_cast<std::size_t>(k)]);
     }

@@ -10,7 +10,10 @@
 #include "longrec/LongRecRange.h"
 #include "longrec/LongRecStatsText.h"
 #include "longrec/Module1_F22Stats.h"
+#include "longrec/OverviewPage.h"
 #include "store/ShownSeries.h"
+
+using longrec::OverviewPage;
 
 namespace {
 
@@ -30,19 +33,18 @@ void refreshGraphsAndStatistics() {
 }  // namespace
 
 void Module1::F22_Analysis_Refresh() {
-    Forms::Form22().F22_Analysis_Refresh();
+    Forms::Form22().overviewPage().F22_Analysis_Refresh();
 }
 
-void Form22::F22_Analysis_Refresh() {
-    Form22& f = *this;
+void OverviewPage::F22_Analysis_Refresh() {
     shell::skipOnFailure([&] {
-        f.Label44[81].setEnabled(true);
-        f.Label44[80].setEnabled(true);
+        Label44[81].setEnabled(true);
+        Label44[80].setEnabled(true);
     });
     shell::skipOnFailure([&] {
         const QString length = longrec::lengthCaption(g_Rec_Length_Text);
-        f.Label44[15].setCaption(length);
-        f.Label44[79].setCaption(length);
+        Label44[15].setCaption(length);
+        Label44[79].setCaption(length);
     });
     if (g_Range_State != 2 && g_F22_View_Start < 1) {
         g_F22_View_Start = 1;
@@ -58,32 +60,32 @@ void Form22::F22_Analysis_Refresh() {
             // the whole range.
             g_F22_View_Mask = 0;
             shell::skipOnFailure([&] {
-                f.Label44[85].setVisible(true);
-                f.Label44[85].setForeColor(kRefreshWarningRed);
+                Label44[85].setVisible(true);
+                Label44[85].setForeColor(kRefreshWarningRed);
             });
             refreshGraphsAndStatistics();
-            shell::skipOnFailure([&] { f.Label44[80].setCaption(QStringLiteral(" 0分")); });
+            shell::skipOnFailure([&] { Label44[80].setCaption(QStringLiteral(" 0分")); });
             return;
         }
         g_F22_View_Mask = mask;
     }
-    shell::skipOnFailure([&] { f.Label44[85].setVisible(false); });
+    shell::skipOnFailure([&] { Label44[85].setVisible(false); });
     refreshGraphsAndStatistics();
 
     const double end = double(g_F22_View_Count) - g_F22_View_Mask;
     const std::uint32_t endColour = live::paletteColour(g_Graph_Color_07);
     for (const int g : {8, 7}) {
         shell::skipOnFailure([&] {
-            platform::VSDraw& d = f.VSDraw6[g];
+            platform::VSDraw& d = VSDraw6[g];
             d.setPenColor(endColour);
             d.drawLine(end, 0, end, d.scaleHeight());
         });
     }
     for (const int g : {10, 8, 7}) {
-        shell::skipOnFailure([&] { f.VSDraw6[g].setAction(platform::Drawing::EndDrawing); });
+        shell::skipOnFailure([&] { VSDraw6[g].setAction(platform::Drawing::EndDrawing); });
     }
     shell::skipOnFailure([&] {
-        f.Label44[79].setCaption(
+        Label44[79].setCaption(
             longrec::durationCaption(qint64(g_F22_View_Count) * g_Sample_Interval));
     });
 }

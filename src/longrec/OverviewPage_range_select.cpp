@@ -10,6 +10,7 @@
 #include "longrec/LongRecZoom.h"
 #include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
@@ -17,6 +18,8 @@
 #include "platform/MsgBox.h"
 #include "store/RoundHalfEven.h"
 #include "store/ShownSeries.h"
+
+using longrec::OverviewPage;
 
 using shell::skipOnFailure;
 
@@ -31,8 +34,8 @@ constexpr int kSelectMarkedGraphs[] = {7, 8, 10};
 // Three presses on the range graphs: a start mark, an end mark with the selection box, then a
 // zoom into the box or, outside it, the end of the selection. Only x counts, whichever surface
 // of the array reported it.
-void Form22::VSDraw6_MouseDown(int /*Index*/, int /*Button*/, int /*Shift*/, double X,
-                               double /*Y*/) {
+void OverviewPage::VSDraw6_MouseDown(int /*Index*/, int /*Button*/, int /*Shift*/, double X,
+                                     double /*Y*/) {
     if (Range_Press_Busy) {
         return;
     }
@@ -54,10 +57,10 @@ void Form22::VSDraw6_MouseDown(int /*Index*/, int /*Button*/, int /*Shift*/, dou
     }
 }
 
-void Form22::VSDraw6_MouseUp(int /*Index*/, int /*Button*/, int /*Shift*/, double /*X*/,
-                             double /*Y*/) {}
+void OverviewPage::VSDraw6_MouseUp(int /*Index*/, int /*Button*/, int /*Shift*/, double /*X*/,
+                                   double /*Y*/) {}
 
-void Form22::Range_Marks_Draw(double x, std::uint32_t colour) {
+void OverviewPage::Range_Marks_Draw(double x, std::uint32_t colour) {
     for (const int g : kSelectMarkedGraphs) {
         skipOnFailure([&] {
             platform::VSDraw& d = VSDraw6[g];
@@ -68,20 +71,20 @@ void Form22::Range_Marks_Draw(double x, std::uint32_t colour) {
     }
 }
 
-void Form22::Range_First_Mark(double x, int p) {
+void OverviewPage::Range_First_Mark(double x, int p) {
     Range_Marks_Draw(x, platform::colour::kBlack);
     g_Range_Start = p;
     g_Range_Start_Index = p;
     g_Range_State = 1;
-    if (Frame9[5].isVisible()) {
-        SSPanel2_Click(2);
+    if (f.Frame9[5].isVisible()) {
+        f.SSPanel2_Click(2);
     }
     for (int i = 0; i <= 3; ++i) {
         SSPanel5[i].setEnabled(false);
     }
 }
 
-void Form22::Range_End_Mark(double x, int p) {
+void OverviewPage::Range_End_Mark(double x, int p) {
     g_Range_State = 2;
     Range_Marks_Draw(x, kSelectEndMark);
     g_Range_End_Index = p;
@@ -98,7 +101,7 @@ void Form22::Range_End_Mark(double x, int p) {
         }
         skipOnFailure(Module1::F22_Analysis_Refresh);
         g_Range_State = 0;
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(f.DefaultPointer);
     };
     Range_Press_Busy = true;
     const int end = longrec::selectionEndToEighth(g_Range_Start_Index, g_Range_End_Index,
@@ -138,8 +141,8 @@ void Form22::Range_End_Mark(double x, int p) {
     abandon();
 }
 
-void Form22::Range_Zoom_Or_Cancel(double x) {
-    setMousePointer(Hourglass);
+void OverviewPage::Range_Zoom_Or_Cancel(double x) {
+    f.setMousePointer(f.Hourglass);
     if (g_Range_End_Index < g_Range_Start_Index) {
         std::swap(g_Range_Start_Index, g_Range_End_Index);
         g_Range_Start = g_Range_Start_Index;
@@ -171,5 +174,5 @@ void Form22::Range_Zoom_Or_Cancel(double x) {
         }
         skipOnFailure(Module1::F22_Trend_Graph);
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(f.DefaultPointer);
 }

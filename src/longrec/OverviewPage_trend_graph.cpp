@@ -15,11 +15,14 @@
 #include "longrec/LongRecTrendTraces.h"
 #include "longrec/LongRecTrendWalk.h"
 #include "longrec/Module1_F22Stats.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Colors.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
+
+using longrec::OverviewPage;
 
 namespace {
 
@@ -102,13 +105,12 @@ void trendTraces(platform::VSDraw& spo2, const TrendGraphScale& s1, platform::VS
 }  // namespace
 
 void Module1::F22_Trend_Graph() {
-    Forms::Form22().F22_Trend_Graph();
+    Forms::Form22().overviewPage().F22_Trend_Graph();
 }
 
-void Form22::F22_Trend_Graph() {
-    Form22& f = *this;
-    platform::VSDraw& spo2 = f.VSDraw1[0];
-    platform::VSDraw& pulse = f.VSDraw1[1];
+void OverviewPage::F22_Trend_Graph() {
+    platform::VSDraw& spo2 = VSDraw1[0];
+    platform::VSDraw& pulse = VSDraw1[1];
     Module1::Graph_Colour_Set();
     g_Pre_Rest_Shortfall = 0;
     for (platform::VSDraw* d : {&spo2, &pulse}) {
@@ -116,8 +118,8 @@ void Form22::F22_Trend_Graph() {
         d->setBackColor(kTrendBack);
         d->setPenWidth(0);
     }
-    const TrendGraphScale s1 = trendGraphScale(*f.Label2, *f.Label1, 10);
-    const TrendGraphScale s2 = trendGraphScale(*f.Label9, *f.Label10, 1);
+    const TrendGraphScale s1 = trendGraphScale(*Label2, *Label1, 10);
+    const TrendGraphScale s2 = trendGraphScale(*Label9, *Label10, 1);
     skipOnFailure([&] {
         trendGraphFrame(spo2, s1, 20, 1);
         trendLimitLines(spo2, s1, live::paletteColour(g_Graph_Color_25),
@@ -141,7 +143,7 @@ void Form22::F22_Trend_Graph() {
     pulse.setPenStyle(Drawing::Solid);
     spo2.setPenColor(live::paletteColour(g_Graph_Color_02));
     pulse.setPenColor(live::paletteColour(g_Graph_Color_03));
-    skipOnFailure([&] { trendTraces(spo2, s1, pulse, s2, f.m_Trend_Values); });
+    skipOnFailure([&] { trendTraces(spo2, s1, pulse, s2, m_Trend_Values); });
 
     for (platform::VSDraw* d : {&spo2, &pulse}) {
         d->setAction(Drawing::EndDrawing);
@@ -150,7 +152,7 @@ void Form22::F22_Trend_Graph() {
     if (g_First_Draw_Done == 0) {
         spo2.setEnabled(true);
         pulse.setEnabled(true);
-        f.Label20->setCaption(QString::number(spo2.scaleWidth()));
+        Label20->setCaption(QString::number(spo2.scaleWidth()));
     }
     g_First_Draw_Done = 1;
     longrec::eighthDivisions(spo2, pulse);
