@@ -17,8 +17,10 @@
 #include "common/Module1_Time.h"
 #include "common/ProgramFolders.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
+#include "longrec/OverviewPage.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"
 #include "store/TestFileNames.h"
@@ -100,8 +102,9 @@ BENCHMARK(BM_LongRecOpenFromListAnotherDay)->Unit(benchmark::kMillisecond);
 void plainWork(benchmark::State& state) {
     Form22& f = longRecWindow();
     benchsupport::plainDayWork(state, store::sampleFilePath(g_Data_Folder, longRecBase()),
-                               {f.VSDraw6[8].drawingArea().size(), 50, 50},
-                               {f.VSDraw6[7].drawingArea().size(), 40, 160}, kLongRecSamples);
+                               {f.overviewPage().VSDraw6[8].drawingArea().size(), 50, 50},
+                               {f.overviewPage().VSDraw6[7].drawingArea().size(), 40, 160},
+                               kLongRecSamples);
 }
 
 void BM_LongRecPlainDayWorkFirst(benchmark::State& state) {
@@ -138,7 +141,7 @@ void BM_LongRecRangeStep(benchmark::State& state) {
         g_F22_View_Start = 1;
         g_F22_View_Count = 3600;
         state.ResumeTiming();
-        f.SSPanel5_Click(1);
+        f.overviewPage().SSPanel5_Click(1);
     }
     if (boxes.seen || g_F22_View_Start <= 1) {
         state.SkipWithError("the range did not move");
@@ -151,7 +154,7 @@ void BM_LongRecRangeReset(benchmark::State& state) {
     LongRecBoxCloser boxes;
     openTheDay(f);
     for (auto _ : state) {
-        f.SSPanel5_Click(4);
+        f.overviewPage().SSPanel5_Click(4);
     }
     if (boxes.seen || g_F22_View_Count != g_Sample_Count) {
         state.SkipWithError("the whole day is not shown");
@@ -168,9 +171,10 @@ void BM_LongRecHourlyPage(benchmark::State& state) {
         state.PauseTiming();
         f.SSTab2->setTab(0);
         state.ResumeTiming();
-        f.SSPanel3_Click(2);
+        f.overviewPage().SSPanel3_Click(2);
         for (int i = 0; i <= g_Hour_Panel_Last; ++i) {
-            for (platform::VSDraw* d : {&f.VSDraw10[i], &f.VSDraw11[i], &f.VSDraw12[i]}) {
+            for (platform::VSDraw* d : {&f.hourlyPage().VSDraw10[i], &f.hourlyPage().VSDraw11[i],
+                                        &f.hourlyPage().VSDraw12[i]}) {
                 const QImage image = d->picture();
                 benchmark::DoNotOptimize(image.constBits());
             }

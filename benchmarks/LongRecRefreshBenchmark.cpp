@@ -18,6 +18,7 @@
 #include "longrec/LongRecRuns.h"
 #include "longrec/LongRecThreshold.h"
 #include "longrec/Module1_F22Stats.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Dora.h"
 #include "shell/Form11.h"
 #include "store/ShownSeries.h"
@@ -74,10 +75,10 @@ Form22& refreshWindow() {
         g_Pulse_Rise_2 = 20;
         g_Pulse_Rise_3 = 30;
         g_Desat_Graph_Scale_Max = 120;
-        f.Label2->setCaption(QStringLiteral("100"));
-        f.Label1->setCaption(QStringLiteral("70"));
-        f.Label9->setCaption(QStringLiteral("160"));
-        f.Label10->setCaption(QStringLiteral("40"));
+        f.overviewPage().Label2->setCaption(QStringLiteral("100"));
+        f.overviewPage().Label1->setCaption(QStringLiteral("70"));
+        f.overviewPage().Label9->setCaption(QStringLiteral("160"));
+        f.overviewPage().Label10->setCaption(QStringLiteral("40"));
         return f;
     }();
     return form;
@@ -91,10 +92,11 @@ void BM_LongRecFullRefresh(benchmark::State& state) {
         Module1::F22_Analysis_Refresh();
     }
     // 192 desaturations of 8 to 20 s; those of 10 s and more reach the width.
-    if (f.Label44[40].caption().toInt() == 0 || f.Label44[27].caption() != QStringLiteral("76")) {
+    if (f.overviewPage().Label44[40].caption().toInt() == 0 ||
+        f.overviewPage().Label44[27].caption() != QStringLiteral("76")) {
         state.SkipWithError("the refresh did not count the day's desaturations");
     }
-    state.counters["runs"] = f.Label44[40].caption().toInt();
+    state.counters["runs"] = f.overviewPage().Label44[40].caption().toInt();
 }
 BENCHMARK(BM_LongRecFullRefresh)->Unit(benchmark::kMillisecond);
 

@@ -21,6 +21,7 @@
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
+#include "longrec/OverviewPage.h"
 #include "store/ShownSeries.h"
 #include "store/TestFileNames.h"
 
@@ -136,7 +137,7 @@ void BM_ShownLongRecRangeReset(benchmark::State& state) {
     LongRecBoxCloser boxes;
     ShownTotals totals;
     for (auto _ : state) {
-        totals.add(measureShown([&] { f.SSPanel5_Click(4); }));
+        totals.add(measureShown([&] { f.overviewPage().SSPanel5_Click(4); }));
     }
     totals.report(state);
     if (boxes.seen || g_F22_View_Count != g_Sample_Count) {
@@ -155,7 +156,7 @@ void BM_ShownLongRecHourlyPage(benchmark::State& state) {
         f.SSTab2->setTab(0);
         paintAndSync();
         state.ResumeTiming();
-        totals.add(measureShown([&] { f.SSPanel3_Click(2); }));
+        totals.add(measureShown([&] { f.overviewPage().SSPanel3_Click(2); }));
     }
     totals.report(state);
     if (boxes.seen || f.SSTab2->tab() != 1 || g_Hour_Panel_Last < 23) {
@@ -168,8 +169,9 @@ BENCHMARK(BM_ShownLongRecHourlyPage)->Unit(benchmark::kMillisecond);
 void BM_ShownLongRecPlainDayWork(benchmark::State& state) {
     Form22& f = shownWindow();
     benchsupport::shownPlainDayWork(state, store::sampleFilePath(g_Data_Folder, longRecBase()),
-                                    {f.VSDraw6[8].drawingArea().size(), 50, 50},
-                                    {f.VSDraw6[7].drawingArea().size(), 40, 160}, kLongRecSamples);
+                                    {f.overviewPage().VSDraw6[8].drawingArea().size(), 50, 50},
+                                    {f.overviewPage().VSDraw6[7].drawingArea().size(), 40, 160},
+                                    kLongRecSamples);
 }
 BENCHMARK(BM_ShownLongRecPlainDayWork)->Unit(benchmark::kMillisecond);
 

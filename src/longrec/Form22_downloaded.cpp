@@ -1,6 +1,7 @@
 #include "common/GraphCreateGlobals.h"
 #include "device/DownloadGlobals.h"
 #include "device/OpenRecording.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "longrec/LongRecGlobals.h"
@@ -54,16 +55,17 @@ void Form22::Downloaded_Show(const QString& row, bool invalid) {
         listPage().Label23[5].setVisible(true);
         listPage().Label23[5].setCaption(device::kDownloadFileCaption);
     }
-    Label270->setVisible(false);
-    Label270->setCaption(QStringLiteral("No_") + row);
+    dataPage().Label270->setVisible(false);
+    dataPage().Label270->setCaption(QStringLiteral("No_") + row);
 
     Shown_Record() = downloadedRecord();
     Opened_Data_Show();
-    Text2[6].setText(QString());
+    dataPage().Text2[6].setText(QString());
     for (const int i : {0, 1, 2, 3}) {
-        Label40[i].setCaption(QString());
+        dataPage().Label40[i].setCaption(QString());
     }
-    Label17[24].setCaption(u' ' + QString::number(g_Sample_Interval) + QStringLiteral(" 秒"));
+    dataPage().Label17[24].setCaption(u' ' + QString::number(g_Sample_Interval) +
+                                      QStringLiteral(" 秒"));
     store::restorePastAndRecovery(Shown_Record());
     g_Walk_Start_Time_Text.clear();
     g_RT_Stop_Sec = 0;

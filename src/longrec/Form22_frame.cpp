@@ -13,8 +13,10 @@
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "live/Form6.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
+#include "longrec/OverviewPage.h"
 #include "longrec/ViewButtonRules.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainPickLists.h"
@@ -41,7 +43,7 @@ void Form22::connectFrame() {
                              [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); });
     connect(listPage().Frame10, &platform::Frame::MouseMove, this, &Form22::Frame10_MouseMove);
     Frame9.connectEach(&platform::Frame::MouseMove, [this](int, auto&&...) { Frame9_MouseMove(); });
-    connect(SSFrame4, &platform::SSFrame::MouseMove, this, &Form22::SSFrame4_MouseMove);
+    connect(dataPage().SSFrame4, &platform::SSFrame::MouseMove, this, &Form22::SSFrame4_MouseMove);
 }
 
 // Loaded once at start-up and kept loaded; a load during the parameter load changes nothing.
@@ -63,7 +65,8 @@ void Form22::Form_Load() {
     setMousePointer(Hourglass);
     g_Dl_List_Quiet = 0;
     step([this] {
-        for (platform::ComboBox* box : {Combo1, Combo4, Combo10, Combo15}) {
+        for (platform::ComboBox* box :
+             {dataPage().Combo1, dataPage().Combo4, dataPage().Combo10, dataPage().Combo15}) {
             box->clear();
         }
     });
@@ -84,12 +87,12 @@ void Form22::Form_Load() {
     }
     g_Tick_No = 1;
     g_Own_Clock = 0;
-    SSPanel4->setEnabled(false);
-    SSPanel7->setEnabled(false);
-    SSOption2[0].setValue(true);
+    dataPage().SSPanel4->setEnabled(false);
+    dataPage().SSPanel7->setEnabled(false);
+    dataPage().SSOption2[0].setValue(true);
     step([this] {
-        Combo11[0].addItems(mainwindow::counts(200));
-        Combo11[1].addItems(mainwindow::counts(100));
+        dataPage().Combo11[0].addItems(mainwindow::counts(200));
+        dataPage().Combo11[1].addItems(mainwindow::counts(100));
     });
     step([this] { listPage().Combo6->addItems(mainwindow::historySearchFields()); });
     g_Lap_Length_Trimmed = store::trimBlanks(g_Lap_Length);
@@ -131,7 +134,7 @@ void Form22::Form_Activate() {
     g_Help_Sub_Page = longrec::currentView({SSPanel10[0].foreColor(), SSPanel10[1].foreColor(),
                                             SSPanel10[2].foreColor(), SSPanel10[3].foreColor()});
     for (const int i : {13, 14, 11, 12}) {
-        VSDraw6[i].setFontSize(52);
+        overviewPage().VSDraw6[i].setFontSize(52);
     }
     Image1->setBorderStyle(platform::Image::FixedSingle);
     if (store::trimBlanks(g_Activate_Request) == QStringLiteral("1_12")) {
@@ -149,8 +152,8 @@ void Form22::Form_Activate() {
         shell::skipOnFailure([this] { listPage().kensa_File_Show22(); });
     }
     platform::DoEvents();
-    SSFrame4->setEnabled(true);
-    SSPanel7->setEnabled(true);
+    dataPage().SSFrame4->setEnabled(true);
+    dataPage().SSPanel7->setEnabled(true);
     shell::skipOnFailure([] { Forms::Form12().Frame5->setEnabled(true); });
     setMousePointer(DefaultPointer);
 }
@@ -162,9 +165,9 @@ void Form22::Form_KeyDown(int KeyCode, int /*Shift*/) {
         return;
     }
     if (KeyCode == platform::keys::kEnter || KeyCode == platform::keys::kRight) {
-        Command3_Click(1);
+        overviewPage().Command3_Click(1);
     } else if (KeyCode == platform::keys::kLeft) {
-        Command3_Click(0);
+        overviewPage().Command3_Click(0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "common/ShellPictures.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "platform/Twips.h"
@@ -32,7 +33,7 @@ void Form22::layoutFrame() {
     // The pages take their size from the tab control at once, not at the first showing.
     SSTab1->setTabHeight(SSTab1->tabHeight());
     const QSize page = SSTab1->page(0)->size();
-    for (platform::SSFrame* frame : {SSFrame4, listPage().SSFrame2}) {
+    for (platform::SSFrame* frame : {dataPage().SSFrame4, listPage().SSFrame2}) {
         frame->setGeometry(0, 0, page.width(), page.height());
     }
 

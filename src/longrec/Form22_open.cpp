@@ -17,7 +17,9 @@
 #include "graphs/FirstDrawFlags.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/PastGraphGlobals.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/ListPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecOpen.h"
@@ -82,8 +84,8 @@ void Form22::Previous_Recording_Reset() {
 
 void Form22::Window_Reset() {
     listPage().reset();
-    Text9[3].setText(QString());
-    Text3[0].setText(QString());
+    dataPage().reset();
+    hourlyPage().reset();
 }
 
 namespace {
@@ -114,13 +116,13 @@ void openReportMirror(Form22& f) {
         const QString trimmed = trimBlanks(text);
         return trimmed.isEmpty() ? QStringLiteral("___") : trimmed;
     };
-    labels17[40].setCaption(orBlank(f.Text9[3].text()));
-    labels17[85].setCaption(orBlank(f.Label40[2].caption()));
-    labels17[86].setCaption(orBlank(f.Label40[3].caption()));
-    const bool oxygen = !trimBlanks(f.Text11[1].text()).isEmpty();
+    labels17[40].setCaption(orBlank(f.dataPage().Text9[3].text()));
+    labels17[85].setCaption(orBlank(f.dataPage().Label40[2].caption()));
+    labels17[86].setCaption(orBlank(f.dataPage().Label40[3].caption()));
+    const bool oxygen = !trimBlanks(f.dataPage().Text11[1].text()).isEmpty();
     labels15[8].setCaption(oxygen ? QStringLiteral("酸素使用( L/min)")
                                   : QStringLiteral("酸素なし( L/min)"));
-    labels17[22].setCaption(orBlank(f.Text11[1].text()));
+    labels17[22].setCaption(orBlank(f.dataPage().Text11[1].text()));
 }
 
 }  // namespace
@@ -140,7 +142,7 @@ void Form22::openRefuse() {
 bool Form22::openReadRecording(const QString& recordPath, const QString& samplePath) {
     store::Test_Record first;
     const bool recordRead = store::readTestRecordFile(recordPath, first);
-    Label14->setCaption(trimBlanks(first.Device_Model));
+    dataPage().Label14->setCaption(trimBlanks(first.Device_Model));
     g_Sample_Interval = first.Interval_Sec;
     g_Pre_Rest_Shortfall = first.Pre_Rest_Shortfall;
     g_Walk_Start_Hms = openWalkStartHms(first.Walk_Start_Text);
@@ -226,8 +228,8 @@ void Form22::vsFlexGrid2_Row_Open() {
     listPage().Label23[5].setForeColor(platform::colour::kBlack);
     listPage().Label23[5].setVisible(true);
     listPage().Label23[5].setCaption(QStringLiteral("〔 患者情報 ・ 測定データ保存 File 〕"));
-    Label270->setVisible(false);
-    Label270->setCaption(g_Test_File);
+    dataPage().Label270->setVisible(false);
+    dataPage().Label270->setCaption(g_Test_File);
 
     const QString baseName = g_Test_File;
     const QString recordPath = store::recordFilePath(trimBlanks(g_Data_Folder), baseName);
@@ -250,7 +252,8 @@ void Form22::vsFlexGrid2_Row_Open() {
     } else {
         g_Pre_Rest_Shortfall = 0;
     }
-    Label17[24].setCaption(u' ' + QString::number(g_Sample_Interval) + QStringLiteral(" 秒"));
+    dataPage().Label17[24].setCaption(u' ' + QString::number(g_Sample_Interval) +
+                                      QStringLiteral(" 秒"));
     store::restorePastAndRecovery(Shown_Record());
     g_Walk_Start_Time_Text.clear();
     g_RT_Stop_Sec = 0;
@@ -271,14 +274,14 @@ void Form22::Recording_Show() {
     g_Window_Samples = 0;
     skipOnFailure(Module1::Settings_File_Get);
     // The recording opens in the standard scale of the parameters just read.
-    Range_Scale_Standard();
+    overviewPage().Range_Scale_Standard();
     if (g_Desat_Width_Auto == 0 || g_Desat_Width_Auto == 1) {
         const std::optional<int> width =
             g_Desat_Width_Auto == 1 ? longrec::autoDesatWidth(g_Sample_Interval)
                                     : std::optional<int>(Forms::Form10().Combo8[1].text().toInt());
         if (width) {
             g_Desat_Width_Sec = *width;
-            Label44[83].setCaption(QString::number(*width) + QStringLiteral(" 秒"));
+            overviewPage().Label44[83].setCaption(QString::number(*width) + QStringLiteral(" 秒"));
         }
     }
     // The new recording is analysed and drawn from scratch.
@@ -292,8 +295,8 @@ void Form22::Recording_Show() {
     setMousePointer(Hourglass);
     // The main window's header and results stay those of its own test.
     skipOnFailure([this] { Recording_Extremes_Show(); });
-    SSPanel4->setEnabled(true);
-    SSPanel7->setEnabled(true);
+    dataPage().SSPanel4->setEnabled(true);
+    dataPage().SSPanel7->setEnabled(true);
     skipOnFailure([] { Forms::Form12().Command1[0].setEnabled(true); });
     skipOnFailure([this] { openReportMirror(*this); });
 
@@ -304,7 +307,7 @@ void Form22::Recording_Show() {
         // From the launcher the recording opens in the standard scale, through the scale switch,
         // and is then analysed and drawn once in it; the switch leaves the default pointer.
         SSPanel3[3].setCaption(QStringLiteral("標準 スケール"));
-        switchScaleMode();
+        overviewPage().switchScaleMode();
         setMousePointer(Hourglass);
         if (g_Window_Samples != 0) {
             g_F22_View_Count = g_Sample_Count;
@@ -316,7 +319,7 @@ void Form22::Recording_Show() {
             g_F22_Sel_End = 0;
         }
         // "Reset" analyses and draws the whole recording, its trend graphs too.
-        SSPanel5_Click(4);
+        overviewPage().SSPanel5_Click(4);
         skipOnFailure(Module1::F22_Time_Axis_Labels);
         SSTab2->setTab(0);
     }

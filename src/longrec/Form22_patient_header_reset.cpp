@@ -1,5 +1,5 @@
 #include "graphs/Module1_TrendGraph.h"
-#include "graphs/PatientHeaderLabels.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
@@ -11,8 +11,7 @@ void Form22::Patient_Header_Reset() {
     for (const QString& field : mainwindow::historySearchFields()) {
         searchField.addItem(field);
     }
-    graphs::patientHeaderCaptionsReset(Label11);
-    graphs::patientHeaderValuesEmpty(Label17);
+    dataPage().Header_Reset();
 }
 
 // The window is the one that asks, not the one that happens to be on screen: the long-recording

@@ -1,6 +1,8 @@
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecPrint.h"
 #include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
@@ -38,14 +40,14 @@ public:
     }
     void trendGraph() override { shell::skipOnFailure(Module1::F22_Trend_Graph); }
     void hourGraphs() override {
-        shell::skipOnFailure([this] { m_f.Time_3600_GF(); });
+        shell::skipOnFailure([this] { m_f.hourlyPage().Time_3600_GF(); });
     }
     void hourDropGraphs() override {
-        shell::skipOnFailure([this] { m_f.Time_3600_Apnoea_GF(); });
+        shell::skipOnFailure([this] { m_f.hourlyPage().Time_3600_Apnoea_GF(); });
     }
     void defaultPointer() override { m_f.setMousePointer(platform::Form::DefaultPointer); }
     void doEvents() override { platform::DoEvents(); }
-    QString intervalCaption() override { return m_f.Label17[24].caption(); }
+    QString intervalCaption() override { return m_f.dataPage().Label17[24].caption(); }
     QString thinningText() override { return Forms::Form10().Combo18->text(); }
     void setIntervalLabels(const QString& measured, const QString& printed) override {
         Form10& f10 = Forms::Form10();

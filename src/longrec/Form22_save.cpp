@@ -4,6 +4,7 @@
 #include "common/StoreMessages.h"
 #include "common/TrendGlobals.h"
 #include "device/DownloadGlobals.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "longrec/LongRecDiagnosis.h"
@@ -33,43 +34,46 @@ constexpr std::uint32_t kSaveMarkedRow = 0xC0E0FF;
 
 void Form22::connectSaveCheck() {
     listPage().Label23[5].setCaption(QStringLiteral("〔  選択　File 　〕"));
-    Label14->setGeometryTwips(8580, 810, 1380, 270);
-    auto* model = new platform::Label(SSPanel4);
+    dataPage().Label14->setGeometryTwips(8580, 810, 1380, 270);
+    auto* model = new platform::Label(dataPage().SSPanel4);
     model->setGeometryTwips(7860, 810, 660, 270);
     model->setCaption(QStringLiteral("MODEL"));
-    Command4.connectEach(&platform::CommandButton::Click, [this](int i) { Command4_Click(i); });
-    Command4.connectEach(&platform::CommandButton::MouseMove,
-                         [this](int i, auto&&...) { Command4_MouseMove(i); });
-    connect(SSTab4, &platform::SSTab::MouseMove, this, [this](auto&&...) { SSTab4_MouseMove(); });
+    dataPage().Command4.connectEach(&platform::CommandButton::Click,
+                                    [this](int i) { Command4_Click(i); });
+    dataPage().Command4.connectEach(&platform::CommandButton::MouseMove,
+                                    [this](int i, auto&&...) { Command4_MouseMove(i); });
+    connect(dataPage().SSTab4, &platform::SSTab::MouseMove, this,
+            [this](auto&&...) { SSTab4_MouseMove(); });
     connect(SSTab1, &platform::SSTab::Click, this, &Form22::SSTab1_Click);
 }
 
 void Form22::Command4_Click(int Index) {
     if (Index == 0) {
-        Combo15->setText(longrec::diagnosisAfterReset(Combo15->text()));
-        g_Diagnosis_Text = trimBlanks(Combo15->text());
+        dataPage().Combo15->setText(longrec::diagnosisAfterReset(dataPage().Combo15->text()));
+        g_Diagnosis_Text = trimBlanks(dataPage().Combo15->text());
     } else if (Index == 1) {
         Test_Save();
     }
 }
 
 void Form22::Command4_MouseMove(int Index) {
-    Command4[Index].setBackColor(platform::colour::kLightGrey);
+    dataPage().Command4[Index].setBackColor(platform::colour::kLightGrey);
 }
 
 void Form22::SSTab4_MouseMove() {
     for (const int i : {0, 1}) {
-        Command4[i].setBackColor(platform::syscolor::kButtonFace);
+        dataPage().Command4[i].setBackColor(platform::syscolor::kButtonFace);
     }
-    for (platform::CommandButton* button : {Command1, Command5, Command11, Command14}) {
+    for (platform::CommandButton* button :
+         {dataPage().Command1, dataPage().Command5, dataPage().Command11, dataPage().Command14}) {
         button->setBackColor(platform::syscolor::kButtonFace);
     }
 }
 
 longrec::LongRecFields Form22::Shown_Fields() const {
     longrec::LongRecFields f;
-    f.name = Text2[1].text();
-    mainwindow::takeTestEntryFields(*this, *this, f);
+    f.name = dataPage().Text2[1].text();
+    mainwindow::takeTestEntryFields(dataPage(), dataPage(), f);
     return f;
 }
 
@@ -82,7 +86,7 @@ void Form22::Test_Save() {
         return;
     }
     setMousePointer(Hourglass);
-    const QString name = trimBlanks(Text2[1].text());
+    const QString name = trimBlanks(dataPage().Text2[1].text());
     const LongRecSaveCase saveCase =
         longrec::longRecSaveCase(listPage().Label23[5].caption(), name);
     int answer = 0;
@@ -112,13 +116,13 @@ void Form22::Test_Save() {
                 }
                 Shown_Record() = saved.record;
                 // What went into the file no longer counts as an unsaved change.
-                Check_Set();
+                dataPage().Check_Set();
                 // The reports print the header: it shows what was written.
-                Patient_Header_Show(Shown_Record());
+                dataPage().Patient_Header_Show(Shown_Record());
             } else if (!saved.failure.isEmpty()) {
                 storemessages::notify(longrec::kSaveCaption, saved.failure);
             }
-            shell::skipOnFailure([this] { Yosoku_Walk_distance22(); });
+            shell::skipOnFailure([this] { dataPage().Yosoku_Walk_distance22(); });
             if (g_Search_Item_Chosen != 1 && listPage().Frame1[14].visible()) {
                 shell::skipOnFailure([this] { listPage().kensa_File_Show22(); });
             }
@@ -127,7 +131,7 @@ void Form22::Test_Save() {
             g_Range_End_Index = 0;
             g_Range_Start = 0;
             g_Plot_X_Built = 1;
-            Label14->setCaption(trimBlanks(g_Download_Model));
+            dataPage().Label14->setCaption(trimBlanks(g_Download_Model));
             SSPanel10[0].setEnabled(false);
         } else if (answer != 0) {
             platform::Beep();
@@ -141,11 +145,11 @@ void Form22::Test_Save() {
 // window's file from now on: a further save rewrites it in place instead of writing yet another
 // pair, and the patient change, copy and reports act on it.
 void Form22::New_File_Current(const longrec::LongRecTarget& target) {
-    g_File_Patient_Name = trimBlanks(Text2[1].text());
+    g_File_Patient_Name = trimBlanks(dataPage().Text2[1].text());
     g_File_Key = store::fileKeyNumber(target.newKey);
     g_File_Base_Name = target.baseName;
     g_Test_File = target.baseName;
-    Label270->setCaption(target.baseName);
+    dataPage().Label270->setCaption(target.baseName);
     listPage().Label59[7].setCaption(
         longrec::openedFileCaption(g_Refresh_Row, g_File_Patient_Name));
 }

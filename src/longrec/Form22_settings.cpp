@@ -1,12 +1,13 @@
 #include "common/LongRecWindowSettings.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 
 void Form22::showItemFrameCaption(int frame, const QString& caption) {
-    Frame24[frame].setCaption(caption);
+    dataPage().Frame24[frame].setCaption(caption);
 }
 
 common::PickListBoxes Form22::pickListBoxes() {
-    return {{{3, Combo15}}, {}};
+    return {{{3, dataPage().Combo15}}, {}};
 }
 
 namespace common {

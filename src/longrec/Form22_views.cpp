@@ -1,5 +1,6 @@
 #include "common/WindowRequests.h"
 #include "help/Form3.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ViewButtonRules.h"
 #include "platform/Clock.h"
@@ -19,8 +20,8 @@ void Form22::SSPanel10_Click(int Index) {
         SSPanel10[i].setForeColor(i == Index ? longrec::kCurrentView : 0);
     }
     if (Index == 2) {
-        SSTab4->setVisible(true);
-        Command4[1].setEnabled(g_Window_Samples != 0);
+        dataPage().SSTab4->setVisible(true);
+        dataPage().Command4[1].setEnabled(g_Window_Samples != 0);
         platform::DoEvents();
     }
 }

@@ -1,4 +1,5 @@
 #include "longrec/ListPage.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/ListFileCaption.h"
 #include "mainwindow/Module1_TestList.h"
@@ -113,7 +114,8 @@ void ListPage::Kensa_Rireki_Sort() {
         Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") +
                                mainwindow::opening::rowNumberText(marked));
     }
-    if (const int opened = Module1::History_Row_Of(History_Base_Names, f.Label270->caption());
+    if (const int opened =
+            Module1::History_Row_Of(History_Base_Names, f.dataPage().Label270->caption());
         opened > 0) {
         Label59[7].setCaption(mainwindow::listFileCaptionWithRow(Label59[7].caption(), opened));
     }

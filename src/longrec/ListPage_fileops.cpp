@@ -4,6 +4,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
@@ -41,7 +42,7 @@ void ListPage::connectFileOperations() {
     SSCommand25.connectEach(&platform::SSCommand::MouseLeave, [this](int i) {
         SSCommand25[i].setBackColor(platform::syscolor::kButtonFace);
     });
-    f.Label14->setGeometryTwips(6000, 1500, 2400, 300);
+    f.dataPage().Label14->setGeometryTwips(6000, 1500, 2400, 300);
     Label23[5].setVisible(false);
 }
 
@@ -94,8 +95,8 @@ void ListPage::fileOpsDelete() {
         return;
     }
     const QString keyText = store::fileKeyDigits(g_File_Key);
-    const bool shownRecording =
-        trimBlanks(f.Label270->caption()) == trimBlanks(g_File_Patient_Name) + u'-' + keyText;
+    const bool shownRecording = trimBlanks(f.dataPage().Label270->caption()) ==
+                                trimBlanks(g_File_Patient_Name) + u'-' + keyText;
     if (!storemessages::askDeleteTest(shownRecording, trimBlanks(grid.textMatrix(row, 0)),
                                       trimBlanks(grid.textMatrix(row, 2)))) {
         return;

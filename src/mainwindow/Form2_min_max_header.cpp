@@ -4,6 +4,7 @@
 #include "common/Module1_Time.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
@@ -50,7 +51,7 @@ void Form2::showExtremesAndTimes() {
         g_Hms_Text = Module1::Sec_To_HMS(g_Hms_Seconds, 0);
         shell::skipOnFailure([&] {
             const QString text = analysis::windowDurationText(seconds);
-            (mainInFront ? Label17 : Forms::Form22().Label17)[index].setCaption(text);
+            (mainInFront ? Label17 : Forms::Form22().dataPage().Label17)[index].setCaption(text);
         });
     };
     timeLine(6, qint64(g_Sample_Count) * g_Sample_Interval);

@@ -4,6 +4,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
 #include "common/WindowRequests.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
@@ -42,7 +43,7 @@ void openedCaptionsFollow(const QString& newBase, const QString& patientName) {
     }
     if (Forms::Form22_Loaded()) {
         Form22& f = Forms::Form22();
-        if (trimBlanks(f.Label270->caption()) == newBase) {
+        if (trimBlanks(f.dataPage().Label270->caption()) == newBase) {
             f.listPage().Label59[7].setCaption(mainwindow::listFileCaptionWithName(
                 f.listPage().Label59[7].caption(), patientName));
         }
@@ -175,10 +176,10 @@ void Form15::Shown_Tests_Follow(const QString& oldBase, const patients::PatientC
     }
     if (Forms::Form22_Loaded()) {
         Form22& f = Forms::Form22();
-        if (trimBlanks(f.Label270->caption()) == oldBase) {
-            f.Label270->setCaption(changed.baseName);
-            f.Patient_Fields_Show(changed.record);
-            f.Patient_Header_Show(changed.record);
+        if (trimBlanks(f.dataPage().Label270->caption()) == oldBase) {
+            f.dataPage().Label270->setCaption(changed.baseName);
+            f.dataPage().Patient_Fields_Show(changed.record);
+            f.dataPage().Patient_Header_Show(changed.record);
         }
     }
 }

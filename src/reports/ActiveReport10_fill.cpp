@@ -1,8 +1,10 @@
 #include <QString>
 
 #include "common/ReportFieldText.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Colors.h"
 #include "platform/ControlArray.h"
 #include "platform/Label.h"
@@ -41,8 +43,8 @@ void ActiveReport10::fillPictures() {
     Form22& f = Forms::Form22();
     for (const r10::PictureCell& p : r10::kPictureCells) {
         step([&] {
-            const platform::VSDraw* surface =
-                p.trend ? f.VSDraw1.at(p.index) : f.VSDraw6.at(p.index);
+            const platform::VSDraw* surface = p.trend ? f.overviewPage().VSDraw1.at(p.index)
+                                                      : f.overviewPage().VSDraw6.at(p.index);
             image(QString::fromUtf8(p.name)).setPicture(reports::drawingPicture(surface));
         });
     }
@@ -60,7 +62,7 @@ void ActiveReport10::fillDeclineDisplay() {
             platform::ReportLabel& caption = label(labelName(n));
             caption.setVisible(shown);
             if (shown) {
-                caption.setForeColour(Forms::Form22().Label44[63].foreColor());
+                caption.setForeColour(Forms::Form22().overviewPage().Label44[63].foreColor());
             }
         });
     }
@@ -72,23 +74,27 @@ void ActiveReport10::fillHeader() {
         step([&] { label(labelName(number)).setCaption(source()); });
     };
     for (const r10::HeaderCell& c : r10::kHeaderCells) {
-        set(c.label, [&] { return reports::textAfterColon(f.Label11[c.line].caption(), 20); });
+        set(c.label,
+            [&] { return reports::textAfterColon(f.dataPage().Label11[c.line].caption(), 20); });
     }
     set(6, [&] {
-        return reports::reportDateText(reports::textAfterColon(f.Label11[4].caption(), 12));
+        return reports::reportDateText(
+            reports::textAfterColon(f.dataPage().Label11[4].caption(), 12));
     });
     set(7, [&] {
-        return reports::reportTimeText(reports::textAfterColon(f.Label11[5].caption(), 10));
+        return reports::reportTimeText(
+            reports::textAfterColon(f.dataPage().Label11[5].caption(), 10));
     });
     set(177, [&] {
-        return reports::reportTimeText(reports::textAfterColon(f.Label11[6].caption(), 10));
+        return reports::reportTimeText(
+            reports::textAfterColon(f.dataPage().Label11[6].caption(), 10));
     });
-    set(149, [&] { return f.Label44[15].caption().trimmed(); });
-    set(934, [&] { return f.Label44[79].caption().trimmed(); });
-    set(936, [&] { return f.Label44[80].caption().trimmed(); });
-    set(508, [&] { return f.Label17[24].caption().trimmed(); });
-    set(341, [&] { return f.Combo15->text().trimmed(); });
-    set(180, [&] { return f.Text3[0].text().trimmed(); });
+    set(149, [&] { return f.overviewPage().Label44[15].caption().trimmed(); });
+    set(934, [&] { return f.overviewPage().Label44[79].caption().trimmed(); });
+    set(936, [&] { return f.overviewPage().Label44[80].caption().trimmed(); });
+    set(508, [&] { return f.dataPage().Label17[24].caption().trimmed(); });
+    set(341, [&] { return f.dataPage().Combo15->text().trimmed(); });
+    set(180, [&] { return f.dataPage().Text3[0].text().trimmed(); });
     set(184, [] { return reportFacilityText(); });
     for (int k = 0; k <= 8; ++k) {
         set(r10::kAxisElapsed[k], [&] { return f.Label33[k].caption().trimmed(); });
@@ -104,7 +110,8 @@ void ActiveReport10::fillStatistics() {
     for (const r10::StatCell& c : r10::kStatCells) {
         step([&] {
             platform::ReportLabel& cell = label(labelName(c.label));
-            const platform::Label& source = c.fromLabel3 ? f.Label3[c.index] : f.Label44[c.index];
+            const platform::Label& source =
+                c.fromLabel3 ? f.overviewPage().Label3[c.index] : f.overviewPage().Label44[c.index];
             const bool stale = runsStale && c.run;
             cell.setCaption(stale ? QString() : r10CellText(source.caption(), c.rule));
             if (c.count) {

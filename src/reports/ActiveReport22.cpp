@@ -5,7 +5,9 @@
 
 #include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecHourly.h"
 #include "platform/Clock.h"
 #include "platform/ControlArray.h"
@@ -54,12 +56,12 @@ void ActiveReport22::ActiveReport_ReportStart() {
     });
     r22Step([&] {
         label(QStringLiteral("Label17"))
-            .setCaption(f.Label11[2].caption().trimmed() + QString(5, u' ') +
-                        f.Label11[1].caption().trimmed());
+            .setCaption(f.dataPage().Label11[2].caption().trimmed() + QString(5, u' ') +
+                        f.dataPage().Label11[1].caption().trimmed());
     });
     r22Step([&] {
         label(QStringLiteral("Label28"))
-            .setCaption(reports::reportDateText(f.Label11[4].caption()));
+            .setCaption(reports::reportDateText(f.dataPage().Label11[4].caption()));
     });
     r22Step([&] {
         label(QStringLiteral("Label1"))
@@ -78,28 +80,30 @@ void ActiveReport22::Detail_Format() {
             image(QString::fromUtf8(name)).setPicture(reports::drawingPicture(from.at(i)));
         });
     };
-    picture("Image1", f.VSDraw11);
-    picture("Image2", f.VSDraw12);
-    picture("Image4", f.VSDraw10);
+    picture("Image1", f.hourlyPage().VSDraw11);
+    picture("Image2", f.hourlyPage().VSDraw12);
+    picture("Image4", f.hourlyPage().VSDraw10);
     const auto copy = [&](const char* name, platform::ControlArray<platform::Label>& from) {
         r22Step([&] { label(QString::fromUtf8(name)).setCaption(from[i].caption()); });
     };
-    copy("Label15", f.Label31);
-    copy("Label2", f.Label26);
-    copy("Label3", f.Label27);
-    copy("Label4", f.Label28);
-    copy("Label5", f.Label29);
-    copy("Label19", f.Label70);
-    copy("Label20", f.Label71);
-    copy("Label21", f.Label73);
-    copy("Label22", f.Label74);
+    copy("Label15", f.hourlyPage().Label31);
+    copy("Label2", f.hourlyPage().Label26);
+    copy("Label3", f.hourlyPage().Label27);
+    copy("Label4", f.hourlyPage().Label28);
+    copy("Label5", f.hourlyPage().Label29);
+    copy("Label19", f.hourlyPage().Label70);
+    copy("Label20", f.hourlyPage().Label71);
+    copy("Label21", f.hourlyPage().Label73);
+    copy("Label22", f.hourlyPage().Label74);
     platform::ControlArray<platform::Label>* axis[] = {
-        &f.Label60, &f.Label61, &f.Label62, &f.Label63, &f.Label64, &f.Label65, &f.Label66};
+        &f.hourlyPage().Label60, &f.hourlyPage().Label61, &f.hourlyPage().Label62,
+        &f.hourlyPage().Label63, &f.hourlyPage().Label64, &f.hourlyPage().Label65,
+        &f.hourlyPage().Label66};
     for (int m = 0; m <= 6; ++m) {
         r22Step([&] { label(reports::labelName(6 + m)).setCaption((*axis[m])[i].caption()); });
     }
     r22Step([&] {
-        const std::uint32_t colour = f.Label70[i].foreColor();
+        const std::uint32_t colour = f.hourlyPage().Label70[i].foreColor();
         for (const int n : {19, 23, 24, 20, 21, 25, 26, 22}) {
             label(reports::labelName(n)).setForeColour(colour);
         }

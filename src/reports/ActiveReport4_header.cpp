@@ -3,7 +3,9 @@
 
 #include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
+#include "longrec/OverviewPage.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/ControlArray.h"
@@ -27,9 +29,9 @@ ListSource listSource() {
         Form22& f = Forms::Form22();
         // The main window's extremes may belong to another test; the long-recording window's
         // statistics are the shown recording's.
-        return {&f.Label11, &f.Label17, [&f](int i) {
+        return {&f.dataPage().Label11, &f.dataPage().Label17, [&f](int i) {
                     constexpr int statistics[] = {26, 27, 33, 34};
-                    return f.Label44[statistics[i]].caption();
+                    return f.overviewPage().Label44[statistics[i]].caption();
                 }};
     }
     Form2& f = Forms::Form2();

@@ -4,6 +4,7 @@
 
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -162,10 +163,10 @@ ToolbarSource mainWindowSource() {
 ToolbarSource longRecWindowSource() {
     Form22& form = Forms::Form22();
     ToolbarSource source;
-    source.patientId = form.Text2[0].text();
-    source.patientName = form.Text2[1].text();
-    source.orderNumber = form.Text2[6].text();
-    source.nameHeader = form.Label11[1].caption();
+    source.patientId = form.dataPage().Text2[0].text();
+    source.patientName = form.dataPage().Text2[1].text();
+    source.orderNumber = form.dataPage().Text2[6].text();
+    source.nameHeader = form.dataPage().Label11[1].caption();
     source.dialog = Forms::Form2().CommonDialog1;
     source.windowSamples = g_Window_Samples;
     source.samples = [] { return shownWindowSamples(); };

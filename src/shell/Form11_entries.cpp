@@ -10,6 +10,7 @@
 #include "graphs/Module2_GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/form5.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "platform/Twips.h"
@@ -90,7 +91,7 @@ void Form11::longRecordingEntry() {
         Form22& longRec = Forms::Form22();
         longRec.SSTab1->setTab(2);
         markTabButtons(longRec.SSPanel10, 3);
-        longRec.SSTab4->setVisible(false);
+        longRec.dataPage().SSTab4->setVisible(false);
         if (g_Window_Samples != 0) {
             for (int k = 0; k <= 2; ++k) {
                 longRec.SSPanel10[k].setEnabled(false);

@@ -12,6 +12,7 @@
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -137,8 +138,8 @@ TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
     EXPECT_EQ(f.Label11[4].caption(), "検査日 ： 2015年03月09日");
     EXPECT_EQ(f.Label11[6].caption(), "終了時刻 ： 10時20分00秒");
     // The main window is not in front: its time lines go to the long-recording window.
-    EXPECT_EQ(Forms::Form22().Label17[6].caption(), "20分00秒");
-    EXPECT_EQ(Forms::Form22().Label17[23].caption(), "12分00秒");
+    EXPECT_EQ(Forms::Form22().dataPage().Label17[6].caption(), "20分00秒");
+    EXPECT_EQ(Forms::Form22().dataPage().Label17[23].caption(), "12分00秒");
 
     EXPECT_EQ(f.SSCommand11->caption(), "作 成");
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);

@@ -10,6 +10,7 @@
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/ComparePanel.h"
@@ -224,14 +225,16 @@ TEST(PatientHeaderReset, TheLongRecordingWindowIsResetWhenItAsksWhileTheMainWind
     Form2& main = testsupport::loadMainWindow();
     Form22& longRec = Forms::Form22();
     resetFillHeader(main.Label11, main.Label17, *main.history().Combo6);
-    resetFillHeader(longRec.Label11, longRec.Label17, *longRec.listPage().Combo6);
+    resetFillHeader(longRec.dataPage().Label11, longRec.dataPage().Label17,
+                    *longRec.listPage().Combo6);
     main.VSDraw1->drawLine(0, 0, 10, 10);
     main.show();
     ASSERT_TRUE(main.isVisible());
 
     Module1::Patient_Header_Reset(Module1::HeaderWindow::LongRecording);
 
-    resetExpectBareHeader(longRec.Label11, longRec.Label17, *longRec.listPage().Combo6);
+    resetExpectBareHeader(longRec.dataPage().Label11, longRec.dataPage().Label17,
+                          *longRec.listPage().Combo6);
     EXPECT_EQ(main.Label11[1].caption(), QStringLiteral("名前 ：  ") + kResetName);
     EXPECT_EQ(main.Label11[2].caption(), QStringLiteral("ID    ：  ") + kResetId);
     EXPECT_FALSE(main.VSDraw1->displayList().empty());
@@ -245,12 +248,13 @@ TEST(PatientHeaderReset, TheMainWindowIsResetWhenItAsksWhileHidden) {
     Form22& longRec = Forms::Form22();
     main.hide();
     resetFillHeader(main.Label11, main.Label17, *main.history().Combo6);
-    resetFillHeader(longRec.Label11, longRec.Label17, *longRec.listPage().Combo6);
+    resetFillHeader(longRec.dataPage().Label11, longRec.dataPage().Label17,
+                    *longRec.listPage().Combo6);
 
     Module1::Patient_Header_Reset();
 
     resetExpectBareHeader(main.Label11, main.Label17, *main.history().Combo6);
-    EXPECT_EQ(longRec.Label11[1].caption(), QStringLiteral("名前 ：  ") + kResetName);
+    EXPECT_EQ(longRec.dataPage().Label11[1].caption(), QStringLiteral("名前 ：  ") + kResetName);
 }
 
 }  // namespace

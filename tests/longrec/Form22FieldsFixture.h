@@ -15,6 +15,7 @@
 #include "common/LiveGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/WindowRequests.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
@@ -40,8 +41,8 @@ protected:
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f));
         f->SSTab1->setTab(0);
-        f->SSPanel4->setEnabled(true);
-        f->SSPanel7->setEnabled(true);
+        f->dataPage().SSPanel4->setEnabled(true);
+        f->dataPage().SSPanel7->setEnabled(true);
         g_Sex = 0;
         g_Birth_Era = 0;
         g_Sex_Set_By_Code = 0;
@@ -52,18 +53,20 @@ protected:
         g_Diagnosis_Text = QString();
         g_Free_Item_Kind.fill(0);
         f->Shown_Record() = {};
-        for (auto* boxes : {&f->Text2, &f->Text9, &f->Text11, &f->Text12, &f->Text3}) {
+        for (auto* boxes : {&f->dataPage().Text2, &f->dataPage().Text9, &f->dataPage().Text11,
+                            &f->dataPage().Text12, &f->dataPage().Text3}) {
             for (const auto& [i, box] : *boxes) {
                 box->setText(QString());
             }
         }
-        f->Text8->setText(QString());
+        f->dataPage().Text8->setText(QString());
         for (platform::ComboBox* combo :
-             {f->Combo1, f->Combo4, f->Combo10, f->Combo15, &f->Combo11[0], &f->Combo11[1],
-              &f->Combo12[0], &f->Combo12[1]}) {
+             {f->dataPage().Combo1, f->dataPage().Combo4, f->dataPage().Combo10,
+              f->dataPage().Combo15, &f->dataPage().Combo11[0], &f->dataPage().Combo11[1],
+              &f->dataPage().Combo12[0], &f->dataPage().Combo12[1]}) {
             combo->setText(QString());
         }
-        f->Option7[0].setValue(true);
+        f->dataPage().Option7[0].setValue(true);
         foldFrames();
     }
 
@@ -77,17 +80,17 @@ protected:
         }
     }
     std::array<std::pair<platform::CommandButton*, platform::Frame*>, 3> folds() const {
-        return {{{f->Command5, &f->Frame48[2]},
-                 {f->Command11, &f->Frame48[0]},
-                 {f->Command14, &f->Frame24[5]}}};
+        return {{{f->dataPage().Command5, &f->dataPage().Frame48[2]},
+                 {f->dataPage().Command11, &f->dataPage().Frame48[0]},
+                 {f->dataPage().Command14, &f->dataPage().Frame24[5]}}};
     }
     bool folded(const platform::Frame& frame) const {
-        return frame.height() == f->Frame19[1].height();
+        return frame.height() == f->dataPage().Frame19[1].height();
     }
     // Opens the blood-pressure frame by its button, so its boxes show.
     void openPressures() {
-        if (folded(f->Frame24[5])) {
-            ASSERT_TRUE(pressInView(*f->Command14));
+        if (folded(f->dataPage().Frame24[5])) {
+            ASSERT_TRUE(pressInView(*f->dataPage().Command14));
         }
     }
 

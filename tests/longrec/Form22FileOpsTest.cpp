@@ -11,6 +11,7 @@
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
@@ -74,7 +75,7 @@ TEST_F(Form22FileOps, DeletionNamesTheCurrentFileAndDeletesOnlyIt) {
 TEST_F(Form22FileOps, DeletingTheShownRecordingAsksFirstAndNoKeepsBothFiles) {
     writeThree();
     ASSERT_TRUE(testsupport::pressF22Row(*f, 2));
-    f->Label270->setCaption("B-20240201100000");
+    f->dataPage().Label270->setCaption("B-20240201100000");
     testsupport::QuestionAnswerer no(0);
     ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand1[1]));
     EXPECT_EQ(no.firstLines,
@@ -85,13 +86,13 @@ TEST_F(Form22FileOps, DeletingTheShownRecordingAsksFirstAndNoKeepsBothFiles) {
 TEST_F(Form22FileOps, DeletingTheShownRecordingResetsTheIntervalCaption) {
     writeThree();
     ASSERT_TRUE(testsupport::pressF22Row(*f, 2));
-    f->Label270->setCaption("B-20240201100000");
-    f->Label17[24].setCaption(" 4 秒");
+    f->dataPage().Label270->setCaption("B-20240201100000");
+    f->dataPage().Label17[24].setCaption(" 4 秒");
     testsupport::QuestionAnswerer yes(1);
     ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand1[1]));
     EXPECT_EQ(yes.firstLines.size(), 2);
     EXPECT_FALSE(QFileInfo::exists(g_Data_Folder + "B-20240201100000.KPF"));
-    EXPECT_EQ(f->Label17[24].caption(), QString());
+    EXPECT_EQ(f->dataPage().Label17[24].caption(), QString());
 }
 
 TEST_F(Form22FileOps, WithoutACurrentFileNothingIsAskedOrDeleted) {

@@ -20,6 +20,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/WindowRequests.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
@@ -63,7 +64,7 @@ inline Form22& listWindow() {
     g_Test_File_Loaded = 0;
     Forms::Form11();
     Form22& f = Forms::Form22();
-    f.Label270->setCaption(QString());
+    f.dataPage().Label270->setCaption(QString());
     f.Frame9[3].setVisible(false);
     f.listPage().setListPageEnabled(true);
     return f;

@@ -20,6 +20,7 @@
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "longrec/LongRecGlobals.h"
@@ -103,13 +104,13 @@ TEST_F(Form22Frame, LoadingFillsTheListsDisablesTheEntryPanelsAndShowsTheDataPag
     ASSERT_EQ(f.listPage().Combo6->listCount(), 10);
     EXPECT_EQ(f.listPage().Combo6->list(0), QStringLiteral("ID"));
     EXPECT_EQ(f.listPage().Combo6->list(9), QStringLiteral("歩行テスト中止ﾌｧｲﾙ"));
-    EXPECT_EQ(f.Combo11[0].listCount(), 201);
-    EXPECT_EQ(f.Combo11[1].listCount(), 101);
-    EXPECT_EQ(f.Combo11[1].list(100), QStringLiteral("100"));
+    EXPECT_EQ(f.dataPage().Combo11[0].listCount(), 201);
+    EXPECT_EQ(f.dataPage().Combo11[1].listCount(), 101);
+    EXPECT_EQ(f.dataPage().Combo11[1].list(100), QStringLiteral("100"));
 
-    EXPECT_FALSE(f.SSPanel4->enabled());
-    EXPECT_FALSE(f.SSPanel7->enabled());
-    EXPECT_TRUE(f.SSOption2[0].value());
+    EXPECT_FALSE(f.dataPage().SSPanel4->enabled());
+    EXPECT_FALSE(f.dataPage().SSPanel7->enabled());
+    EXPECT_TRUE(f.dataPage().SSOption2[0].value());
     EXPECT_EQ(f.SSTab1->tab(), 0);
     EXPECT_TRUE(f.Frame9[3].isHidden());
     EXPECT_NEAR(f.listPage().vsFlexGrid2->heightTwips(),
@@ -178,9 +179,9 @@ TEST_F(Form22Frame, ActivationAnswersItsRequestsAndEnablesTheDataPanels) {
     EXPECT_EQ(g_Form22_List_Refresh, 0);
     EXPECT_EQ(g_Params_Saved, 0);
     EXPECT_EQ(g_Help_Sub_Page, 3) << "no view carries the mark";
-    EXPECT_TRUE(f.SSPanel7->enabled());
-    EXPECT_TRUE(f.SSFrame4->enabled());
-    EXPECT_FALSE(f.SSPanel4->enabled()) << "the patient panel keeps its state";
+    EXPECT_TRUE(f.dataPage().SSPanel7->enabled());
+    EXPECT_TRUE(f.dataPage().SSFrame4->enabled());
+    EXPECT_FALSE(f.dataPage().SSPanel4->enabled()) << "the patient panel keeps its state";
     EXPECT_EQ(f.Image1->borderStyle(), platform::Image::FixedSingle);
 
     f.SSPanel10[0].setForeColor(kMarked);
@@ -280,7 +281,7 @@ TEST_F(Form22Frame, HoverResetsOfTheDataFrameFramesAndWindow) {
     f.SSPanel10[2].setBevelOuter(platform::SSPanel::Inset);
     f.SSPanel10[2].setHighlight(true);
     // The test-data panel fills the data frame, so no pointer comes onto the frame itself.
-    emit f.SSFrame4->MouseMove(0, 0, 10, 10);
+    emit f.dataPage().SSFrame4->MouseMove(0, 0, 10, 10);
     for (const int i : {0, 1, 3, 4}) {
         EXPECT_EQ(f.SSPanel2[i].bevelOuter(), platform::SSPanel::Raised) << i;
         EXPECT_FALSE(f.SSPanel2[i].highlight()) << i;
@@ -315,22 +316,22 @@ TEST(Form22Layout, EntryBoxesCarryTheirLimitsAndTheMenuItemsStandInTheirGroups) 
     Form22& f = Forms::Form22();
     const int patient[] = {16, 48, 4, 2, 2, 12, 12, 6, 6};
     for (int i = 0; i <= 8; ++i) {
-        EXPECT_EQ(f.Text2[i].maxLength(), patient[i]) << i;
+        EXPECT_EQ(f.dataPage().Text2[i].maxLength(), patient[i]) << i;
     }
     for (int i = 0; i <= 3; ++i) {
-        EXPECT_EQ(f.Text9[i].maxLength(), 5) << i;
+        EXPECT_EQ(f.dataPage().Text9[i].maxLength(), 5) << i;
     }
-    EXPECT_EQ(f.Text11[1].maxLength(), 5);
+    EXPECT_EQ(f.dataPage().Text11[1].maxLength(), 5);
     for (int i = 0; i <= 28; ++i) {
         const int limit = i <= 5 ? 3 : (i >= 10 && i <= 12) ? 6 : 10;
-        EXPECT_EQ(f.Text12[i].maxLength(), limit) << i;
+        EXPECT_EQ(f.dataPage().Text12[i].maxLength(), limit) << i;
     }
-    EXPECT_EQ(f.Text3[0].maxLength(), 500);
-    EXPECT_TRUE(f.Text3[0].multiLine());
+    EXPECT_EQ(f.dataPage().Text3[0].maxLength(), 500);
+    EXPECT_TRUE(f.dataPage().Text3[0].multiLine());
     EXPECT_EQ(f.listPage().Text5->maxLength(), 16);
     EXPECT_EQ(f.listPage().Text6->maxLength(), 24);
-    EXPECT_FALSE(f.Text2[6].enabled()) << "the order number is never typed";
-    EXPECT_FALSE(f.Text11[1].enabled()) << "no oxygen is used as designed";
+    EXPECT_FALSE(f.dataPage().Text2[6].enabled()) << "the order number is never typed";
+    EXPECT_FALSE(f.dataPage().Text11[1].enabled()) << "no oxygen is used as designed";
 
     const struct {
         int group;
@@ -351,9 +352,9 @@ TEST(Form22Layout, EntryBoxesCarryTheirLimitsAndTheMenuItemsStandInTheirGroups) 
     for (int i = 0; i <= 3; ++i) {
         EXPECT_EQ(f.SSPanel10[i].caption(), QString::fromUtf8(views[i])) << i;
     }
-    EXPECT_EQ(f.Frame48[2].caption(), QStringLiteral("コメント"));
-    EXPECT_EQ(f.Frame19[1].caption(), QStringLiteral(" 酸素流量（ L/min ）"));
-    EXPECT_EQ(f.Command4[1].caption(), QStringLiteral("保 存"));
+    EXPECT_EQ(f.dataPage().Frame48[2].caption(), QStringLiteral("コメント"));
+    EXPECT_EQ(f.dataPage().Frame19[1].caption(), QStringLiteral(" 酸素流量（ L/min ）"));
+    EXPECT_EQ(f.dataPage().Command4[1].caption(), QStringLiteral("保 存"));
     EXPECT_EQ(f.listPage().SSCommand25[3].caption(), QStringLiteral("閉じる"));
 }
 

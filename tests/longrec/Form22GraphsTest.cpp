@@ -14,6 +14,7 @@
 #include "longrec/LongRecGraphGlobals.h"
 #include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Drawing.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
@@ -83,10 +84,10 @@ protected:
         g_Show_Pulse_Lower_Line = 0;
         g_Show_Spo2_Base_Line = 0;
         f = &Forms::Form22();
-        f->Label2->setCaption(QStringLiteral("100"));
-        f->Label1->setCaption(QStringLiteral("80"));
-        f->Label9->setCaption(QStringLiteral("140"));
-        f->Label10->setCaption(QStringLiteral("40"));
+        f->overviewPage().Label2->setCaption(QStringLiteral("100"));
+        f->overviewPage().Label1->setCaption(QStringLiteral("80"));
+        f->overviewPage().Label9->setCaption(QStringLiteral("140"));
+        f->overviewPage().Label10->setCaption(QStringLiteral("40"));
     }
     Form22* f = nullptr;
 };
@@ -96,8 +97,8 @@ protected:
 // is not drawn; sample 26 at 36 joins the pause's end at the last drawn level.
 TEST_F(Form22Graphs, RangeTracesFollowTheClockAndBreakAtAPause) {
     Module1::F22_Range_Graph();
-    const auto spo2 = graphsLines(f->VSDraw6[8], kGraphsBlue);
-    const auto pulse = graphsLines(f->VSDraw6[7], kGraphsGreen);
+    const auto spo2 = graphsLines(f->overviewPage().VSDraw6[8], kGraphsBlue);
+    const auto pulse = graphsLines(f->overviewPage().VSDraw6[7], kGraphsGreen);
     const auto endsAt = [](const std::vector<Shape>& lines, double x, double y) {
         return std::any_of(lines.begin(), lines.end(),
                            [&](const Shape& s) { return s.x2 == x && s.y2 == y; });
@@ -122,18 +123,18 @@ TEST_F(Form22Graphs, RangeTracesFollowTheClockAndBreakAtAPause) {
     EXPECT_EQ(g_Plot_Pulse[40], 130);
     EXPECT_EQ(g_Plot_X_Sample[36], 26);
     EXPECT_EQ(g_Plot_Sample_X[26], 36);
-    EXPECT_EQ(f->Label20->caption(), QStringLiteral("39"));
+    EXPECT_EQ(f->overviewPage().Label20->caption(), QStringLiteral("39"));
     EXPECT_EQ(g_First_Draw_Done, 1);
 }
 
 TEST_F(Form22Graphs, OverviewStripMarksSamplesOutsideTheirLimitsByColour) {
     Module1::F22_Range_Graph();
-    const auto low = graphsLines(f->VSDraw6[10], kGraphsBlue);
+    const auto low = graphsLines(f->overviewPage().VSDraw6[10], kGraphsBlue);
     ASSERT_EQ(low.size(), 5U);
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(low[size_t(k)].x1, 10 + k);
     }
-    const auto pulse = graphsLines(f->VSDraw6[10], kGraphsGreen);
+    const auto pulse = graphsLines(f->overviewPage().VSDraw6[10], kGraphsGreen);
     ASSERT_EQ(pulse.size(), 1U);
     EXPECT_EQ(pulse[0].x1, 40);
 }
@@ -142,9 +143,9 @@ TEST_F(Form22Graphs, InvalidDataDrawsNoTraces) {
     g_Data_File_Invalid = 1;
     Module1::F22_Range_Graph();
     Module1::F22_Trend_Graph();
-    EXPECT_TRUE(graphsLines(f->VSDraw6[8], kGraphsBlue).empty());
-    EXPECT_TRUE(graphsLines(f->VSDraw6[10], kGraphsBlue).empty());
-    EXPECT_TRUE(graphsLines(f->VSDraw1[0], kGraphsBlue).empty());
+    EXPECT_TRUE(graphsLines(f->overviewPage().VSDraw6[8], kGraphsBlue).empty());
+    EXPECT_TRUE(graphsLines(f->overviewPage().VSDraw6[10], kGraphsBlue).empty());
+    EXPECT_TRUE(graphsLines(f->overviewPage().VSDraw1[0], kGraphsBlue).empty());
     EXPECT_TRUE(std::all_of(g_Plot_X_Time.begin(), g_Plot_X_Time.end(),
                             [](const QString& t) { return t.isEmpty(); }));
 }
@@ -156,7 +157,7 @@ TEST_F(Form22Graphs, TrendShowsTheAnalysedBandAndThePauseAsAGap) {
     g_F22_Sel_End = 20;
     Module1::F22_Trend_Graph();
     for (const int g : {0, 1}) {
-        const platform::VSDraw& d = f->VSDraw1[g];
+        const platform::VSDraw& d = f->overviewPage().VSDraw1[g];
         EXPECT_EQ(d.scaleWidth(), 39);
         EXPECT_TRUE(std::any_of(d.displayList().begin(), d.displayList().end(),
                                 [&](const Shape& s) {
@@ -166,9 +167,9 @@ TEST_F(Form22Graphs, TrendShowsTheAnalysedBandAndThePauseAsAGap) {
                                 }))
             << g;
     }
-    EXPECT_EQ(f->VSDraw1[0].scaleHeight(), 200);
-    EXPECT_EQ(f->VSDraw1[1].scaleHeight(), 100);
-    const auto spo2 = graphsLines(f->VSDraw1[0], kGraphsBlue);
+    EXPECT_EQ(f->overviewPage().VSDraw1[0].scaleHeight(), 200);
+    EXPECT_EQ(f->overviewPage().VSDraw1[1].scaleHeight(), 100);
+    const auto spo2 = graphsLines(f->overviewPage().VSDraw1[0], kGraphsBlue);
     EXPECT_TRUE(std::any_of(spo2.begin(), spo2.end(),
                             [](const Shape& s) { return s.x2 == 12 && s.y2 == 120; }));
     for (const Shape& s : spo2) {
@@ -179,7 +180,7 @@ TEST_F(Form22Graphs, TrendShowsTheAnalysedBandAndThePauseAsAGap) {
     EXPECT_EQ(g_Plot_X_Time[35], graphsTimeOf(25));
     EXPECT_EQ(g_Plot_X_Time[49], graphsTimeOf(39));
     EXPECT_TRUE(g_Plot_X_Time[30].isEmpty());
-    EXPECT_TRUE(f->VSDraw1[0].isEnabled());
+    EXPECT_TRUE(f->overviewPage().VSDraw1[0].isEnabled());
 }
 
 // 39 samples at 4 s: 156 s in eighths of 20 s (19.5 rounds to even); marks every 5 samples, the

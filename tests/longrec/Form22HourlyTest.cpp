@@ -10,8 +10,10 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
+#include "longrec/OverviewPage.h"
 #include "store/ShownSeries.h"
 
 namespace {
@@ -62,10 +64,10 @@ protected:
     // recording's extremes.
     Form22& window() {
         Form22& f = Forms::Form22();
-        f.Label2->setCaption(QStringLiteral("L2"));
-        f.Label1->setCaption(QStringLiteral("L1"));
-        f.Label9->setCaption(QStringLiteral("L9"));
-        f.Label10->setCaption(QStringLiteral("L10"));
+        f.overviewPage().Label2->setCaption(QStringLiteral("L2"));
+        f.overviewPage().Label1->setCaption(QStringLiteral("L1"));
+        f.overviewPage().Label9->setCaption(QStringLiteral("L9"));
+        f.overviewPage().Label10->setCaption(QStringLiteral("L10"));
         return f;
     }
 
@@ -89,11 +91,11 @@ protected:
 
 TEST_F(Form22Hourly, OnePanelPerClockHourWithItsMarksAndSamples) {
     Form22& f = window();
-    f.Time_3600_GF();
+    f.hourlyPage().Time_3600_GF();
 
     EXPECT_EQ(g_Hour_Panel_Last, 3);
     for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
-        EXPECT_EQ(!f.SSPanel12[i].isHidden(), i <= 3) << i;
+        EXPECT_EQ(!f.hourlyPage().SSPanel12[i].isHidden(), i <= 3) << i;
     }
     const struct {
         int panel;
@@ -105,31 +107,31 @@ TEST_F(Form22Hourly, OnePanelPerClockHourWithItsMarksAndSamples) {
                  {2, "00:00", "00:50", "01:00"},
                  {3, "01:00", "01:50", "02:00"}};
     for (const auto& m : marks) {
-        EXPECT_EQ(f.Label60[m.panel].caption(), m.first);
-        EXPECT_EQ(f.Label65[m.panel].caption(), m.last);
-        EXPECT_EQ(f.Label66[m.panel].caption(), m.end);
-        EXPECT_EQ(f.Label31[m.panel].caption(), QString::number(m.panel + 1));
+        EXPECT_EQ(f.hourlyPage().Label60[m.panel].caption(), m.first);
+        EXPECT_EQ(f.hourlyPage().Label65[m.panel].caption(), m.last);
+        EXPECT_EQ(f.hourlyPage().Label66[m.panel].caption(), m.end);
+        EXPECT_EQ(f.hourlyPage().Label31[m.panel].caption(), QString::number(m.panel + 1));
     }
-    EXPECT_EQ(f.Label26[0].caption(), "100");
-    EXPECT_EQ(f.Label27[0].caption(), "80");
-    EXPECT_EQ(f.Label28[0].caption(), "80");
-    EXPECT_EQ(f.Label29[0].caption(), "60");
+    EXPECT_EQ(f.hourlyPage().Label26[0].caption(), "100");
+    EXPECT_EQ(f.hourlyPage().Label27[0].caption(), "80");
+    EXPECT_EQ(f.hourlyPage().Label28[0].caption(), "80");
+    EXPECT_EQ(f.hourlyPage().Label29[0].caption(), "60");
 
     // SpO2 97 lies 30 units below the 100 % top, pulse 70 lies 10 below 80 bpm. The trace
     // starts at 22:40:00 (x 2400) and each sample is drawn at the time of the one before it.
-    EXPECT_TRUE(hasLine(f.VSDraw11[0], 2400, 30, 2404, 30));
-    EXPECT_TRUE(hasLine(f.VSDraw12[0], 2400, 10, 2404, 10));
+    EXPECT_TRUE(hasLine(f.hourlyPage().VSDraw11[0], 2400, 30, 2404, 30));
+    EXPECT_TRUE(hasLine(f.hourlyPage().VSDraw12[0], 2400, 10, 2404, 10));
     // 23:00:00 ends the 22 o'clock trace at x 3596; 23:00:04 opens hour 23 at x 4.
-    EXPECT_TRUE(hasLine(f.VSDraw11[0], 3592, 30, 3596, 30));
-    EXPECT_TRUE(hasLine(f.VSDraw11[1], 4, 30, 8, 30));
+    EXPECT_TRUE(hasLine(f.hourlyPage().VSDraw11[0], 3592, 30, 3596, 30));
+    EXPECT_TRUE(hasLine(f.hourlyPage().VSDraw11[1], 4, 30, 8, 30));
     // Midnight: 00:00:00 opens hour 0 at x 0.
-    EXPECT_TRUE(hasLine(f.VSDraw11[2], 0, 30, 4, 30));
+    EXPECT_TRUE(hasLine(f.hourlyPage().VSDraw11[2], 0, 30, 4, 30));
     // The last sample, 01:10:00, is drawn at 01:09:56.
-    EXPECT_TRUE(hasLine(f.VSDraw11[3], 592, 30, 596, 30));
+    EXPECT_TRUE(hasLine(f.hourlyPage().VSDraw11[3], 592, 30, 596, 30));
 
     for (int i = 0; i <= 3; ++i) {
         std::vector<double> tens;
-        for (const Shape& s : shapes(f.VSDraw11[i], 0x404040)) {
+        for (const Shape& s : shapes(f.hourlyPage().VSDraw11[i], 0x404040)) {
             if (s.x1 == s.x2) {
                 tens.push_back(s.x1);
             }
@@ -139,24 +141,50 @@ TEST_F(Form22Hourly, OnePanelPerClockHourWithItsMarksAndSamples) {
 
     // The three samples below 90 % mark the event strip of hour 23, at the times before them.
     std::vector<double> marksX;
-    for (const Shape& s : shapes(f.VSDraw10[1], 0xFF0000)) {
+    for (const Shape& s : shapes(f.hourlyPage().VSDraw10[1], 0xFF0000)) {
         marksX.push_back(s.x1);
     }
     EXPECT_EQ(marksX, (std::vector<double>{1812, 1816, 1820}));
 }
 
+// The page's reset is run by the window's reset on every opening, which no control reaches apart
+// from the opening itself (the road's path-independence cases hold that): called here, so that
+// what a reset leaves of the day before is seen in the strips too.
+TEST_F(Form22Hourly, ResetLeavesNothingOfTheDayBefore) {
+    Form22& f = window();
+    longrec::HourlyPage& hours = f.hourlyPage();
+    hours.Time_3600_GF();
+    ASSERT_FALSE(hours.VSDraw11[3].displayList().empty());
+
+    hours.reset();
+
+    for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
+        EXPECT_TRUE(hours.SSPanel12[i].isHidden()) << i;
+        for (const platform::VSDraw* strip :
+             {&hours.VSDraw10[i], &hours.VSDraw11[i], &hours.VSDraw12[i]}) {
+            EXPECT_TRUE(strip->displayList().empty()) << i;
+        }
+        for (const platform::ControlArray<platform::Label>* day :
+             {&hours.Label26, &hours.Label27, &hours.Label28, &hours.Label29, &hours.Label34,
+              &hours.Label35, &hours.Label60, &hours.Label65, &hours.Label66}) {
+            EXPECT_EQ((*day)[i].caption(), QString()) << i;
+        }
+        EXPECT_EQ(hours.Label31[i].caption(), QString::number(i + 1));
+    }
+}
+
 TEST_F(Form22Hourly, TheDeclineStandsAsOneBarInItsHour) {
     Form22& f = window();
-    f.Time_3600_GF();
-    f.Time_3600_Apnoea_GF();
+    f.hourlyPage().Time_3600_GF();
+    f.hourlyPage().Time_3600_Apnoea_GF();
 
-    EXPECT_EQ(f.Label70[1].caption(), "120");
-    EXPECT_EQ(f.Label71[1].caption(), "10");
+    EXPECT_EQ(f.hourlyPage().Label70[1].caption(), "120");
+    EXPECT_EQ(f.hourlyPage().Label71[1].caption(), "10");
     // The run of six samples (24 s) starts at 23:30:00 and stands at 23:29:56; on the 200 units
     // of the SpO2 strip 24 of 120 seconds reach up to 160.
     for (int i = 0; i <= 3; ++i) {
         std::vector<Shape> bars;
-        for (const Shape& s : shapes(f.VSDraw11[i], 0xC0)) {
+        for (const Shape& s : shapes(f.hourlyPage().VSDraw11[i], 0xC0)) {
             if (s.kind == Shape::Kind::Line && s.x1 == s.x2) {
                 bars.push_back(s);
             }
@@ -170,7 +198,7 @@ TEST_F(Form22Hourly, TheDeclineStandsAsOneBarInItsHour) {
         EXPECT_DOUBLE_EQ(bars[0].y1, 160);
         EXPECT_DOUBLE_EQ(bars[0].y2, 200);
     }
-    const auto& list = f.VSDraw11[1].displayList();
+    const auto& list = f.hourlyPage().VSDraw11[1].displayList();
     const auto caps = std::count_if(list.begin(), list.end(), [](const Shape& s) {
         return s.kind == Shape::Kind::RoundedRectangle && s.brushColor == 0x8080FF;
     });
@@ -180,19 +208,19 @@ TEST_F(Form22Hourly, TheDeclineStandsAsOneBarInItsHour) {
 TEST_F(Form22Hourly, HiddenDropGraphsLeaveTheStripsWithoutBars) {
     g_Spo2_Drop_Hidden = 1;
     Form22& f = window();
-    f.Time_3600_GF();
-    f.Time_3600_Apnoea_GF();
-    EXPECT_TRUE(f.Label70[0].isHidden());
-    EXPECT_TRUE(shapes(f.VSDraw11[1], 0xC0).empty());
+    f.hourlyPage().Time_3600_GF();
+    f.hourlyPage().Time_3600_Apnoea_GF();
+    EXPECT_TRUE(f.hourlyPage().Label70[0].isHidden());
+    EXPECT_TRUE(shapes(f.hourlyPage().VSDraw11[1], 0xC0).empty());
 }
 
 TEST_F(Form22Hourly, NoSamplesShowsTheFirstPanelOnly) {
     g_Sample_Count = 0;
     Form22& f = window();
-    f.Time_3600_GF();
+    f.hourlyPage().Time_3600_GF();
     EXPECT_EQ(g_Hour_Panel_Last, 0);
-    EXPECT_FALSE(f.SSPanel12[0].isHidden());
-    EXPECT_TRUE(f.SSPanel12[1].isHidden());
+    EXPECT_FALSE(f.hourlyPage().SSPanel12[0].isHidden());
+    EXPECT_TRUE(f.hourlyPage().SSPanel12[1].isHidden());
 }
 
 // In the scaled screen mode the elastic resizer scales the hourly tab's port with the window; the
@@ -207,27 +235,27 @@ TEST_F(Form22Hourly, ThePanelsTakeTheRoomTheScaledWindowGives) {
     f.SSTab1->setTab(1);
     g_Suppress_Events = 0;
     f.SSTab2->setTab(1);
-    ASSERT_TRUE(f.VSViewPort1->isVisible());
-    const QRect panel = f.SSPanel12[1].geometry();
-    const QRect strip = f.VSDraw11[1].geometry();
-    const double font = f.Label26[1].font().pointSizeF();
-    const int scroll = f.VSViewPort1->scrollHeight();
+    ASSERT_TRUE(f.hourlyPage().VSViewPort1->isVisible());
+    const QRect panel = f.hourlyPage().SSPanel12[1].geometry();
+    const QRect strip = f.hourlyPage().VSDraw11[1].geometry();
+    const double font = f.hourlyPage().Label26[1].font().pointSizeF();
+    const int scroll = f.hourlyPage().VSViewPort1->scrollHeight();
     f.vsElasticLight1->setEnabled(true);
     // One and a half times as wide and a quarter higher.
     f.resize(design.width() * 3 / 2, design.height() * 5 / 4);
-    EXPECT_NEAR(f.SSPanel12[1].width(), panel.width() * 1.5, 2);
-    EXPECT_NEAR(f.SSPanel12[1].height(), panel.height() * 1.25, 2);
+    EXPECT_NEAR(f.hourlyPage().SSPanel12[1].width(), panel.width() * 1.5, 2);
+    EXPECT_NEAR(f.hourlyPage().SSPanel12[1].height(), panel.height() * 1.25, 2);
     // The column starts 100 twips (7 pixels) down and stacks the panels without gaps.
-    EXPECT_NEAR(f.SSPanel12[1].y(), 7 + f.SSPanel12[0].height(), 2);
-    EXPECT_NEAR(f.VSDraw11[1].x(), strip.x() * 1.5, 2);
-    EXPECT_NEAR(f.VSDraw11[1].width(), strip.width() * 1.5, 2);
-    EXPECT_NEAR(f.VSDraw11[1].height(), strip.height() * 1.25, 2);
-    EXPECT_NEAR(f.Label26[1].font().pointSizeF(), font * 1.25, 0.1);
-    EXPECT_NEAR(f.VSViewPort1->scrollHeight(), scroll * 1.25, 30);
+    EXPECT_NEAR(f.hourlyPage().SSPanel12[1].y(), 7 + f.hourlyPage().SSPanel12[0].height(), 2);
+    EXPECT_NEAR(f.hourlyPage().VSDraw11[1].x(), strip.x() * 1.5, 2);
+    EXPECT_NEAR(f.hourlyPage().VSDraw11[1].width(), strip.width() * 1.5, 2);
+    EXPECT_NEAR(f.hourlyPage().VSDraw11[1].height(), strip.height() * 1.25, 2);
+    EXPECT_NEAR(f.hourlyPage().Label26[1].font().pointSizeF(), font * 1.25, 0.1);
+    EXPECT_NEAR(f.hourlyPage().VSViewPort1->scrollHeight(), scroll * 1.25, 30);
 
     f.resize(design);
     f.vsElasticLight1->setEnabled(false);
-    EXPECT_EQ(f.SSPanel12[1].geometry(), panel);
+    EXPECT_EQ(f.hourlyPage().SSPanel12[1].geometry(), panel);
     f.hide();
 }
 

@@ -6,6 +6,7 @@
 #include "NoticeAnswerer.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "store/TestPairFile.h"
@@ -47,7 +48,7 @@ Form22& typedAndLeftForTheEvaluation() {
     testsupport::NoticeAnswerer notices;
     EXPECT_TRUE(testsupport::openF22Row(f, 1));
     EXPECT_TRUE(testsupport::pressInView(f.SSPanel10[kViewTestData]));
-    EXPECT_TRUE(testsupport::typeInView(f.Text2[7], QString()));
+    EXPECT_TRUE(testsupport::typeInView(f.dataPage().Text2[7], QString()));
     testsupport::pressKey(Qt::Key_End);
     testsupport::pressKey(Qt::Key_Home, Qt::ShiftModifier);
     testsupport::typeText(QStringLiteral("165"));

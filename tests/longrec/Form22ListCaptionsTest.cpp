@@ -13,6 +13,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "device/Form12.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
@@ -202,17 +203,18 @@ TEST(Form22ItemNames, TheItemFramesTakeTheParametersNames) {
     const QString file = g_Program_Folder + QStringLiteral("System_data.FIL");
     testsupport::writeFile(file, store::encodeParamRecord(named));
     Module1::Settings_File_Get();
-    EXPECT_EQ(f.Frame24[3].caption(), QStringLiteral("BNP"));
-    EXPECT_EQ(f.Frame24[22].caption(), QStringLiteral("体温"));
-    EXPECT_EQ(f.Frame24[4].caption(), QString());
+    EXPECT_EQ(f.dataPage().Frame24[3].caption(), QStringLiteral("BNP"));
+    EXPECT_EQ(f.dataPage().Frame24[22].caption(), QStringLiteral("体温"));
+    EXPECT_EQ(f.dataPage().Frame24[4].caption(), QString());
 
     named.Free_Item_Name_1 = QStringLiteral("Hb");
     testsupport::writeFile(file, store::encodeParamRecord(named));
     Module1::Settings_File_Get();
     for (const int frame : {3, 4, 22}) {
-        EXPECT_EQ(f.Frame24[frame].caption(), Forms::Form2().Frame24[frame].caption()) << frame;
+        EXPECT_EQ(f.dataPage().Frame24[frame].caption(), Forms::Form2().Frame24[frame].caption())
+            << frame;
     }
-    EXPECT_EQ(f.Frame24[3].caption(), QStringLiteral("Hb"));
+    EXPECT_EQ(f.dataPage().Frame24[3].caption(), QStringLiteral("Hb"));
     Param_Record = kept;
 }
 

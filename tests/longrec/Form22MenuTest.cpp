@@ -12,6 +12,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "help/Form3.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "longrec/LongRecGlobals.h"
@@ -251,15 +252,15 @@ TEST_F(Form22Menu, ViewButtonsShowTheirPagesAndCarryTheMark) {
 }
 
 TEST_F(Form22Menu, OnlyTheTestDataViewShowsTheTabsAndSetsTheSaveButton) {
-    f->SSTab4->setVisible(false);
+    f->dataPage().SSTab4->setVisible(false);
     press(f->SSPanel10[0]);
-    EXPECT_TRUE(f->SSTab4->isHidden());
+    EXPECT_TRUE(f->dataPage().SSTab4->isHidden());
 
     for (const int samples : {0, 360}) {
         g_Window_Samples = samples;
         press(f->SSPanel10[2]);
-        EXPECT_FALSE(f->SSTab4->isHidden());
-        EXPECT_EQ(f->Command4[1].enabled(), samples != 0) << samples;
+        EXPECT_FALSE(f->dataPage().SSTab4->isHidden());
+        EXPECT_EQ(f->dataPage().Command4[1].enabled(), samples != 0) << samples;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "HistoryFolder.h"
 #include "NoticeAnswerer.h"
 #include "analysis/AnalysisGlobals.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
@@ -85,14 +86,14 @@ TEST(Form22OwnRecord, ARecordingOpenedLeavesTheMainWindowsTestAsItWas) {
     testsupport::NoticeAnswerer notices;
     ASSERT_TRUE(testsupport::openF22Row(f, row));
     ASSERT_EQ(g_Test_File_Loaded, 1);
-    ASSERT_EQ(f.Label270->caption(), QStringLiteral("R-20240601100000"));
+    ASSERT_EQ(f.dataPage().Label270->caption(), QStringLiteral("R-20240601100000"));
 
     EXPECT_EQ(store::encodeTestRecord(::Test_Record), shownTest)
         << "the main window's shown test is its own";
     EXPECT_EQ(mainHeader(main), header);
     EXPECT_EQ(f.Shown_Record().Patient_Name.trimmed(), QStringLiteral("R"));
-    EXPECT_TRUE(f.Label11[5].caption().contains(QStringLiteral("22")))
-        << f.Label11[5].caption().toStdString();
+    EXPECT_TRUE(f.dataPage().Label11[5].caption().contains(QStringLiteral("22")))
+        << f.dataPage().Label11[5].caption().toStdString();
     EXPECT_EQ(g_Spo2_Min, 81) << "the recording's own extremes";
 }
 

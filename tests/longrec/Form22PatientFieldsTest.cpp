@@ -12,7 +12,7 @@ using testsupport::kForm22FocusColour;
 
 class Form22PatientFields : public testsupport::Form22Fields {
 protected:
-    platform::TextBox& box(int i) { return f->Text2[i]; }
+    platform::TextBox& box(int i) { return f->dataPage().Text2[i]; }
 };
 
 TEST_F(Form22PatientFields, EnterWalksThePatientChain) {
@@ -28,9 +28,10 @@ TEST_F(Form22PatientFields, EnterWalksThePatientChain) {
         SCOPED_TRACE(c.box);
         enterIn(box(c.box), QString::fromUtf8(c.typed));
         const std::map<std::string, QWidget*> targets{
-            {"name", &box(1)},   {"sex 0", &f->SSOption2[0]}, {"month", &box(3)},
-            {"day", &box(4)},    {"height", &box(7)},         {"ID", &box(0)},
-            {"weight", &box(8)}, {"department", f->Combo1},
+            {"name", &box(1)},   {"sex 0", &f->dataPage().SSOption2[0]},
+            {"month", &box(3)},  {"day", &box(4)},
+            {"height", &box(7)}, {"ID", &box(0)},
+            {"weight", &box(8)}, {"department", f->dataPage().Combo1},
         };
         EXPECT_TRUE(hasFocus(*targets.at(c.next)));
         EXPECT_EQ(box(c.box).backColor(), platform::syscolor::kWindowBackground);
@@ -39,13 +40,13 @@ TEST_F(Form22PatientFields, EnterWalksThePatientChain) {
     // Enter on a sex option goes to the chosen era (which starts the date afresh), and from
     // there to the year.
     g_Birth_Era = 2;
-    f->SSOption2[1].setFocus();
-    EXPECT_EQ(f->SSOption2[1].foreColor(), 0x8080FFu);
-    EXPECT_EQ(f->SSOption2[0].foreColor(), platform::syscolor::kButtonText);
+    f->dataPage().SSOption2[1].setFocus();
+    EXPECT_EQ(f->dataPage().SSOption2[1].foreColor(), 0x8080FFu);
+    EXPECT_EQ(f->dataPage().SSOption2[0].foreColor(), platform::syscolor::kButtonText);
     press(Qt::Key_Return);
-    EXPECT_TRUE(hasFocus(f->SSOption1[2]));
+    EXPECT_TRUE(hasFocus(f->dataPage().SSOption1[2]));
     EXPECT_EQ(box(2).text(), "");
-    EXPECT_EQ(f->Text8->text(), "");
+    EXPECT_EQ(f->dataPage().Text8->text(), "");
     press(Qt::Key_Return);
     EXPECT_TRUE(hasFocus(box(2)));
     EXPECT_EQ(box(2).backColor(), kForm22FocusColour);
@@ -53,7 +54,7 @@ TEST_F(Form22PatientFields, EnterWalksThePatientChain) {
     // The age box hands on to the height (Enter, PageDown) or back to the day (PageUp).
     for (const auto& [key, target] : {std::pair{Qt::Key_Return, 7}, std::pair{Qt::Key_PageDown, 7},
                                       std::pair{Qt::Key_PageUp, 4}}) {
-        f->Text8->setFocus();
+        f->dataPage().Text8->setFocus();
         press(key);
         EXPECT_TRUE(hasFocus(box(target))) << key;
     }
@@ -72,7 +73,7 @@ TEST_F(Form22PatientFields, EachBoxFiltersWhatIsTyped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        platform::TextBox& target = c.box < 0 ? *f->Text8 : box(c.box);
+        platform::TextBox& target = c.box < 0 ? *f->dataPage().Text8 : box(c.box);
         target.setFocus();
         // Leaving the day box has worked out the age.
         target.setText(QString());
@@ -106,7 +107,7 @@ TEST_F(Form22PatientFields, TheDecimalRule) {
     box(8).setFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(box(8).text(), "65.45");
-    EXPECT_TRUE(hasFocus(*f->Combo1));
+    EXPECT_TRUE(hasFocus(*f->dataPage().Combo1));
 
     box(7).setFocus();
     box(7).setText("170.456");
@@ -191,21 +192,21 @@ TEST_F(Form22PatientFields, TheAgeCountsFromTodayAndIsNeverNegative) {
     box(2).setText("1950");
     box(3).setText("5");
     enterIn(box(4), "10");
-    EXPECT_EQ(f->Text8->text(), "73");
+    EXPECT_EQ(f->dataPage().Text8->text(), "73");
     clock.setNow(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
     box(4).setText(QString());
     enterIn(box(4), "10");
-    EXPECT_EQ(f->Text8->text(), "74");
+    EXPECT_EQ(f->dataPage().Text8->text(), "74");
 
     // 平成 8 is 1996; 昭和 25 is 1950.
     g_Birth_Era = 1;
     box(2).setText(QString());
     enterIn(box(2), "8");
-    EXPECT_EQ(f->Text8->text(), "28");
+    EXPECT_EQ(f->dataPage().Text8->text(), "28");
     g_Birth_Era = 2;
     box(2).setText(QString());
     enterIn(box(2), "25");
-    EXPECT_EQ(f->Text8->text(), "74");
+    EXPECT_EQ(f->dataPage().Text8->text(), "74");
 
     // A birthday later this year would be -1: the age stays empty, with a beep.
     g_Birth_Era = 0;
@@ -213,19 +214,19 @@ TEST_F(Form22PatientFields, TheAgeCountsFromTodayAndIsNeverNegative) {
     box(3).setText("5");
     box(4).setText(QString());
     enterIn(box(4), "11");
-    EXPECT_EQ(f->Text8->text(), "");
+    EXPECT_EQ(f->dataPage().Text8->text(), "");
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_TRUE(hasFocus(box(7)));
 }
 
 TEST_F(Form22PatientFields, AnEmptyDatePartEmptiesTheAgeAndLeavesTheReference) {
-    f->Label40[2].setCaption("562.3");
-    f->Text8->setText("70");
+    f->dataPage().Label40[2].setCaption("562.3");
+    f->dataPage().Text8->setText("70");
     enterIn(box(2), "1950");
     EXPECT_TRUE(hasFocus(box(3)));
-    EXPECT_EQ(f->Text8->text(), "");
+    EXPECT_EQ(f->dataPage().Text8->text(), "");
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_EQ(f->Label40[2].caption(), "562.3");
+    EXPECT_EQ(f->dataPage().Label40[2].caption(), "562.3");
 }
 
 TEST_F(Form22PatientFields, LeavingADateBoxChecksWithoutTakingTheFocusBack) {
@@ -242,7 +243,7 @@ TEST_F(Form22PatientFields, LeavingADateBoxChecksWithoutTakingTheFocusBack) {
     box(3).setFocus();
     type("4");
     box(0).setFocus();
-    EXPECT_EQ(f->Text8->text(), "76");
+    EXPECT_EQ(f->dataPage().Text8->text(), "76");
 }
 
 TEST_F(Form22PatientFields, BmiFollowsHeightAndWeight) {
@@ -253,11 +254,11 @@ TEST_F(Form22PatientFields, BmiFollowsHeightAndWeight) {
     } cases[] = {{"170", "60", "20.7"}, {"170", "0", ""}, {"", "60", ""}, {"180", "30", "9.25"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.height) + " " + c.weight);
-        f->Label58->setCaption("x");
+        f->dataPage().Label58->setCaption("x");
         box(7).setText(QString::fromUtf8(c.height));
         box(8).setText(QString());
         enterIn(box(8), QString::fromUtf8(c.weight));
-        EXPECT_EQ(f->Label58->caption(), QString::fromUtf8(c.bmi));
+        EXPECT_EQ(f->dataPage().Label58->caption(), QString::fromUtf8(c.bmi));
     }
 }
 
@@ -265,27 +266,27 @@ TEST_F(Form22PatientFields, EraAndSexOptions) {
     box(2).setText("1950");
     box(3).setText("4");
     box(4).setText("10");
-    f->Text8->setText("76");
+    f->dataPage().Text8->setText("76");
     g_Birth_Era = 2;
     // Arriving at the era already chosen also starts the date afresh.
-    f->SSOption1[2].setFocus();
+    f->dataPage().SSOption1[2].setFocus();
     EXPECT_EQ(g_Birth_Era, 2);
     for (const int i : {2, 3, 4}) {
         EXPECT_EQ(box(i).text(), "") << i;
     }
-    EXPECT_EQ(f->Text8->text(), "");
-    f->SSOption1[4].setFocus();
+    EXPECT_EQ(f->dataPage().Text8->text(), "");
+    f->dataPage().SSOption1[4].setFocus();
     EXPECT_EQ(g_Birth_Era, 4);
     // Selecting from code leaves the calendar alone.
-    f->SSOption1[1].setValue(true);
+    f->dataPage().SSOption1[1].setValue(true);
     EXPECT_EQ(g_Birth_Era, 4);
 
     g_Sex_Set_By_Code = 1;
-    f->SSOption2[1].setValue(true);
+    f->dataPage().SSOption2[1].setValue(true);
     EXPECT_EQ(g_Sex, 0);
     EXPECT_EQ(g_Sex_Set_By_Code, 0);
-    f->SSOption2[0].setValue(true);
-    f->SSOption2[1].setValue(true);
+    f->dataPage().SSOption2[0].setValue(true);
+    f->dataPage().SSOption2[1].setValue(true);
     EXPECT_EQ(g_Sex, 1);
 }
 
@@ -314,18 +315,18 @@ TEST_F(Form22PatientFields, TheNameKeepsToItsRecordField) {
 TEST_F(Form22PatientFields, TheReferenceDistanceFollowsThePatient) {
     g_Show_Ref_Distance = 1;
     f->Shown_Record().Ref_Distance_Formula = 0;
-    f->SSOption2[0].setValue(true);
-    f->Text9[3].setText("450");
-    f->Text8->setText("60");
+    f->dataPage().SSOption2[0].setValue(true);
+    f->dataPage().Text9[3].setText("450");
+    f->dataPage().Text8->setText("60");
     box(7).setText("170");
     enterIn(box(8), "65");
-    EXPECT_EQ(f->Label40[2].caption(), "562.3");
-    EXPECT_EQ(f->Label40[3].caption(), "80.0");
+    EXPECT_EQ(f->dataPage().Label40[2].caption(), "562.3");
+    EXPECT_EQ(f->dataPage().Label40[3].caption(), "80.0");
 
-    f->Text8->setText(QString());
+    f->dataPage().Text8->setText(QString());
     platform::MsgBoxResponder answers(platform::vbOK);
-    enterIn(f->Text9[3], QString());
-    EXPECT_EQ(f->Label40[2].caption(), "");
+    enterIn(f->dataPage().Text9[3], QString());
+    EXPECT_EQ(f->dataPage().Label40[2].caption(), "");
     ASSERT_EQ(answers.requests().size(), 1u);
     EXPECT_EQ(answers.requests()[0].title, QStringLiteral("歩行基準距離"));
     EXPECT_EQ(answers.requests()[0].buttons, platform::vbExclamation);

@@ -13,6 +13,7 @@
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecGraphGlobals.h"
+#include "longrec/OverviewPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -64,11 +65,11 @@ protected:
         g_Pulse_Upper_Line = 120;
         g_Plot_Window_Offset = 0;
         // The graphs drawn again to a scale of their own, whole recording shown.
-        f->Label2->setCaption(QStringLiteral("100"));
-        f->Label1->setCaption(QStringLiteral("70"));
-        f->Label9->setCaption(QStringLiteral("150"));
-        f->Label10->setCaption(QStringLiteral("30"));
-        ASSERT_TRUE(f22files::pressShown(f->SSPanel5[4]));
+        f->overviewPage().Label2->setCaption(QStringLiteral("100"));
+        f->overviewPage().Label1->setCaption(QStringLiteral("70"));
+        f->overviewPage().Label9->setCaption(QStringLiteral("150"));
+        f->overviewPage().Label10->setCaption(QStringLiteral("30"));
+        ASSERT_TRUE(f22files::pressShown(f->overviewPage().SSPanel5[4]));
         // Only the test moves time on, so a held button's repeats can be counted.
         clock->setAdvanceOnDoEvents(false);
     }
@@ -76,11 +77,11 @@ protected:
     // A press at a position of the graph's scale, where the marks must fall on whole samples: a
     // pixel spans more than one sample, so the handler takes the position (a press on the
     // screen is APressOnTheGraphSetsTheStartMarkThere).
-    void press(double x) { f->VSDraw6_MouseDown(8, 1, 0, x, 0); }
+    void press(double x) { f->overviewPage().VSDraw6_MouseDown(8, 1, 0, x, 0); }
     // A key typed into the window, which sees it before its controls.
     static void typeKey(Qt::Key key) { testsupport::pressKey(key); }
-    void move(int index, double x) { f->VSDraw6_MouseMove(index, 0, 0, x, 0); }
-    QString line(int i) const { return f->Label37[i].caption(); }
+    void move(int index, double x) { f->overviewPage().VSDraw6_MouseMove(index, 0, 0, x, 0); }
+    QString line(int i) const { return f->overviewPage().Label37[i].caption(); }
 
     platform::VirtualClock* clock = nullptr;
     Form22* f = nullptr;
@@ -95,10 +96,10 @@ TEST_F(Form22Range, OpeningShowsTheWholeRecording) {
     EXPECT_EQ(g_Plot_Time[0], "10:00:01");
     EXPECT_EQ(g_Plot_Time[99], "10:01:40");
     for (int i = 0; i <= 3; ++i) {
-        EXPECT_FALSE(f->SSPanel5[i].isEnabled()) << i;
+        EXPECT_FALSE(f->overviewPage().SSPanel5[i].isEnabled()) << i;
     }
-    EXPECT_TRUE(f->SSPanel5[4].isEnabled());
-    EXPECT_FALSE(f->Label37[4].isVisible());
+    EXPECT_TRUE(f->overviewPage().SSPanel5[4].isEnabled());
+    EXPECT_FALSE(f->overviewPage().Label37[4].isVisible());
 }
 
 bool rangeTestHasMark(const platform::VSDraw& d, double x, std::uint32_t colour) {
@@ -132,18 +133,18 @@ TEST_F(Form22Range, ThreePressesSelectAndZoom) {
     press(100);
     EXPECT_EQ(g_Range_State, 1);
     EXPECT_EQ(g_Range_Start_Index, 100);
-    EXPECT_TRUE(rangeTestHasMark(f->VSDraw6[8], 100, platform::colour::kBlack));
-    EXPECT_TRUE(rangeTestHasMark(f->VSDraw6[10], 100, platform::colour::kBlack));
+    EXPECT_TRUE(rangeTestHasMark(f->overviewPage().VSDraw6[8], 100, platform::colour::kBlack));
+    EXPECT_TRUE(rangeTestHasMark(f->overviewPage().VSDraw6[10], 100, platform::colour::kBlack));
 
     // The live width while the end is open: 60 s is too narrow (yellow), 300 s is not.
     move(8, 40);
     EXPECT_EQ(line(4), QStringLiteral("[ 選択範囲_ 00：01：00 ]"));
-    EXPECT_EQ(f->Label37[4].foreColor(), kRangeTestYellow);
+    EXPECT_EQ(f->overviewPage().Label37[4].foreColor(), kRangeTestYellow);
     EXPECT_EQ(g_Sel_Left, 40);
     EXPECT_EQ(g_Sel_Right, 100);
     move(8, 400);
     EXPECT_EQ(line(4), QStringLiteral("[ 選択範囲_ 00：05：00 ]"));
-    EXPECT_EQ(f->Label37[4].foreColor(), platform::colour::kBlack);
+    EXPECT_EQ(f->overviewPage().Label37[4].foreColor(), platform::colour::kBlack);
 
     press(400);
     EXPECT_EQ(g_Range_State, 2);
@@ -151,8 +152,8 @@ TEST_F(Form22Range, ThreePressesSelectAndZoom) {
     EXPECT_EQ(g_F22_Sel_Preview, 0);
     EXPECT_EQ(line(4), QStringLiteral("[ 選択範囲_ 00：05：04 ]"));
     // The traces are redrawn over the box and the marks, which stay.
-    EXPECT_TRUE(rangeTestHasBox(f->VSDraw6[8], 100, 404));
-    EXPECT_TRUE(rangeTestHasMark(f->VSDraw6[8], 400, 0xC0C0C0));
+    EXPECT_TRUE(rangeTestHasBox(f->overviewPage().VSDraw6[8], 100, 404));
+    EXPECT_TRUE(rangeTestHasMark(f->overviewPage().VSDraw6[8], 400, 0xC0C0C0));
 
     press(404);  // on the end mark: inside
     EXPECT_EQ(g_Range_State, 0);
@@ -161,9 +162,9 @@ TEST_F(Form22Range, ThreePressesSelectAndZoom) {
     EXPECT_EQ(g_F22_Sel_Start, 101);
     EXPECT_EQ(g_F22_Sel_End, 405);
     EXPECT_EQ(g_Plot_Time[0], "10:01:41");
-    EXPECT_FALSE(rangeTestHasBox(f->VSDraw6[8], 100, 404));
+    EXPECT_FALSE(rangeTestHasBox(f->overviewPage().VSDraw6[8], 100, 404));
     for (int i = 0; i <= 4; ++i) {
-        EXPECT_TRUE(f->SSPanel5[i].isEnabled()) << i;
+        EXPECT_TRUE(f->overviewPage().SSPanel5[i].isEnabled()) << i;
     }
     EXPECT_EQ(line(4), QStringLiteral("[ 選択範囲_ 00：05：04 ]"));
     EXPECT_EQ(beeps.count(), 1);
@@ -172,7 +173,7 @@ TEST_F(Form22Range, ThreePressesSelectAndZoom) {
 // A real press reaches the handler with x in the graph's scale: a quarter of the width is a
 // quarter of the shown range.
 TEST_F(Form22Range, APressOnTheGraphSetsTheStartMarkThere) {
-    platform::VSDraw& spo2 = f->VSDraw6[8];
+    platform::VSDraw& spo2 = f->overviewPage().VSDraw6[8];
     QTest::mousePress(&spo2, Qt::LeftButton, {}, QPoint(spo2.width() / 4, spo2.height() / 2));
     EXPECT_EQ(g_Range_State, 1);
     EXPECT_NEAR(g_Range_Start_Index, 1199 / 4, 1199.0 / spo2.width() + 1);
@@ -190,9 +191,9 @@ TEST_F(Form22Range, ANarrowSelectionIsRefusedAndAPressOutsideCancels) {
               QStringLiteral("拡大幅 > 24時間     OR     3分 > 拡大幅    \r\r"
                              "選択範囲内に再設定して下さい。"));
     EXPECT_EQ(g_Range_State, 0);
-    EXPECT_FALSE(f->Label37[4].isVisible());
-    EXPECT_FALSE(rangeTestHasMark(f->VSDraw6[8], 100, platform::colour::kBlack));
-    EXPECT_FALSE(f->SSPanel5[0].isEnabled());
+    EXPECT_FALSE(f->overviewPage().Label37[4].isVisible());
+    EXPECT_FALSE(rangeTestHasMark(f->overviewPage().VSDraw6[8], 100, platform::colour::kBlack));
+    EXPECT_FALSE(f->overviewPage().SSPanel5[0].isEnabled());
 
     // Marks pressed right to left give the mirrored selection.
     press(404);
@@ -206,8 +207,8 @@ TEST_F(Form22Range, ANarrowSelectionIsRefusedAndAPressOutsideCancels) {
     EXPECT_EQ(g_F22_Sel_End, 0);
     EXPECT_EQ(g_F22_View_Start, 1);
     EXPECT_EQ(g_F22_View_Count, 1199);
-    EXPECT_FALSE(f->Label37[4].isVisible());
-    EXPECT_FALSE(rangeTestHasBox(f->VSDraw6[8], 100, 404));
+    EXPECT_FALSE(f->overviewPage().Label37[4].isVisible());
+    EXPECT_FALSE(rangeTestHasBox(f->overviewPage().VSDraw6[8], 100, 404));
     EXPECT_EQ(answers.requests().size(), 1u);
 }
 
@@ -222,9 +223,9 @@ TEST_F(Form22Range, AnEndWidenedIntoNoSampleIsRefusedWithItsReason) {
     EXPECT_EQ(answers.requests()[0].title, QStringLiteral("範囲設定"));
     EXPECT_TRUE(answers.requests()[0].prompt.contains(QStringLiteral("測定データがありません")));
     EXPECT_EQ(g_Range_State, 0);
-    EXPECT_FALSE(f->Label37[4].isVisible());
-    EXPECT_FALSE(rangeTestHasMark(f->VSDraw6[8], 100, platform::colour::kBlack));
-    EXPECT_FALSE(f->SSPanel5[0].isEnabled());
+    EXPECT_FALSE(f->overviewPage().Label37[4].isVisible());
+    EXPECT_FALSE(rangeTestHasMark(f->overviewPage().VSDraw6[8], 100, platform::colour::kBlack));
+    EXPECT_FALSE(f->overviewPage().SSPanel5[0].isEnabled());
     EXPECT_EQ(g_F22_View_Start, 1);
     EXPECT_EQ(g_F22_View_Count, 1199);
 
@@ -243,7 +244,7 @@ TEST_F(Form22Range, TheZoomWorksLateInADayAtOneSecond) {
     f->SSTab1->setTab(2);
     testsupport::NoticeAnswerer notices;
     ASSERT_TRUE(testsupport::openF22Row(*f, 1));
-    ASSERT_TRUE(f22files::pressShown(f->SSPanel5[4]));
+    ASSERT_TRUE(f22files::pressShown(f->overviewPage().SSPanel5[4]));
     ASSERT_EQ(g_F22_View_Count, 86399);
     platform::MsgBoxResponder answers(platform::vbOK);
     press(50000);
@@ -276,14 +277,16 @@ TEST_F(Form22Range, TheEventStripNamesTheClassUnderThePointer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         move(10, c.x);
-        EXPECT_EQ(f->Label8->caption(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(f->Label8->isVisibleTo(&f->VSDraw6[8]), *c.caption != '\0');
+        EXPECT_EQ(f->overviewPage().Label8->caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(f->overviewPage().Label8->isVisibleTo(&f->overviewPage().VSDraw6[8]),
+                  *c.caption != '\0');
     }
     move(10, 100);
     // Placed in whole pixels of 15 twips.
-    EXPECT_NEAR(f->Label8->leftTwips(), f->VSDraw6[8].widthTwips() * 100.0 / 1199 + 200, 15);
+    EXPECT_NEAR(f->overviewPage().Label8->leftTwips(),
+                f->overviewPage().VSDraw6[8].widthTwips() * 100.0 / 1199 + 200, 15);
     move(8, 100);
-    EXPECT_FALSE(f->Label8->isVisibleTo(&f->VSDraw6[8]));
+    EXPECT_FALSE(f->overviewPage().Label8->isVisibleTo(&f->overviewPage().VSDraw6[8]));
 }
 
 TEST_F(Form22Range, TheReadOutShowsTheSampleUnderThePointer) {
@@ -293,9 +296,10 @@ TEST_F(Form22Range, TheReadOutShowsTheSampleUnderThePointer) {
     EXPECT_EQ(line(1), QStringLiteral("経過時間 _ 01：40"));
     EXPECT_EQ(line(2), QStringLiteral("SpO2 _ 85"));
     EXPECT_EQ(line(3), QStringLiteral("PR _ 72"));
-    EXPECT_TRUE(f->Line31[0].isVisibleTo(&f->VSDraw6[8]));
-    EXPECT_EQ(f->Line31[3].x1(), qRound(f->VSDraw6[8].widthTwips() * 100.7 / 1199));
-    EXPECT_EQ(f->Line31[1].x1(), f->Line31[3].x1());
+    EXPECT_TRUE(f->overviewPage().Line31[0].isVisibleTo(&f->overviewPage().VSDraw6[8]));
+    EXPECT_EQ(f->overviewPage().Line31[3].x1(),
+              qRound(f->overviewPage().VSDraw6[8].widthTwips() * 100.7 / 1199));
+    EXPECT_EQ(f->overviewPage().Line31[1].x1(), f->overviewPage().Line31[3].x1());
 
     move(7, 400);
     EXPECT_EQ(line(2), QStringLiteral("SpO2 _ ---"));
@@ -315,10 +319,10 @@ TEST_F(Form22Range, TheReadOutShowsTheSampleUnderThePointer) {
 TEST_F(Form22Range, AHeldStepButtonRepeatsUntilItRunsPastTheEnd) {
     platform::BeepRecorder beeps;
     move(8, 1196);
-    QTest::mousePress(&f->SSPanel9[1], Qt::LeftButton);
+    QTest::mousePress(&f->overviewPage().SSPanel9[1], Qt::LeftButton);
     EXPECT_EQ(g_Mouse_Plot_Pos, 1197);
-    EXPECT_EQ(f->SSPanel9[1].backColor(), 0xC0C0C0u);
-    EXPECT_TRUE(f->Timer32[0].enabled());
+    EXPECT_EQ(f->overviewPage().SSPanel9[1].backColor(), 0xC0C0C0u);
+    EXPECT_TRUE(f->overviewPage().Timer32[0].enabled());
     clock->advance(999);
     EXPECT_EQ(g_Mouse_Plot_Pos, 1197);
     clock->advance(101);
@@ -327,13 +331,13 @@ TEST_F(Form22Range, AHeldStepButtonRepeatsUntilItRunsPastTheEnd) {
     clock->advance(100);
     EXPECT_EQ(g_Mouse_Plot_Pos, 1199);
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_EQ(f->SSPanel9[1].backColor(), kRangeTestYellow);
-    EXPECT_FALSE(f->Timer32[1].enabled());
-    EXPECT_EQ(f->Step_Width, 1);
-    QTest::mouseRelease(&f->SSPanel9[1], Qt::LeftButton);
-    EXPECT_EQ(f->SSPanel9[1].backColor(), platform::syscolor::kButtonFace);
-    EXPECT_EQ(f->SSPanel9[1].bevelOuter(), 2);
-    EXPECT_FALSE(f->Timer32[0].enabled());
+    EXPECT_EQ(f->overviewPage().SSPanel9[1].backColor(), kRangeTestYellow);
+    EXPECT_FALSE(f->overviewPage().Timer32[1].enabled());
+    EXPECT_EQ(f->overviewPage().Step_Width, 1);
+    QTest::mouseRelease(&f->overviewPage().SSPanel9[1], Qt::LeftButton);
+    EXPECT_EQ(f->overviewPage().SSPanel9[1].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(f->overviewPage().SSPanel9[1].bevelOuter(), 2);
+    EXPECT_FALSE(f->overviewPage().Timer32[0].enabled());
 
     // The keys step on the graph page only. Past the gap position p holds sample p - 29.
     f->SSTab1->setTab(1);
@@ -351,9 +355,9 @@ TEST_F(Form22Range, AHeldStepButtonRepeatsUntilItRunsPastTheEnd) {
     f->SSTab1->setTab(1);
     press(100);
     g_Mouse_Plot_Pos = 20;
-    ASSERT_TRUE(f22files::pressShown(f->SSPanel9[0]));
+    ASSERT_TRUE(f22files::pressShown(f->overviewPage().SSPanel9[0]));
     EXPECT_EQ(line(4), QStringLiteral("[ 選択範囲_ 00:01:21 ]"));
-    ASSERT_TRUE(f22files::pressShown(f->SSPanel5[4]));
+    ASSERT_TRUE(f22files::pressShown(f->overviewPage().SSPanel5[4]));
 }
 
 TEST_F(Form22Range, TheRangeButtonsMoveWidenAndNarrowTheShownRange) {
@@ -364,107 +368,107 @@ TEST_F(Form22Range, TheRangeButtonsMoveWidenAndNarrowTheShownRange) {
     ASSERT_EQ(g_F22_View_Start, 101);
     ASSERT_EQ(g_F22_View_Count, 304);
 
-    f->Step_Width = 0;
-    ASSERT_TRUE(f22files::pressShown(f->SSPanel5[1]));
+    f->overviewPage().Step_Width = 0;
+    ASSERT_TRUE(f22files::pressShown(f->overviewPage().SSPanel5[1]));
     EXPECT_EQ(g_F22_View_Start, 102);
     EXPECT_EQ(g_F22_Sel_Start, 102);
     EXPECT_EQ(g_F22_Sel_End, 406);
     EXPECT_EQ(g_Plot_Time[0], "10:01:42");
     EXPECT_EQ(line(4), QStringLiteral("[ 選択範囲_ 00：05：04 ]"));
-    ASSERT_TRUE(f22files::pressShown(f->SSPanel5[3]));
+    ASSERT_TRUE(f22files::pressShown(f->overviewPage().SSPanel5[3]));
     EXPECT_EQ(g_F22_View_Count, 296);
 
     // "＋" held for 3 s: 20 repeats with steps 2 to 21, each rounded up to a multiple of 8.
-    testsupport::dragIntoView(f->SSPanel5[2]);
-    ASSERT_TRUE(testsupport::pressDown(f->SSPanel5[2]));
+    testsupport::dragIntoView(f->overviewPage().SSPanel5[2]);
+    ASSERT_TRUE(testsupport::pressDown(f->overviewPage().SSPanel5[2]));
     clock->advance(1000);
     EXPECT_EQ(g_F22_View_Count, 296);
     clock->advance(2000);
     EXPECT_EQ(g_F22_View_Count, 600);
-    EXPECT_EQ(f->Step_Width, 21);
+    EXPECT_EQ(f->overviewPage().Step_Width, 21);
     // The release is a click of its own, one step of 1 rounded up to 8.
-    ASSERT_TRUE(testsupport::releaseUp(f->SSPanel5[2]));
+    ASSERT_TRUE(testsupport::releaseUp(f->overviewPage().SSPanel5[2]));
     EXPECT_EQ(g_F22_View_Count, 608);
-    EXPECT_EQ(f->Step_Width, 1);
-    EXPECT_FALSE(f->Timer1[0].enabled());
-    EXPECT_FALSE(f->Timer1[1].enabled());
+    EXPECT_EQ(f->overviewPage().Step_Width, 1);
+    EXPECT_FALSE(f->overviewPage().Timer1[0].enabled());
+    EXPECT_FALSE(f->overviewPage().Timer1[1].enabled());
 
     // Past the first sample: the start becomes 1 but nothing is redrawn.
     // A step this wide comes only deep in a hold, whose release brings the step back to 1
     // before the click: the step is set and the button's handler called.
-    f->Step_Width = 200;
-    f->SSPanel5_Click(0);
+    f->overviewPage().Step_Width = 200;
+    f->overviewPage().SSPanel5_Click(0);
     EXPECT_EQ(g_F22_View_Start, 1);
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_EQ(f->SSPanel5[0].backColor(), kRangeTestYellow);
+    EXPECT_EQ(f->overviewPage().SSPanel5[0].backColor(), kRangeTestYellow);
     EXPECT_EQ(g_Plot_Time[0], "10:01:42");
-    f->SSPanel5_MouseLeave(0);
-    EXPECT_EQ(f->SSPanel5[0].backColor(), platform::syscolor::kButtonFace);
+    f->overviewPage().SSPanel5_MouseLeave(0);
+    EXPECT_EQ(f->overviewPage().SSPanel5[0].backColor(), platform::syscolor::kButtonFace);
 
     // A press on the whole-recording graph starts the range there; one that would reach the
     // end of the recording is refused.
     // At positions of the graph's scale, as the range graphs' presses are: a pixel spans more than
     // one sample, so no press on the screen lands on a whole sample.
-    f->VSDraw1_MouseDown(0, 1, 0, 200.4, 0);
+    f->overviewPage().VSDraw1_MouseDown(0, 1, 0, 200.4, 0);
     EXPECT_EQ(g_F22_View_Start, 200);
     EXPECT_EQ(g_F22_Sel_Start, 200);
     EXPECT_EQ(g_F22_Sel_End, 808);
     EXPECT_EQ(g_Plot_Time[0], "10:03:20");
-    f->VSDraw1_MouseDown(0, 1, 0, 599, 0);
+    f->overviewPage().VSDraw1_MouseDown(0, 1, 0, 599, 0);
     EXPECT_EQ(beeps.count(), 2);
     EXPECT_EQ(g_F22_View_Start, 200);
 
     // A plain click on a button acts once with step 1.
-    QTest::mouseClick(&f->SSPanel5[1], Qt::LeftButton);
+    QTest::mouseClick(&f->overviewPage().SSPanel5[1], Qt::LeftButton);
     EXPECT_EQ(g_F22_View_Start, 201);
 
     // Holding a button and leaving it stops the repeat.
     // The test's pointer sends no leave while a button is held, so the hold and the leave are
     // the handlers'.
-    f->SSPanel5_MouseDown(1);
+    f->overviewPage().SSPanel5_MouseDown(1);
     clock->advance(1200);
     EXPECT_EQ(g_F22_View_Start, 201 + 2 + 3);
-    f->SSPanel5_MouseLeave(1);
+    f->overviewPage().SSPanel5_MouseLeave(1);
     clock->advance(1000);
     EXPECT_EQ(g_F22_View_Start, 206);
-    EXPECT_EQ(f->Step_Width, 1);
+    EXPECT_EQ(f->overviewPage().Step_Width, 1);
 
-    QTest::mouseClick(&f->SSPanel5[4], Qt::LeftButton);
+    QTest::mouseClick(&f->overviewPage().SSPanel5[4], Qt::LeftButton);
     EXPECT_EQ(g_F22_View_Start, 1);
     EXPECT_EQ(g_F22_View_Count, 1199);
     EXPECT_EQ(g_F22_Sel_Start, 0);
     EXPECT_EQ(g_F22_Sel_End, 0);
-    EXPECT_FALSE(f->SSPanel5[1].isEnabled());
-    EXPECT_FALSE(f->Label37[4].isVisible());
+    EXPECT_FALSE(f->overviewPage().SSPanel5[1].isEnabled());
+    EXPECT_FALSE(f->overviewPage().Label37[4].isVisible());
 }
 
 TEST_F(Form22Range, ThePointerOverTheTrendGraphsShowsTheClockTime) {
     move(8, 100);
-    f->VSDraw1_MouseMove(1, 0, 0, 10, 0);
+    f->overviewPage().VSDraw1_MouseMove(1, 0, 0, 10, 0);
     EXPECT_EQ(line(0), QStringLiteral("測定時刻 _ 10：00：10"));
     EXPECT_TRUE(line(2).isEmpty());
     EXPECT_TRUE(line(3).isEmpty());
     EXPECT_EQ(line(1), QStringLiteral("経過時間 _ 01：40"));
-    EXPECT_TRUE(f->Line17[0].isVisibleTo(&f->VSDraw1[0]));
+    EXPECT_TRUE(f->overviewPage().Line17[0].isVisibleTo(&f->overviewPage().VSDraw1[0]));
 }
 
 // Over the statistics frame the pointer lines hide and a held step button lets go, keeping its
 // step width.
 TEST_F(Form22Range, ThePointerOverTheStatisticsEndsAHeldStep) {
     move(8, 100);
-    f->VSDraw1_MouseMove(1, 0, 0, 10, 0);
-    QTest::mousePress(&f->SSPanel9[0], Qt::LeftButton);
+    f->overviewPage().VSDraw1_MouseMove(1, 0, 0, 10, 0);
+    QTest::mousePress(&f->overviewPage().SSPanel9[0], Qt::LeftButton);
     clock->advance(1100);
-    const int width = f->Step_Width;
-    ASSERT_TRUE(f->Timer32[1].enabled());
-    f->Frame45_MouseMove();
-    EXPECT_FALSE(f->Timer32[0].enabled());
-    EXPECT_FALSE(f->Timer32[1].enabled());
-    EXPECT_EQ(f->SSPanel9[0].backColor(), platform::syscolor::kButtonFace);
-    EXPECT_EQ(f->SSPanel9[0].bevelOuter(), 2);
-    EXPECT_EQ(f->Step_Width, width);
-    EXPECT_FALSE(f->Line17[0].isVisibleTo(&f->VSDraw1[0]));
-    EXPECT_FALSE(f->Label8->isVisibleTo(f));
+    const int width = f->overviewPage().Step_Width;
+    ASSERT_TRUE(f->overviewPage().Timer32[1].enabled());
+    f->overviewPage().Frame45_MouseMove();
+    EXPECT_FALSE(f->overviewPage().Timer32[0].enabled());
+    EXPECT_FALSE(f->overviewPage().Timer32[1].enabled());
+    EXPECT_EQ(f->overviewPage().SSPanel9[0].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(f->overviewPage().SSPanel9[0].bevelOuter(), 2);
+    EXPECT_EQ(f->overviewPage().Step_Width, width);
+    EXPECT_FALSE(f->overviewPage().Line17[0].isVisibleTo(&f->overviewPage().VSDraw1[0]));
+    EXPECT_FALSE(f->overviewPage().Label8->isVisibleTo(f));
     const int at = g_Mouse_Plot_Pos;
     clock->advance(500);
     EXPECT_EQ(g_Mouse_Plot_Pos, at);

@@ -10,6 +10,7 @@
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
@@ -52,36 +53,39 @@ struct SaveFieldCase {
 std::vector<SaveFieldCase> saveFieldCases() {
     using R = store::Test_Record;
     auto box = [](auto member, int i) {
-        return [member, i](Form22& f, const QString& v) { (f.*member)[i].setText(v); };
+        return [member, i](Form22& f, const QString& v) { (f.dataPage().*member)[i].setText(v); };
     };
     auto text = [](QString R::*field) {
         return [field](const R& r) { return store::trimBlanks(r.*field); };
     };
     return {
-        {"ID", box(&Form22::Text2, 0), text(&R::Patient_ID), " ID-9 ", "ID-9"},
-        {"weight", box(&Form22::Text2, 8), text(&R::Weight), "66.5", "66.5"},
-        {"height", box(&Form22::Text2, 7), text(&R::Height), " 171", "171"},
-        {"serial", box(&Form22::Text2, 5), text(&R::Device_Serial), "SN10", "SN10"},
-        {"birth day", box(&Form22::Text2, 4), text(&R::Birth_Day), "9", "9"},
-        {"age", [](Form22& f, const QString& v) { f.Text8->setText(v); }, text(&R::Age), "76",
-         "76"},
-        {"doctor", [](Form22& f, const QString& v) { f.Combo4->setText(v); }, text(&R::Doctor),
-         "医師Ｂ", "医師Ｂ"},
-        {"FVC", box(&Form22::Text9, 0), text(&R::FVC), "2500", "2500"},
-        {"walk distance", box(&Form22::Text9, 3), text(&R::Walk_Distance), "410", "410"},
-        {"smoking", [](Form22& f, const QString& v) { f.Combo11[0].setText(v); },
+        {"ID", box(&longrec::DataPage::Text2, 0), text(&R::Patient_ID), " ID-9 ", "ID-9"},
+        {"weight", box(&longrec::DataPage::Text2, 8), text(&R::Weight), "66.5", "66.5"},
+        {"height", box(&longrec::DataPage::Text2, 7), text(&R::Height), " 171", "171"},
+        {"serial", box(&longrec::DataPage::Text2, 5), text(&R::Device_Serial), "SN10", "SN10"},
+        {"birth day", box(&longrec::DataPage::Text2, 4), text(&R::Birth_Day), "9", "9"},
+        {"age", [](Form22& f, const QString& v) { f.dataPage().Text8->setText(v); }, text(&R::Age),
+         "76", "76"},
+        {"doctor", [](Form22& f, const QString& v) { f.dataPage().Combo4->setText(v); },
+         text(&R::Doctor), "医師Ｂ", "医師Ｂ"},
+        {"FVC", box(&longrec::DataPage::Text9, 0), text(&R::FVC), "2500", "2500"},
+        {"walk distance", box(&longrec::DataPage::Text9, 3), text(&R::Walk_Distance), "410", "410"},
+        {"smoking", [](Form22& f, const QString& v) { f.dataPage().Combo11[0].setText(v); },
          text(&R::Smoking_Per_Day), "20", "20"},
-        {"diagnosis", [](Form22& f, const QString& v) { f.Combo15->setText(v); },
+        {"diagnosis", [](Form22& f, const QString& v) { f.dataPage().Combo15->setText(v); },
          text(&R::Diagnosis), " 喘息 COPD ", "喘息 COPD"},
-        {"oxygen flow", box(&Form22::Text11, 1), text(&R::O2_Flow), "2.5", "2.5"},
-        {"pre systolic", box(&Form22::Text12, 0), text(&R::Bp_Pre_Systolic), "130", "130"},
-        {"post diastolic", box(&Form22::Text12, 5), text(&R::Bp_Post_Diastolic), "85", "85"},
-        {"item 1", box(&Form22::Text12, 6), text(&R::Item_1), "a1", "a1"},
-        {"item 5", box(&Form22::Text12, 13), text(&R::Item_5), "a5", "a5"},
-        {"item 20", box(&Form22::Text12, 28), text(&R::Item_20), "a20", "a20"},
-        {"pH", box(&Form22::Text12, 10), text(&R::Blood_Gas_pH), "7.41", "7.41"},
-        {"PaCO2", box(&Form22::Text12, 12), text(&R::Blood_Gas_PaCO2), "40", "40"},
-        {"comment", box(&Form22::Text3, 0), text(&R::Comment), " 眠りが浅い ", "眠りが浅い"},
+        {"oxygen flow", box(&longrec::DataPage::Text11, 1), text(&R::O2_Flow), "2.5", "2.5"},
+        {"pre systolic", box(&longrec::DataPage::Text12, 0), text(&R::Bp_Pre_Systolic), "130",
+         "130"},
+        {"post diastolic", box(&longrec::DataPage::Text12, 5), text(&R::Bp_Post_Diastolic), "85",
+         "85"},
+        {"item 1", box(&longrec::DataPage::Text12, 6), text(&R::Item_1), "a1", "a1"},
+        {"item 5", box(&longrec::DataPage::Text12, 13), text(&R::Item_5), "a5", "a5"},
+        {"item 20", box(&longrec::DataPage::Text12, 28), text(&R::Item_20), "a20", "a20"},
+        {"pH", box(&longrec::DataPage::Text12, 10), text(&R::Blood_Gas_pH), "7.41", "7.41"},
+        {"PaCO2", box(&longrec::DataPage::Text12, 12), text(&R::Blood_Gas_PaCO2), "40", "40"},
+        {"comment", box(&longrec::DataPage::Text3, 0), text(&R::Comment), " 眠りが浅い ",
+         "眠りが浅い"},
     };
 }
 
@@ -96,10 +100,10 @@ protected:
     // A press on "リセット" (0) or "保 存" (1) of the test-data page, shown by its view button.
     void pressSheetButton(int i) {
         ASSERT_TRUE(testsupport::showOnScreen(*f));
-        if (f->SSTab1->tab() != 0 || f->SSTab4->isHidden()) {
+        if (f->SSTab1->tab() != 0 || f->dataPage().SSTab4->isHidden()) {
             ASSERT_TRUE(testsupport::pressInView(f->SSPanel10[2]));
         }
-        EXPECT_TRUE(testsupport::pressInView(f->Command4[i]));
+        EXPECT_TRUE(testsupport::pressInView(f->dataPage().Command4[i]));
     }
     void typeAll() {
         for (const SaveFieldCase& c : saveFieldCases()) {
@@ -148,7 +152,7 @@ TEST_F(Form22Save, UnchangedNameRewritesTheOpenedRecordInPlace) {
 
 TEST_F(Form22Save, NewNameWritesANewPairBesideTheOpenedOneAndTheNextSaveRewritesIt) {
     typeAll();
-    f->Text2[1].setText(QStringLiteral(" 佐藤 "));
+    f->dataPage().Text2[1].setText(QStringLiteral(" 佐藤 "));
     {
         testsupport::QuestionAnswerer yes(1);
         pressSheetButton(1);
@@ -198,7 +202,7 @@ TEST_F(Form22Save, AFailedWriteSaysSoKeepsThePageAndTheNextSaveWritesIt) {
         QFile::remove(openedPath(kSaveNewBase, ".KPF"));
         QFile::remove(openedPath(kSaveNewBase, ".KDF"));
         typeAll();
-        f->Text2[1].setText(c.typedName);
+        f->dataPage().Text2[1].setText(c.typedName);
         const testsupport::FolderFiles before = testsupport::folderFiles(g_Data_Folder);
         {
             testsupport::QuestionAnswerer yes(1);
@@ -213,9 +217,9 @@ TEST_F(Form22Save, AFailedWriteSaysSoKeepsThePageAndTheNextSaveWritesIt) {
         }
         EXPECT_TRUE(
             testsupport::changedFiles(before, testsupport::folderFiles(g_Data_Folder)).isEmpty());
-        EXPECT_EQ(f->Text2[1].text(), c.typedName);
-        EXPECT_EQ(f->Text2[8].text(), QStringLiteral("66.5"));
-        EXPECT_EQ(f->Text3[0].text(), QStringLiteral(" 眠りが浅い "));
+        EXPECT_EQ(f->dataPage().Text2[1].text(), c.typedName);
+        EXPECT_EQ(f->dataPage().Text2[8].text(), QStringLiteral("66.5"));
+        EXPECT_EQ(f->dataPage().Text3[0].text(), QStringLiteral(" 眠りが浅い "));
 
         testsupport::QuestionAnswerer yes(1);
         pressSheetButton(1);
@@ -232,7 +236,7 @@ TEST_F(Form22Save, AfterASaveLeavingThePageAsksNothing) {
     for (const QString& name : {QStringLiteral("山田"), QStringLiteral("佐藤")}) {
         SCOPED_TRACE(name.toStdString());
         typeAll();
-        f->Text2[1].setText(name);
+        f->dataPage().Text2[1].setText(name);
         {
             testsupport::QuestionAnswerer yes(1);
             pressSheetButton(1);
@@ -246,14 +250,14 @@ TEST_F(Form22Save, AfterASaveLeavingThePageAsksNothing) {
         EXPECT_TRUE(testsupport::pressInView(f->SSPanel10[kListView]));
         EXPECT_TRUE(none.asked.isEmpty()) << none.firstLines.join(u'|').toStdString();
         EXPECT_EQ(f->SSTab1->tab(), 2);
-        EXPECT_EQ(f->Text2[4].text(), QStringLiteral("9"));
+        EXPECT_EQ(f->dataPage().Text2[4].text(), QStringLiteral("9"));
     }
 }
 
 // "いいえ" writes nothing, and the typed name stays an unsaved change the next page change asks
 // about.
 TEST_F(Form22Save, NoToANewNameWritesNothingAndKeepsTheNameUnsaved) {
-    f->Text2[1].setText(QStringLiteral("佐藤"));
+    f->dataPage().Text2[1].setText(QStringLiteral("佐藤"));
     {
         testsupport::QuestionAnswerer no(0);
         pressSheetButton(1);
@@ -268,7 +272,7 @@ TEST_F(Form22Save, NoToANewNameWritesNothingAndKeepsTheNameUnsaved) {
     EXPECT_EQ(cancel.firstLines,
               QStringList{QStringLiteral(
                   "患者情報 [ 患者名 ] に変更があります、置き換えて保存しますか。")});
-    EXPECT_EQ(f->Text2[1].text(), QStringLiteral("山田"));
+    EXPECT_EQ(f->dataPage().Text2[1].text(), QStringLiteral("山田"));
 }
 
 // The save refuses without samples, without a name for a new test, and asks nothing while no
@@ -287,7 +291,7 @@ TEST_F(Form22Save, RefusalsWriteNothing) {
          {QStringLiteral("測定データ が グラフ上に ロードされていません。　　　")},
          0},
         {"no name",
-         [this] { f->Text2[1].setText(QStringLiteral("  ")); },
+         [this] { f->dataPage().Text2[1].setText(QStringLiteral("  ")); },
          {QStringLiteral("[　名前を入力して下さい。 ] ")},
          0},
         {"nothing opened",
@@ -298,7 +302,7 @@ TEST_F(Form22Save, RefusalsWriteNothing) {
          [this] {
              f->listPage().Label23[5].setCaption(
                  QStringLiteral("〔 ダウンロード ・ データ File 〕"));
-             f->Text2[1].setText(QString());
+             f->dataPage().Text2[1].setText(QString());
          },
          {QStringLiteral("[　名前を入力して下さい。 ] ")},
          0},
@@ -325,9 +329,9 @@ TEST_F(Form22Save, ResetDropsTheLastPickedDiagnosis) {
     const std::pair<const char*, const char*> cases[] = {
         {"喘息  COPD", "喘息  "}, {"COPD", ""}, {" 喘息 COPD 肺炎 ", "喘息 COPD "}};
     for (const auto& [before, after] : cases) {
-        f->Combo15->setText(QString::fromUtf8(before));
+        f->dataPage().Combo15->setText(QString::fromUtf8(before));
         pressSheetButton(0);
-        EXPECT_EQ(f->Combo15->text(), QString::fromUtf8(after)) << before;
+        EXPECT_EQ(f->dataPage().Combo15->text(), QString::fromUtf8(after)) << before;
         EXPECT_EQ(g_Diagnosis_Text, store::trimBlanks(QString::fromUtf8(after)));
     }
 }

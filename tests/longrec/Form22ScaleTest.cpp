@@ -9,11 +9,13 @@
 #include "common/TrendGlobals.h"
 #include "graphs/FirstDrawFlags.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecGraphGlobals.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
+#include "longrec/OverviewPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"
@@ -68,13 +70,13 @@ protected:
         f = &Forms::Form22();
         f->SSTab1->setTab(1);
         f->SSTab2->setTab(0);
-        f->Range_Scale_Standard();
+        f->overviewPage().Range_Scale_Standard();
         f->SSPanel3[3].setCaption(QStringLiteral("自動 スケール"));
     }
 
     static QString captions(const Form22& w) {
-        return QStringList{w.Label2->caption(), w.Label1->caption(), w.Label9->caption(),
-                           w.Label10->caption()}
+        return QStringList{w.overviewPage().Label2->caption(), w.overviewPage().Label1->caption(),
+                           w.overviewPage().Label9->caption(), w.overviewPage().Label10->caption()}
             .join(u' ');
     }
 
@@ -92,15 +94,15 @@ protected:
 TEST_F(Form22Scale, TheModeSwitchTogglesBetweenStandardAndFittedLimits) {
     // The opening's switch: from "標準 スケール" it selects the standard limits.
     f->SSPanel3[3].setCaption(QStringLiteral("標準 スケール"));
-    f->Label2->setCaption(QStringLiteral("96"));
+    f->overviewPage().Label2->setCaption(QStringLiteral("96"));
     pressSwitch(3);
     EXPECT_EQ(f->SSPanel3[3].caption(), QStringLiteral("自動 スケール"));
     EXPECT_EQ(g_Auto_Scale, 0);
     EXPECT_EQ(captions(*f), QStringLiteral("100 80 140 40"));
     EXPECT_EQ(g_Axis_Spo2_Top, 100);
     EXPECT_EQ(g_Scale_Pulse_Bottom, 40);
-    EXPECT_EQ(f->VSDraw6[8].scaleHeight(), 200);
-    EXPECT_EQ(f->VSDraw6[7].scaleHeight(), 100);
+    EXPECT_EQ(f->overviewPage().VSDraw6[8].scaleHeight(), 200);
+    EXPECT_EQ(f->overviewPage().VSDraw6[7].scaleHeight(), 100);
 
     // The analysis just run found SpO2 86..95 and pulse 70..118: the fitted limits.
     pressSwitch(3);
@@ -109,16 +111,16 @@ TEST_F(Form22Scale, TheModeSwitchTogglesBetweenStandardAndFittedLimits) {
     EXPECT_EQ(captions(*f), QStringLiteral("100 84 120 60"));
     EXPECT_EQ(g_Axis_Spo2_Bottom, 84);
     EXPECT_EQ(g_Scale_Pulse_Top, 120);
-    EXPECT_EQ(f->VSDraw6[8].scaleHeight(), 160);
-    EXPECT_EQ(f->VSDraw6[7].scaleHeight(), 60);
+    EXPECT_EQ(f->overviewPage().VSDraw6[8].scaleHeight(), 160);
+    EXPECT_EQ(f->overviewPage().VSDraw6[7].scaleHeight(), 60);
 
     // The fitted limits stay when the view moves; the trend graphs take them at their drawing.
     g_F22_View_Count = 100;
     Module1::F22_Analysis_Refresh();
     EXPECT_EQ(captions(*f), QStringLiteral("100 84 120 60"));
     Module1::F22_Trend_Graph();
-    EXPECT_EQ(f->VSDraw1[0].scaleHeight(), 160);
-    EXPECT_EQ(f->VSDraw1[1].scaleHeight(), 60);
+    EXPECT_EQ(f->overviewPage().VSDraw1[0].scaleHeight(), 160);
+    EXPECT_EQ(f->overviewPage().VSDraw1[1].scaleHeight(), 60);
 
     pressSwitch(3);
     EXPECT_EQ(captions(*f), QStringLiteral("100 80 140 40"));
@@ -127,7 +129,7 @@ TEST_F(Form22Scale, TheModeSwitchTogglesBetweenStandardAndFittedLimits) {
 TEST_F(Form22Scale, WithoutSamplesTheModeSwitchAndSpinnersDoNothing) {
     g_Window_Samples = 0;
     pressSwitch(3);
-    f->CSSpin3_SpinDown(0);
+    f->overviewPage().CSSpin3_SpinDown(0);
     EXPECT_EQ(f->SSPanel3[3].caption(), QStringLiteral("自動 スケール"));
     EXPECT_EQ(captions(*f), QStringLiteral("100 80 140 40"));
 }
@@ -136,29 +138,29 @@ TEST_F(Form22Scale, SpinnersMoveOneLimitAndRedrawTheRangeGraphs) {
     platform::BeepRecorder beeps;
     g_Auto_Scale = 1;
     f->SSPanel3[3].setCaption(QStringLiteral("標準 スケール"));
-    f->CSSpin3_SpinDown(0);
-    EXPECT_EQ(f->Label2->caption(), QStringLiteral("98"));
+    f->overviewPage().CSSpin3_SpinDown(0);
+    EXPECT_EQ(f->overviewPage().Label2->caption(), QStringLiteral("98"));
     EXPECT_EQ(g_Axis_Spo2_Top, 98);
-    EXPECT_EQ(f->VSDraw6[8].scaleHeight(), 180);
+    EXPECT_EQ(f->overviewPage().VSDraw6[8].scaleHeight(), 180);
     EXPECT_EQ(beeps.count(), 0);
-    f->CSSpin3_SpinUp(3);
-    EXPECT_EQ(f->Label10->caption(), QStringLiteral("50"));
+    f->overviewPage().CSSpin3_SpinUp(3);
+    EXPECT_EQ(f->overviewPage().Label10->caption(), QStringLiteral("50"));
     EXPECT_EQ(g_Axis_Pulse_Bottom, 50);
-    EXPECT_EQ(f->VSDraw6[7].scaleHeight(), 90);
+    EXPECT_EQ(f->overviewPage().VSDraw6[7].scaleHeight(), 90);
     // The mode stays as it was.
     EXPECT_EQ(g_Auto_Scale, 1);
     EXPECT_EQ(f->SSPanel3[3].caption(), QStringLiteral("標準 スケール"));
 
     // Too close to the other limit: a beep and nothing else.
-    f->Label9->setCaption(QStringLiteral("120"));
-    f->Label10->setCaption(QStringLiteral("100"));
-    f->CSSpin3_SpinDown(2);
+    f->overviewPage().Label9->setCaption(QStringLiteral("120"));
+    f->overviewPage().Label10->setCaption(QStringLiteral("100"));
+    f->overviewPage().CSSpin3_SpinDown(2);
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_EQ(f->Label9->caption(), QStringLiteral("120"));
+    EXPECT_EQ(f->overviewPage().Label9->caption(), QStringLiteral("120"));
     // Reaching the bound sets it and beeps.
-    f->Label10->setCaption(QStringLiteral("10"));
-    f->CSSpin3_SpinDown(3);
-    EXPECT_EQ(f->Label10->caption(), QStringLiteral("0"));
+    f->overviewPage().Label10->setCaption(QStringLiteral("10"));
+    f->overviewPage().CSSpin3_SpinDown(3);
+    EXPECT_EQ(f->overviewPage().Label10->caption(), QStringLiteral("0"));
     EXPECT_EQ(g_Axis_Pulse_Bottom, 0);
     EXPECT_EQ(beeps.count(), 2);
 }
@@ -168,27 +170,27 @@ TEST_F(Form22Scale, TheDropValueSwitchHidesAndShowsTheDropGraphs) {
     EXPECT_EQ(g_Spo2_Drop_Hidden, 1);
     EXPECT_EQ(f->SSPanel3[1].caption(), QStringLiteral("SpO2下降値 表示"));
     for (const int i : {63, 62, 66, 72, 16, 1}) {
-        EXPECT_TRUE(f->Label44[i].isHidden()) << i;
+        EXPECT_TRUE(f->overviewPage().Label44[i].isHidden()) << i;
     }
-    EXPECT_TRUE(f->VSDraw6[13].isHidden());
-    EXPECT_TRUE(f->VSDraw6[14].isHidden());
+    EXPECT_TRUE(f->overviewPage().VSDraw6[13].isHidden());
+    EXPECT_TRUE(f->overviewPage().VSDraw6[14].isHidden());
 
     pressSwitch(1);
     EXPECT_EQ(g_Spo2_Drop_Hidden, 0);
     EXPECT_EQ(f->SSPanel3[1].caption(), QStringLiteral("SpO2下降値 非表示"));
-    EXPECT_FALSE(f->VSDraw6[13].isHidden());
-    EXPECT_FALSE(f->Label44[1].isHidden());
-    EXPECT_EQ(f->Label44[1].caption(), QStringLiteral("連続下降値"));
-    EXPECT_EQ(f->Label44[62].caption(), QStringLiteral("(%)"));
+    EXPECT_FALSE(f->overviewPage().VSDraw6[13].isHidden());
+    EXPECT_FALSE(f->overviewPage().Label44[1].isHidden());
+    EXPECT_EQ(f->overviewPage().Label44[1].caption(), QStringLiteral("連続下降値"));
+    EXPECT_EQ(f->overviewPage().Label44[62].caption(), QStringLiteral("(%)"));
 }
 
 TEST_F(Form22Scale, TheSwitchesLightUpUnderThePointerAndTheFrameResetsTheMenu) {
     f->SSPanel3[2].setForeColor(0xFF);
-    f->SSPanel3_MouseMove(2);
+    f->overviewPage().SSPanel3_MouseMove(2);
     EXPECT_EQ(f->SSPanel3[2].bevelOuter(), platform::SSPanel::Inset);
     EXPECT_EQ(f->SSPanel3[2].foreColor(), 0u);
     EXPECT_TRUE(f->SSPanel3[2].highlight());
-    f->SSPanel3_MouseLeave(2);
+    f->overviewPage().SSPanel3_MouseLeave(2);
     EXPECT_EQ(f->SSPanel3[2].bevelOuter(), platform::SSPanel::Raised);
     EXPECT_FALSE(f->SSPanel3[2].highlight());
 
@@ -197,7 +199,7 @@ TEST_F(Form22Scale, TheSwitchesLightUpUnderThePointerAndTheFrameResetsTheMenu) {
         f->SSPanel2[i].setHighlight(true);
     }
     f->SSPanel10[3].setBevelOuter(platform::SSPanel::Inset);
-    f->SSFrame1_MouseMove();
+    f->overviewPage().SSFrame1_MouseMove();
     for (const int i : {1, 4}) {
         EXPECT_EQ(f->SSPanel2[i].bevelOuter(), platform::SSPanel::Raised) << i;
         EXPECT_FALSE(f->SSPanel2[i].highlight()) << i;
@@ -213,8 +215,8 @@ protected:
 
 TEST_F(Form22HourlyPage, TheSwitchOpensThePageAndDrawsTheStripsInTheShownLimits) {
     scaleRecording(QTime(10, 30), 5400, 1);
-    f->Label2->setCaption(QStringLiteral("98"));
-    f->Label10->setCaption(QStringLiteral("50"));
+    f->overviewPage().Label2->setCaption(QStringLiteral("98"));
+    f->overviewPage().Label10->setCaption(QStringLiteral("50"));
     openHours();
 
     EXPECT_EQ(f->SSTab2->tab(), 1);
@@ -224,22 +226,22 @@ TEST_F(Form22HourlyPage, TheSwitchOpensThePageAndDrawsTheStripsInTheShownLimits)
         EXPECT_FALSE(f->SSPanel10[i].isEnabled()) << i;
     }
     EXPECT_EQ(g_Hour_Panel_Last, 1);
-    EXPECT_FALSE(f->SSPanel12[0].isHidden());
-    EXPECT_FALSE(f->SSPanel12[1].isHidden());
-    EXPECT_TRUE(f->SSPanel12[2].isHidden());
-    EXPECT_EQ(f->Label60[0].caption(), QStringLiteral("10:00"));
-    EXPECT_EQ(f->Label66[0].caption(), QStringLiteral("11:00"));
-    EXPECT_EQ(f->Label60[1].caption(), QStringLiteral("11:00"));
-    EXPECT_EQ(f->Label66[1].caption(), QStringLiteral("12:00"));
-    EXPECT_EQ(f->Label31[1].caption(), QStringLiteral("2"));
+    EXPECT_FALSE(f->hourlyPage().SSPanel12[0].isHidden());
+    EXPECT_FALSE(f->hourlyPage().SSPanel12[1].isHidden());
+    EXPECT_TRUE(f->hourlyPage().SSPanel12[2].isHidden());
+    EXPECT_EQ(f->hourlyPage().Label60[0].caption(), QStringLiteral("10:00"));
+    EXPECT_EQ(f->hourlyPage().Label66[0].caption(), QStringLiteral("11:00"));
+    EXPECT_EQ(f->hourlyPage().Label60[1].caption(), QStringLiteral("11:00"));
+    EXPECT_EQ(f->hourlyPage().Label66[1].caption(), QStringLiteral("12:00"));
+    EXPECT_EQ(f->hourlyPage().Label31[1].caption(), QStringLiteral("2"));
     // The scale captions, not the recording's extremes, give every strip its limits.
     for (const int i : {0, 1}) {
-        EXPECT_EQ(f->Label26[i].caption(), QStringLiteral("98"));
-        EXPECT_EQ(f->Label27[i].caption(), QStringLiteral("80"));
-        EXPECT_EQ(f->Label28[i].caption(), QStringLiteral("140"));
-        EXPECT_EQ(f->Label29[i].caption(), QStringLiteral("50"));
-        EXPECT_EQ(f->VSDraw11[i].scaleHeight(), 180);
-        EXPECT_EQ(f->VSDraw12[i].scaleHeight(), 90);
+        EXPECT_EQ(f->hourlyPage().Label26[i].caption(), QStringLiteral("98"));
+        EXPECT_EQ(f->hourlyPage().Label27[i].caption(), QStringLiteral("80"));
+        EXPECT_EQ(f->hourlyPage().Label28[i].caption(), QStringLiteral("140"));
+        EXPECT_EQ(f->hourlyPage().Label29[i].caption(), QStringLiteral("50"));
+        EXPECT_EQ(f->hourlyPage().VSDraw11[i].scaleHeight(), 180);
+        EXPECT_EQ(f->hourlyPage().VSDraw12[i].scaleHeight(), 90);
     }
 
     // A menu item, here "閉じる", closes the page; the graph page takes the drop-value state again.
@@ -247,27 +249,27 @@ TEST_F(Form22HourlyPage, TheSwitchOpensThePageAndDrawsTheStripsInTheShownLimits)
     ASSERT_TRUE(f22files::pressShown(f->SSPanel2[2]));
     EXPECT_EQ(f->SSTab2->tab(), 0);
     EXPECT_EQ(f->SSPanel2[2].caption(), QStringLiteral("その他項目"));
-    EXPECT_TRUE(f->VSDraw6[13].isHidden());
-    EXPECT_TRUE(f->Label44[16].isHidden());
+    EXPECT_TRUE(f->overviewPage().VSDraw6[13].isHidden());
+    EXPECT_TRUE(f->overviewPage().Label44[16].isHidden());
 }
 
 TEST_F(Form22HourlyPage, HiddenDropGraphsLeaveTheStripsWithoutTheirDropScale) {
     scaleRecording(QTime(10, 30), 5400, 1);
     g_Spo2_Drop_Hidden = 1;
     openHours();
-    EXPECT_TRUE(f->Label70[0].isHidden());
-    EXPECT_TRUE(f->Label77[1].isHidden());
-    EXPECT_FALSE(f->VSDraw11[0].displayList().empty());
+    EXPECT_TRUE(f->hourlyPage().Label70[0].isHidden());
+    EXPECT_TRUE(f->hourlyPage().Label77[1].isHidden());
+    EXPECT_FALSE(f->hourlyPage().VSDraw11[0].displayList().empty());
 }
 
 TEST_F(Form22HourlyPage, AcrossMidnightTheNewDayOpensItsOwnPanel) {
     scaleRecording(QTime(23, 30), 3600, 1);
     openHours();
     EXPECT_EQ(g_Hour_Panel_Last, 1);
-    EXPECT_EQ(f->Label60[0].caption(), QStringLiteral("23:00"));
-    EXPECT_EQ(f->Label66[0].caption(), QStringLiteral("00:00"));
-    EXPECT_EQ(f->Label60[1].caption(), QStringLiteral("00:00"));
-    EXPECT_EQ(f->Label66[1].caption(), QStringLiteral("01:00"));
+    EXPECT_EQ(f->hourlyPage().Label60[0].caption(), QStringLiteral("23:00"));
+    EXPECT_EQ(f->hourlyPage().Label66[0].caption(), QStringLiteral("00:00"));
+    EXPECT_EQ(f->hourlyPage().Label60[1].caption(), QStringLiteral("00:00"));
+    EXPECT_EQ(f->hourlyPage().Label66[1].caption(), QStringLiteral("01:00"));
 }
 
 TEST_F(Form22HourlyPage, ARecordingOverThirtySixHoursFillsAllThirtySevenPanels) {
@@ -276,11 +278,11 @@ TEST_F(Form22HourlyPage, ARecordingOverThirtySixHoursFillsAllThirtySevenPanels) 
     openHours();
     EXPECT_EQ(g_Hour_Panel_Last, longrec::kHourPanelLast);
     for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
-        EXPECT_FALSE(f->SSPanel12[i].isHidden()) << i;
+        EXPECT_FALSE(f->hourlyPage().SSPanel12[i].isHidden()) << i;
     }
     // The pass stops at the first sample of the 37th hour, 12:00 of the second day.
-    EXPECT_EQ(f->Label66[35].caption(), QStringLiteral("12:00"));
-    EXPECT_EQ(f->Label31[36].caption(), QStringLiteral("37"));
+    EXPECT_EQ(f->hourlyPage().Label66[35].caption(), QStringLiteral("12:00"));
+    EXPECT_EQ(f->hourlyPage().Label31[36].caption(), QStringLiteral("37"));
 }
 
 TEST_F(Form22HourlyPage, TheSwitchOnTheHourlyPageGoesBackToTheGraphs) {
@@ -288,7 +290,7 @@ TEST_F(Form22HourlyPage, TheSwitchOnTheHourlyPageGoesBackToTheGraphs) {
     openHours();
     // Here the switch's group is closed and "その他項目" would close the page itself, so no
     // press reaches the switch: its own way back is called.
-    f->SSPanel3_Click(2);
+    f->overviewPage().SSPanel3_Click(2);
     EXPECT_EQ(f->SSTab2->tab(), 0);
 }
 

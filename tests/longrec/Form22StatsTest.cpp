@@ -11,8 +11,10 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Stats.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Drawing.h"
 #include "store/ShownSeries.h"
 
@@ -75,12 +77,12 @@ protected:
         f = &Forms::Form22();
         // The range graphs count the samples of the view across and their own height down: 120
         // on both scales.
-        f->Label2->setCaption(QStringLiteral("100"));
-        f->Label1->setCaption(QStringLiteral("88"));
-        f->Label9->setCaption(QStringLiteral("160"));
-        f->Label10->setCaption(QStringLiteral("40"));
+        f->overviewPage().Label2->setCaption(QStringLiteral("100"));
+        f->overviewPage().Label1->setCaption(QStringLiteral("88"));
+        f->overviewPage().Label9->setCaption(QStringLiteral("160"));
+        f->overviewPage().Label10->setCaption(QStringLiteral("40"));
     }
-    QString label(int i) const { return f->Label44[i].caption(); }
+    QString label(int i) const { return f->overviewPage().Label44[i].caption(); }
     Form22* f = nullptr;
 };
 
@@ -89,7 +91,7 @@ TEST_F(Form22Stats, RefreshShowsTheMeansExtremesAndThresholdRows) {
     EXPECT_EQ(label(15), statsU("00時間01分00秒"));
     EXPECT_EQ(label(79), statsU("00時間01分00秒"));
     EXPECT_EQ(label(80), statsU("0 分"));
-    EXPECT_FALSE(f->Label44[85].visible());
+    EXPECT_FALSE(f->overviewPage().Label44[85].visible());
 
     // 44 samples of 97 and 96..82 over the 59 samples before the last.
     EXPECT_EQ(label(25), statsU("94.97"));
@@ -112,9 +114,9 @@ TEST_F(Form22Stats, RefreshShowsTheMeansExtremesAndThresholdRows) {
     EXPECT_EQ(label(0), statsU("SpO2 ≦  93"));
     EXPECT_EQ(label(35), statsU("00分10秒"));
     EXPECT_EQ(label(36), statsU("16.67 %"));
-    EXPECT_EQ(f->Label3[0].caption(), statsU("SpO2 ≦  85"));
-    EXPECT_EQ(f->Label3[1].caption(), statsU("00分00秒"));
-    EXPECT_EQ(f->Label3[2].caption(), statsU("0.00 %"));
+    EXPECT_EQ(f->overviewPage().Label3[0].caption(), statsU("SpO2 ≦  85"));
+    EXPECT_EQ(f->overviewPage().Label3[1].caption(), statsU("00分00秒"));
+    EXPECT_EQ(f->overviewPage().Label3[2].caption(), statsU("0.00 %"));
     EXPECT_EQ(label(5), statsU("PR ≧  80"));
     EXPECT_EQ(label(50), statsU("00分05秒"));
     EXPECT_EQ(label(51), statsU("8.33 %"));
@@ -140,8 +142,8 @@ TEST_F(Form22Stats, TheRecordingsLastTwoSamplesEnterTheStatistics) {
     EXPECT_EQ(label(30), statsU("01:00:59"));
     EXPECT_EQ(label(25), statsU("93.75"));
     EXPECT_EQ(label(29), statsU("72.83"));
-    EXPECT_EQ(f->Label3[1].caption(), statsU("00分05秒"));
-    EXPECT_EQ(f->Label3[2].caption(), statsU("8.47 %"));
+    EXPECT_EQ(f->overviewPage().Label3[1].caption(), statsU("00分05秒"));
+    EXPECT_EQ(f->overviewPage().Label3[2].caption(), statsU("8.47 %"));
     EXPECT_EQ(label(50), statsU("00分10秒"));
 }
 
@@ -154,7 +156,7 @@ TEST_F(Form22Stats, TheClockRowStartsAtTheRecordingsFirstSample) {
     g_Suppress_Events = 1;
     f->SSTab1->setTab(kRangeGraphPage);
     g_Suppress_Events = 0;
-    ASSERT_TRUE(testsupport::pressInView(f->SSPanel5[kResetRange]));
+    ASSERT_TRUE(testsupport::pressInView(f->overviewPage().SSPanel5[kResetRange]));
     EXPECT_EQ(f->Label33[9].caption(), statsU("01:00:00"));
     EXPECT_EQ(f->Label33[10].caption(), statsU("01:00:08"));
 }
@@ -190,8 +192,8 @@ TEST_F(Form22Stats, RefreshShowsTheDesaturationAndRiseRuns) {
         EXPECT_EQ(label(r.count1), statsU(r.number)) << r.text;
         EXPECT_EQ(label(r.count2), statsU(r.perHour)) << r.text;
         // One run in the range stays under its limit of 30; 60 an hour is over 5.
-        EXPECT_EQ(f->Label44[r.count1].backColor(), r.normal) << r.text;
-        EXPECT_EQ(f->Label44[r.count2].backColor(),
+        EXPECT_EQ(f->overviewPage().Label44[r.count1].backColor(), r.normal) << r.text;
+        EXPECT_EQ(f->overviewPage().Label44[r.count2].backColor(),
                   r.number == std::string("1") ? kStatsYellow : r.normal)
             << r.text;
     }
@@ -254,7 +256,7 @@ TEST_F(Form22Stats, ALaterRecordingAndAFreshWindowShowTheirOwnRuns) {
 TEST_F(Form22Stats, TheDesaturationStandsOnBothRangeGraphs) {
     Module1::F22_Analysis_Refresh();
     for (const int g : {8, 7}) {
-        const auto& shapes = f->VSDraw6[g].displayList();
+        const auto& shapes = f->overviewPage().VSDraw6[g].displayList();
         // The bar at position 20 reaches 15 s of the 120-s scale over a height of 120.
         const auto bar = std::find_if(shapes.begin(), shapes.end(), [](const auto& s) {
             return s.kind == platform::DrawShape::Kind::Line && s.x1 == 20 && s.x2 == 20;
@@ -279,7 +281,7 @@ TEST_F(Form22Stats, TheDesaturationStandsOnBothRangeGraphs) {
                    s.penColor == 0x008080u;
         }));
     }
-    const auto& strip = f->VSDraw6[13].displayList();
+    const auto& strip = f->overviewPage().VSDraw6[13].displayList();
     QStringList texts;
     for (const auto& s : strip) {
         texts << s.text;
@@ -292,18 +294,18 @@ TEST_F(Form22Stats, MaskLeavingNothingIsDropped) {
     g_Data_Mask_Minutes = 10;
     Module1::F22_Analysis_Refresh();
     EXPECT_EQ(g_F22_View_Mask, 0);
-    EXPECT_TRUE(f->Label44[85].visible());
-    EXPECT_EQ(f->Label44[85].foreColor(), 0x0000FFu);
+    EXPECT_TRUE(f->overviewPage().Label44[85].visible());
+    EXPECT_EQ(f->overviewPage().Label44[85].foreColor(), 0x0000FFu);
     EXPECT_EQ(label(80), statsU(" 0分"));
     EXPECT_EQ(label(79), statsU("00時間20分00秒")) << "the recording's length stays";
 
     statsRecording(400, 4);
     Module1::F22_Analysis_Refresh();
     EXPECT_EQ(g_F22_View_Mask, 150);
-    EXPECT_FALSE(f->Label44[85].visible());
+    EXPECT_FALSE(f->overviewPage().Label44[85].visible());
     EXPECT_EQ(label(80), statsU("10 分"));
     EXPECT_EQ(label(79), statsU("00時間26分40秒")) << "the mask is not subtracted";
-    const auto& shapes = f->VSDraw6[8].displayList();
+    const auto& shapes = f->overviewPage().VSDraw6[8].displayList();
     EXPECT_TRUE(std::any_of(shapes.begin(), shapes.end(), [](const auto& s) {
         return s.kind == platform::DrawShape::Kind::Line && s.x1 == 250 && s.x2 == 250;
     }));
@@ -347,8 +349,8 @@ TEST_F(Form22Stats, TooFewValidSamplesClearTheFrame) {
     for (const int i : figures) {
         EXPECT_EQ(label(i), QString()) << i;
     }
-    EXPECT_EQ(f->Label3[1].caption(), QString());
-    EXPECT_EQ(f->Label3[2].caption(), QString());
+    EXPECT_EQ(f->overviewPage().Label3[1].caption(), QString());
+    EXPECT_EQ(f->overviewPage().Label3[2].caption(), QString());
 
     // Valid samples further on, but the second sample holds 0: the second pass ends at once.
     statsRecording(60, 1);
@@ -395,8 +397,8 @@ TEST_F(Form22Stats, DeclinesWithoutAWindowAreNotAvailable) {
     for (const int i : {6, 21, 22, 10, 23, 24, 38, 39, 40, 47, 41, 42, 43, 48, 44, 45, 46, 49}) {
         EXPECT_EQ(label(i), statsU("---")) << i;
     }
-    EXPECT_EQ(f->Label44[40].backColor(), kStatsButtonFace);
-    EXPECT_EQ(f->Label44[49].backColor(), 0xE0E0E0u);
+    EXPECT_EQ(f->overviewPage().Label44[40].backColor(), kStatsButtonFace);
+    EXPECT_EQ(f->overviewPage().Label44[49].backColor(), 0xE0E0E0u);
     EXPECT_EQ(label(2), statsU("連続下降↓ 4 以上"));
     // The climb 70 -> 80 over 3 samples lasts 9 s: at least 5 s and 10 bpm, so it counts.
     EXPECT_EQ(label(73), statsU("10"));
@@ -407,10 +409,10 @@ TEST_F(Form22Stats, HiddenDeclineDisplayChangesNothing) {
     Module1::F22_Drop_Rise_Stats();
     g_Spo2_Drop_1 = 20;
     g_Spo2_Drop_Hidden = 1;
-    const size_t shapes = f->VSDraw6[8].displayList().size();
+    const size_t shapes = f->overviewPage().VSDraw6[8].displayList().size();
     Module1::F22_Drop_Rise_Stats();
     EXPECT_EQ(label(2), statsU("連続下降↓ 4 以上"));
-    EXPECT_EQ(f->VSDraw6[8].displayList().size(), shapes);
+    EXPECT_EQ(f->overviewPage().VSDraw6[8].displayList().size(), shapes);
 }
 
 TEST_F(Form22Stats, ReportColoursComeFromTheGreyPalette) {
@@ -418,14 +420,14 @@ TEST_F(Form22Stats, ReportColoursComeFromTheGreyPalette) {
     Module1::F22_Drop_Rise_Stats();
     g_Print_Mono = 0;
     const std::uint32_t windowText = 0x80000008;
-    EXPECT_EQ(f->Label44[63].foreColor(), windowText);
-    EXPECT_EQ(f->Label44[1].foreColor(), windowText);
+    EXPECT_EQ(f->overviewPage().Label44[63].foreColor(), windowText);
+    EXPECT_EQ(f->overviewPage().Label44[1].foreColor(), windowText);
 }
 
 // Closing the hourly strips through the menu works the statistics out again.
 TEST_F(Form22Stats, MenuOverTheHourlyStripsRecomputesTheFrame) {
-    f->Label44[25].setCaption(QString());
-    f->Label44[40].setCaption(QString());
+    f->overviewPage().Label44[25].setCaption(QString());
+    f->overviewPage().Label44[40].setCaption(QString());
     f->SSTab2->setTab(1);
     ASSERT_TRUE(testsupport::showOnScreen(*f));
     ASSERT_TRUE(testsupport::pressInView(f->SSPanel2[2]));
@@ -455,12 +457,12 @@ TEST_F(Form22Stats, ShowingTheHourlyPageChangesNoStatistic) {
     const auto frame = [this] {
         QStringList texts;
         for (int i = 0; i <= 85; ++i) {
-            if (f->Label44.contains(i)) {
-                texts << f->Label44[i].caption();
+            if (f->overviewPage().Label44.contains(i)) {
+                texts << f->overviewPage().Label44[i].caption();
             }
         }
         for (int i = 0; i <= 2; ++i) {
-            texts << f->Label3[i].caption();
+            texts << f->overviewPage().Label3[i].caption();
         }
         return texts;
     };
@@ -473,8 +475,8 @@ TEST_F(Form22Stats, ShowingTheHourlyPageChangesNoStatistic) {
     ASSERT_TRUE(testsupport::pressInView(f->SSPanel2[2]));
     ASSERT_TRUE(testsupport::pressInView(f->SSPanel3[2]));
     ASSERT_EQ(f->SSTab2->tab(), 1);
-    EXPECT_FALSE(f->SSPanel12[0].isHidden());
-    EXPECT_EQ(f->Label60[0].caption(), QStringLiteral("01:00"));
+    EXPECT_FALSE(f->hourlyPage().SSPanel12[0].isHidden());
+    EXPECT_EQ(f->hourlyPage().Label60[0].caption(), QStringLiteral("01:00"));
     EXPECT_EQ(g_Sample_Spo2.asVector(), spo2);
     EXPECT_EQ(g_Sample_Pulse.asVector(), pulse);
     EXPECT_EQ(g_Sample_Time.asVector(), times);

@@ -15,7 +15,9 @@
 #include "common/MS_Form5.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
+#include "longrec/OverviewPage.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/ReportComponent.h"
@@ -254,14 +256,14 @@ TEST(DataListRows, CellsOfARow) {
 
 TEST_F(DataListReport, HeaderComesFromTheLongRecordingWindowOnlyWhileItIsShown) {
     Form22& longRec = Forms::Form22();
-    longRec.Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
-    longRec.Label11[4].setCaption(QStringLiteral("検査日  ：  2016年01月05日"));
-    longRec.Label11[5].setCaption(QStringLiteral("開始時刻 ：  23時00分00秒"));
-    longRec.Label17[6].setCaption(QStringLiteral("02時間00分00秒"));
+    longRec.dataPage().Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
+    longRec.dataPage().Label11[4].setCaption(QStringLiteral("検査日  ：  2016年01月05日"));
+    longRec.dataPage().Label11[5].setCaption(QStringLiteral("開始時刻 ：  23時00分00秒"));
+    longRec.dataPage().Label17[6].setCaption(QStringLiteral("02時間00分00秒"));
     // The long recording's own extremes, unlike the main window's of another test.
     const int statistics[] = {26, 27, 33, 34};
     for (int i = 0; i < 4; ++i) {
-        longRec.Label44[statistics[i]].setCaption(QString::number(188 + i));
+        longRec.overviewPage().Label44[statistics[i]].setCaption(QString::number(188 + i));
     }
     struct Case {
         bool shown;
@@ -367,7 +369,7 @@ TEST_F(DataListReport, CsvWritesThePrintArraysNumberedByTheirWindow) {
     g_Csv_Count = 10;
     g_Window_Samples = 10;
     g_List_Thinning = 3;
-    Forms::Form22().Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
+    Forms::Form22().dataPage().Label11[1].setCaption(QStringLiteral("名前 ：  山田"));
     struct Case {
         bool longRecording;
         const char* firstRow;

@@ -11,6 +11,7 @@
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
 #include "platform/Dora.h"
@@ -71,7 +72,7 @@ protected:
     // question "はい" and closing the selection when it opens again.
     void runJob(const QString& interval, int thinning) {
         Form22& f = Forms::Form22();
-        f.Label17[24].setCaption(interval);
+        f.dataPage().Label17[24].setCaption(interval);
         Forms::Form10().Combo18->setText(QString::number(thinning));
         g_List_Thinning = thinning;
         QTimer closer;

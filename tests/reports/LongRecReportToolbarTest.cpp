@@ -9,6 +9,7 @@
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecHourly.h"
 #include "platform/FileDialog.h"
@@ -45,9 +46,9 @@ protected:
         QDir().mkpath(QStringLiteral("data2"));
         g_Pdf_Auto_Name = 1;
         g_Hour_Panel_Last = 0;
-        f.Text2[0].setText(QStringLiteral("ID-7"));
-        f.Text2[1].setText(QStringLiteral("山田"));
-        f.Text2[6].setText(QStringLiteral("5"));
+        f.dataPage().Text2[0].setText(QStringLiteral("ID-7"));
+        f.dataPage().Text2[1].setText(QStringLiteral("山田"));
+        f.dataPage().Text2[6].setText(QStringLiteral("5"));
     }
     std::vector<platform::MsgBoxRequest> boxes;
     platform::MsgBoxResponder answers{[this](const platform::MsgBoxRequest& request) {
@@ -81,8 +82,8 @@ TEST_F(LongRecReportToolbar, HourReportPdfRefusesBlankNameOrId) {
     for (const auto& c : cases) {
         boxes.clear();
         Form22& f = Forms::Form22();
-        f.Text2[1].setText(QString::fromUtf8(c.name));
-        f.Text2[0].setText(QString::fromUtf8(c.id));
+        f.dataPage().Text2[1].setText(QString::fromUtf8(c.name));
+        f.dataPage().Text2[0].setText(QString::fromUtf8(c.id));
         pressLongRecTool(Forms::ActiveReport22(), reports::tool::kPdf);
         ASSERT_FALSE(boxes.empty()) << c.message;
         EXPECT_EQ(boxes.back().prompt, QString::fromUtf8(c.message));

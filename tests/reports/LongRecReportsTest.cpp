@@ -18,9 +18,12 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
+#include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Colors.h"
 #include "platform/ReportComponent.h"
 #include "reports/ActiveReport10.h"
@@ -83,22 +86,22 @@ Form22& longRecReportWindow() {
     settings.Text14[1].setText(QStringLiteral("中央病院"));
     Form22& f = Forms::Form22();
     longRecReportRecording();
-    f.Label2->setCaption(QStringLiteral("100"));
-    f.Label1->setCaption(QStringLiteral("80"));
-    f.Label9->setCaption(QStringLiteral("160"));
-    f.Label10->setCaption(QStringLiteral("40"));
-    f.Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
-    f.Label11[2].setCaption(QStringLiteral("ID    ：  ID-7"));
-    f.Label11[4].setCaption(QStringLiteral("検査日  ：  2016年01月05日"));
-    f.Label11[5].setCaption(QStringLiteral("開始時刻 ：  23時00分00秒"));
-    f.Label11[6].setCaption(QStringLiteral("終了：01時00分00秒"));
-    f.Label11[3].setCaption(QStringLiteral("担当 医師 ：  医師A"));
-    f.Label17[24].setCaption(QStringLiteral("4 秒"));
-    f.Text2[0].setText(QStringLiteral("ID-7"));
-    f.Text2[1].setText(QStringLiteral("山田"));
-    f.Text2[6].setText(QStringLiteral("5"));
-    f.Text3[0].setText(QStringLiteral("夜間の記録"));
-    f.Combo15->setText(QStringLiteral("COPD"));
+    f.overviewPage().Label2->setCaption(QStringLiteral("100"));
+    f.overviewPage().Label1->setCaption(QStringLiteral("80"));
+    f.overviewPage().Label9->setCaption(QStringLiteral("160"));
+    f.overviewPage().Label10->setCaption(QStringLiteral("40"));
+    f.dataPage().Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
+    f.dataPage().Label11[2].setCaption(QStringLiteral("ID    ：  ID-7"));
+    f.dataPage().Label11[4].setCaption(QStringLiteral("検査日  ：  2016年01月05日"));
+    f.dataPage().Label11[5].setCaption(QStringLiteral("開始時刻 ：  23時00分00秒"));
+    f.dataPage().Label11[6].setCaption(QStringLiteral("終了：01時00分00秒"));
+    f.dataPage().Label11[3].setCaption(QStringLiteral("担当 医師 ：  医師A"));
+    f.dataPage().Label17[24].setCaption(QStringLiteral("4 秒"));
+    f.dataPage().Text2[0].setText(QStringLiteral("ID-7"));
+    f.dataPage().Text2[1].setText(QStringLiteral("山田"));
+    f.dataPage().Text2[6].setText(QStringLiteral("5"));
+    f.dataPage().Text3[0].setText(QStringLiteral("夜間の記録"));
+    f.dataPage().Combo15->setText(QStringLiteral("COPD"));
     return f;
 }
 
@@ -238,11 +241,11 @@ TEST_F(LongRecReports, SpO2ReportWithoutTitleSettingPrintsNoTitle) {
 TEST_F(LongRecReports, SpO2ReportHiddenDeclinePrintsNoEarlierValues) {
     Form22& f = longRecReportWindow();
     g_Spo2_Drop_Hidden = 1;
-    f.Label44[38].setCaption(QStringLiteral("12時間34分56秒"));
-    f.Label44[21].setCaption(QStringLiteral("59分59秒"));
-    f.Label44[40].setCaption(QStringLiteral("777"));
-    f.Label44[40].setBackColor(0x00FFFF);
-    f.Label44[55].setCaption(QStringLiteral("666"));
+    f.overviewPage().Label44[38].setCaption(QStringLiteral("12時間34分56秒"));
+    f.overviewPage().Label44[21].setCaption(QStringLiteral("59分59秒"));
+    f.overviewPage().Label44[40].setCaption(QStringLiteral("777"));
+    f.overviewPage().Label44[40].setBackColor(0x00FFFF);
+    f.overviewPage().Label44[55].setCaption(QStringLiteral("666"));
     const QString hidden =
         testsupport::pdfText(printThroughLongRecJob(g_Report_Flag_Spo2_Pr, false));
     ASSERT_TRUE(hidden.contains(QStringLiteral("山田 太郎")));
@@ -338,9 +341,9 @@ TEST_F(LongRecReports, HourReportPagesBySevenPanels) {
 TEST_F(LongRecReports, HourReportBandsTakeTheirPanelsOverlayColour) {
     Form22& f = longRecReportWindow();
     g_Hour_Panel_Last = 1;
-    f.Label70[0].setForeColor(0x0000C0);
-    f.Label70[1].setForeColor(0x808080);
-    f.Label70[0].setCaption(QStringLiteral("120"));
+    f.hourlyPage().Label70[0].setForeColor(0x0000C0);
+    f.hourlyPage().Label70[1].setForeColor(0x808080);
+    f.hourlyPage().Label70[0].setCaption(QStringLiteral("120"));
     platform::setDefaultPrinterOutput(QDir::current().filePath(QStringLiteral("colours.pdf")));
     reports::runReport(reports::Report::ActiveReport22, {true, 1});
     platform::setDefaultPrinterOutput(QString());

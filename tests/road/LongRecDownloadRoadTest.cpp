@@ -16,6 +16,7 @@
 #include "TestFolder.h"
 #include "UbixDump.h"
 #include "device/Form12.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
@@ -105,10 +106,14 @@ testsupport::FolderFiles dataFolders() {
 // The patient and test fields of the long-recording window that must start empty.
 QStringList longRecPatientFields() {
     Form22& f = Forms::Form22();
-    return {f.Text2[0].text(),    f.Text2[1].text(), f.Text2[2].text(), f.Text2[3].text(),
-            f.Text2[4].text(),    f.Text2[5].text(), f.Text2[6].text(), f.Text2[7].text(),
-            f.Text2[8].text(),    f.Text8->text(),   f.Text9[3].text(), f.Text3[0].text(),
-            f.Label58->caption(), f.Combo4->text(),  f.Combo15->text()};
+    return {f.dataPage().Text2[0].text(),    f.dataPage().Text2[1].text(),
+            f.dataPage().Text2[2].text(),    f.dataPage().Text2[3].text(),
+            f.dataPage().Text2[4].text(),    f.dataPage().Text2[5].text(),
+            f.dataPage().Text2[6].text(),    f.dataPage().Text2[7].text(),
+            f.dataPage().Text2[8].text(),    f.dataPage().Text8->text(),
+            f.dataPage().Text9[3].text(),    f.dataPage().Text3[0].text(),
+            f.dataPage().Label58->caption(), f.dataPage().Combo4->text(),
+            f.dataPage().Combo15->text()};
 }
 
 // One memory format: the oximeter, its memory holding the recording, the download list's row
@@ -216,7 +221,7 @@ void downloadIntoLongRecording(const Format& format) {
         fieldsShown = longRecPatientFields();
         statistics = road::shownLongRecStatistics();
         for (const int i : {1, 2, 7, 8, 10, 4, 5, 6}) {
-            header << f.Label11[i].caption();
+            header << f.dataPage().Label11[i].caption();
         }
         fileCaption = f.listPage().Label23[5].caption();
         walkCaptionAfter = walkWindow().get().Label23[5].caption();
@@ -233,18 +238,18 @@ void downloadIntoLongRecording(const Format& format) {
         // Closing the download window gives the keyboard back to the window under it, as the
         // window system does; the test platform leaves no window active.
         QApplication::setActiveWindow(&window().get());
-        EXPECT_TRUE(testsupport::typeInView(window().get().Text2[0], "N-7"));
+        EXPECT_TRUE(testsupport::typeInView(window().get().dataPage().Text2[0], "N-7"));
     });
     road.then("name", [&] {
-        testsupport::dragIntoView(window().get().Text2[1]);
-        testsupport::typeByInputMethod(window().get().Text2[1], QStringLiteral("新井"));
+        testsupport::dragIntoView(window().get().dataPage().Text2[1]);
+        testsupport::typeByInputMethod(window().get().dataPage().Text2[1], QStringLiteral("新井"));
     });
     road.pause(300);
-    road.then("保 存", [&] { road::pressInView(window().get().Command4[kSave]); });
+    road.then("保 存", [&] { road::pressInView(window().get().dataPage().Command4[kSave]); });
     road.pause(1000);
     road.then("saved again", [&] {
         afterSave = dataFolders();
-        road::press(window().get().Command4[kSave]);
+        road::press(window().get().dataPage().Command4[kSave]);
     });
     road.pause(1000);
     road.then("saved twice", [&] { afterSecondSave = dataFolders(); });

@@ -7,6 +7,7 @@
 
 #include "RoadDriver.h"
 #include "longrec/Form22.h"
+#include "longrec/OverviewPage.h"
 #include "shell/Form11.h"
 
 namespace road {
@@ -32,7 +33,7 @@ inline QStringList shownLongRecStatistics() {
     Form22& f = Forms::Form22();
     QStringList shown;
     for (const int i : {15, 25, 26, 28, 27, 31, 29, 33, 30, 34, 32}) {
-        shown << f.Label44[i].caption();
+        shown << f.overviewPage().Label44[i].caption();
     }
     return shown;
 }

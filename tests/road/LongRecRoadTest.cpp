@@ -14,6 +14,7 @@
 #include "TestFolder.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
+#include "longrec/OverviewPage.h"
 #include "platform/Dora.h"
 #include "platform/FileDialog.h"
 #include "reports/ActiveReport10.h"
@@ -100,9 +101,11 @@ void writeClinicReferences() {
 // The threshold rows as shown: each reference's caption, time and share of the recording.
 QStringList shownThresholdRows() {
     Form22& f = Forms::Form22();
-    return {f.Label44[0].caption(), f.Label44[35].caption(), f.Label44[36].caption(),
-            f.Label3[0].caption(),  f.Label3[1].caption(),   f.Label3[2].caption(),
-            f.Label44[5].caption(), f.Label44[50].caption(), f.Label44[51].caption()};
+    return {f.overviewPage().Label44[0].caption(),  f.overviewPage().Label44[35].caption(),
+            f.overviewPage().Label44[36].caption(), f.overviewPage().Label3[0].caption(),
+            f.overviewPage().Label3[1].caption(),   f.overviewPage().Label3[2].caption(),
+            f.overviewPage().Label44[5].caption(),  f.overviewPage().Label44[50].caption(),
+            f.overviewPage().Label44[51].caption()};
 }
 
 // The same rows by hand: whole blocks of kAutomaticWidthSec / kInterval consecutive samples

@@ -179,12 +179,15 @@ int newestHistoryRow() {
 
 // One case of the table: the operation, walked from the launcher's navigator, the fields of the
 // stored record that its clock makes (masked like the keys and the save date), and what the day
-// does last on the main window before it is left, for an operation that meets it.
+// does last on the main window before it is left, for an operation that meets it;
+// and what the day does last after it has left the main window, beyond what it does for every
+// case.
 struct PathCase {
     const char* name;
     std::function<void(DayRun&)> operation;
     QStringList clockFields;
     std::function<void(DayRun&)> dayEnd = {};
+    std::function<void(DayRun&)> afterDay = {};
 };
 
 void PrintTo(const PathCase& c, std::ostream* os) {
@@ -222,6 +225,59 @@ const QStringList kRtClockFields{"Test_Date",          "End_Date",         "Star
 
 // A downloaded recording is named by its number among the day's downloads ("No_1", "No_2").
 const QStringList kDownloadFields{"Patient_Name", "Graph_Date"};
+
+// A night of the day's patient stored the evening before, which the long-recording window lists:
+// 3 h 20 min at 4 s from 22:10:00, four clock hours, SpO2 96 with a dip to 86 every ten minutes
+// and a pulse rate of 64 to 79.
+const QString kDayPatientNightKey = QStringLiteral("20260527221000");
+
+void writeDayPatientNight() {
+    constexpr int kSamples = 3000;
+    std::vector<store::Sample_Record> rows;
+    for (int i = 0; i < kSamples; ++i) {
+        store::Sample_Record s;
+        s.Spo2 = qint16(i % 150 < 10 ? 86 : 96);
+        s.Pulse = qint16(64 + i % 16);
+        s.Time = platform::dora::Num2Time((22 * 3600 + 10 * 60 + 4 * i) % 86400);
+        s.Last_Index = kSamples - 1;
+        rows.push_back(s);
+    }
+    store::Test_Record r;
+    r.Patient_Name = kDayPatient.name;
+    r.Patient_ID = kDayPatient.id;
+    r.Sex = 1;
+    r.Reception_Date = r.Test_Date = r.Graph_Date = QStringLiteral("2026/05/27");
+    r.End_Date = QStringLiteral("2026/05/28");
+    r.Start_Time = QStringLiteral("22:10:00");
+    r.End_Time = rows.back().Time;
+    r.Measure_Time = QStringLiteral("03:19:56");
+    r.Interval_Sec = 4;
+    r.File_Key = store::fileKeyNumber(kDayPatientNightKey);
+    r.Sample_Count = kSamples - 1;
+    const QString folder = QDir::currentPath() + QStringLiteral("/data/");
+    const QString base = store::testBaseName(r.Patient_Name, kDayPatientNightKey);
+    ASSERT_TRUE(
+        store::writeTestPair(store::sampleFilePath(folder, base), store::encodeSampleFile(rows),
+                             store::recordFilePath(folder, base), store::encodeTestRecord(r)));
+}
+
+// The night opened in the long-recording window and read on its hourly strips, and the window
+// left; a later opening there shows its own recording alone.
+void nightInLongRecording(DayRun& run) {
+    run.road.then("night stored", [] { writeDayPatientNight(); });
+    road::enterLongRecording(run.road);
+    road::openLongRecRow(run.road, [] {
+        return road::longRecRowOf(store::testBaseName(kDayPatient.name, kDayPatientNightKey));
+    });
+    road::showHourlyStrips(run.road);
+    road::closeHourlyStrips(run.road);
+    road::leaveLongRecording(run.road);
+}
+
+void earlierVisitInLongRecording(DayRun& run) {
+    road::enterLongRecording(run.road);
+    road::openLongRecRow(run.road, [] { return road::longRecRowOf(kEarlierVisitBase); });
+}
 
 const std::vector<PathCase>& pathCases() {
     static const std::vector<PathCase> cases{
@@ -323,6 +379,15 @@ const std::vector<PathCase>& pathCases() {
              road::downloadIntoLongRecording(run.road, run.memory, kOperationPatient);
          },
          {}},
+        {"OpenAnotherLongRecording", earlierVisitInLongRecording, {}, {}, nightInLongRecording},
+        {"LongRecordingHourlyStrips",
+         [](DayRun& run) {
+             earlierVisitInLongRecording(run);
+             road::showHourlyStrips(run.road);
+         },
+         {},
+         {},
+         nightInLongRecording},
     };
     return cases;
 }
@@ -509,6 +574,9 @@ TEST(PathRun, DISABLED_One) {
     if (prelude) {
         writeEarlierVisit();
         dayPrelude(run, *c);
+        if (c->afterDay) {
+            c->afterDay(run);
+        }
     }
     testsupport::FolderFiles before;
     QDateTime started;

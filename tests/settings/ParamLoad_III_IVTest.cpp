@@ -16,6 +16,7 @@
 #include "live/Form7.h"
 #include "live/LivePanel.h"
 #include "live/form5.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -358,7 +359,7 @@ TEST_F(ParamLoadIIIIV, PickListsReachEveryWindowWhileCombosKeepTheirTexts) {
             typedInto[w][i]->setText(typed[w][i]);
         }
     }
-    Forms::Form22().Combo15->setText(QStringLiteral("喘息"));
+    Forms::Form22().dataPage().Combo15->setText(QStringLiteral("喘息"));
     g_Pick_List_Shown = 2;
 
     load(fullRecordIII_IV());
@@ -384,7 +385,7 @@ TEST_F(ParamLoadIIIIV, PickListsReachEveryWindowWhileCombosKeepTheirTexts) {
     EXPECT_EQ(comboItems(*f2.testData().Combo10), therapists);
     EXPECT_EQ(comboItems(*f2.testData().Combo4), doctors);
     EXPECT_EQ(comboItems(*f2.testData().Combo15), diagnoses);
-    EXPECT_EQ(comboItems(*Forms::Form22().Combo15), diagnoses);
+    EXPECT_EQ(comboItems(*Forms::Form22().dataPage().Combo15), diagnoses);
     for (const auto* window : {&f9.Combo2, &f15.Combo2}) {
         EXPECT_EQ(comboItems(**window), departments);
     }
@@ -402,7 +403,7 @@ TEST_F(ParamLoadIIIIV, PickListsReachEveryWindowWhileCombosKeepTheirTexts) {
     EXPECT_EQ(f2.testData().Combo15->text(), QStringLiteral("肺炎"));
     EXPECT_EQ(g_Diagnosis_Text, QStringLiteral("肺炎"));
     EXPECT_EQ(f5.Combo3->text(), QStringLiteral("理学 六郎"));
-    EXPECT_EQ(Forms::Form22().Combo15->text(), QStringLiteral("喘息"));
+    EXPECT_EQ(Forms::Form22().dataPage().Combo15->text(), QStringLiteral("喘息"));
     for (int w = 0; w < 2; ++w) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(typedInto[w][i]->text(), typed[w][i].trimmed()) << w << " " << i;

@@ -12,6 +12,7 @@
 #include "device/Form12.h"
 #include "live/LivePanel.h"
 #include "live/form5.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
@@ -301,7 +302,7 @@ TEST_F(LauncherMenu, LongRecordingEntryOpensTheLongRecordingListFreshly) {
         tab = w.SSTab1->tab();
         listMarked = w.SSPanel10[3].foreColor() == kSelectedTab && w.SSPanel10[3].highlight() &&
                      w.SSPanel10[0].foreColor() == 0;
-        tabs4Hidden = !w.SSTab4->visible();
+        tabs4Hidden = !w.dataPage().SSTab4->visible();
     });
     press(item(10));
     ASSERT_TRUE(closer->done());

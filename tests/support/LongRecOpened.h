@@ -10,6 +10,7 @@
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
 #include "device/DownloadGlobals.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
@@ -31,35 +32,35 @@ inline QString openedPath(const QString& base, const char* extension) {
 
 // The fields of the opened test; each test changes what it needs.
 inline void fillOpenedFields(Form22& f) {
-    f.Text2[0].setText(QStringLiteral("ID-7"));
-    f.Text2[1].setText(QStringLiteral("山田"));
-    f.Text2[2].setText(QStringLiteral("1950"));
-    f.Text2[3].setText(QStringLiteral("3"));
-    f.Text2[4].setText(QStringLiteral("7"));
-    f.Text2[5].setText(QStringLiteral("SN9"));
-    f.Text2[7].setText(QStringLiteral("170"));
-    f.Text2[8].setText(QStringLiteral("65"));
-    f.Text8->setText(QStringLiteral("75"));
-    f.Combo1->setText(QStringLiteral("内科"));
-    f.Combo4->setText(QStringLiteral("医師A"));
-    f.Combo10->setText(QStringLiteral("療法士"));
-    f.Label14->setCaption(QStringLiteral("PULSOX"));
-    f.Text3[0].setText(QStringLiteral("夜間の記録"));
+    f.dataPage().Text2[0].setText(QStringLiteral("ID-7"));
+    f.dataPage().Text2[1].setText(QStringLiteral("山田"));
+    f.dataPage().Text2[2].setText(QStringLiteral("1950"));
+    f.dataPage().Text2[3].setText(QStringLiteral("3"));
+    f.dataPage().Text2[4].setText(QStringLiteral("7"));
+    f.dataPage().Text2[5].setText(QStringLiteral("SN9"));
+    f.dataPage().Text2[7].setText(QStringLiteral("170"));
+    f.dataPage().Text2[8].setText(QStringLiteral("65"));
+    f.dataPage().Text8->setText(QStringLiteral("75"));
+    f.dataPage().Combo1->setText(QStringLiteral("内科"));
+    f.dataPage().Combo4->setText(QStringLiteral("医師A"));
+    f.dataPage().Combo10->setText(QStringLiteral("療法士"));
+    f.dataPage().Label14->setCaption(QStringLiteral("PULSOX"));
+    f.dataPage().Text3[0].setText(QStringLiteral("夜間の記録"));
     for (int i = 0; i <= 3; ++i) {
-        f.Text9[i].setText(QString());
+        f.dataPage().Text9[i].setText(QString());
     }
     for (const int i : {0, 1}) {
-        f.Combo11[i].setText(QString());
-        f.Combo12[i].setText(QString());
+        f.dataPage().Combo11[i].setText(QString());
+        f.dataPage().Combo12[i].setText(QString());
     }
-    f.Combo15->setText(QStringLiteral("COPD"));
+    f.dataPage().Combo15->setText(QStringLiteral("COPD"));
     for (int i = 0; i <= 28; ++i) {
-        f.Text12[i].setText(QString());
+        f.dataPage().Text12[i].setText(QString());
     }
-    f.Text11[1].setText(QString());
-    f.SSOption2[0].setValue(true);
-    f.SSOption1[2].setValue(true);
-    f.Option7[0].setValue(true);
+    f.dataPage().Text11[1].setText(QString());
+    f.dataPage().SSOption2[0].setValue(true);
+    f.dataPage().SSOption1[2].setValue(true);
+    f.dataPage().Option7[0].setValue(true);
     g_Sex = 0;
     g_Birth_Era = 2;
     g_O2_Use = 0;
@@ -70,26 +71,26 @@ inline void takeOpenedCopies(Form22& f) {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     saved = Saved_Test_Fields();
     for (const int i : {0, 1, 2, 3, 4, 5, 7, 8}) {
-        saved.Text2[i] = f.Text2[i].text();
+        saved.Text2[i] = f.dataPage().Text2[i].text();
     }
-    saved.Combo1 = f.Combo1->text();
-    saved.Combo4 = f.Combo4->text();
-    saved.Combo10 = f.Combo10->text();
-    saved.Combo15 = f.Combo15->text();
-    saved.Label14 = f.Label14->caption();
-    saved.Text8 = f.Text8->text();
-    saved.Text3[0] = f.Text3[0].text();
+    saved.Combo1 = f.dataPage().Combo1->text();
+    saved.Combo4 = f.dataPage().Combo4->text();
+    saved.Combo10 = f.dataPage().Combo10->text();
+    saved.Combo15 = f.dataPage().Combo15->text();
+    saved.Label14 = f.dataPage().Label14->caption();
+    saved.Text8 = f.dataPage().Text8->text();
+    saved.Text3[0] = f.dataPage().Text3[0].text();
     for (int i = 0; i <= 3; ++i) {
-        saved.Text9[i] = f.Text9[i].text();
+        saved.Text9[i] = f.dataPage().Text9[i].text();
     }
     for (const int i : {0, 1}) {
-        saved.Combo11[i] = f.Combo11[i].text();
-        saved.Combo12[i] = f.Combo12[i].text();
+        saved.Combo11[i] = f.dataPage().Combo11[i].text();
+        saved.Combo12[i] = f.dataPage().Combo12[i].text();
     }
     for (int i = 0; i <= 28; ++i) {
-        saved.Text12[i] = f.Text12[i].text();
+        saved.Text12[i] = f.dataPage().Text12[i].text();
     }
-    saved.Text11 = f.Text11[1].text();
+    saved.Text11 = f.dataPage().Text11[1].text();
     g_Check_Sex = g_Sex;
     g_Check_Era = g_Birth_Era;
     g_Check_O2_Use = g_O2_Use;

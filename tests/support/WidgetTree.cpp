@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/Controls.h"
+#include "platform/ScrollPort.h"
 #include "platform/VSFlexGrid.h"
 
 namespace reach {
@@ -208,6 +209,11 @@ void dumpInto(const QWidget& w, int depth, QString& out, const DumpMask* mask = 
         out += maskClock(line, *mask) + u'\n';
     }
     if (!showsInnerWidgets(w)) {
+        // The values read what a scrolling page holds, as a clinician scrolls to it.
+        const auto* port = qobject_cast<const platform::ScrollPort*>(&w);
+        if (mask != nullptr && port != nullptr) {
+            dumpInto(*port->content(), depth + 1, out, mask);
+        }
         return;
     }
     QStringList children;

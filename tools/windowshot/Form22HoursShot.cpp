@@ -8,6 +8,7 @@
 #include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/OverviewPage.h"
 #include "shell/Form11.h"
 #include "store/ShownSeries.h"
 
@@ -68,8 +69,8 @@ bool shootLongRecordingHours(const QString& pngPath, int screenMode) {
         g_Suppress_Events = 1;
         window.SSTab1->setTab(1);
         g_Suppress_Events = 0;
-        window.Range_Scale_Standard();
-        window.SSPanel3_Click(2);
+        window.overviewPage().Range_Scale_Standard();
+        window.overviewPage().SSPanel3_Click(2);
         saved = windowshot::saveScreen(pngPath);
     });
     launcher.SSPanel1_Click(kHoursLongRecordingItem);

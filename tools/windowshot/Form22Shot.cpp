@@ -13,6 +13,7 @@
 #include "device/Form12.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
+#include "longrec/OverviewPage.h"
 #include "platform/VSFlexGrid.h"
 #include "shell/Form11.h"
 #include "store/ParamFile.h"
@@ -166,9 +167,9 @@ bool shootLongRecordingDownload(const QString& pngPath, int screenMode) {
 bool shootLongRecordingZoom(const QString& pngPath, int screenMode) {
     return shootLongRecordingWindow(pngPath, screenMode, 1, [](Form22& window) {
         for (const double x : {900.0, 1800.0, 1200.0}) {
-            window.VSDraw6_MouseDown(8, 1, 0, x, 0);
+            window.overviewPage().VSDraw6_MouseDown(8, 1, 0, x, 0);
         }
-        window.VSDraw6_MouseMove(10, 0, 0, 330, 0);
+        window.overviewPage().VSDraw6_MouseMove(10, 0, 0, 330, 0);
     });
 }
 

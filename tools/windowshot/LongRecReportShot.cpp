@@ -7,8 +7,10 @@
 #include "ReportShot.h"
 #include "common/Module1_Time.h"
 #include "common/SettingsGlobals.h"
+#include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/OverviewPage.h"
 #include "reports/Form14.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
@@ -23,23 +25,23 @@ constexpr int kLongRecGraphView = 1;
 // The header the opening of a stored recording writes, the range graphs' scales and the
 // reference values of a parameter file.
 void longRecReportHeader(Form22& window) {
-    window.Label2->setCaption(QStringLiteral("100"));
-    window.Label1->setCaption(QStringLiteral("80"));
-    window.Label9->setCaption(QStringLiteral("120"));
-    window.Label10->setCaption(QStringLiteral("40"));
+    window.overviewPage().Label2->setCaption(QStringLiteral("100"));
+    window.overviewPage().Label1->setCaption(QStringLiteral("80"));
+    window.overviewPage().Label9->setCaption(QStringLiteral("120"));
+    window.overviewPage().Label10->setCaption(QStringLiteral("40"));
     g_Spo2_Ref_1 = 90;
     g_Spo2_Ref_2 = 85;
     g_Pulse_Ref_1 = 100;
     g_Spo2_Drop_2 = 5;
     g_Pulse_Rise_1 = 10;
-    window.Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
-    window.Label11[2].setCaption(QStringLiteral("ID    ：  A-001"));
-    window.Label11[4].setCaption(QStringLiteral("検査日  ：  2016年01月05日"));
-    window.Label11[5].setCaption(QStringLiteral("開始時刻 ：  22時40分00秒"));
-    window.Label11[6].setCaption(QStringLiteral("終了時刻 ：  01時10分00秒"));
-    window.Label11[9].setCaption(QStringLiteral("性別 ：  男性"));
-    window.Label17[24].setCaption(QStringLiteral("4 秒"));
-    window.Text3[0].setText(QStringLiteral("夜間の記録"));
+    window.dataPage().Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
+    window.dataPage().Label11[2].setCaption(QStringLiteral("ID    ：  A-001"));
+    window.dataPage().Label11[4].setCaption(QStringLiteral("検査日  ：  2016年01月05日"));
+    window.dataPage().Label11[5].setCaption(QStringLiteral("開始時刻 ：  22時40分00秒"));
+    window.dataPage().Label11[6].setCaption(QStringLiteral("終了時刻 ：  01時10分00秒"));
+    window.dataPage().Label11[9].setCaption(QStringLiteral("性別 ：  男性"));
+    window.dataPage().Label17[24].setCaption(QStringLiteral("4 秒"));
+    window.dataPage().Text3[0].setText(QStringLiteral("夜間の記録"));
     Forms::Form10().Text14[9].setText(QStringLiteral("SpO2・脈拍トレンドグラフデータ 報告書"));
 }
 

@@ -1,0 +1,28 @@
+#include "longrec/HourlyPage.h"
+#include "longrec/LongRecHourly.h"
+
+using longrec::HourlyPage;
+
+HourlyPage::HourlyPage(Form22& form, QWidget& frame, DayPasses& passes)
+    : f(form), Frame(frame), Passes(passes) {
+    VSViewPort1 = new platform::ScrollPort(&frame);
+}
+
+HourlyPage::~HourlyPage() = default;
+
+// The drop-duration scale captions are the parameters', not the day's: they stay.
+void HourlyPage::reset() {
+    for (int i = 0; i <= kHourPanelLast; ++i) {
+        SSPanel12[i].setVisible(false);
+        VSDraw10[i].clear();
+        VSDraw11[i].clear();
+        VSDraw12[i].clear();
+        for (platform::ControlArray<platform::Label>* labels :
+             {&Label26, &Label27, &Label28, &Label29, &Label34, &Label35, &Label60, &Label61,
+              &Label62, &Label63, &Label64, &Label65, &Label66}) {
+            (*labels)[i].setCaption(QString());
+        }
+        Label31[i].setCaption(QString::number(i + 1));
+    }
+    VSViewPort1->setScrollTop(0);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QSize>
+
+#include "common/Page.h"
+#include "platform/Controls.h"
+#include "platform/ScrollPort.h"
+
+class Form22;
+
+namespace longrec {
+struct DayPasses;
+struct HourBounds;
+
+// The long-recording window's hourly strips: 37 hour panels in a scrolling column on the graph
+// tabs' second tab, each with its event, SpO2 and pulse-rate strips, scale bounds, number, clock
+// marks and the drop-duration scale captions.
+class HourlyPage : public QObject, public common::Page {
+public:
+    // The page is made on the hourly tab's frame; the window's passes keep where the day's
+    // samples fall in the panels between drawings.
+    HourlyPage(Form22& form, QWidget& frame, DayPasses& passes);
+    ~HourlyPage() override;
+
+    // Every hour panel hidden and wiped, its captions as made, and the column scrolled to the top.
+    void reset() override;
+
+private:
+    Form22& f;
+    QWidget& Frame;
+    DayPasses& Passes;
+
+public:
+    platform::ScrollPort* VSViewPort1 = nullptr;
+    platform::ControlArray<platform::SSPanel> SSPanel12;
+    platform::ControlArray<platform::VSDraw> VSDraw10;
+    platform::ControlArray<platform::VSDraw> VSDraw11;
+    platform::ControlArray<platform::VSDraw> VSDraw12;
+    platform::ControlArray<platform::Label> Label26, Label27, Label28, Label29, Label31, Label34,
+        Label35, Label60, Label61, Label62, Label63, Label64, Label65, Label66, Label70, Label71,
+        Label72, Label73, Label74, Label75, Label76, Label77;
+
+    void layoutHourPanels();
+    // The hourly strips and their drop-duration graphs.
+    void Time_3600_GF();
+    void Time_3600_Apnoea_GF();
+
+private:
+    void hourPanelLayout(int i);
+    void Hour_Panels_Fit();
+    void hourPanelPlace(int i, double scaleX, double scaleY);
+    // The hourly port's size the panels' design twips are laid out for.
+    QSize Hour_Port_Design;
+    void hourPanelSetUp(int i, const HourBounds& fallback);
+};
+
+}  // namespace longrec
