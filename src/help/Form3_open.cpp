@@ -6,6 +6,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/WindowRequests.h"
 #include "help/Form3.h"
+#include "help/HelpDispatch.h"
 #include "platform/Clock.h"
 #include "platform/Twips.h"
 #include "reports/ActiveReport2.h"
