@@ -1,6 +1,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/EventFlags.h"
 #include "common/LiveGlobals.h"
+#include "common/ProtocolGlobals.h"
 #include "common/ScreenModeState.h"
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"
@@ -23,7 +24,7 @@ using shell::skipOnFailure;
 
 namespace {
 
-constexpr std::uint32_t kChosenTab = 8421631;
+constexpr std::uint32_t kChosenMainTab = 8421631;
 // The grey of a Borg box outside the protocol: its "0" vanishes on it.
 constexpr std::uint32_t kUnusedBox = 0xE0E0E0;
 
@@ -57,7 +58,7 @@ void Form2::Form_Activate() {
         skipOnFailure([] { Forms::Form12().showFor(Form12::Destination::WalkTest); });
     }
     for (const int i : {1, 0, 2, 3}) {
-        if (SSPanel10[i].foreColor() == kChosenTab) {
+        if (SSPanel10[i].foreColor() == kChosenMainTab) {
             g_Help_Sub_Page = i;
             break;
         }
