@@ -9,11 +9,11 @@
 
 #include "MainWindowFixture.h"
 #include "common/LiveGlobals.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

@@ -8,12 +8,12 @@
 
 #include "MainWindowFixture.h"
 #include "analysis/AnalysisGlobals.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"

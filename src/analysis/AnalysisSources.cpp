@@ -2,8 +2,8 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/LiveGlobals.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownTest.h"
 
 namespace analysis {

@@ -1,8 +1,8 @@
 #include "analysis/ShownWindowCut.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/ProtocolGlobals.h"
 #include "common/TrendGlobals.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -8,8 +8,8 @@
 
 namespace analysis {
 
-std::optional<live::BorgLayout> windowBorgLayout(const WindowBorgInputs& in) {
-    live::BorgSlotSettings s;
+std::optional<analysis::BorgLayout> windowBorgLayout(const WindowBorgInputs& in) {
+    analysis::BorgSlotSettings s;
     s.preMinutes = in.preMinutes;
     s.walkMinutes = in.walkMinutes;
     s.postMinutes = in.postMinutes;
@@ -20,7 +20,7 @@ std::optional<live::BorgLayout> windowBorgLayout(const WindowBorgInputs& in) {
     s.preRestShortfall = in.preRestShortfall;
     s.postRestSamples = in.postRestSamples;
     s.tailShortfall = in.tailShortfall;
-    return live::borgLayout(s);
+    return analysis::borgLayout(s);
 }
 
 BorgBoxReading readBorgBox(const QString& text) {
@@ -33,7 +33,7 @@ BorgBoxReading readBorgBox(const QString& text) {
 
 double windowBorgHalfWidth(int n, bool legs, const QString& chestText, const QString& legsText) {
     const bool narrow = legs && legsText.trimmed() == chestText.trimmed();
-    return live::borgMarkHalfWidth(n, narrow);
+    return analysis::borgMarkHalfWidth(n, narrow);
 }
 
 void spreadBorgValue(std::vector<double>& curve, double position, int length, double value) {
@@ -44,9 +44,9 @@ void spreadBorgValue(std::vector<double>& curve, double position, int length, do
     }
 }
 
-long long borgSeriesEnd(const live::BorgLayout& layout, double shift) {
+long long borgSeriesEnd(const analysis::BorgLayout& layout, double shift) {
     long long last = 0;
-    for (const live::BorgSlot& slot : layout.minuteSlots) {
+    for (const analysis::BorgSlot& slot : layout.minuteSlots) {
         last = std::max(last, std::llround(slot.position + shift) + slot.length);
     }
     return last;

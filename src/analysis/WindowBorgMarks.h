@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "live/BorgMarks.h"
+#include "analysis/BorgMarks.h"
 
 // The Borg marks of a cut walk window: where each per-minute slot stands on the graphs, whether
 // its minute lies inside the recording, how wide its mark is, and the per-position Borg curves
@@ -29,7 +29,7 @@ struct WindowBorgInputs {
 
 // The 75 slots with one-minute steps; a slot that is skipped gets no mark. Nothing when the
 // phase minutes cannot be read.
-std::optional<live::BorgLayout> windowBorgLayout(const WindowBorgInputs& in);
+std::optional<analysis::BorgLayout> windowBorgLayout(const WindowBorgInputs& in);
 
 // A box read for its mark: an empty box becomes "0" (white mark); a text that is no number counts
 // as 0 and is left as it stands.
@@ -48,7 +48,7 @@ double windowBorgHalfWidth(int n, bool legs, const QString& chestText, const QSt
 void spreadBorgValue(std::vector<double>& curve, double position, int length, double value);
 
 // The last plot position that the slots of a protocol fill, `shift` positions to the right.
-long long borgSeriesEnd(const live::BorgLayout& layout, double shift);
+long long borgSeriesEnd(const analysis::BorgLayout& layout, double shift);
 
 // Lengthens a Borg curve so that it holds positions 0 to `lastPosition`; never shortens it.
 void fitBorgSeries(std::vector<double>& curve, long long lastPosition);

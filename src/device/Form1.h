@@ -4,10 +4,13 @@
 #include <QString>
 #include <array>
 
-#include "device/DeviceTableRules.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
+
+namespace device::tables {
+struct CommSettings;
+}
 
 PEDION_DECLARE_FORM(Form1)
 

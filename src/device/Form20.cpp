@@ -4,6 +4,7 @@
 
 #include "common/ShellPictures.h"
 #include "device/AdapterCommands.h"
+#include "device/AdapterMulti.h"
 #include "device/PairingMaskTexts.h"
 #include "platform/Twips.h"
 
@@ -224,7 +225,7 @@ void layoutCommunication(Form20& f) {
 
 }  // namespace
 
-Form20::Form20() {
+Form20::Form20() : Multi_Replies(std::make_unique<device::MultiRegistrationReplies>()) {
     connectLinkReset();
     connectReceive();
     connectLinkChains();
@@ -245,3 +246,5 @@ Form20::Form20() {
     PDQComm1->setSettings(QStringLiteral("9600,N,8,1"));
     PDQComm1->setRThreshold(2);
 }
+
+Form20::~Form20() = default;

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "common/PairingWindowSettings.h"
-#include "device/AdapterMulti.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
+
+namespace device {
+class MultiRegistrationReplies;
+}
 
 PEDION_DECLARE_FORM(Form20)
 
@@ -13,6 +18,7 @@ class Form20 : public platform::Form, public common::PairingWindowSettings {
     Q_OBJECT
 public:
     Form20();
+    ~Form20() override;
 
     // What the parameter loader shows here and its saver takes from here.
     void hideLinkOffButton() override;
@@ -200,7 +206,7 @@ private:
     void multiCompletion();
     void Timer30_Timer();
     void connectMulti();
-    device::MultiRegistrationReplies Multi_Replies;
+    std::unique_ptr<device::MultiRegistrationReplies> Multi_Replies;
 
 public:
     // The window's frames: the lists, the registration, the adapter initialisation, the

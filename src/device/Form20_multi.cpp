@@ -120,12 +120,12 @@ void Form20::multiRegisterCommand() {
 }
 
 void Form20::startMultiRegistration() {
-    Multi_Replies.begin();
+    Multi_Replies->begin();
     Timer17->setEnabled(true);
 }
 
 void Form20::noteRegistrationReply(const QString& reply) {
-    Multi_Replies.heard(reply);
+    Multi_Replies->heard(reply);
 }
 
 void Form20::Timer17_Timer() {
@@ -145,7 +145,7 @@ void Form20::Timer17_Timer() {
         return;
     }
     sendStep(next->command, true);
-    Multi_Replies.sent(next->setting);
+    Multi_Replies->sent(next->setting);
     g_BT_Step = next->next;
     Timer17->restart(next->intervalMs);
 }
@@ -153,7 +153,7 @@ void Form20::Timer17_Timer() {
 // The mode is reported and stored only when the adapter answered the run and refused none of
 // its register and mode commands; otherwise the stored registration stays and shows again.
 void Form20::multiCompletion() {
-    const bool taken = Multi_Replies.finish();
+    const bool taken = Multi_Replies->finish();
     g_BT_Step = 0;
     Timer17->setEnabled(false);
     UNI_Timer22->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "device/WristOxLink.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -119,11 +120,13 @@ void layoutForm4(Form4& f) {
 
 }  // namespace
 
-Form4::Form4() {
+Form4::Form4() : m_link(std::make_unique<device::wristox::Link>(*PDQComm2, *Timer3, *Timer33)) {
     layoutForm4(*this);
     connectControls();
     connectLooks();
 }
+
+Form4::~Form4() = default;
 
 void Form4::connectControls() {
     connect(Timer2, &platform::Timer::Tick, this, &Form4::Timer2_Timer);

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QDateTime>
+#include <memory>
 
-#include "device/WristOxLink.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+
+namespace device::wristox {
+class Link;
+struct ConfigFields;
+}  // namespace device::wristox
 
 PEDION_DECLARE_FORM(Form4)
 
@@ -14,6 +19,7 @@ class Form4 : public platform::Form {
     Q_OBJECT
 public:
     Form4();
+    ~Form4() override;
 
     // Frames first, so that the controls drawn over them stay on top.
     platform::ControlArray<platform::Frame> Frame6 =
@@ -115,7 +121,7 @@ private:
     void portFailure(const platform::CommError& error);
     QString rowAndPort(const QString& portWord) const;
 
-    device::wristox::Link m_link{*PDQComm2, *Timer3, *Timer33};
+    std::unique_ptr<device::wristox::Link> m_link;
     QDateTime m_clockTaken;
     QDateTime m_clockTakenAt;
     // A port failure of the quiet format command: its box's closing activates the window

@@ -1,6 +1,7 @@
 #include "common/StoreMessages.h"
 #include "device/Form4.h"
 #include "device/LinkGlobals.h"
+#include "device/WristOxLink.h"
 #include "platform/Beep.h"
 
 namespace {
@@ -11,7 +12,7 @@ using namespace device::wristox;
 
 void Form4::reopenPort() {
     platform::closeIfOpen(*PDQComm2);
-    m_link.open(g_Com_Port);
+    m_link->open(g_Com_Port);
 }
 
 void Form4::commandMemoryClear() {
@@ -32,9 +33,9 @@ void Form4::commandMemoryClear() {
         return;
     }
     Timer2->setEnabled(true);
-    const Reply reply = m_link.exchange({memoryClearCommand()}, 3);
+    const Reply reply = m_link->exchange({memoryClearCommand()}, 3);
     if (reply.timedOut) {
-        m_link.close();
+        m_link->close();
         platform::Beep();
         setMousePointer(DefaultPointer);
         storemessages::notify(QStringLiteral(" 送信"),
@@ -69,9 +70,9 @@ void Form4::commandDataFormat() {
                               QStringLiteral("Serial Data Format #8 を設定します。 "));
     }
     Timer2->setEnabled(true);
-    const Reply reply = m_link.exchange({dataFormatCommand()}, 1);
+    const Reply reply = m_link->exchange({dataFormatCommand()}, 1);
     if (reply.timedOut) {
-        m_link.close();
+        m_link->close();
         platform::Beep();
         setMousePointer(DefaultPointer);
         if (!quiet) {

@@ -4,6 +4,7 @@
 #include "device/Form4.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "device/WristOxLink.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -22,24 +23,24 @@ void Form4::Conect_Chk() {
     }
     Read_Guard = 1;
     try {
-        m_link.prepare();
+        m_link->prepare();
         if (Forms::Form2_Loaded()) {
             platform::closeIfOpen(*Forms::Form2().reception().PDQComm2);
         }
         if (Forms::Form20_Loaded()) {
             platform::closeIfOpen(*Forms::Form20().PDQComm1);
         }
-        m_link.open(g_Com_Port);
+        m_link->open(g_Com_Port);
 
         // The device tells its clock as it is asked, not when the reply is read after the
         // pause or the configuration; half of the told second had passed, on average.
         const QDateTime clockAsked = platform::Clock::current().now().addMSecs(-500);
-        const Reply clock = m_link.readClock();
+        const Reply clock = m_link->readClock();
         if (clock.timedOut || isClockRefused(clock.bytes)) {
             readFailed();
             return;
         }
-        const ConfigReply config = m_link.readConfig();
+        const ConfigReply config = m_link->readConfig();
         if (config.state == ConfigState::Incomplete) {
             readFailed();
             return;
@@ -62,7 +63,7 @@ void Form4::Conect_Chk() {
 
         if (Model_No == 3100) {
             // A 3100 has no settings to read: the window is done with the port.
-            m_link.close();
+            m_link->close();
             setMousePointer(DefaultPointer);
             return;
         }
@@ -73,7 +74,7 @@ void Form4::Conect_Chk() {
             return;
         }
         showConfig(*fields);
-        m_link.close();
+        m_link->close();
         setMousePointer(DefaultPointer);
     } catch (const platform::CommError& error) {
         readError(error.number() == platform::PDQComm::errInvalidPort ||
@@ -122,7 +123,7 @@ void Form4::showConfig(const ConfigFields& fields) {
 
 void Form4::readFailed() {
     Comm_Error = 100;
-    m_link.close();
+    m_link->close();
     platform::Beep();
 }
 

@@ -2,6 +2,7 @@
 #include "device/Form4.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "device/WristOxLink.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
@@ -62,18 +63,18 @@ void Form4::commandWrite() {
 void Form4::Send_3150() {
     const auto timeoutEnding = [this] {
         Comm_Error = 100;
-        m_link.close();
+        m_link->close();
         setMousePointer(DefaultPointer);
         Send_Result = 0;
         platform::Beep();
     };
     try {
-        m_link.prepare();
+        m_link->prepare();
         Send_Result = 0;
         if (Forms::Form2_Loaded()) {
             platform::closeIfOpen(*Forms::Form2().reception().PDQComm2);
         }
-        m_link.open(g_Com_Port);
+        m_link->open(g_Com_Port);
 
         // The clock written is the device clock at the moment of the write, not the last
         // second the panel showed.
@@ -84,7 +85,7 @@ void Form4::Send_3150() {
             clockDate = now.toString(QStringLiteral("yyyy/MM/dd"));
             clockTime = now.toString(QStringLiteral("hh:mm:ss"));
         }
-        const Reply clock = m_link.exchange({clockWrite(clockDate, clockTime)}, 3);
+        const Reply clock = m_link->exchange({clockWrite(clockDate, clockTime)}, 3);
         if (clock.timedOut) {
             timeoutEnding();
             return;
@@ -113,7 +114,7 @@ void Form4::Send_3150() {
             throw platform::CommError(0, "the configuration cannot be sent");
         }
         const auto pieces = configWrite(*block);
-        const Reply config = m_link.exchange({pieces.begin(), pieces.end()}, 3);
+        const Reply config = m_link->exchange({pieces.begin(), pieces.end()}, 3);
         if (config.timedOut) {
             timeoutEnding();
             return;
@@ -121,7 +122,7 @@ void Form4::Send_3150() {
         if (isAcknowledged(config.bytes)) {
             Send_Result += 2;
         }
-        m_link.close();
+        m_link->close();
         setMousePointer(DefaultPointer);
     } catch (const platform::CommError&) {
         platform::Beep();

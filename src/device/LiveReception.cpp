@@ -3,6 +3,7 @@
 #include "common/LiveGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "device/ContinuaStream.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveFrameDecoder.h"
 #include "device/ReceiveRule.h"
@@ -51,7 +52,10 @@ private:
 
 namespace device {
 
-LiveReception::LiveReception(Form2& form) : f(form) {}
+LiveReception::LiveReception(Form2& form)
+    : rxContinuaHeld(std::make_unique<device::ContinuaStream>()), f(form) {}
+
+LiveReception::~LiveReception() = default;
 
 // Children of the window, as every control is: its unload destroys them and closes the ports.
 void LiveReception::makePortControls() {
@@ -121,7 +125,7 @@ void LiveReception::Rx_Continua(int startSecond) {
         bool read = false;
         for (;;) {
             if (PDQComm2->inBufferCount() > 0) {
-                rxContinuaHeld.append(PDQComm2->inputBytes());
+                rxContinuaHeld->append(PDQComm2->inputBytes());
                 read = true;
             } else if (read) {
                 break;
@@ -133,7 +137,7 @@ void LiveReception::Rx_Continua(int startSecond) {
             }
         }
         while (!endedMeanwhile()) {
-            const std::optional<QByteArray> frame = rxContinuaHeld.nextFrame();
+            const std::optional<QByteArray> frame = rxContinuaHeld->nextFrame();
             if (!frame) {
                 break;
             }
@@ -148,7 +152,7 @@ void LiveReception::Rx_Continua(int startSecond) {
             break;
         }
     }
-    const int missing = rxContinuaHeld.bytesMissing();
+    const int missing = rxContinuaHeld->bytesMissing();
     PDQComm2->setRThreshold(missing > 0 ? missing : g_Rx_Threshold);
 }
 
@@ -198,7 +202,7 @@ void LiveReception::Rx_Reception_Ended() {
 // Input that a new connection or a fault leaves behind belongs to no record any more.
 void LiveReception::Rx_Input_Clear() {
     PDQComm2->setInBufferCount(0);
-    rxContinuaHeld.clear();
+    rxContinuaHeld->clear();
     rxNoninHeld.clear();
 }
 

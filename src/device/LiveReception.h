@@ -2,13 +2,15 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
-#include "device/ContinuaStream.h"
 #include "platform/Controls.h"
 
 class Form2;
 
 namespace device {
+
+class ContinuaStream;
 
 // Live frame reception on the main window: the oximeter port and the start-mat port, the read
 // bound and the receive watchdog one-shots, and the decoding of each read into records handed
@@ -16,6 +18,7 @@ namespace device {
 class LiveReception : public QObject {
 public:
     explicit LiveReception(Form2& form);
+    ~LiveReception() override;
 
     // The ports are made among the frame's first controls, the one-shots later.
     void makePortControls();
@@ -30,7 +33,7 @@ public:
     std::function<void()> rxHandOffHook;
     // What a read left unfinished for the next read to complete: part of a Continua frame, or
     // the start of a Nonin line.
-    device::ContinuaStream rxContinuaHeld;
+    std::unique_ptr<device::ContinuaStream> rxContinuaHeld;
     QString rxNoninHeld;
 
     void PDQComm2_OnComm(int CommEvent);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "live/BorgMarks.h"
+#include "analysis/BorgMarks.h"
 
 // The per-minute chest and leg Borg marks over both trend graphs, as the walk-window cut, the
 // walk-test view and the whole-span view draw them: one pass over the protocol's slots, with
@@ -38,6 +38,6 @@ struct BorgOverlayStyle {
 };
 
 // The slots of the shown test's protocol and window; nothing when its phases cannot be read.
-std::optional<live::BorgLayout> shownBorgLayout();
+std::optional<analysis::BorgLayout> shownBorgLayout();
 
 }  // namespace graphs

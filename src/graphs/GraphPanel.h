@@ -9,7 +9,7 @@
 
 class Form2;
 
-namespace live {
+namespace analysis {
 struct BorgLayout;
 }
 
@@ -171,7 +171,7 @@ public:
     void Borg_Graph_Draw();
     // Draws the marks of every slot of `layout` that lies inside the recording; empty boxes of
     // the slots drawn are set to "0". The Borg curves are lengthened to the protocol first.
-    void drawBorgOverlay(const live::BorgLayout& layout, const BorgOverlayStyle& style);
+    void drawBorgOverlay(const analysis::BorgLayout& layout, const BorgOverlayStyle& style);
     bool Data_File_Show();
     void Time_Axis_Labels();
     void Sample_List_Show();

@@ -34,7 +34,7 @@ void Module1::Borg_Graph_Draw() {
 
 void graphs::GraphPanel::Borg_Graph_Draw() {
     Module1::Graph_Colour_Set();
-    const std::optional<live::BorgLayout> layout = graphs::shownBorgLayout();
+    const std::optional<analysis::BorgLayout> layout = graphs::shownBorgLayout();
     if (g_Past_List_Redraw != 1) {
         g_Band_Walk_Start = g_Pre_Rest_Samples;
         g_Band_Rest_Start = 0;

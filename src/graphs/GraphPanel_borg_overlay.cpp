@@ -7,11 +7,11 @@
 #include "common/LiveGlobals.h"
 #include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -58,8 +58,8 @@ void borgOverlayMinuteLine(Form2& f, double x) {
 }
 
 // One side's mark of a drawn slot; the half width of the mark drawn, 0 when none was.
-double borgOverlayMark(Form2& f, const BorgOverlaySide& side, const live::BorgSlot& slot,
-                       const live::BorgLayout& layout, const graphs::BorgOverlayStyle& style) {
+double borgOverlayMark(Form2& f, const BorgOverlaySide& side, const analysis::BorgSlot& slot,
+                       const analysis::BorgLayout& layout, const graphs::BorgOverlayStyle& style) {
     platform::TextBox& box = side.boxes[slot.slot];
     // A minute without a rating is marked as 0 but its box stays empty, out of the Borg results.
     const analysis::BorgBoxReading reading = analysis::readBorgBox(box.text());
@@ -101,7 +101,7 @@ double borgOverlayMark(Form2& f, const BorgOverlaySide& side, const live::BorgSl
 
 namespace graphs {
 
-std::optional<live::BorgLayout> shownBorgLayout() {
+std::optional<analysis::BorgLayout> shownBorgLayout() {
     analysis::WindowBorgInputs in;
     in.preMinutes = g_Pre_Rest_Minutes;
     in.walkMinutes = g_Walk_Minutes;
@@ -116,7 +116,8 @@ std::optional<live::BorgLayout> shownBorgLayout() {
     return analysis::windowBorgLayout(in);
 }
 
-void GraphPanel::drawBorgOverlay(const live::BorgLayout& layout, const BorgOverlayStyle& style) {
+void GraphPanel::drawBorgOverlay(const analysis::BorgLayout& layout,
+                                 const BorgOverlayStyle& style) {
     const BorgOverlaySide chest{f.testData().Text10,
                                 g_Graph_Color_04,
                                 g_Borg_Chest_Display,
@@ -138,7 +139,7 @@ void GraphPanel::drawBorgOverlay(const live::BorgLayout& layout, const BorgOverl
                                       g_Sample_Interval,  g_Pre_Rest_Steps, g_Walk_Steps};
     // The prompt tick takes the width of the latest chest mark; none before the first.
     double promptWidth = 0;
-    for (const live::BorgSlot& slot : layout.minuteSlots) {
+    for (const analysis::BorgSlot& slot : layout.minuteSlots) {
         if (slot.skipped ||
             (style.walkStopRule && analysis::borgSlotAfterWalkStop(stop, slot.position))) {
             continue;

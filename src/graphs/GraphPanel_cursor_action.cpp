@@ -5,6 +5,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"

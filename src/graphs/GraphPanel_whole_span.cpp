@@ -100,7 +100,7 @@ void graphs::GraphPanel::All_Spn_6mw_Show() {
     }
     g_Pre_Rest_Samples = protocol->preRest;
     skipOnFailure([&] {
-        if (const std::optional<live::BorgLayout> layout = graphs::shownBorgLayout()) {
+        if (const std::optional<analysis::BorgLayout> layout = graphs::shownBorgLayout()) {
             drawBorgOverlay(*layout, {.shift = double(*restStart),
                                       .lines = graphs::BorgMinuteLines::BetweenMarks,
                                       .promptTicks = true,

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "help/HelpDispatch.h"
-#include "help/HelpPage.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
 #include "platform/ScrollPort.h"
+
+namespace help {
+enum class HelpView;
+struct HelpPage;
+}  // namespace help
 
 PEDION_DECLARE_FORM(Form3)
 

@@ -1,14 +1,15 @@
 #include <QtMath>
 
+#include "common/ReportRequests.h"
 #include "common/ScreenModeState.h"
 #include "common/ScreenModeWindow.h"
 #include "common/ScreenModes.h"
 #include "common/SkipOnFailure.h"
 #include "common/WindowRequests.h"
 #include "help/Form3.h"
+#include "help/HelpDispatch.h"
 #include "platform/Clock.h"
 #include "platform/Twips.h"
-#include "reports/ActiveReport2.h"
 
 namespace {
 constexpr std::uint32_t kHelpCaptionBlack = 0x000000;
@@ -111,11 +112,7 @@ void Form3::SSPanel2_Click(int Index) {
             }
             break;
         case 2:
-            shell::skipOnFailure([] {
-                ActiveReport2& report = Forms::ActiveReport2();
-                report.Printer().setOrientation(1);
-                report.showModal();
-            });
+            shell::skipOnFailure([] { reports::Help_Page_Preview(); });
             break;
         default:
             break;

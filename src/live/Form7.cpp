@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 
 #include "common/LiveGlobals.h"
+#include "common/ProtocolGlobals.h"
 #include "live/CommentStamp.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 

@@ -3,6 +3,7 @@
 #include "common/EventFlags.h"
 #include "common/LiveGlobals.h"
 #include "common/MS_form.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"

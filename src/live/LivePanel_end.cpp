@@ -5,6 +5,7 @@
 #include "common/LiveGlobals.h"
 #include "common/MS_Form3.h"
 #include "common/MS_form.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"

@@ -1,15 +1,15 @@
 #include <cmath>
 
+#include "analysis/BorgMarks.h"
 #include "analysis/WindowBorgMarks.h"
 #include "common/FieldNumbers.h"
 #include "common/LiveGlobals.h"
 #include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
-#include "live/BorgMarks.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -47,7 +47,7 @@ void LivePanel::Live_Borg_Show(bool legs) {
     if (!anyValue) {
         return;
     }
-    live::BorgSlotSettings settings;
+    analysis::BorgSlotSettings settings;
     settings.preMinutes = g_Pre_Rest_Minutes;
     settings.walkMinutes = g_Walk_Minutes;
     settings.postMinutes = g_Post_Rest_Minutes;
@@ -61,7 +61,7 @@ void LivePanel::Live_Borg_Show(bool legs) {
     settings.preRestShortfall = g_Pre_Rest_Shortfall;
     settings.postRestSamples = g_Post_Rest_Samples;
     settings.tailShortfall = g_Tail_Shortfall;
-    const std::optional<live::BorgLayout> layout = live::borgLayout(settings);
+    const std::optional<analysis::BorgLayout> layout = analysis::borgLayout(settings);
     if (!layout) {
         return;
     }
@@ -81,7 +81,7 @@ void LivePanel::Live_Borg_Show(bool legs) {
     }
 
     const auto& cells = legs ? kLegCells : kChestCells;
-    for (const live::BorgSlot& slot : layout->minuteSlots) {
+    for (const analysis::BorgSlot& slot : layout->minuteSlots) {
         const double m = slot.position;
         if (!slot.skipped) {
             if (g_Borg_Scale_Max != 0 && g_Borg_Scale_Max != 1) {
@@ -131,7 +131,7 @@ void LivePanel::Live_Borg_Show(bool legs) {
                 const QString chest = store::trimBlanks(f.testData().Text10[slot.slot].text());
                 const bool narrow =
                     legs && value == (chest.isEmpty() ? QStringLiteral("0") : chest);
-                const double w = live::borgMarkHalfWidth(layout->totalSamples, narrow);
+                const double w = analysis::borgMarkHalfWidth(layout->totalSamples, narrow);
                 const double a = std::nearbyint(h1);
                 f.VSDraw1->drawMark(m - w, a - t1, m + w, a - t1 + 0.05 * a);
                 f.VSDraw2->drawMark(m - w, h2 - t2, m + w, h2 - t2 + 0.05 * h2);

@@ -1,4 +1,5 @@
 #include "common/LiveGlobals.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "help/Form3.h"
@@ -6,7 +7,6 @@
 #include "live/LivePanel.h"
 #include "live/MeasureClock.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "store/ShownSeries.h"

@@ -1,3 +1,4 @@
+#include "common/ProtocolGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/BorgEntryRules.h"

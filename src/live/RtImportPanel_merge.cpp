@@ -1,9 +1,9 @@
 #include "live/RtMergeWindow.h"
 
+#include "common/ProtocolGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

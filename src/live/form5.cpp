@@ -1,10 +1,11 @@
 #include "live/form5.h"
+#include "store/TestList.h"
 
 PEDION_DEFINE_FORM(form5)
 
 // The entry wiring moves its boxes into their frames, which places them in the focus chain: the
 // patient controls made after it follow them there.
-form5::form5() {
+form5::form5() : m_Patient_List_Cache(std::make_unique<store::TestListCache>()) {
     connectRun();
     connectSave();
     connectBorg();
@@ -30,3 +31,5 @@ void form5::connectFrameHandlers() {
     Slider1.connectEach(&platform::Slider::Change, [this](int i) { Slider1_Change(i); });
     Slider1.connectEach(&platform::Slider::Scroll, [this](int i) { Slider1_Change(i); });
 }
+
+form5::~form5() = default;

@@ -1,19 +1,27 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "common/PickListWindow.h"
-#include "live/OverlayCover.h"
-#include "live/RtLogRecord.h"
-#include "live/RtRunPhase.h"
-#include "live/RtSummary.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
 #include "platform/Slider.h"
 #include "platform/VSDraw.h"
 #include "platform/VSFlexGrid.h"
-#include "store/TestList.h"
+
+namespace live {
+class OverlayCover;
+struct RtBounds;
+struct RtLogValues;
+struct RtSummaryInput;
+}  // namespace live
+
+namespace store {
+class TestListCache;
+struct Test_Record;
+}  // namespace store
 
 PEDION_DECLARE_FORM(form5)
 
@@ -22,6 +30,7 @@ class form5 : public platform::Form, public common::PickListWindow {
     Q_OBJECT
 public:
     form5();
+    ~form5() override;
 
     // The staff combos and the comment list below, which the parameter loader fills.
     common::PickListBoxes pickListBoxes() override;
@@ -316,7 +325,7 @@ public:
     void refreshHistoryList();
     // A search of the "□" buttons is under way: the rebuild narrows the list to it.
     bool m_List_Searching = false;
-    store::TestListCache m_Patient_List_Cache;
+    std::unique_ptr<store::TestListCache> m_Patient_List_Cache;
     void connectSave();
 
     // Borg entry, Borg charts, the indicator graph and the Borg minute cycle.

@@ -1,6 +1,7 @@
 #include <QWidget>
 
 #include "common/ShellPictures.h"
+#include "live/OverlayCover.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"

@@ -56,7 +56,7 @@ void form5::Patient_kako_Rireki() {
                          : m_Search_Key == 1 ? Text2[1].text()
                                              : QString();
     const patients::PatientListing listing =
-        live::rtPatientListing(g_Data_Folder, request, &m_Patient_List_Cache);
+        live::rtPatientListing(g_Data_Folder, request, m_Patient_List_Cache.get());
     if (listing.filesFound <= 0) {
         setMousePointer(DefaultPointer);
         return;

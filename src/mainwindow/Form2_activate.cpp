@@ -1,6 +1,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/EventFlags.h"
 #include "common/LiveGlobals.h"
+#include "common/ProtocolGlobals.h"
 #include "common/ScreenModeState.h"
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"

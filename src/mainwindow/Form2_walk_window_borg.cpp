@@ -2,11 +2,11 @@
 
 #include "common/BorgInputBoxes.h"
 #include "common/LiveGlobals.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/BorgOverlay.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -74,7 +74,7 @@ void Form2::Walk_Window_Borg_Marks() {
     borgStageSteps(g_Post_Rest_Minutes, g_Post_Rest_Steps);
     borgStageBoxes(*this);
 
-    if (const std::optional<live::BorgLayout> layout = graphs::shownBorgLayout()) {
+    if (const std::optional<analysis::BorgLayout> layout = graphs::shownBorgLayout()) {
         graph().drawBorgOverlay(*layout, {.chestOutline = platform::colour::kBlack});
     }
     setMousePointer(DefaultPointer);

@@ -36,9 +36,6 @@ int g_Check_O2_Use = 0;
 int g_Field_Changed = 0;
 int g_Test_File_Loaded = 0;
 int g_Patient_Search_Key = 0;
-int g_Pre_Rest_Steps = 0;
-int g_Walk_Steps = 0;
-int g_Post_Rest_Steps = 0;
 std::array<double, 75> g_Borg_Chest_Values{};
 std::array<double, 75> g_Borg_Leg_Values{};
 

@@ -48,7 +48,7 @@ extern QString g_Check_Name;
 extern int g_Saved_As_New;
 
 // The unsaved-change check of the main window's test data: the copies of the fields taken when
-// a test is shown, the saved choices, the per-minute Borg values and the protocol's minutes.
+// a test is shown, the saved choices and the per-minute Borg values.
 struct Saved_Test_Fields {
     std::array<QString, 9> Text2;
     QString Combo1, Combo2, Combo3, Combo4, Combo10, Combo15;
@@ -70,9 +70,6 @@ extern int g_Check_O2_Use;
 extern int g_Field_Changed;
 extern int g_Test_File_Loaded;
 extern int g_Patient_Search_Key;
-extern int g_Pre_Rest_Steps;
-extern int g_Walk_Steps;
-extern int g_Post_Rest_Steps;
 extern std::array<double, 75> g_Borg_Chest_Values;
 extern std::array<double, 75> g_Borg_Leg_Values;
 

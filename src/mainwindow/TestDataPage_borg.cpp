@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "common/ProtocolGlobals.h"
 #include "common/TestDataCheck.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/BorgEntryRules.h"

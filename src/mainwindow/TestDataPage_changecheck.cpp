@@ -1,3 +1,4 @@
+#include "common/ProtocolGlobals.h"
 #include "common/StoreMessages.h"
 #include "common/TestDataCheck.h"
 #include "mainwindow/CompareGlobals.h"

@@ -2,11 +2,14 @@
 
 #include <array>
 
-#include "patients/PatientFileChange.h"
 #include "patients/PatientPanel.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
+
+namespace patients {
+struct PatientChanged;
+}
 
 PEDION_DECLARE_FORM(Form15)
 

@@ -6,6 +6,7 @@
 #include "common/ScreenModeWindow.h"
 #include "common/WindowRequests.h"
 #include "help/Form3.h"
+#include "patients/PatientFileList.h"
 #include "patients/PatientGlobals.h"
 
 PEDION_DEFINE_FORM(Form9)
@@ -16,7 +17,7 @@ constexpr std::uint32_t kForm9HoverFace = 0xE0E0E0;
 
 }  // namespace
 
-Form9::Form9() {
+Form9::Form9() : Listed(std::make_unique<patients::ListedFiles>()) {
     layoutControls();
     connectHandlers();
 }

@@ -1,15 +1,22 @@
 #pragma once
 
 #include <array>
-#include <vector>
+#include <memory>
 
-#include "patients/PatientFileFields.h"
-#include "patients/PatientFileList.h"
 #include "patients/PatientPanel.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
-#include "store/TestList.h"
+
+namespace patients {
+struct ListedFiles;
+struct PatientEntry;
+}  // namespace patients
+
+namespace store {
+enum class TestFileKind;
+struct Test_Record;
+}  // namespace store
 
 PEDION_DECLARE_FORM(Form9)
 
@@ -82,9 +89,8 @@ public:
     int Grid_Pointer_Y = 0;
     // The entry panel kept across the registration's questions.
     std::array<QString, 16> Patient_Snapshot;
-    // The rows the grid shows, each with its own file.
-    std::vector<patients::PatientFileRow> Listed_Rows;
-    store::TestListCache List_Cache;
+    // The rows the grid shows, each with its own file, and the files its last fill read.
+    std::unique_ptr<patients::ListedFiles> Listed;
     // Set when the window is shown; its next activation is an opening.
     bool Opening = false;
 

@@ -1,5 +1,6 @@
 #include "common/ShellPictures.h"
 #include "patients/Form9.h"
+#include "patients/PatientFileList.h"
 #include "platform/Twips.h"
 
 namespace {

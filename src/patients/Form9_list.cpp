@@ -9,6 +9,7 @@
 #include "patients/Form9.h"
 #include "patients/PatientFileDelete.h"
 #include "patients/PatientFileKind.h"
+#include "patients/PatientFileList.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Beep.h"
 #include "store/ShownTest.h"
@@ -33,7 +34,7 @@ void Form9::F9_Patient_kako_Rireki() {
                            : kind == patients::PatientListKind::NameSearch ? Text2[1].text()
                                                                            : QString();
     const patients::PatientListing listing =
-        patients::listPatientFiles(g_Data_Folder, kind, search, &List_Cache);
+        patients::listPatientFiles(g_Data_Folder, kind, search, &Listed->cache);
     if (listing.filesFound <= 0) {
         setMousePointer(DefaultPointer);
         return;
@@ -46,11 +47,11 @@ void Form9::F9_Patient_kako_Rireki() {
     if (!isMinimized()) {
         grid.setFormatString(patients::patientGridFormat());
     }
-    Listed_Rows = listing.rows;
-    const int count = int(Listed_Rows.size());
+    Listed->rows = listing.rows;
+    const int count = int(Listed->rows.size());
     const int rowHeight = g_Screen_Mode == 0 ? 800 : 500;
     for (int r = 1; r <= count; ++r) {
-        const patients::PatientFileRow& row = Listed_Rows[r - 1];
+        const patients::PatientFileRow& row = Listed->rows[r - 1];
         for (int c = 0; c < patients::kPatientListColumns; ++c) {
             grid.setTextMatrix(r, c, row.cells[c]);
         }
@@ -222,12 +223,12 @@ void Form9::List_Delete() {
     platform::VSFlexGrid& grid = *vsFlexGrid3;
     const int r = grid.row();
     const QString name = trimBlanks(grid.textMatrix(r, 2));
-    if (name.isEmpty() || r < 1 || r > int(Listed_Rows.size())) {
+    if (name.isEmpty() || r < 1 || r > int(Listed->rows.size())) {
         setMousePointer(DefaultPointer);
         platform::Beep();
         return;
     }
-    const QString baseName = Listed_Rows[r - 1].baseName;
+    const QString baseName = Listed->rows[r - 1].baseName;
     g_Ms_Result = 0;
     const int answer = storemessages::ask(
         QStringLiteral(" 削除"), QStringLiteral("番号 ") + trimBlanks(grid.textMatrix(r, 0)),

@@ -9,6 +9,7 @@
 #include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"
 #include "patients/PatientFileKind.h"
+#include "patients/PatientFileList.h"
 #include "patients/PatientFileRegister.h"
 #include "platform/Clock.h"
 #include "store/ShownTest.h"
@@ -124,7 +125,7 @@ void Form9::SSCommand4_Click(int Index) {
         }
     }
 
-    if (patients::listsPreRegisteredName(Listed_Rows, name)) {
+    if (patients::listsPreRegisteredName(Listed->rows, name)) {
         const bool yes =
             registrationAgreed(QStringLiteral(" 検査前登録"),
                                QStringLiteral("名前  [  ") + name +

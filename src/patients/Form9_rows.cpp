@@ -6,6 +6,7 @@
 #include "patients/BirthFieldRules.h"
 #include "patients/Form9.h"
 #include "patients/PatientFileKind.h"
+#include "patients/PatientFileList.h"
 #include "patients/PatientFileRegister.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Beep.h"
@@ -47,8 +48,8 @@ void Form9::vsFlexGrid3_Click() {
     Chosen_Key = store::fileKeyNumber(trimBlanks(grid.textMatrix(r, 8)));
     Chosen_Name = grid.textMatrix(r, 2);
     Chosen_File =
-        r <= int(Listed_Rows.size())
-            ? Listed_Rows[r - 1].baseName
+        r <= int(Listed->rows.size())
+            ? Listed->rows[r - 1].baseName
             : store::testBaseName(trimBlanks(Chosen_Name), store::fileKeyDigits(Chosen_Key));
     g_RT_Patient_File = Chosen_File;
     const std::optional<store::Test_Record> record =

@@ -48,6 +48,13 @@ struct PatientListing {
     std::vector<PatientFileRow> rows;
 };
 
+// What the window keeps of its last fill: the rows its grid shows, each with its own file, and
+// the files read, which the next fill takes again while they are unchanged.
+struct ListedFiles {
+    std::vector<PatientFileRow> rows;
+    store::TestListCache cache;
+};
+
 // Fills the list: the window's list buttons, its searches, a delete and a registration call it
 // to show the files of folder (ending in "/") of that kind. A search text matches the start of
 // the file's ID or name exactly, case and width included; an empty one matches nothing. With

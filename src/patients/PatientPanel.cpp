@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/BirthFieldRules.h"
 #include "patients/PatientFieldRules.h"
+#include "patients/PatientFileFields.h"
 #include "platform/Beep.h"
 #include "platform/KeyCodes.h"
 #include "store/TimeText.h"

@@ -3,11 +3,13 @@
 #include <QString>
 
 #include "common/PickListWindow.h"
-#include "patients/FieldOutcome.h"
-#include "patients/PatientFileFields.h"
 #include "platform/Controls.h"
 
 namespace patients {
+
+struct FieldOutcome;
+struct PatientEntry;
+enum class Trigger;
 
 // What tells the registration window's patient panel from the change window's.
 struct PanelConfig {

@@ -1,4 +1,5 @@
 #include "reports/ActiveReport11.h"
+#include "reports/ActiveReport11Cells.h"
 
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"

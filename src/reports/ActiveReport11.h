@@ -1,7 +1,11 @@
 #pragma once
 
-#include "reports/ActiveReport11Cells.h"
 #include "reports/ItemReport.h"
+
+namespace reports::recovery_report {
+struct TableColumn;
+struct TableRows;
+}  // namespace reports::recovery_report
 
 PEDION_DECLARE_FORM(ActiveReport11)
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "reports/ItemReport.h"
-#include "reports/ReportToolbarClick.h"
 
 PEDION_DECLARE_FORM(ActiveReport13)
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ReportPage.h"
 #include "reports/PageReport.h"
 
 class Form2;

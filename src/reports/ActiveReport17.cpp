@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "PatientReportList.h"
+#include "ReportPage.h"
 #include "ReportSources.h"
 #include "common/ReportFieldText.h"
 #include "graphs/EvaluationPages.h"

@@ -1,6 +1,7 @@
 #include "reports/ActiveReport2.h"
 
 #include "common/ProgramFolders.h"
+#include "common/ReportRequests.h"
 #include "help/Form3.h"
 #include "help/HelpPageLayout.h"
 #include "mainwindow/Form2.h"
@@ -124,3 +125,13 @@ void ActiveReport2::ActiveReport_ToolbarClick(const platform::ReportTool& tool) 
         unload();
     }
 }
+
+namespace reports {
+
+void Help_Page_Preview() {
+    ActiveReport2& report = Forms::ActiveReport2();
+    report.Printer().setOrientation(1);
+    report.showModal();
+}
+
+}  // namespace reports

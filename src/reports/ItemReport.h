@@ -6,9 +6,10 @@
 #include <array>
 
 #include "reports/LayoutReport.h"
-#include "reports/ReportToolbarClick.h"
 
 namespace reports {
+
+struct ToolbarMember;
 
 // The four one-page item reports. Their pages share the standard header block (a few places
 // differ by report) and, all but the target heart-rate report, the grey rows of the past test

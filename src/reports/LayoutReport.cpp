@@ -2,6 +2,7 @@
 
 #include "common/ReportFieldText.h"
 #include "platform/Clock.h"
+#include "reports/ReportEntries.h"
 #include "reports/ReportSources.h"
 
 namespace reports {

@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "common/SkipOnFailure.h"
-#include "reports/ReportEntries.h"
 #include "reports/ReportWindow.h"
 
 namespace reports {
+
+struct ReportRun;
 
 // The name of the layout label numbered n: "Label820".
 QString labelName(int number);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ReportPage.h"
 #include "ReportToolbarClick.h"
 #include "platform/Colors.h"
 

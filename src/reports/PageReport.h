@@ -5,9 +5,10 @@
 #include <functional>
 
 #include "LayoutReport.h"
-#include "ReportPage.h"
 
 namespace reports {
+
+class ReportPage;
 
 // A one-page walk report whose page a builder lays out and fills from the windows at every run:
 // its start makes the common opening and turns the page into the component's page-header

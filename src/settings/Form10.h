@@ -8,7 +8,10 @@
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/Form.h"
-#include "settings/SpinRules.h"
+
+namespace settings {
+enum class SpinGroup;
+}
 
 PEDION_DECLARE_FORM(Form10)
 

@@ -24,8 +24,8 @@ analysis::WindowBorgInputs borgMarksInputs(int interval, int shortfall = 0, int 
 // Slot and position of each slot that gets a mark.
 std::vector<std::pair<int, double>> borgMarksDrawn(const analysis::WindowBorgInputs& in) {
     std::vector<std::pair<int, double>> drawn;
-    const std::optional<live::BorgLayout> layout = analysis::windowBorgLayout(in);
-    for (const live::BorgSlot& s : layout->minuteSlots) {
+    const std::optional<analysis::BorgLayout> layout = analysis::windowBorgLayout(in);
+    for (const analysis::BorgSlot& s : layout->minuteSlots) {
         if (!s.skipped) {
             drawn.emplace_back(s.slot, s.position);
         }

@@ -6,6 +6,7 @@
 #include "TestFolder.h"
 #include "common/EventFlags.h"
 #include "common/LiveGlobals.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
 #include "live/Form17.h"

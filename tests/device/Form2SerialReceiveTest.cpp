@@ -8,6 +8,7 @@
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
 #include "common/SettingsGlobals.h"
+#include "device/ContinuaStream.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "device/Module1_ComPort.h"
@@ -44,7 +45,7 @@ protected:
         g_Dev_Maker = QStringLiteral("***");
         g_Rx_Lf_Pos = 18;
         g_Rx_Watchdog = 0;
-        form.reception().rxContinuaHeld.clear();
+        form.reception().rxContinuaHeld->clear();
         form.reception().rxNoninHeld.clear();
         form.reception().rxHandOffHook = [this] {
             handed.append(g_Rx_Record);

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "MainWindowSupport.h"
+#include "analysis/BorgMarks.h"
 #include "common/LiveGlobals.h"
 #include "common/Module1_Palette.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "live/BorgMarks.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -120,8 +120,8 @@ TEST_F(BorgGraphDraw, HalfWidthDivisorsFollowTheProtocolLength) {
                  {106, 106.0 / 180, 106.0 / 300},
                  {720, 4, 2.4}};
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(live::borgMarkHalfWidth(c.n, false), c.chest) << c.n;
-        EXPECT_DOUBLE_EQ(live::borgMarkHalfWidth(c.n, true), c.equalLegs) << c.n;
+        EXPECT_DOUBLE_EQ(analysis::borgMarkHalfWidth(c.n, false), c.chest) << c.n;
+        EXPECT_DOUBLE_EQ(analysis::borgMarkHalfWidth(c.n, true), c.equalLegs) << c.n;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "common/LiveGlobals.h"
 #include "common/MS_Form2.h"
 #include "common/ProgramFolders.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"

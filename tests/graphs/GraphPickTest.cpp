@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "analysis/BorgMarks.h"
 #include "analysis/WindowBorgMarks.h"
 #include "graphs/GraphCreateTexts.h"
 #include "graphs/GraphPick.h"
-#include "live/BorgMarks.h"
 
 TEST(GraphPick, ClickPositionRoundsHalvesToEven) {
     const struct {
@@ -86,7 +86,7 @@ TEST(GraphPick, BorgSlotsOfTheCutWindow) {
         in.preRestShortfall = c.shortfall;
         in.postRestSamples = c.postSamples;
         in.tailShortfall = c.tail;
-        const std::optional<live::BorgLayout> layout = analysis::windowBorgLayout(in);
+        const std::optional<analysis::BorgLayout> layout = analysis::windowBorgLayout(in);
         ASSERT_TRUE(layout);
         EXPECT_EQ(layout->totalSamples, 720);
         for (const auto& [slot, x] : c.drawn) {
@@ -97,6 +97,6 @@ TEST(GraphPick, BorgSlotsOfTheCutWindow) {
             EXPECT_TRUE(layout->minuteSlots[slot].skipped) << slot;
         }
     }
-    EXPECT_DOUBLE_EQ(live::borgMarkHalfWidth(720, false), 4.0);
-    EXPECT_DOUBLE_EQ(live::borgMarkHalfWidth(720, true), 2.4);
+    EXPECT_DOUBLE_EQ(analysis::borgMarkHalfWidth(720, false), 4.0);
+    EXPECT_DOUBLE_EQ(analysis::borgMarkHalfWidth(720, true), 2.4);
 }

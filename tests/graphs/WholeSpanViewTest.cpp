@@ -14,6 +14,7 @@
 #include "common/LiveGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/ProgramFolders.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"

@@ -15,6 +15,7 @@
 #include "common/MS_Form3.h"
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
+#include "common/ProtocolGlobals.h"
 #include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"

@@ -18,6 +18,7 @@
 #include "common/MS_Form3.h"
 #include "common/MS_form.h"
 #include "common/ProgramFolders.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"

@@ -10,6 +10,7 @@
 #include "common/LiveGlobals.h"
 #include "common/Module3_Mixer.h"
 #include "common/ProgramFolders.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
 #include "common/TrendGlobals.h"

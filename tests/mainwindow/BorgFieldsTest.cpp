@@ -9,6 +9,7 @@
 #include "analysis/Module1_BorgInput.h"
 #include "common/EventFlags.h"
 #include "common/GraphCreateGlobals.h"
+#include "common/ProtocolGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"

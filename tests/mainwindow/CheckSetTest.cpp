@@ -3,6 +3,7 @@
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
 #include "common/EventFlags.h"
+#include "common/ProtocolGlobals.h"
 #include "common/WindowRequests.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"

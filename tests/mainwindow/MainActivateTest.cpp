@@ -9,6 +9,7 @@
 #include "common/LiveGlobals.h"
 #include "common/MS_Form3.h"
 #include "common/ProgramFolders.h"
+#include "common/ProtocolGlobals.h"
 #include "common/ScreenModeState.h"
 #include "common/WindowRequests.h"
 #include "device/Form12.h"

@@ -13,6 +13,7 @@
 #include "common/MS_Form2.h"
 #include "common/MS_Form3.h"
 #include "common/ProgramFolders.h"
+#include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"

@@ -26,6 +26,7 @@
 #include "reports/ActiveReport17.h"
 #include "reports/PageReport.h"
 #include "reports/ReportEntries.h"
+#include "reports/ReportPage.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleFile.h"

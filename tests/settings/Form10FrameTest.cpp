@@ -14,6 +14,7 @@
 #include "TestFolder.h"
 #include "common/MS_Form2.h"
 #include "common/ProgramFolders.h"
+#include "common/ProtocolGlobals.h"
 #include "common/ScreenModeState.h"
 #include "common/ScreenModes.h"
 #include "common/SettingsGlobals.h"

@@ -5,8 +5,8 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/ProgramFolders.h"
+#include "common/ProtocolGlobals.h"
 #include "mainwindow/CompareHeader.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Dora.h"
 #include "store/CompareSeries.h"
 #include "store/ShownTest.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "live/BorgMarks.h"
+#include "analysis/BorgMarks.h"
 
 namespace {
 
-live::BorgSlotSettings protocol363(int interval = 1) {
-    live::BorgSlotSettings s;
+analysis::BorgSlotSettings protocol363(int interval = 1) {
+    analysis::BorgSlotSettings s;
     s.preMinutes = "3";
     s.walkMinutes = "6";
     s.postMinutes = "3";
@@ -17,7 +17,7 @@ live::BorgSlotSettings protocol363(int interval = 1) {
 }
 
 TEST(BorgLayout, MinutesOfTheProtocolAtOneSecond) {
-    const auto layout = live::borgLayout(protocol363());
+    const auto layout = analysis::borgLayout(protocol363());
     ASSERT_TRUE(layout.has_value());
     EXPECT_EQ(layout->totalSamples, 720);
     EXPECT_EQ(layout->preRestSamples, 180);
@@ -37,11 +37,11 @@ TEST(BorgLayout, MinutesOfTheProtocolAtOneSecond) {
 }
 
 TEST(BorgLayout, MinutesOutsideTheRecordingAreSkipped) {
-    live::BorgSlotSettings s = protocol363();
+    analysis::BorgSlotSettings s = protocol363();
     s.preRestShortfall = 61;
     s.postRestSamples = 180;
     s.tailShortfall = 70;
-    const auto layout = live::borgLayout(s);
+    const auto layout = analysis::borgLayout(s);
     ASSERT_TRUE(layout.has_value());
     EXPECT_TRUE(layout->minuteSlots[0].skipped);
     EXPECT_TRUE(layout->minuteSlots[1].skipped);
@@ -50,16 +50,16 @@ TEST(BorgLayout, MinutesOutsideTheRecordingAreSkipped) {
     // Recovery data end at 110 of 180 samples: the second and third minutes lie beyond it.
     EXPECT_TRUE(layout->minuteSlots[51].skipped);
     EXPECT_TRUE(layout->minuteSlots[52].skipped);
-    EXPECT_FALSE(live::borgLayout(protocol363(0)));
+    EXPECT_FALSE(analysis::borgLayout(protocol363(0)));
 }
 
 TEST(BorgLayout, HalfWidths) {
-    EXPECT_DOUBLE_EQ(live::borgMarkHalfWidth(720, false), 4);
-    EXPECT_DOUBLE_EQ(live::borgMarkHalfWidth(720, true), 2.4);
-    EXPECT_DOUBLE_EQ(live::borgMarkHalfWidth(100, false), 1);
-    EXPECT_DOUBLE_EQ(live::borgMarkHalfWidth(90, true), 0.6);
-    EXPECT_DOUBLE_EQ(live::borgMarkHalfWidth(75, false), 1.5);
-    EXPECT_DOUBLE_EQ(live::borgMarkHalfWidth(75, true), 1);
+    EXPECT_DOUBLE_EQ(analysis::borgMarkHalfWidth(720, false), 4);
+    EXPECT_DOUBLE_EQ(analysis::borgMarkHalfWidth(720, true), 2.4);
+    EXPECT_DOUBLE_EQ(analysis::borgMarkHalfWidth(100, false), 1);
+    EXPECT_DOUBLE_EQ(analysis::borgMarkHalfWidth(90, true), 0.6);
+    EXPECT_DOUBLE_EQ(analysis::borgMarkHalfWidth(75, false), 1.5);
+    EXPECT_DOUBLE_EQ(analysis::borgMarkHalfWidth(75, true), 1);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 // Where the per-minute Borg marks of the live graph stand: each minute slot's plot position and
 // length, whether it lies within the data, and the half width of a mark.
-namespace live {
+namespace analysis {
 
 struct BorgSlotSettings {
     QString preMinutes;
@@ -48,4 +48,4 @@ std::optional<BorgLayout> borgLayout(const BorgSlotSettings& settings);
 // minute is drawn narrower, inside it.
 double borgMarkHalfWidth(int totalSamples, bool narrow);
 
-}  // namespace live
+}  // namespace analysis

@@ -1,16 +1,16 @@
-#include "live/BorgMarks.h"
+#include "analysis/BorgMarks.h"
 
 #include <cmath>
 
 #include "common/FieldNumbers.h"
 #include "common/LiveTimeAxis.h"
 
-namespace live {
+namespace analysis {
 
 std::optional<BorgLayout> borgLayout(const BorgSlotSettings& s) {
-    const std::optional<int> pre = phaseSeconds(s.preMinutes);
-    const std::optional<int> walk = phaseSeconds(s.walkMinutes);
-    const std::optional<int> post = phaseSeconds(s.postMinutes);
+    const std::optional<int> pre = live::phaseSeconds(s.preMinutes);
+    const std::optional<int> walk = live::phaseSeconds(s.walkMinutes);
+    const std::optional<int> post = live::phaseSeconds(s.postMinutes);
     if (!pre || !walk || !post || s.interval == 0) {
         return std::nullopt;
     }
@@ -60,4 +60,4 @@ double borgMarkHalfWidth(int totalSamples, bool narrow) {
     return narrow ? f / 75 : f / 50;
 }
 
-}  // namespace live
+}  // namespace analysis
