@@ -155,8 +155,13 @@ void Form2::Tab_Koumoku_On_Off() {
     for (const int i : {2, 0, 1, 3}) {
         SSPanel10[i].setEnabled(items->mainTabs[std::size_t(i)]);
     }
+    // On a hidden graph page the pages in between show nothing and raise only their skipped
+    // clicks, yet each turn hides every control of the page it leaves: only the last is made
+    // current.
+    const bool inTurn = SSTab3->isVisible();
     for (const mainwindow::ResultPageCaption& page : items->pages) {
-        if (SSTab3->tab() != page.page) {
+        const bool last = &page == &items->pages.back();
+        if (SSTab3->tab() != page.page && (inTurn || last)) {
             g_Tab_Click_Skip = 1;
             SSTab3->setTab(page.page);
         }

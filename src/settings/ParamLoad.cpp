@@ -3,19 +3,22 @@
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "settings/ParamFileMemo.h"
 #include "settings/ParamLoad_III_IV.h"
 #include "settings/ParamLoad_I_II.h"
-#include "settings/ParamRanges.h"
-#include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
 #include "store/ParamRestoreLoad.h"
 
 namespace settings {
 
+ParamFileMemo& paramFileMemo() {
+    static ParamFileMemo memo;
+    return memo;
+}
+
 void readParamRecord(const QString& fileName) {
-    store::readParamFile(g_Program_Folder + fileName, Param_Record);
-    clampToControlRanges(Param_Record);
+    paramFileMemo().read(g_Program_Folder + fileName, Param_Record);
 }
 
 }  // namespace settings

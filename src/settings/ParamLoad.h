@@ -13,10 +13,15 @@ void Settings_File_Get();
 
 namespace settings {
 
+class ParamFileMemo;
+
 // Record 1 of the named parameter file of the program folder into Param_Record. A missing file
 // reads as zero bytes, as does every byte past the end of a short one; a file that cannot be
 // read leaves Param_Record as it was. A value outside the range its control offers is read as
 // the nearest value in range.
 void readParamRecord(const QString& fileName);
+
+// The loader's own memo of the parameter file, which readParamRecord reads through.
+ParamFileMemo& paramFileMemo();
 
 }  // namespace settings
