@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -56,14 +57,14 @@ void hourlyTenMinuteLines(platform::VSDraw& strip, int height) {
 
 }  // namespace
 
-// The hourly strips: every slot is hidden and wiped, the panels the recording's length needs
-// get their scales, then one pass draws each sample into the panel of its clock hour, and the
-// panels that received samples are shown together at the end.
+// The hourly strips: every slot is wiped, the panels the recording's length needs get their
+// scales, then one pass draws each sample into the panel of its clock hour, and the panels that
+// received samples are shown together at the end, the rest hidden. A panel is shown or hidden
+// once, as it ends: hiding and showing again what stays shown costs each of its controls.
 void Form22::Time_3600_GF() {
     Module1::Graph_Colour_Set();
     for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
         shell::skipOnFailure([&] {
-            SSPanel12[i].setVisible(false);
             SSPanel12[i].setBackColor(kHourlyWhite);
             VSDraw10[i].clear();
             VSDraw11[i].clear();
@@ -154,22 +155,27 @@ void Form22::Time_3600_GF() {
     shell::skipOnFailure([&] { events.finish(); });
     shell::skipOnFailure([&] { curves.finish(); });
     g_Hour_Panel_Last = pass.lastPanel;
+    int shown = 0;
     shell::skipOnFailure([&] {
         platform::Label& number = Label31[g_Hour_Panel_Last];
         if (number.caption().trimmed().isEmpty()) {
             number.setCaption(QStringLiteral("1"));
         }
         bool ok = false;
-        const int shown = number.caption().trimmed().toInt(&ok);
-        for (int j = 0; ok && j < shown; ++j) {
-            shell::skipOnFailure([&] {
-                SSPanel12[j].setVisible(true);
-                VSDraw11[j].setAction(2);
-                VSDraw12[j].setAction(2);
-                VSDraw10[j].setAction(2);
-            });
-        }
+        const int count = number.caption().trimmed().toInt(&ok);
+        shown = ok ? count : 0;
     });
+    for (int j = 0; j < shown; ++j) {
+        shell::skipOnFailure([&] {
+            SSPanel12[j].setVisible(true);
+            VSDraw11[j].setAction(2);
+            VSDraw12[j].setAction(2);
+            VSDraw10[j].setAction(2);
+        });
+    }
+    for (int j = std::max(shown, 0); j <= longrec::kHourPanelLast; ++j) {
+        shell::skipOnFailure([&] { SSPanel12[j].setVisible(false); });
+    }
     // The window's pending events run once the column is in place, so that it paints once.
     platform::YieldEvents();
 }
