@@ -63,9 +63,15 @@ void hourlyTenMinuteLines(platform::VSDraw& strip, int height) {
 // once, as it ends: hiding and showing again what stays shown costs each of its controls.
 void Form22::Time_3600_GF() {
     Module1::Graph_Colour_Set();
+    // A panel that gets its scales ends in the window's colour, the rest white; a panel turned
+    // white on its way there would repaint for nothing.
+    const int setUp = longrec::hourSetupCount(g_Sample_Count, g_Sample_Interval);
+    const int lastSetUp = std::min(setUp, longrec::kHourPanelLast);
     for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
         shell::skipOnFailure([&] {
-            SSPanel12[i].setBackColor(kHourlyWhite);
+            if (i > lastSetUp) {
+                SSPanel12[i].setBackColor(kHourlyWhite);
+            }
             VSDraw10[i].clear();
             VSDraw11[i].clear();
             VSDraw12[i].clear();
@@ -83,9 +89,15 @@ void Form22::Time_3600_GF() {
     }
     VSViewPort1->setScrollTop(0);
 
-    const int setUp = longrec::hourSetupCount(g_Sample_Count, g_Sample_Interval);
-    for (int i = 0; i <= std::min(setUp, longrec::kHourPanelLast); ++i) {
-        shell::skipOnFailure([&] { hourPanelSetUp(i, bounds); });
+    for (int i = 0; i <= lastSetUp; ++i) {
+        bool done = false;
+        shell::skipOnFailure([&] {
+            hourPanelSetUp(i, bounds);
+            done = true;
+        });
+        if (!done) {
+            shell::skipOnFailure([&] { SSPanel12[i].setBackColor(kHourlyWhite); });
+        }
     }
     const int panelHeight = platform::pixelsToTwips(SSPanel12[0].height());
     const int shownRows = (setUp <= longrec::kHourPanelLast ? setUp : 37) + 1;
