@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -60,15 +61,21 @@ void hourlyTenMinuteLines(platform::VSDraw& strip, int height) {
 
 }  // namespace
 
-// The hourly strips: every slot is hidden and wiped, the panels the recording's length needs
-// get their scales, then one pass draws each sample into the panel of its clock hour, and the
-// panels that received samples are shown together at the end.
+// The hourly strips: every slot is wiped, the panels the recording's length needs get their
+// scales, then one pass draws each sample into the panel of its clock hour, and the panels that
+// received samples are shown together at the end, the rest hidden. A panel is shown or hidden
+// once, as it ends: hiding and showing again what stays shown costs each of its controls.
 void HourlyPage::Time_3600_GF() {
     Module1::Graph_Colour_Set();
+    // A panel that gets its scales ends in the window's colour, the rest white; a panel turned
+    // white on its way there would repaint for nothing.
+    const int setUp = longrec::hourSetupCount(g_Sample_Count, g_Sample_Interval);
+    const int lastSetUp = std::min(setUp, longrec::kHourPanelLast);
     for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
         shell::skipOnFailure([&] {
-            SSPanel12[i].setVisible(false);
-            SSPanel12[i].setBackColor(kHourlyWhite);
+            if (i > lastSetUp) {
+                SSPanel12[i].setBackColor(kHourlyWhite);
+            }
             VSDraw10[i].clear();
             VSDraw11[i].clear();
             VSDraw12[i].clear();
@@ -87,9 +94,15 @@ void HourlyPage::Time_3600_GF() {
     }
     VSViewPort1->setScrollTop(0);
 
-    const int setUp = longrec::hourSetupCount(g_Sample_Count, g_Sample_Interval);
-    for (int i = 0; i <= std::min(setUp, longrec::kHourPanelLast); ++i) {
-        shell::skipOnFailure([&] { hourPanelSetUp(i, bounds); });
+    for (int i = 0; i <= lastSetUp; ++i) {
+        bool done = false;
+        shell::skipOnFailure([&] {
+            hourPanelSetUp(i, bounds);
+            done = true;
+        });
+        if (!done) {
+            shell::skipOnFailure([&] { SSPanel12[i].setBackColor(kHourlyWhite); });
+        }
     }
     const int panelHeight = platform::pixelsToTwips(SSPanel12[0].height());
     const int shownRows = (setUp <= longrec::kHourPanelLast ? setUp : 37) + 1;
@@ -159,22 +172,27 @@ void HourlyPage::Time_3600_GF() {
     shell::skipOnFailure([&] { events.finish(); });
     shell::skipOnFailure([&] { curves.finish(); });
     g_Hour_Panel_Last = pass.lastPanel;
+    int shown = 0;
     shell::skipOnFailure([&] {
         platform::Label& number = Label31[g_Hour_Panel_Last];
         if (number.caption().trimmed().isEmpty()) {
             number.setCaption(QStringLiteral("1"));
         }
         bool ok = false;
-        const int shown = number.caption().trimmed().toInt(&ok);
-        for (int j = 0; ok && j < shown; ++j) {
-            shell::skipOnFailure([&] {
-                SSPanel12[j].setVisible(true);
-                VSDraw11[j].setAction(2);
-                VSDraw12[j].setAction(2);
-                VSDraw10[j].setAction(2);
-            });
-        }
+        const int count = number.caption().trimmed().toInt(&ok);
+        shown = ok ? count : 0;
     });
+    for (int j = 0; j < shown; ++j) {
+        shell::skipOnFailure([&] {
+            SSPanel12[j].setVisible(true);
+            VSDraw11[j].setAction(2);
+            VSDraw12[j].setAction(2);
+            VSDraw10[j].setAction(2);
+        });
+    }
+    for (int j = std::max(shown, 0); j <= longrec::kHourPanelLast; ++j) {
+        shell::skipOnFailure([&] { SSPanel12[j].setVisible(false); });
+    }
     // The window's pending events run once the column is in place, so that it paints once.
     platform::YieldEvents();
 }

@@ -85,13 +85,17 @@ public:
 protected:
     // Controls that paint themselves read the colours; the rest get them through the palette.
     virtual void applyColours() {
+        applyPalette();
+        Base::setAutoFillBackground(true);
+    }
+    // The colours in the palette, which the control's children inherit too.
+    void applyPalette() {
         const QPalette built = controlPalette(Base::palette(), m_backColor, m_foreColor);
         // Qt resolves a palette against the window's before it finds that nothing changed: a
         // colour code of the same shade as the one shown would pay that for every control.
         if (!samePalette(built, Base::palette())) {
             Base::setPalette(built);
         }
-        Base::setAutoFillBackground(true);
     }
 
 private:

@@ -22,11 +22,19 @@ void Frame::setBorderStyle(int style) {
     update();
 }
 
+// The frame paints its whole rectangle in one pass, so that neither Qt's background fill nor
+// its parent paints there first.
+void Frame::applyColours() {
+    applyPalette();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 // The border is an etched line (dark, with a light line inside it) at half the caption's
 // height; the caption interrupts it on the left. It is drawn here rather than by the style,
 // whose group-box frame leaves a title's height above the line as well.
 void Frame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.fillRect(rect(), toQColor(backColor()));
     const QFontMetrics metrics(font());
     const int top = metrics.height() / 2;
     if (m_borderStyle == FixedSingle) {

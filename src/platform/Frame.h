@@ -22,6 +22,7 @@ public:
     void setBorderStyle(int style);
 
 protected:
+    void applyColours() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

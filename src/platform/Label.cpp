@@ -55,9 +55,11 @@ void Label::setAutoSize(bool on) {
     fitToCaption();
 }
 
+// An opaque label paints its whole rectangle in one pass, so that neither Qt's background fill
+// nor its parent paints there first.
 void Label::applyColours() {
-    StaticControl::applyColours();
-    setAutoFillBackground(m_backStyle == Opaque);
+    applyPalette();
+    setAttribute(Qt::WA_OpaquePaintEvent, m_backStyle == Opaque);
 }
 
 // Captions wrap at the label's width as long as the label does not size itself on one line.
@@ -104,9 +106,16 @@ void Label::changeEvent(QEvent* event) {
     }
 }
 
-void Label::paintEvent(QPaintEvent* event) {
-    StaticControl::paintEvent(event);
+void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (m_backStyle == Opaque) {
+        painter.fillRect(rect(), toQColor(backColor()));
+    }
+    if (frameShape() != QFrame::NoFrame) {
+        painter.save();
+        drawFrame(&painter);
+        painter.restore();
+    }
     painter.setFont(font());
     // A caption drawn in its own background colour is hidden on purpose; greying it when its
     // frame is disabled would reveal it.

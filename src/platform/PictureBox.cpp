@@ -72,12 +72,24 @@ QPointF PictureBox::mouseUnits(const QPointF& pixels) const {
     return pixelsToScale(pixels);
 }
 
-void PictureBox::paintEvent(QPaintEvent* event) {
-    StaticControl::paintEvent(event);
+// The box paints its whole rectangle in one pass, so that neither Qt's background fill nor its
+// parent paints there first.
+void PictureBox::applyColours() {
+    applyPalette();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(backColor()));
+    if (frameShape() != QFrame::NoFrame) {
+        painter.save();
+        drawFrame(&painter);
+        painter.restore();
+    }
     if (m_picture.isNull()) {
         return;
     }
-    QPainter painter(this);
     painter.setClipRect(contentsRect());
     painter.drawPixmap(contentsRect().topLeft(), m_picture);
 }

@@ -37,6 +37,7 @@ public:
     QPointF pixelsToScale(const QPointF& pixels) const override;
 
 protected:
+    void applyColours() override;
     QPointF mouseUnits(const QPointF& pixels) const override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

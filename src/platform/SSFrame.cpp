@@ -7,7 +7,10 @@
 
 namespace platform {
 
-SSFrame::SSFrame(QWidget* parent) : ThreedControl(parent) {}
+// The frame paints its whole rectangle, so that what lies under it is not painted first.
+SSFrame::SSFrame(QWidget* parent) : ThreedControl(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void SSFrame::setCaption(const QString& caption) {
     if (caption != m_caption) {

@@ -28,7 +28,10 @@ int textFlags(int alignment) {
 }
 }  // namespace
 
-SSPanel::SSPanel(QWidget* parent) : ThreedControl(parent) {}
+// An opaque panel paints its whole rectangle, so that what lies under it is not painted first.
+SSPanel::SSPanel(QWidget* parent) : ThreedControl(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void SSPanel::setCaption(const QString& caption) {
     if (caption != m_caption) {
@@ -76,6 +79,7 @@ void SSPanel::setHighlight(bool on) {
 void SSPanel::setBackStyle(int style) {
     if (style != m_backStyle) {
         m_backStyle = style;
+        setAttribute(Qt::WA_OpaquePaintEvent, m_backStyle != Transparent);
         update();
     }
 }

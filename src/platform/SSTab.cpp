@@ -16,7 +16,9 @@ namespace platform {
 // current tab, so that tab and page read as one. Its mouse events are the control's.
 class SSTabPage : public ThreedControl {
 public:
-    explicit SSTabPage(SSTab* owner) : ThreedControl(owner), m_owner(owner) {}
+    explicit SSTabPage(SSTab* owner) : ThreedControl(owner), m_owner(owner) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {

@@ -73,11 +73,22 @@ TEST_F(StaticControlsTest, GeometryIsGivenInTwips) {
 }
 
 TEST_F(StaticControlsTest, LabelBackStyleAndAutoSize) {
+    QPalette ground = window->palette();
+    ground.setColor(QPalette::Window, QColor(0, 0, 255));
+    window->setPalette(ground);
+    window->setAutoFillBackground(true);
     Label* label = place<Label>(window.get());
-    EXPECT_TRUE(label->autoFillBackground());
+    label->setGeometryTwips(150, 150, 300, 300);
+    label->setBackColor(platform::rgb(255, 0, 0));
+    const auto shown = [&] {
+        return window->grab().toImage().pixelColor(label->geometry().center());
+    };
+    EXPECT_EQ(shown(), QColor(255, 0, 0));
     label->setBackStyle(Label::Transparent);
     label->setBackColor(platform::rgb(255, 255, 255));
-    EXPECT_FALSE(label->autoFillBackground());
+    EXPECT_EQ(shown(), QColor(0, 0, 255));
+    label->setBackStyle(Label::Opaque);
+    EXPECT_EQ(shown(), QColor(255, 255, 255));
 
     label->setGeometryTwips(0, 0, 300, 300);
     label->setCaption("a caption much wider than twenty pixels");
