@@ -76,6 +76,9 @@ void RealClock::yieldEvents() {
 void RealClock::startTimer(Timer* timer) {
     if (!timer->m_qtimer) {
         timer->m_qtimer = new QTimer(timer);
+        // A coarse timer may fire up to a twentieth of its interval early or late: the splash's
+        // five seconds would be anything from 4.75 to 5.25.
+        timer->m_qtimer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer->m_qtimer, &QTimer::timeout, timer,
                          [timer] { timer->deliverTick(); });
     }

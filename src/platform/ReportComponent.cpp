@@ -192,6 +192,7 @@ ReportComponent::~ReportComponent() = default;
 ReportSection& ReportComponent::addSection(ReportSection::Kind kind, const QString& name,
                                            int height) {
     m_sections.push_back(std::make_unique<ReportSection>(kind, name, height));
+    m_foundByName.clear();
     ReportSection& section = *m_sections.back();
     section.m_owner = this;
     return section;
@@ -207,16 +208,23 @@ ReportSection& ReportComponent::section(ReportSection::Kind kind) {
 }
 
 ReportControl* ReportComponent::findControl(const QString& name) {
+    // A long report's detail looks its fields up by name for every row it prints.
+    if (const auto found = m_foundByName.constFind(name); found != m_foundByName.cend()) {
+        return *found;
+    }
+    ReportControl* control = nullptr;
     for (const auto& section : m_sections) {
-        if (ReportControl* control = section->find(name)) {
-            return control;
+        if ((control = section->find(name)) != nullptr) {
+            break;
         }
     }
-    return nullptr;
+    m_foundByName.insert(name, control);
+    return control;
 }
 
 void ReportComponent::controlAdded(ReportControl* control) {
     m_controlOrder.push_back(control);
+    m_foundByName.clear();
 }
 
 ReportControl* ReportComponent::controlByNumber(int number) {
@@ -261,6 +269,15 @@ void ReportComponent::runInto(const std::function<void(const ReportPage&)>& sink
     ActiveReport_ReportStart();
     m_pages = ReportLayouter(*this, sink).layOut();
     ActiveReport_ReportEnd();
+}
+
+int ReportComponent::countingRun() {
+    m_toolbar.resetToOwn();
+    ActiveReport_ReportStart();
+    const int count = ReportLayouter(*this).countPages();
+    m_pages.clear();
+    ActiveReport_ReportEnd();
+    return count;
 }
 
 void ReportComponent::run() {
@@ -315,7 +332,7 @@ bool ReportComponent::printLaidOut(QPagedPaintDevice& device, int copies) {
     const bool counted = printsPageCount();
     int count = 0;
     if (counted) {
-        runInto([&count](const ReportPage&) { ++count; });
+        count = countingRun();
     }
     ReportPagePainter painter(device, m_pageSettings);
     bool sameCount = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -530,6 +531,8 @@ private:
     // Raises the start, the layout's events and the end; the pages go to the sink when one is
     // given, else they are kept.
     void runInto(const std::function<void(const ReportPage&)>& sink);
+    // As a run, keeping no page; returns how many it laid out.
+    int countingRun();
     // Runs the report `copies` times over onto the device, painting each page as it is laid
     // out; false when the device could not be written or the count changed between the runs.
     bool printLaidOut(QPagedPaintDevice& device, int copies);
@@ -546,6 +549,8 @@ private:
     friend class ReportLayouter;
     std::vector<std::unique_ptr<ReportSection>> m_sections;
     std::vector<ReportControl*> m_controlOrder;
+    // The answers of findControl, forgotten whenever the layout grows.
+    QHash<QString, ReportControl*> m_foundByName;
     std::vector<ReportPage> m_pages;
     ReportPageSettings m_pageSettings;
     ReportPrinter m_printer;

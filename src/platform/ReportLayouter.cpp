@@ -50,6 +50,9 @@ double ReportLayouter::contentBottom() const {
 }
 
 void ReportLayouter::output(const ReportSection& section, double top) {
+    if (m_counting) {
+        return;
+    }
     ReportPage::Band band;
     band.left = m_report.m_pageSettings.leftMargin;
     band.top = top;
@@ -132,6 +135,12 @@ std::vector<ReportPage> ReportLayouter::layOut() {
     }
     endPage();
     return std::move(m_pages);
+}
+
+int ReportLayouter::countPages() {
+    m_counting = true;
+    layOut();
+    return m_pagesStarted;
 }
 
 }  // namespace platform

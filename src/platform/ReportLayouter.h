@@ -16,6 +16,9 @@ public:
     explicit ReportLayouter(ReportComponent& report, ReportPageSink sink = {});
     // The pages laid out; none when they went to a sink.
     std::vector<ReportPage> layOut();
+    // Lays the report out for its page count alone: the events run as for a print, but no band
+    // is kept.
+    int countPages();
 
 private:
     ReportSection* find(ReportSection::Kind kind);
@@ -31,6 +34,7 @@ private:
     int m_pagesStarted = 0;
     double m_y = 0;
     bool m_detailOnPage = false;
+    bool m_counting = false;
 };
 
 }  // namespace platform

@@ -165,6 +165,8 @@ TEST(ReportLayout, ControlsAreFoundByNameAndLayoutNumber) {
     EXPECT_EQ(report.controlByNumber(4009), nullptr);
     EXPECT_EQ(report.find<platform::ReportLine>("Title"), nullptr);
     EXPECT_THROW(report.label("Label99"), std::out_of_range);
+    auto& late = report.PageHeader().add<ReportLabel>("Label99", 0, 0, 100, 100);
+    EXPECT_EQ(&report.label("Label99"), &late) << "a control added after a failed look-up";
 }
 
 // A rule kept in a layout at no length prints nothing, not a dot of its pen; a short one prints.
