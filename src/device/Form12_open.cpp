@@ -16,6 +16,7 @@
 #include "device/RecordingDecode.h"
 #include "device/RecordingSeries.h"
 #include "device/RegistryGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
@@ -59,7 +60,7 @@ void rowOpenFirstResets(Form2& f) {
 
 void rowOpenSecondResets(Form2& f) {
     for (const int i : {7, 6, 5, 14, 4}) {
-        skipOnFailure([&] { f.Label19[i].setCaption(QString()); });
+        skipOnFailure([&] { f.graph().Label19[i].setCaption(QString()); });
     }
     skipOnFailure([&] { f.Label50[45].setCaption(QString()); });
     skipOnFailure([&] { f.Label42[0].setCaption(QString()); });

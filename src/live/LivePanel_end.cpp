@@ -10,6 +10,7 @@
 #include "common/TestDataCheck.h"
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/Form7.h"
@@ -61,7 +62,7 @@ void LivePanel::Live_End() {
     Forms::MS_form().unload();
     g_Live_Running = 1;
     device::RetryWindow window;
-    window.phaseCaption = f.Label19[12].caption();
+    window.phaseCaption = f.graph().Label19[12].caption();
     window.walkStartTime = g_Live_Walk_Start_Time;
     window.walkElapsedSec = Walk_Elapsed_Sec;
     window.retryWindowSec = g_Retry_Window_Sec;
@@ -103,7 +104,7 @@ void LivePanel::Live_End() {
 void LivePanel::Live_Walk_Stop_Mark(bool fromWaitDialog) {
     g_Walk_Stop_Sample = g_Live_Sample_No;
     f.Label42[1].setVisible(true);
-    f.Label42[1].setCaption(device::walkStopCaption(f.Label19[12].caption()));
+    f.Label42[1].setCaption(device::walkStopCaption(f.graph().Label19[12].caption()));
     if (!fromWaitDialog) {
         Forms::MS_form().unload();
         f.setMousePointer(platform::Form::DefaultPointer);
@@ -219,7 +220,7 @@ void LivePanel::Live_Teardown() {
     SSCommand30[1].setEnabled(false);
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
-    f.Label19[12].setVisible(false);
+    f.graph().Label19[12].setVisible(false);
     Timer11->setEnabled(false);
     f.reception().PDQComm2->setRThreshold(0);
 }
@@ -364,7 +365,7 @@ void LivePanel::Live_Controls_Idle() {
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
-    f.Label19[12].setVisible(false);
+    f.graph().Label19[12].setVisible(false);
     f.Label42[1].setVisible(false);
 }
 

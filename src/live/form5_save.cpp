@@ -19,6 +19,7 @@
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
 #include "store/TimeText.h"

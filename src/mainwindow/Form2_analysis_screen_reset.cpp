@@ -1,4 +1,5 @@
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScreenResetRules.h"
 #include "live/LivePanel.h"
@@ -63,11 +64,11 @@ void screenDatesAndReadout(Form2& f) {
     f.Combo2->setText(time);
     f.Text2[5].setText(QString());
     for (const auto& [index, caption] : graphs::readoutCaptions()) {
-        f.Label19[index].setCaption(caption);
+        f.graph().Label19[index].setCaption(caption);
     }
-    f.SSPanel13->setCaption(QStringLiteral("Borg_"));
-    f.SSPanel14->setCaption(QStringLiteral("下肢部"));
-    f.Label19[4].setCaption(QStringLiteral(" "));
+    f.graph().SSPanel13->setCaption(QStringLiteral("Borg_"));
+    f.graph().SSPanel14->setCaption(QStringLiteral("下肢部"));
+    f.graph().Label19[4].setCaption(QStringLiteral(" "));
     f.Label50[45].setCaption(QString());
     f.Label42[0].setCaption(QString());
 }

@@ -11,6 +11,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -53,8 +54,8 @@ protected:
                 return;
             }
             confirm.setEnabled(false);
-            form.Label19[12].setVisible(true);
-            form.Label19[12].setCaption(kDataSeen);
+            form.graph().Label19[12].setVisible(true);
+            form.graph().Label19[12].setCaption(kDataSeen);
             g_Connecting = 0;
         });
         confirm.setEnabled(true);
