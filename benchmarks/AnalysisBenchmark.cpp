@@ -14,6 +14,7 @@
 #include "common/LiveGlobals.h"
 #include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -126,7 +127,7 @@ void BM_LivePass(benchmark::State& state) {
     analysisSettings();
     g_Live_Sample_No = n;
     g_After_Test_Phase = 1;
-    form.Label19[12].setCaption(QStringLiteral("終了後経過時間 ："));
+    form.graph().Label19[12].setCaption(QStringLiteral("終了後経過時間 ："));
     for (auto _ : state) {
         form.Blu_6mw_Analysis();
     }

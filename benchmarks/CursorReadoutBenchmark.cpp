@@ -28,7 +28,7 @@ Form2& readoutForm(int samples) {
     for (int i = 0; i <= samples; ++i) {
         g_Plot_Time[i] = platform::dora::Num2Time(36000 + i);
     }
-    form.Label19[12].setCaption(QString());
+    form.graph().Label19[12].setCaption(QString());
     form.SSCommand11->setCaption(QStringLiteral("作 成"));
     return form;
 }

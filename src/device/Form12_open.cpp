@@ -16,6 +16,7 @@
 #include "device/RecordingDecode.h"
 #include "device/RecordingSeries.h"
 #include "device/RegistryGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"

@@ -12,6 +12,7 @@
 #include "device/OpenRecording.h"
 #include "device/RecordingSeries.h"
 #include "graphs/FirstDrawFlags.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
@@ -138,13 +139,13 @@ void rowShowDates(Form2& f, int recording) {
 
 void rowShowReadoutClear(Form2& f) {
     for (const int i : {0, 1, 2, 3, 13}) {
-        skipOnFailure([&] { f.Label19[i].setCaption(QString()); });
+        skipOnFailure([&] { f.graph().Label19[i].setCaption(QString()); });
     }
-    f.SSPanel13->setCaption(QString());
+    f.graph().SSPanel13->setCaption(QString());
     for (const int i : {8, 9, 14, 4, 10}) {
-        skipOnFailure([&] { f.Label19[i].setCaption(QString()); });
+        skipOnFailure([&] { f.graph().Label19[i].setCaption(QString()); });
     }
-    f.SSPanel14->setCaption(QString());
+    f.graph().SSPanel14->setCaption(QString());
 }
 
 // The clicked row's linking mark toggles; false when the handler ends here.

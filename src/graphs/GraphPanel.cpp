@@ -17,3 +17,12 @@ void graphs::GraphPanel::makeCursorReadoutControls() {
 void graphs::GraphPanel::makeGraphPanelControls() {
     SSPanel1 = new platform::SSPanel(f.SSTab1->page(1));
 }
+
+void graphs::GraphPanel::makeLinkStatusLabels() {
+    Label19 = platform::makeControls<platform::Label>(f.SSTab1->page(1), {12, 15});
+}
+
+void graphs::GraphPanel::makeLegsBorgPanels() {
+    SSPanel13 = new platform::SSPanel(f.SSTab1->page(1));
+    SSPanel14 = new platform::SSPanel(f.SSTab1->page(1));
+}

@@ -44,6 +44,12 @@ public:
     void wireCursorReadout();
     void wireGraphPanel();
     void makeSnapshotReadout();
+    // The link status Label19(12) and Label19(15), made with the menu bar's controls; the legs
+    // Borg read-out panels, made with the page switch's; the cursor read-out's labels, made with
+    // the window cut's.
+    void makeLinkStatusLabels();
+    void makeLegsBorgPanels();
+    void makeReadoutLabels();
 
     // The scales of the trend graphs: the standard lines over a redrawn graph, the automatic
     // scale and its limits.
@@ -141,6 +147,14 @@ public:
     void List2_KeyDown(int KeyCode);
     void List4_KeyDown(int KeyCode);
 
+    // The cursor read-out of the graphs, Label19(0) to Label19(14) beside the link status
+    // Label19(12): measurement time, SpO2, pulse rate and chest Borg value in SSPanel13, the leg
+    // Borg value Label19(11) in SSPanel14; hidden until the read-out shows them. The panels show
+    // only while some minute holds a legs value.
+    platform::ControlArray<platform::Label> Label19;
+    platform::SSPanel* SSPanel13 = nullptr;
+    platform::SSPanel* SSPanel14 = nullptr;
+    void Legs_Borg_Panels_Show();
     // The graphs' cursor lines in VSDraw1..3, the scale captions the read-out recolours, the
     // alarm strip's pop-up inside VSDraw1 and the box that takes the focus while the mouse
     // reads the graphs.

@@ -136,8 +136,8 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
     g_Mouse_Plot_Pos = p;
 
     if (f.SSCommand7->caption().trimmed() == QStringLiteral("設 定")) {
-        if (f.Label19[2].caption() == QStringLiteral(" _ ---") ||
-            !f.Label19[1].caption().trimmed().startsWith(QStringLiteral("歩行中"))) {
+        if (Label19[2].caption() == QStringLiteral(" _ ---") ||
+            !Label19[1].caption().trimmed().startsWith(QStringLiteral("歩行中"))) {
             platform::Beep();
             return;
         }

@@ -147,8 +147,8 @@ void graphs::GraphPanel::graphCreateBegin() {
                 ? QStringLiteral("== グラフ上から 歩行開始時刻 をクリックして選択します ==")
                 : QStringLiteral("== リストから 歩行開始時刻 をＷクリックして選択します =="));
         f.Label50[46].setVisible(true);
-        f.SSPanel13->setVisible(false);
-        f.SSPanel14->setVisible(false);
+        SSPanel13->setVisible(false);
+        SSPanel14->setVisible(false);
     } else if (source == 3) {
         Pick_By_Hand = 0;
         if (!rtData) {
@@ -219,7 +219,7 @@ void graphs::GraphPanel::graphCreateCancel() {
     f.VSDraw1->setEnabled(true);
     f.VSDraw2->setEnabled(true);
     f.Label50[46].setVisible(false);
-    f.Label19[1].setVisible(false);
+    Label19[1].setVisible(false);
     f.SSCommand11->setCaption(QStringLiteral("開 始"));
     f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
     createGraphsBack(f, platform::colour::kWhite);
@@ -266,8 +266,8 @@ void graphs::GraphPanel::graphCreateRemake() {
         return;
     }
 
-    f.SSPanel13->setVisible(false);
-    f.SSPanel14->setVisible(false);
+    SSPanel13->setVisible(false);
+    SSPanel14->setVisible(false);
     Remake_Confirmed = 1;
     Module1::Walk_Stop_Fill_Undo();
     for (int i : {0, 1}) {

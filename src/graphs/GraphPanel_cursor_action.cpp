@@ -103,8 +103,8 @@ void graphs::GraphPanel::Cursor_Action_Walk_Stop() {
     Module1::Trend_Graph_Draw();
     shell::skipOnFailure(Module1::Borg_Graph_Draw);
     g_Walk_Stop_Sample = int(std::nearbyint(g_Walk_Start_Sample + g_Window_First));
-    const QString time = store::trimBlanks(f.Label19[0].caption());
-    const QString phase = store::trimBlanks(f.Label19[1].caption());
+    const QString time = store::trimBlanks(Label19[0].caption());
+    const QString phase = store::trimBlanks(Label19[1].caption());
     MUS_Down_Time_Text = time;
     MUS_Down_Phase_Text = phase;
     if (time.endsWith(QStringLiteral("---")) || phase.endsWith(QStringLiteral("---"))) {

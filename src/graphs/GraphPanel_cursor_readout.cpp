@@ -68,7 +68,7 @@ void graphs::GraphPanel::Cursor_Readout(int graph, double x) {
     if (graph == 1) {
         Label8->setVisible(false);
     }
-    const QString status = f.Label19[12].caption().trimmed();
+    const QString status = Label19[12].caption().trimmed();
     if (!step) {
         for (int i : {0, 1, 2, 5, 6}) {
             Label6[i].setForeColor(platform::syscolor::kButtonText);
@@ -110,22 +110,22 @@ void graphs::GraphPanel::Cursor_Readout(int graph, double x) {
     const graphs::CursorSetting setting =
         graphs::cursorSetting(step, status, create, f.Frame4->visible());
 
-    graphs::CursorTexts t{.time = f.Label19[0].caption(),
-                          .phase = f.Label19[1].caption(),
-                          .phaseShown = f.Label19[1].visible(),
-                          .spo2 = f.Label19[2].caption(),
-                          .pulse = f.Label19[3].caption(),
-                          .spo2Word = f.Label19[8].caption(),
-                          .spo2Sub = f.Label19[9].caption(),
-                          .chestBorg = f.Label19[13].caption(),
-                          .chestWord = f.Label19[10].caption(),
-                          .legsBorg = f.SSPanel13->caption(),
-                          .legsWord = f.SSPanel14->caption(),
-                          .cmpSpo2 = f.Label19[6].caption(),
-                          .cmpPulse = f.Label19[5].caption(),
-                          .cmpTime = f.Label19[7].caption(),
-                          .cmpChest = f.Label19[14].caption(),
-                          .cmpLegs = f.Label19[4].caption()};
+    graphs::CursorTexts t{.time = Label19[0].caption(),
+                          .phase = Label19[1].caption(),
+                          .phaseShown = Label19[1].visible(),
+                          .spo2 = Label19[2].caption(),
+                          .pulse = Label19[3].caption(),
+                          .spo2Word = Label19[8].caption(),
+                          .spo2Sub = Label19[9].caption(),
+                          .chestBorg = Label19[13].caption(),
+                          .chestWord = Label19[10].caption(),
+                          .legsBorg = SSPanel13->caption(),
+                          .legsWord = SSPanel14->caption(),
+                          .cmpSpo2 = Label19[6].caption(),
+                          .cmpPulse = Label19[5].caption(),
+                          .cmpTime = Label19[7].caption(),
+                          .cmpChest = Label19[14].caption(),
+                          .cmpLegs = Label19[4].caption()};
     const graphs::CursorInputs in{
         .own = {g_Plot_Time, g_Plot_Spo2, g_Plot_Pulse, g_Plot_Borg_Chest, g_Plot_Borg_Legs},
         .cmp = {g_Cmp_Plot_Time, g_Cmp_Plot_Spo2, g_Cmp_Plot_Pulse, kCursorNoBorg, kCursorNoBorg},
@@ -155,21 +155,21 @@ void graphs::GraphPanel::Cursor_Readout(int graph, double x) {
         {9, &t.spo2Sub}, {13, &t.chestBorg}, {10, &t.chestWord}, {6, &t.cmpSpo2}, {5, &t.cmpPulse},
         {7, &t.cmpTime}, {14, &t.cmpChest},  {4, &t.cmpLegs}};
     for (const auto& [index, text] : labels) {
-        f.Label19[index].setCaption(*text);
-        f.Label19[index].setVisible(index != 1 || t.phaseShown);
+        Label19[index].setCaption(*text);
+        Label19[index].setVisible(index != 1 || t.phaseShown);
     }
     if (t.phaseBlack) {
-        f.Label19[1].setForeColor(platform::colour::kBlack);
+        Label19[1].setForeColor(platform::colour::kBlack);
     }
-    f.SSPanel13->setCaption(t.legsBorg);
-    f.SSPanel14->setCaption(t.legsWord);
+    SSPanel13->setCaption(t.legsBorg);
+    SSPanel14->setCaption(t.legsWord);
     if (graph == 1) {
         f.setMousePointer(platform::Form::DefaultPointer);
     }
 }
 
 void graphs::GraphPanel::VSDraw3_MouseMove(int, int, double X, double) {
-    if (f.Label19[12].caption().trimmed() == kCursorWaiting || g_Window_Samples == 0) {
+    if (Label19[12].caption().trimmed() == kCursorWaiting || g_Window_Samples == 0) {
         return;
     }
     const long long p = cursorRound(X);

@@ -115,7 +115,7 @@ void graphs::GraphPanel::WT_6mw_Graph() {
     g_Range_Start = int(std::lround(r.rangeStart));
     g_Range_Start_Index = r.rangeStartIndex;
     g_Range_State = 1;
-    shell::skipOnFailure([&] { f.Label19[1].setVisible(false); });
+    shell::skipOnFailure([&] { Label19[1].setVisible(false); });
     f.lockCutControls(true);
     if (r.outcome == analysis::CutOutcome::NoWindowStart) {
         platform::Beep();

@@ -11,10 +11,10 @@ void Module2::Graph_Panel_Clear() {
 
 void graphs::GraphPanel::Graph_Panel_Clear() {
     for (const int i : {0, 1, 2, 3, 8, 9, 10, 13}) {
-        f.Label19[i].setCaption(QString());
+        Label19[i].setCaption(QString());
     }
-    f.SSPanel14->setCaption(QString());
-    f.SSPanel13->setCaption(QString());
+    SSPanel14->setCaption(QString());
+    SSPanel13->setCaption(QString());
     f.Label50[45].setCaption(QString());
     f.SSCommand6[0].setEnabled(false);
     f.SSCommand6[4].setEnabled(false);

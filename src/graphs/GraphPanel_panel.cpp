@@ -104,9 +104,9 @@ private:
 }  // namespace
 
 void graphs::GraphPanel::wireGraphPanel() {
-    std::vector<QWidget*> inFront = {f.SSPanel13, f.SSPanel14, &f.SSCommand6[0], &f.SSCommand6[4]};
+    std::vector<QWidget*> inFront = {SSPanel13, SSPanel14, &f.SSCommand6[0], &f.SSCommand6[4]};
     // The live status line and the lap-mat indicator stand over the graphs, not in the column.
-    for (const auto& [index, label] : f.Label19) {
+    for (const auto& [index, label] : Label19) {
         if (label->parentWidget() == f.SSTab1->page(1) && index != 12 && index != 15) {
             inFront.push_back(label);
         }

@@ -86,7 +86,7 @@ bool graphs::GraphPanel::Rest_Point_First(int pos) {
     }
     const int count = g_Rest_Marker_Count;
     if (count < graphs::rest::kTableRows) {
-        f.testData().Label38[2 * count].setCaption(graphs::rest::startText(f.Label19[1].caption()));
+        f.testData().Label38[2 * count].setCaption(graphs::rest::startText(Label19[1].caption()));
     }
     for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
         graph->setPenWidth(1);
@@ -95,7 +95,7 @@ bool graphs::GraphPanel::Rest_Point_First(int pos) {
     g_Range_State = 1;
     g_Range_Start_Index = pos;
     g_Range_Start = pos;
-    f.Label19[1].setCaption(QStringLiteral("休憩範囲 _ 00：00"));
+    Label19[1].setCaption(QStringLiteral("休憩範囲 _ 00：00"));
     f.SSCommand9->setEnabled(false);
     f.SSCommand4->setCaption(QStringLiteral("中 止"));
     return true;
@@ -131,8 +131,7 @@ bool graphs::GraphPanel::Rest_Point_Second(int pos) {
     const QString first = restPlotTime(g_Range_Start_Index);
     const int count = g_Rest_Marker_Count;
     if (count < graphs::rest::kTableRows) {
-        f.testData().Label38[2 * count + 1].setCaption(
-            graphs::rest::lengthText(f.Label19[1].caption()));
+        f.testData().Label38[2 * count + 1].setCaption(graphs::rest::lengthText(Label19[1].caption()));
     }
     g_Rest_Draw_Count = count + 1;
     const int length =

@@ -7,6 +7,7 @@
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LiveAlarms.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
@@ -155,7 +156,7 @@ void LivePanel::Rx_Connect_Failed() {
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
-    f.Label19[12].setVisible(false);
+    f.graph().Label19[12].setVisible(false);
     f.Label50[46].setVisible(false);
     f.VSDraw1->setBackColor(platform::syscolor::kWindowBackground);
     f.VSDraw2->setBackColor(platform::syscolor::kWindowBackground);

@@ -10,6 +10,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -35,8 +36,8 @@ void statusShow(Form2& form, const QString& caption) {
     form.Label50[46].setForeColor(kStatusColour);
     form.Label50[46].setCaption(caption);
     form.Label50[46].setVisible(true);
-    form.SSPanel13->setVisible(false);
-    form.SSPanel14->setVisible(false);
+    form.graph().SSPanel13->setVisible(false);
+    form.graph().SSPanel14->setVisible(false);
 }
 
 }  // namespace
@@ -93,8 +94,8 @@ void LivePanel::Live_Auto_End_Check() {
         return;
     }
     statusShow(f, QStringLiteral("*****　 測定終了 待機中 　*****"));
-    f.Label19[12].setBackColor(kLightGreen);
-    f.Label19[12].setCaption(device::endWaitCaption(g_Live_Sample_No - g_Window_First));
+    f.graph().Label19[12].setBackColor(kLightGreen);
+    f.graph().Label19[12].setCaption(device::endWaitCaption(g_Live_Sample_No - g_Window_First));
     if (!device::endSecondReached(f.Label50[10].caption())) {
         return;
     }
@@ -113,8 +114,8 @@ void LivePanel::Live_Auto_End_Run() {
     Timer9->setEnabled(false);
     Live_Auto_Remainder();
     statusShow(f, QStringLiteral("***** 　測定終了 保存中 　*****"));
-    f.Label19[12].setBackColor(kLightGrey);
-    f.Label19[12].setCaption(QString());
+    f.graph().Label19[12].setBackColor(kLightGrey);
+    f.graph().Label19[12].setCaption(QString());
 
     g_Countdown_Chimes = 5;
     Timer10->setEnabled(true);
@@ -143,7 +144,7 @@ void LivePanel::Live_Auto_End_Run() {
     SSCommand2->setCaption(QStringLiteral("開 始"));
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Alarm2_State = 1;
-    f.Label19[12].setVisible(false);
+    f.graph().Label19[12].setVisible(false);
     f.Label42[1].setVisible(false);
     if (trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成") && g_Past_Test_State == 0) {
         f.SSCommand4->setEnabled(true);

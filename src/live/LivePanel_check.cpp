@@ -2,6 +2,7 @@
 #include "common/TestDataCheck.h"
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
@@ -42,9 +43,9 @@ namespace live {
 // The first samples of a live test: the display waits and counts down the samples still needed.
 void LivePanel::Live_Check_Wait() {
     graphsBack(f, kNotReadyGraph);
-    f.Label19[12].setVisible(true);
-    f.Label19[12].setBackColor(kNotReadyCaption);
-    f.Label19[12].setCaption(QStringLiteral("測定待機中"));
+    f.graph().Label19[12].setVisible(true);
+    f.graph().Label19[12].setBackColor(kNotReadyCaption);
+    f.graph().Label19[12].setCaption(QStringLiteral("測定待機中"));
     showCount(f, 33 - g_Window_Samples);
     g_Rx_Watchdog = -10;
 }
@@ -59,12 +60,12 @@ void LivePanel::Live_Check_Good() {
     SSCommand2->setCaption(QStringLiteral("測定開始"));
     g_Connecting = 0;
     if (Check_Good_Count < kGoodRun || g_Window_Samples < kGoodRun) {
-        f.Label19[12].setBackColor(kNotReadyCaption);
+        f.graph().Label19[12].setBackColor(kNotReadyCaption);
         graphsBack(f, kNotReadyGraph);
         showCount(f, 10 - Check_Good_Count);
         return;
     }
-    f.Label19[12].setBackColor(kReady);
+    f.graph().Label19[12].setBackColor(kReady);
     graphsBack(f, kReady);
     f.Label50[46].setVisible(false);
     bool walkTest = false;

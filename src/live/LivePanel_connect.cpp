@@ -10,6 +10,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
@@ -56,8 +57,8 @@ void LivePanel::Live_Connect_Cancel() {
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
-    f.Label19[12].setVisible(false);
-    f.Label19[15].setVisible(false);
+    f.graph().Label19[12].setVisible(false);
+    f.graph().Label19[15].setVisible(false);
     f.Frame15->setVisible(false);
     Timer11->setEnabled(false);
     for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
@@ -94,7 +95,7 @@ void LivePanel::Live_Connection_Wait(const QString& openStart, const QString& op
     }
     for (;;) {
         platform::DoEvents();
-        const bool dataSeen = trimBlanks(f.Label19[12].caption()) == kDataSeen;
+        const bool dataSeen = trimBlanks(f.graph().Label19[12].caption()) == kDataSeen;
         if (dataSeen) {
             g_Base_Spo2 = 0;
             g_Base_Pulse = 0;
@@ -151,7 +152,7 @@ void LivePanel::Live_Measure_Start() {
     f.Label50[46].setAlignment(platform::Label::AlignCenter);
     f.SSCommand6[0].setEnabled(true);
     g_Recovery_Done_Time.clear();
-    if (!f.Label19[12].visible()) {
+    if (!f.graph().Label19[12].visible()) {
         platform::Beep();
         return;
     }
@@ -218,7 +219,7 @@ void LivePanel::Live_Measure_Start() {
     g_Sample_Time.assign(g_Test_Samples + 3601, QString());
     Range_Rest();
     g_Run_Mode = mode;
-    f.Label19[12].setVisible(true);
+    f.graph().Label19[12].setVisible(true);
 
     if (g_Rest_Timing_Off != 0) {
         SSCommand30[0].setEnabled(false);
@@ -239,7 +240,7 @@ void LivePanel::Live_Measure_Start() {
     for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
         draw->setBackColor(platform::syscolor::kWindowBackground);
     }
-    f.Label19[12].setBackColor(kLightGrey);
+    f.graph().Label19[12].setBackColor(kLightGrey);
     f.setMousePointer(platform::Form::DefaultPointer);
     Blu_Make_Graph();
     Blu_Borg_Show1();
@@ -285,8 +286,8 @@ void LivePanel::Live_Give_Up() {
     Timer6->setEnabled(false);
     SSCommand2->setForeColor(0);
     g_Alarm2_State = 1;
-    f.Label19[12].setVisible(false);
-    f.Label19[15].setVisible(false);
+    f.graph().Label19[12].setVisible(false);
+    f.graph().Label19[15].setVisible(false);
     f.Label42[1].setVisible(false);
     Live_Borg_Boxes_Reset();
     f.Frame15->setVisible(false);

@@ -11,6 +11,7 @@
 #include "common/TestDataCheck.h"
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "live/Form7.h"
 #include "live/LivePanel.h"

@@ -5,6 +5,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/LivePlot.h"
 #include "mainwindow/Form2.h"
@@ -55,11 +56,11 @@ void LivePanel::Blu_Make_Graph() {
     shell::skipOnFailure([&] { Live_Graph_Plot(); });
     shell::skipOnFailure([&] { Live_Graph_Marks(); });
     shell::skipOnFailure([&] {
-        if (store::trimBlanks(f.Label19[12].caption()) ==
+        if (store::trimBlanks(f.graph().Label19[12].caption()) ==
             QStringLiteral("Bluetooth_データを確認中")) {
             Live_Check_Good();
         } else {
-            f.Label19[15].setVisible(false);
+            f.graph().Label19[15].setVisible(false);
         }
     });
     if (g_Plot_X_Built == 0) {

@@ -8,6 +8,7 @@
 #include "common/Module1_Palette.h"
 #include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -76,8 +77,8 @@ void LivePanel::Live_Borg_Show(bool legs) {
     const std::uint32_t fill = live::paletteColour(legs ? g_Graph_Color_25 : g_Graph_Color_04);
     const std::uint32_t grid = live::paletteColour(g_Graph_Color_19);
     if (legs) {
-        f.SSPanel13->setVisible(inputOn);
-        f.SSPanel14->setVisible(inputOn);
+        f.graph().SSPanel13->setVisible(inputOn);
+        f.graph().SSPanel14->setVisible(inputOn);
     }
 
     const auto& cells = legs ? kLegCells : kChestCells;

@@ -8,6 +8,7 @@
 #include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -282,8 +283,8 @@ void LivePanel::Live_Graph_Marks() {
         }
         f.VSDraw1->setPenWidth(0);
     }
-    const bool checking =
-        store::trimBlanks(f.Label19[12].caption()) == QStringLiteral("Bluetooth_データを確認中");
+    const bool checking = store::trimBlanks(f.graph().Label19[12].caption()) ==
+                          QStringLiteral("Bluetooth_データを確認中");
     if (checking || g_Run_Mode == 2 || (g_Borg_Chest_Mode == 1 && g_Borg_Legs_Mode == 1)) {
         return;
     }

@@ -1,3 +1,4 @@
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/LiveReadOutColours.h"
 #include "mainwindow/Form2.h"
@@ -43,14 +44,14 @@ void LivePanel::layoutLiveMonitor() {
     f.Label50[1].setVisible(true);
 
     // The status line shares its row with the waiting and saving captions beside it.
-    f.Label19[12].setGeometryTwips(120, 60, 3600, 300);
-    f.Label19[12].setCaption("歩行開始 ：");
-    f.Label19[12].setBackColor(kStatusGrey);
-    f.Label19[12].setVisible(false);
-    f.Label19[15].setGeometryTwips(8640, 60, 1400, 300);
-    f.Label19[15].setCaption("LapStart");
-    f.Label19[15].setAlignment(platform::Label::AlignCenter);
-    f.Label19[15].setVisible(false);
+    f.graph().Label19[12].setGeometryTwips(120, 60, 3600, 300);
+    f.graph().Label19[12].setCaption("歩行開始 ：");
+    f.graph().Label19[12].setBackColor(kStatusGrey);
+    f.graph().Label19[12].setVisible(false);
+    f.graph().Label19[15].setGeometryTwips(8640, 60, 1400, 300);
+    f.graph().Label19[15].setCaption("LapStart");
+    f.graph().Label19[15].setAlignment(platform::Label::AlignCenter);
+    f.graph().Label19[15].setVisible(false);
 
     f.Label30[6].setVisible(false);
 }

@@ -1,3 +1,4 @@
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -55,7 +56,7 @@ void LivePanel::connectMarks() {
                             [this](int i) { SSCommand30_MouseEnter(i); });
     SSCommand30.connectEach(&platform::SSCommand::MouseLeave,
                             [this](int i) { SSCommand30_MouseLeave(i); });
-    f.Label19.connectEach(&platform::Label::Click, [this](int i) { Label19_Click(i); });
+    f.graph().Label19.connectEach(&platform::Label::Click, [this](int i) { Label19_Click(i); });
     f.Label50.connectEach(&platform::Label::Click, [this](int i) { Label50_Click(i); });
     f.Label70.connectEach(&platform::Label::Click, [this](int i) { Label70_Click(i); });
     f.Label70.connectEach(&platform::Label::MouseMove,

@@ -6,6 +6,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LinkReconnect.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -53,7 +54,7 @@ void LivePanel::Link_Wait(int ms) {
 
 void LivePanel::Link_Reset() {
     f.setMousePointer(platform::Form::Hourglass);
-    platform::Label& status = f.Label19[12];
+    platform::Label& status = f.graph().Label19[12];
     if (status.caption().trimmed() != kWaitingForMeasurement) {
         if (g_Live_Sample_No > 11) {
             const QString kept = status.caption().trimmed();
@@ -96,7 +97,7 @@ void LivePanel::Link_Reset() {
 
 void LivePanel::Link_Check() {
     f.setMousePointer(platform::Form::Hourglass);
-    platform::Label& lapStart = f.Label19[15];
+    platform::Label& lapStart = f.graph().Label19[15];
     busyLook(lapStart, true);
     shell::skipOnFailure([this] {
         f.reception().PDQComm2->setSettings(device::linkCheckSettings());

@@ -29,7 +29,7 @@ void LivePanel::SSPanel16_Click(int Index) {
     switch (Index) {
         case 0:
             // Not in the last seconds before the phase clock's minute changes.
-            if (device::commentRefused(f.Label19[12].caption())) {
+            if (device::commentRefused(f.graph().Label19[12].caption())) {
                 platform::Beep();
                 return;
             }

@@ -4,6 +4,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "device/AdapterGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/LivePhase.h"
 #include "mainwindow/Form2.h"
@@ -115,7 +116,7 @@ void LivePanel::Live_Phase_Show() {
     }
     in.windowFirst = g_Window_First;
 
-    const QString shownBefore = store::trimBlanks(f.Label19[12].caption());
+    const QString shownBefore = store::trimBlanks(f.graph().Label19[12].caption());
     skipOnFailure([&] { f.Label50[10].setCaption(Num2Time(live::sampleElapsedSeconds(in))); });
     if (store::trimBlanks(g_Live_Display_Start).isEmpty()) {
         g_Live_Display_Start = clockNow();
@@ -131,12 +132,12 @@ void LivePanel::Live_Phase_Show() {
     }
 
     const live::PhaseView view = live::phaseView(in);
-    f.Label19[12].setVisible(view.stage != live::Stage::Hidden);
+    f.graph().Label19[12].setVisible(view.stage != live::Stage::Hidden);
     if (view.phase != 0) {
         g_Live_Phase = view.phase;
     }
     if (view.stage != live::Stage::Hidden) {
-        f.Label19[12].setCaption(view.caption);
+        f.graph().Label19[12].setCaption(view.caption);
     }
     switch (view.stage) {
         case live::Stage::WaitingForWalk:
@@ -163,9 +164,9 @@ void LivePanel::Live_Phase_Show() {
         case live::Stage::Check:
             skipOnFailure([&] {
                 if (g_BT_Link_Mode != 1) {
-                    f.Label19[15].setVisible(false);
+                    f.graph().Label19[15].setVisible(false);
                 } else if (g_Lap_Timing_Off == 0) {
-                    f.Label19[15].setVisible(true);
+                    f.graph().Label19[15].setVisible(true);
                 }
                 if (view.stage == live::Stage::Check) {
                     f.SSPanel6[3].setEnabled(true);

@@ -5,6 +5,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/LiveRecord.h"
 #include "live/LiveSeries.h"
@@ -75,7 +76,7 @@ void LivePanel::Blu_Data_Show() {
         g_Rx_Watchdog = 0;
     }
     shell::skipOnFailure([&] {
-        platform::Label& status = f.Label19[12];
+        platform::Label& status = f.graph().Label19[12];
         status.setBackColor(status.backColor() == kBlinkGrey ? kBlinkGreen : kBlinkGrey);
     });
     Live_Value_Show();
@@ -122,7 +123,7 @@ void LivePanel::Live_Lap_Code(bool lapPress) {
             g_Rx_Record.clear();
             return;
         }
-        shell::skipOnFailure([&] { f.Label19[15].setBackColor(kBlinkGreen); });
+        shell::skipOnFailure([&] { f.graph().Label19[15].setBackColor(kBlinkGreen); });
     }
     const int last = g_Live_Sample_No - 1;
     if (last >= 0 && static_cast<std::size_t>(last) < g_Sample_Spo2.size() &&

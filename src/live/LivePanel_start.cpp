@@ -11,6 +11,7 @@
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
 #include "device/Module1_ComPort.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
@@ -144,7 +145,7 @@ void LivePanel::Live_Start_Sequence() {
     SSCommand30[0].setForeColor(0);
     SSCommand30[1].setForeColor(0);
     g_Recovery_Done_Time.clear();
-    f.Label19[12].setCaption(QString());
+    f.graph().Label19[12].setCaption(QString());
 
     if (trimBlanks(f.Text2[1].text()).isEmpty()) {
         platform::Beep();
@@ -370,7 +371,7 @@ void LivePanel::Live_Start_Screen() {
         f.Option1[i].setEnabled(false);
     }
     f.Label46[7].setEnabled(false);
-    f.Label19[12].setVisible(false);
+    f.graph().Label19[12].setVisible(false);
     f.Label23[5].setVisible(true);
     f.Label23[5].setCaption(QStringLiteral("〔 Blu_ File 〕"));
     f.Label23[5].setForeColor(0);
@@ -509,7 +510,7 @@ void LivePanel::Live_Failure(int number) {
     }
     f.Label34[0].setVisible(false);
     f.Label41[0].setVisible(false);
-    f.Label19[12].setVisible(false);
+    f.graph().Label19[12].setVisible(false);
     // The live clock stops with the measurement, so nothing after the failure is counted.
     for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer11}) {
         timer->setEnabled(false);

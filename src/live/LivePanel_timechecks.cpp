@@ -9,6 +9,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "live/LivePanel.h"
 #include "live/LiveTimeLimit.h"
@@ -87,7 +88,7 @@ void LivePanel::Live_Time_Over() {
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
-    f.Label19[12].setVisible(false);
+    f.graph().Label19[12].setVisible(false);
     if (measuring) {
         Live_Auto_Remainder();
         Live_Teardown();

@@ -2,6 +2,7 @@
 #include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/GraphPanel.h"
 #include "help/Form3.h"
 #include "live/Form7.h"
 #include "live/LivePanel.h"
@@ -102,7 +103,8 @@ struct Tick {
                 g_Walk_Stop_Disabled = 1;
                 stepTime();
                 if (g_Step_Elapsed_Sec >= g_Pre_Rest_Step * 60 ||
-                    f.Label19[12].caption() == QStringLiteral(" 歩行開始まで ： 00分00秒")) {
+                    f.graph().Label19[12].caption() ==
+                        QStringLiteral(" 歩行開始まで ： 00分00秒")) {
                     platform::DoEvents();
                     minuteRestart();
                     slotAdvance(f, g_Borg_Input_Pos + 1, g_Pre_Rest_Steps);
@@ -155,7 +157,7 @@ struct Tick {
     void minuteBar() {
         platform::VSDraw& bar = *f.live().VSDraw4;
         bar.setBackColor(platform::syscolor::kWindowBackground);
-        const bool checking = trimBlanks(f.Label19[12].caption()) == kChecking;
+        const bool checking = trimBlanks(f.graph().Label19[12].caption()) == kChecking;
         const bool lastDone = g_Borg_Input_Pos == g_Post_Rest_Steps + 49 &&
                               (!promptFlag(g_Borg_Input_Pos) || !f.live().Timer12->enabled());
         if (checking || lastDone) {
@@ -175,7 +177,7 @@ struct Tick {
     }
 
     void hideBeforeBoundary() {
-        if (!live::hideBeforeBoundary(f.Label19[12].caption())) {
+        if (!live::hideBeforeBoundary(f.graph().Label19[12].caption())) {
             return;
         }
         if (commentWindowShown()) {

@@ -1,5 +1,6 @@
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtMergeWindow.h"
@@ -55,8 +56,8 @@ void markersRests(Form2& f, const rtmerge::Placement& placement) {
 }
 
 void markersBorg(Form2& f) {
-    f.SSPanel13->setVisible(false);
-    f.SSPanel14->setVisible(false);
+    f.graph().SSPanel13->setVisible(false);
+    f.graph().SSPanel14->setVisible(false);
     for (int i = 0; i < 75; ++i) {
         const rtmerge::BorgSlot chest =
             rtmerge::borgSlot(Test_Record.RT_Borg_Chest[std::size_t(i)]);
@@ -66,8 +67,8 @@ void markersBorg(Form2& f) {
         f.testData().Text14[i].setText(legs.text);
         g_Borg_Leg_Values[std::size_t(i)] = legs.value;
         if (!legs.text.isEmpty() && legs.text != QStringLiteral("0")) {
-            f.SSPanel13->setVisible(true);
-            f.SSPanel14->setVisible(true);
+            f.graph().SSPanel13->setVisible(true);
+            f.graph().SSPanel14->setVisible(true);
         }
     }
 }

@@ -28,22 +28,22 @@ void ComparePanel::Command9_Click(int Index) {
             }
             f.Label46[7].setEnabled(true);
             for (const int i : {4, 5, 6, 7, 14}) {
-                f.Label19[i].setVisible(false);
+                f.graph().Label19[i].setVisible(false);
             }
             for (const int i : {1, 5, 7, 10}) {
                 f.Label29[i].setVisible(false);
             }
             f.Label65[5].setCaption(mainwindow::pastSelectionCaption(0));
             Old_Files_Clear();
-            f.SSPanel13->setVisible(false);
-            f.SSPanel14->setVisible(false);
+            f.graph().SSPanel13->setVisible(false);
+            f.graph().SSPanel14->setVisible(false);
             f.Label29[12].setVisible(false);
             f.Label29[13].setVisible(false);
             for (int i = 0; i <= 74; ++i) {
                 const QString legs = store::trimBlanks(f.testData().Text14[i].text());
                 if (!legs.isEmpty() && legs != QLatin1String("0")) {
-                    f.SSPanel13->setVisible(true);
-                    f.SSPanel14->setVisible(true);
+                    f.graph().SSPanel13->setVisible(true);
+                    f.graph().SSPanel14->setVisible(true);
                     f.Label29[12].setVisible(true);
                     f.Label29[13].setVisible(true);
                     break;

@@ -4,6 +4,7 @@
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
@@ -119,7 +120,7 @@ void ComparePanel::Past_List_No_Match() {
         {0, "測定時刻_"}, {1, ""},   {2, "_"},   {3, "PR_"}, {4, " "},     {5, " "},     {6, " "},
         {7, " "},         {14, " "}, {8, "SpO"}, {9, "2"},   {10, "胸部"}, {13, "Borg_"}};
     for (const auto& [i, text] : panelIdle) {
-        f.Label19[i].setCaption(QString::fromUtf8(text));
+        f.graph().Label19[i].setCaption(QString::fromUtf8(text));
     }
     const std::pair<int, const char*> copyIdle[] = {
         {0, "測定時刻_"}, {1, ""},     {5, ""},      {10, ""},
@@ -129,8 +130,8 @@ void ComparePanel::Past_List_No_Match() {
     for (const auto& [i, text] : copyIdle) {
         f.Label29[i].setCaption(QString::fromUtf8(text));
     }
-    f.SSPanel13->setCaption(QStringLiteral("Borg_"));
-    f.SSPanel14->setCaption(QStringLiteral("下肢部"));
+    f.graph().SSPanel13->setCaption(QStringLiteral("Borg_"));
+    f.graph().SSPanel14->setCaption(QStringLiteral("下肢部"));
     f.Label50[45].setCaption(QString());
     f.Label42[0].setCaption(QString());
     for (int i = 0; i <= 8; ++i) {

@@ -305,14 +305,14 @@ void ComparePanel::vsFlexGrid1_Row_Open() {
 // The compared test's read-outs, with its legs Borg only when it holds leg values.
 void ComparePanel::Cmp_Readouts_Show(bool legs) {
     for (const int i : {5, 6, 7, 14}) {
-        f.Label19[i].setVisible(true);
+        f.graph().Label19[i].setVisible(true);
     }
     for (const int i : {1, 5, 7, 10}) {
         f.Label29[i].setVisible(true);
     }
-    f.Label19[4].setVisible(legs);
-    f.SSPanel13->setVisible(legs);
-    f.SSPanel14->setVisible(legs);
+    f.graph().Label19[4].setVisible(legs);
+    f.graph().SSPanel13->setVisible(legs);
+    f.graph().SSPanel14->setVisible(legs);
     for (const int i : {12, 13, 14}) {
         f.Label29[i].setVisible(legs);
     }

@@ -57,7 +57,7 @@ Form2::Form2() {
     makeResultCellsControls();
     makeResultCells();
     makeWindowCutControls();
-    makeReadoutLabels();
+    m_Graph->makeReadoutLabels();
     makeRecoveryPanelControls();
     m_TestData->connectRecoveryPanel();
     m_Graph->connectScaleButtons();

@@ -239,7 +239,6 @@ public:
     platform::ControlArray<platform::Label> Label34;
     platform::ControlArray<platform::Label> Label41;
     platform::VSDraw* VSDraw3 = nullptr;
-    platform::ControlArray<platform::Label> Label19;
     // The captioned frames that tell the rest marking's buttons from the walk stop's.
     platform::Frame* restMarkerFrame = nullptr;
     platform::Frame* walkStopMarkerFrame = nullptr;
@@ -302,11 +301,9 @@ private:
 
 public:
     // The page switch of SSTab1 and the graph buttons it presses: the strips and caption of the
-    // graph page, the legs Borg read-outs and the test-data panel.
+    // graph page and the test-data panel.
     platform::ControlArray<platform::Label> Label35;
     platform::ControlArray<platform::VSDraw> VSDraw7;
-    platform::SSPanel* SSPanel13 = nullptr;
-    platform::SSPanel* SSPanel14 = nullptr;
     // The test-data panel of page 0.
     platform::SSPanel* SSPanel7 = nullptr;
 
@@ -316,7 +313,6 @@ public:
     void SSCommand11_Click();
 
 private:
-    void Legs_Borg_Panels_Show();
     void connectTabSwitch();
 
 public:
@@ -415,14 +411,6 @@ public:
 
 private:
     void makeWindowCutControls();
-
-public:
-    // The cursor read-out of the graphs, Label19(0) to Label19(14) beside the link status
-    // Label19(12): measurement time, SpO2, pulse rate and chest Borg value in SSPanel13, the leg
-    // Borg value Label19(11) in SSPanel14; hidden until the read-out shows them.
-
-private:
-    void makeReadoutLabels();
 
 public:
     // The result table's row and column headings.

@@ -5,6 +5,7 @@
 #include "analysis/PhaseWindows.h"
 #include "common/LiveGlobals.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/LivePlot.h"
 #include "mainwindow/Form2.h"
@@ -18,7 +19,7 @@
 // to date sample by sample.
 void Form2::Blu_6mw_Analysis() {
     using namespace analysis;
-    if (const platform::Label* status = Label19.at(12);
+    if (const platform::Label* status = graph().Label19.at(12);
         status != nullptr &&
         status->caption().trimmed() == QStringLiteral("Bluetooth_データを確認中")) {
         return;

@@ -98,7 +98,7 @@ void Form2::makeMenuBarControls() {
     Label34 = platform::makeControls<platform::Label>(Frame15, {0});
     Label41 = platform::makeControls<platform::Label>(Frame15, {0});
     VSDraw3 = new platform::VSDraw(SSTab1->page(1));
-    Label19 = platform::makeControls<platform::Label>(SSTab1->page(1), {12, 15});
+    m_Graph->makeLinkStatusLabels();
     m_Live->makeRestLapButtons();
     m_History->makeSearchSwitchControls();
     restMarkerFrame = new platform::Frame(&Frame23[0]);
@@ -134,8 +134,7 @@ void Form2::makeTabSwitchControls() {
     m_Evaluation->makeCommentFrames();
     m_Live->makeReopenTimeLabel();
     m_History->makeSearchBoxControls();
-    SSPanel13 = new platform::SSPanel(SSTab1->page(1));
-    SSPanel14 = new platform::SSPanel(SSTab1->page(1));
+    m_Graph->makeLegsBorgPanels();
     m_Graph->makeWalkStartList();
     SSPanel7 = new platform::SSPanel(SSTab1->page(0));
 }

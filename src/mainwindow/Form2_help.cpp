@@ -1,4 +1,5 @@
 #include "common/WindowRequests.h"
+#include "graphs/GraphPanel.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PanelToggleRules.h"
@@ -11,7 +12,7 @@ void Form2::Image1_Click() {
         Forms::Form3().unload();
     }
     Image1->setBorderStyle(platform::Image::FixedSingle);
-    if (mainwindow::helpRefused(Label19[12].caption())) {
+    if (mainwindow::helpRefused(graph().Label19[12].caption())) {
         platform::Beep();
         return;
     }

@@ -19,6 +19,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
@@ -159,7 +160,7 @@ void Form2::Load_Steps() {
     g_View_Window_First = g_Saved_Window_First = g_Window_First;
     g_View_Sample_Count = g_Window_Samples_Kept = g_Saved_Window_Samples = g_Window_Samples;
 
-    Label19[12].setCaption(QString());
+    graph().Label19[12].setCaption(QString());
     g_Window_First = 0;
     SSCommand11->setEnabled(false);
     SSCommand4->setEnabled(false);

@@ -191,7 +191,7 @@ void Form2::vsFlexGrid2_Row_Open() {
     setMousePointer(Hourglass);
     g_Opened_Window_Samples = 0;
     g_Rest_Marker_Count = 0;
-    openEmptyCaption(Label19, 1);
+    openEmptyCaption(graph().Label19, 1);
     Label50[45].setCaption(QString());
     Label42[0].setCaption(QString());
     Label42[1].setCaption(QString());

@@ -11,6 +11,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
@@ -90,8 +91,8 @@ bool Form2::Open_Summary() {
         evaluation().VSDraw6[k].clear();
     }
     SSCommand6[0].setEnabled(true);
-    SSPanel13->setVisible(false);
-    SSPanel14->setVisible(false);
+    graph().SSPanel13->setVisible(false);
+    graph().SSPanel14->setVisible(false);
 
     const int row = history().vsFlexGrid2->row();
     const QString fileCaption = mainwindow::listFileCaption(row, g_File_Patient_Name);
@@ -119,8 +120,8 @@ bool Form2::Open_Summary() {
 void Form2::Open_Saved_Graph_Items() {
     Tab_Item_Code = QStringLiteral("1111");
     skipOnFailure([this] { Tab_Koumoku_On_Off(); });
-    SSPanel13->setVisible(m_Open_Leg_Values);
-    SSPanel14->setVisible(m_Open_Leg_Values);
+    graph().SSPanel13->setVisible(m_Open_Leg_Values);
+    graph().SSPanel14->setVisible(m_Open_Leg_Values);
     evaluation().Command17[25].setCaption(g_Lap_Dual_Display == 1 ? QStringLiteral("ﾗｯﾌﾟﾀｲﾑと速度")
                                           : g_Lap_Display_Mode == 1 ? QStringLiteral("ラップタイム")
                                                                     : QStringLiteral("速 度"));

@@ -114,7 +114,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
         return;
     }
 
-    Legs_Borg_Panels_Show();
+    graph().Legs_Borg_Panels_Show();
     // The page catches up inside the switch; no wait loop, so no pause.
     platform::YieldEvents();
 
@@ -160,20 +160,6 @@ void Form2::SSTab1_Click(int PreviousTab) {
 bool Form2::Page_Leave_Check(int page) {
     return (page != 0 && page != 1) || g_Test_File_Loaded != 1 ||
            m_TestData->Test_Data_Change_Check();
-}
-
-// The legs Borg read-outs show only while some minute holds a legs value.
-void Form2::Legs_Borg_Panels_Show() {
-    SSPanel13->setVisible(false);
-    SSPanel14->setVisible(false);
-    for (int i = 0; i <= 74; ++i) {
-        const QString legs = trimBlanks(testData().Text14[i].text());
-        if (!legs.isEmpty() && legs != QLatin1String("0")) {
-            SSPanel13->setVisible(true);
-            SSPanel14->setVisible(true);
-            return;
-        }
-    }
 }
 
 // The sample list gives the graph panel back: the live start and the frames it held off.

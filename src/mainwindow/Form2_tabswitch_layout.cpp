@@ -26,10 +26,10 @@ void Form2::connectTabSwitch() {
     Frame9[3].setCaption(QStringLiteral("ファイル操作"));
 
     // The leg Borg read-out closes the cursor read-out above the step row.
-    SSPanel13->setGeometryTwips(11100, 5520, 1900, 270);
-    SSPanel14->setGeometryTwips(13080, 5520, 1900, 270);
-    SSPanel13->setVisible(false);
-    SSPanel14->setVisible(false);
+    graph().SSPanel13->setGeometryTwips(11100, 5520, 1900, 270);
+    graph().SSPanel14->setGeometryTwips(13080, 5520, 1900, 270);
+    graph().SSPanel13->setVisible(false);
+    graph().SSPanel14->setVisible(false);
     graph().List4->setGeometryTwips(11100, 7380, 3880, 1080);
     graph().List4->setVisible(false);
 

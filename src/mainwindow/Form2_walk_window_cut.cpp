@@ -1,17 +1,18 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/SkipOnFailure.h"
 #include "common/WalkWindowCut.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 void Form2::makeWindowCutControls() {
-    if (!Label19.contains(1)) {
-        Label19.add(1, new platform::Label(SSTab1->page(1)));
-        Label19[1].setCaption(QStringLiteral("選択範囲 _ 00：00：00"));
+    if (!graph().Label19.contains(1)) {
+        graph().Label19.add(1, new platform::Label(SSTab1->page(1)));
+        graph().Label19[1].setCaption(QStringLiteral("選択範囲 _ 00：00：00"));
         // Above the SpO2 graph, wide enough for the longest range in either screen mode.
-        Label19[1].setGeometryTwips(0, 120, 3000, 270);
+        graph().Label19[1].setGeometryTwips(0, 120, 3000, 270);
     }
 }
 

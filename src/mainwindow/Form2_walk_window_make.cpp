@@ -9,6 +9,7 @@
 #include "common/StoreMessages.h"
 #include "common/TrendGlobals.h"
 #include "common/WalkWindowCut.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
@@ -63,7 +64,7 @@ void Form2::Walk_Window_Make() {
     g_Range_Start = int(std::lround(r.rangeStart));
     g_Range_Start_Index = r.rangeStartIndex;
     g_Range_State = 1;
-    shell::skipOnFailure([&] { Label19[1].setVisible(false); });
+    shell::skipOnFailure([&] { graph().Label19[1].setVisible(false); });
     lockCutControls(true);
     if (r.outcome == analysis::CutOutcome::NoWindowStart) {
         platform::Beep();

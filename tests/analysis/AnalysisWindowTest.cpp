@@ -10,6 +10,7 @@
 #include "common/LiveGlobals.h"
 #include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -206,13 +207,13 @@ TEST_F(AnalysisWindow, TheLivePassWaitsForTheLinkCheck) {
     f.Label17[0].setCaption(QStringLiteral("x"));
     f.Label17[79].setVisible(true);
     f.testData().Text10[1].setText(QString());
-    f.Label19[12].setCaption(QStringLiteral(" Bluetooth_データを確認中 "));
+    f.graph().Label19[12].setCaption(QStringLiteral(" Bluetooth_データを確認中 "));
     f.Blu_6mw_Analysis();
     EXPECT_EQ(f.Label17[0].caption(), "x");
     EXPECT_EQ(g_Pre_Rest_Samples, 7);
     EXPECT_EQ(f.testData().Text10[1].text(), "");
 
-    f.Label19[12].setCaption(QStringLiteral("終了後経過時間 ："));
+    f.graph().Label19[12].setCaption(QStringLiteral("終了後経過時間 ："));
     f.Label46[12].setCaption(QStringLiteral("earlier"));
     f.Blu_6mw_Analysis();
     EXPECT_EQ(g_Pre_Rest_Samples, 180);

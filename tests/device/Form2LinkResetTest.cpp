@@ -11,6 +11,7 @@
 #include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
@@ -37,8 +38,8 @@ protected:
         livetest::showLiveScreen(form);
         // The link labels and the reconnect label as a running live test shows them.
         form.Frame15->setVisible(true);
-        form.Label19[12].setVisible(true);
-        form.Label19[15].setVisible(true);
+        form.graph().Label19[12].setVisible(true);
+        form.graph().Label19[15].setVisible(true);
         form.Label50[1].setVisible(true);
     }
 
@@ -55,25 +56,25 @@ protected:
 };
 
 TEST_F(LinkReset, ResetSendsTheAdapterSequenceWithItsWaits) {
-    form.Label19[12].setCaption(QStringLiteral("歩行開始まで 2分00秒"));
+    form.graph().Label19[12].setCaption(QStringLiteral("歩行開始まで 2分00秒"));
     g_Live_Sample_No = 30;
     const QDateTime before = clock.now();
-    ASSERT_TRUE(testsupport::click(form.Label19[12]));
+    ASSERT_TRUE(testsupport::click(form.graph().Label19[12]));
     EXPECT_EQ(sent(kResetSequence.size()), kResetSequence);
     EXPECT_EQ(before.msecsTo(clock.now()), 4500);
-    EXPECT_EQ(form.Label19[12].caption(), QStringLiteral("Bluetooth_データをリセット中"));
-    EXPECT_EQ(form.Label19[12].backColor(), 0xFFFFFFu);
+    EXPECT_EQ(form.graph().Label19[12].caption(), QStringLiteral("Bluetooth_データをリセット中"));
+    EXPECT_EQ(form.graph().Label19[12].backColor(), 0xFFFFFFu);
     EXPECT_EQ(g_Live_Sample_No, 30);
     EXPECT_EQ(form.mousePointer(), platform::Form::DefaultPointer);
 }
 
 TEST_F(LinkReset, ResetDuringTheFirstDataCheckRestartsIt) {
-    form.Label19[12].setCaption(QStringLiteral(" Bluetooth_データを確認中"));
+    form.graph().Label19[12].setCaption(QStringLiteral(" Bluetooth_データを確認中"));
     g_Live_Sample_No = 30;
     g_Window_Samples = 25;
     form.live().Check_Good_Count = 7;
     form.VSDraw1->drawLine(0, 0, 10, 10);
-    ASSERT_TRUE(testsupport::click(form.Label19[12]));
+    ASSERT_TRUE(testsupport::click(form.graph().Label19[12]));
     EXPECT_EQ(g_Live_Sample_No, 20);
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_EQ(form.live().Check_Good_Count, 0);
@@ -88,22 +89,22 @@ TEST_F(LinkReset, ResetRefusedWhileWaitingOrTooEarly) {
         int samples;
     } cases[] = {{"測定待機中", 30}, {"歩行開始まで 2分00秒", 11}};
     for (const Case& c : cases) {
-        form.Label19[12].setCaption(QString::fromUtf8(c.caption));
+        form.graph().Label19[12].setCaption(QString::fromUtf8(c.caption));
         g_Live_Sample_No = c.samples;
-        ASSERT_TRUE(testsupport::click(form.Label19[12]));
-        EXPECT_EQ(form.Label19[12].caption(), QString::fromUtf8(c.caption));
+        ASSERT_TRUE(testsupport::click(form.graph().Label19[12]));
+        EXPECT_EQ(form.graph().Label19[12].caption(), QString::fromUtf8(c.caption));
         EXPECT_EQ(g_Live_Sample_No, c.samples);
         EXPECT_TRUE(sent().isEmpty()) << c.caption;
     }
 }
 
 TEST_F(LinkReset, LinkCheckSendsItsTextAndTurnsTheLabelRed) {
-    ASSERT_TRUE(testsupport::click(form.Label19[15]));
+    ASSERT_TRUE(testsupport::click(form.graph().Label19[15]));
     const QByteArray check("TushinChek\r\n");
     EXPECT_EQ(sent(check.size()), check);
     EXPECT_EQ(form.reception().PDQComm2->settings(), QStringLiteral("9600,N, 8, 1"));
     EXPECT_EQ(form.reception().PDQComm2->rThreshold(), 4);
-    EXPECT_EQ(form.Label19[15].backColor(), 0x8080FFu);
+    EXPECT_EQ(form.graph().Label19[15].backColor(), 0x8080FFu);
     EXPECT_EQ(beeps.count(), 1);
 }
 

@@ -70,12 +70,12 @@ TEST_F(PretestPanel, ButtonsSitInThePatientFrameWithTheirCaptions) {
 }
 
 TEST_F(PretestPanel, CommentWindowRefusedBeforeTheMinuteChanges) {
-    form.Label19[12].setCaption(QStringLiteral("歩行開始まで 2分03秒"));
+    form.graph().Label19[12].setCaption(QStringLiteral("歩行開始まで 2分03秒"));
     ASSERT_TRUE(testsupport::click(form.live().SSPanel16[0]));
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_FALSE(Forms::Form7_Loaded());
 
-    form.Label19[12].setCaption(QStringLiteral("歩行開始まで 2分06秒"));
+    form.graph().Label19[12].setCaption(QStringLiteral("歩行開始まで 2分06秒"));
     form.Text4->setVisible(true);
     bool shown = false;
     closeWhenShown([] { return Forms::Form7_Loaded() && Forms::Form7().isModalShown(); },

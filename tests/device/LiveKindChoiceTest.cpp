@@ -10,6 +10,7 @@
 #include "common/LiveGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "platform/Timer.h"
@@ -108,7 +109,7 @@ TEST_P(LiveKindChoice, TheLiveStartRunsAsTheWindowChose) {
         return;
     }
     // Left to the operator, however long the data stay steady.
-    EXPECT_EQ(form.Label19[12].backColor(), platform::rgb(192, 255, 192));
+    EXPECT_EQ(form.graph().Label19[12].backColor(), platform::rgb(192, 255, 192));
     runFor(10);
     ASSERT_EQ(caption(), QStringLiteral("測定開始"));
     ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));

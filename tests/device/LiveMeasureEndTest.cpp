@@ -13,6 +13,7 @@
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -63,8 +64,8 @@ protected:
                 return;
             }
             confirm.setEnabled(false);
-            form.Label19[12].setVisible(true);
-            form.Label19[12].setCaption(QStringLiteral("Bluetooth_データを確認中 "));
+            form.graph().Label19[12].setVisible(true);
+            form.graph().Label19[12].setCaption(QStringLiteral("Bluetooth_データを確認中 "));
             g_Connecting = 0;
         });
     }
@@ -100,9 +101,9 @@ protected:
         form.live().Timer11->setEnabled(false);
         g_Walk_Stop_Disabled = 0;
         form.live().Walk_Elapsed_Sec = seconds;
-        form.Label19[12].setCaption(QStringLiteral(" 歩行開始より ： %1:%2")
-                                        .arg(seconds / 60, 2, 10, QChar(u'0'))
-                                        .arg(seconds % 60, 2, 10, QChar(u'0')));
+        form.graph().Label19[12].setCaption(QStringLiteral(" 歩行開始より ： %1:%2")
+                                                .arg(seconds / 60, 2, 10, QChar(u'0'))
+                                                .arg(seconds % 60, 2, 10, QChar(u'0')));
         g_Live_Walk_Start_Time =
             platform::clock().timeOfDay().addSecs(-seconds).toString(QStringLiteral("hh:mm:ss"));
     }
@@ -166,7 +167,7 @@ TEST_F(LiveMeasure, TheMeasurementStartTakesTheSavedRunMode) {
 
 TEST_F(LiveMeasure, NoMeasurementBeforeTheDataAreConfirmed) {
     connect();
-    form.Label19[12].setVisible(false);
+    form.graph().Label19[12].setVisible(false);
     platform::BeepRecorder beeps;
     ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     EXPECT_EQ(beeps.count(), 1);
@@ -476,7 +477,7 @@ TEST_F(LiveMeasure, TheAutomaticEndWaitsForSecondThirtyOneThenSaves) {
     plannedTimeOver(QStringLiteral("00:12:30"));
     form.live().Live_Auto_End_Check();
     EXPECT_EQ(form.Label50[46].caption(), QStringLiteral("*****　 測定終了 待機中 　*****"));
-    EXPECT_EQ(form.Label19[12].caption(), QStringLiteral("経過時間 ：12分02秒"));
+    EXPECT_EQ(form.graph().Label19[12].caption(), QStringLiteral("経過時間 ：12分02秒"));
     EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("測定中"));
     EXPECT_TRUE(notices().isEmpty());
 

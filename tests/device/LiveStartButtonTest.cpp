@@ -11,6 +11,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
@@ -54,8 +55,8 @@ protected:
                 return;
             }
             confirm.setEnabled(false);
-            form.Label19[12].setVisible(true);
-            form.Label19[12].setCaption(kDataSeen);
+            form.graph().Label19[12].setVisible(true);
+            form.graph().Label19[12].setCaption(kDataSeen);
             g_Connecting = 0;
         });
         confirm.setEnabled(true);

@@ -182,8 +182,8 @@ TEST_F(CursorAction, WalkStopInsideAFillRedrawsWithoutTheMarkerAndPlacesNone) {
     f.graph().Step_Width = 1;
     ASSERT_TRUE(testsupport::click(f.graph().Command12[2]));
     ASSERT_EQ(g_Mouse_Plot_Pos, 450);
-    ASSERT_TRUE(f.Label19[0].caption().endsWith(QStringLiteral("---")))
-        << f.Label19[0].caption().toStdString();
+    ASSERT_TRUE(f.graph().Label19[0].caption().endsWith(QStringLiteral("---")))
+        << f.graph().Label19[0].caption().toStdString();
     const QString stopCaption = f.Label42[1].caption();
     f.graph().MUS_Down_X = -1;
     const testsupport::FolderFiles before = testsupport::folderFiles(QDir::currentPath());

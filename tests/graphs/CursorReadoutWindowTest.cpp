@@ -49,7 +49,7 @@ protected:
         for (int i = 0; i <= g_Window_Samples; ++i) {
             g_Plot_Time[i] = platform::dora::Num2Time(36000 + i * interval);
         }
-        f.Label19[12].setCaption(QString());
+        f.graph().Label19[12].setCaption(QString());
         f.SSCommand11->setCaption(QStringLiteral("作 成"));
         ASSERT_TRUE(testsupport::showGraphPage(f));
         QApplication::processEvents();
@@ -70,7 +70,7 @@ protected:
 
     static constexpr int kPixelsPerPosition = 1;
 
-    QString caption(int index) { return f.Label19[index].caption(); }
+    QString caption(int index) { return f.graph().Label19[index].caption(); }
 
     Form2& f = testsupport::loadMainWindow();
 };
@@ -115,8 +115,8 @@ TEST_F(CursorReadoutWindow, FractionCutBeforeTheLookupBorgOneAfterTheRoundedPosi
     EXPECT_EQ(caption(0), "測定時刻 _ 10:00:56");
     EXPECT_EQ(caption(13), "Borg _0.5");
     EXPECT_EQ(caption(10), "胸部");
-    EXPECT_EQ(f.SSPanel13->caption(), "Borg _ 3");
-    EXPECT_EQ(f.SSPanel14->caption(), "下肢部");
+    EXPECT_EQ(f.graph().SSPanel13->caption(), "Borg _ 3");
+    EXPECT_EQ(f.graph().SSPanel14->caption(), "下肢部");
 }
 
 TEST_F(CursorReadoutWindow, NoValueAndBeyondTheData) {
@@ -142,7 +142,7 @@ TEST_F(CursorReadoutWindow, RangeMarkedBackwardsReadsItsLength) {
 
 TEST_F(CursorReadoutWindow, WaitingForTheMeasurementChangesNothingAndRefusesPresses) {
     moveTo(90);
-    f.Label19[12].setCaption(QStringLiteral(" 測定待機中 "));
+    f.graph().Label19[12].setCaption(QStringLiteral(" 測定待機中 "));
     f.graph().MUS_Down_X = -1;
     moveTo(150);
     EXPECT_EQ(caption(1), "   歩行中 _ 00：00");
@@ -155,13 +155,13 @@ TEST_F(CursorReadoutWindow, WaitingForTheMeasurementChangesNothingAndRefusesPres
 
 TEST_F(CursorReadoutWindow, AStepReadsAtTheCursorAlsoWhileTheGraphWaits) {
     moveTo(90);
-    f.Label19[12].setCaption(QStringLiteral(" 測定待機中 "));
+    f.graph().Label19[12].setCaption(QStringLiteral(" 測定待機中 "));
     g_Mouse_Plot_Pos = 149;
     f.graph().Step_Width = 1;
     ASSERT_TRUE(testsupport::click(f.graph().Command12[2]));
     EXPECT_EQ(caption(0), "測定時刻 _ 10:05:00");
     EXPECT_EQ(g_Mouse_Plot_Pos, 150);
-    EXPECT_TRUE(f.Label19[0].isVisible()) << "the read-out shows where it stands";
+    EXPECT_TRUE(f.graph().Label19[0].isVisible()) << "the read-out shows where it stands";
     EXPECT_TRUE(f.graph().Line6[0].visible() && f.graph().Line6[1].visible() &&
                 f.graph().Line6[2].visible());
 }
@@ -175,7 +175,7 @@ TEST_F(CursorReadoutWindow, WalkStopFillReadsDashesAndRefusesThePress) {
     EXPECT_EQ(caption(0), "測定時刻 _ -------");
     EXPECT_EQ(caption(1), "   歩行中 _ -----");
     EXPECT_EQ(caption(13), "Borg _--");
-    EXPECT_EQ(f.SSPanel13->caption(), "Borg _--");
+    EXPECT_EQ(f.graph().SSPanel13->caption(), "Borg _--");
     f.graph().MUS_Down_X = -1;
     ASSERT_TRUE(testsupport::clickAt(*f.VSDraw1, pixelOf(*f.VSDraw1, 230)));
     EXPECT_EQ(f.graph().MUS_Down_X, -1);
@@ -221,7 +221,7 @@ TEST_F(CursorReadoutWindow, PulseGraphKeepsTheCursorOutsideAWalkTestWindow) {
         f.graph().VSDraw2_MouseMove(0, 0, 50, 0);
         EXPECT_EQ(g_Mouse_Plot_Pos, c.placed ? 50 : 7) << c.windowSamples;
         EXPECT_EQ(f.graph().Line6[2].visible(), c.placed) << c.windowSamples;
-        EXPECT_EQ(f.Label19[0].caption(), "測定時刻 _ 10:01:40")
+        EXPECT_EQ(f.graph().Label19[0].caption(), "測定時刻 _ 10:01:40")
             << "the values are read all the same";
     }
 }

@@ -7,6 +7,7 @@
 #include "ScreenPress.h"
 #include "common/MS_Form2.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
 #include "live/LivePanel.h"
@@ -19,11 +20,11 @@ namespace {
 
 TEST(GraphPanelReset, PanelClearEmptiesAndLocksThePanel) {
     Form2& form = testsupport::loadMainWindow();
-    for (const auto& [i, label] : form.Label19) {
+    for (const auto& [i, label] : form.graph().Label19) {
         label->setCaption(QStringLiteral("r%1").arg(i));
     }
-    form.SSPanel13->setCaption(QStringLiteral("13"));
-    form.SSPanel14->setCaption(QStringLiteral("14"));
+    form.graph().SSPanel13->setCaption(QStringLiteral("13"));
+    form.graph().SSPanel14->setCaption(QStringLiteral("14"));
     form.Label50[45].setCaption(QStringLiteral("10:00:00"));
     for (platform::VSDraw* graph : {form.VSDraw1, form.VSDraw2, form.VSDraw3}) {
         graph->setEnabled(true);
@@ -47,12 +48,12 @@ TEST(GraphPanelReset, PanelClearEmptiesAndLocksThePanel) {
 
     Module2::Graph_Panel_Clear();
 
-    for (const auto& [i, label] : form.Label19) {
+    for (const auto& [i, label] : form.graph().Label19) {
         const bool emptied = i <= 3 || (i >= 8 && i <= 10) || i == 13;
         EXPECT_EQ(label->caption(), emptied ? QString() : QStringLiteral("r%1").arg(i)) << i;
     }
-    EXPECT_TRUE(form.SSPanel13->caption().isEmpty());
-    EXPECT_TRUE(form.SSPanel14->caption().isEmpty());
+    EXPECT_TRUE(form.graph().SSPanel13->caption().isEmpty());
+    EXPECT_TRUE(form.graph().SSPanel14->caption().isEmpty());
     EXPECT_TRUE(form.Label50[45].caption().isEmpty());
     EXPECT_FALSE(form.VSDraw1->enabled());
     EXPECT_FALSE(form.VSDraw2->enabled());

@@ -54,7 +54,7 @@ void readoutBShowRecording(Form2& f) {
     g_Plot_Pulse.assign(401, 80);
     g_Plot_Borg_Chest.assign(401, 0.5);
     g_Plot_Borg_Legs.assign(401, 3);
-    f.Label19[12].setCaption(QString());
+    f.graph().Label19[12].setCaption(QString());
     EXPECT_TRUE(testsupport::showGraphPage(f));
 }
 
@@ -114,25 +114,25 @@ TEST(GraphPanelWindow, AStepReadsWithItsOwnWording) {
     f.graph().Step_Width = 1;
     f.Frame4->setVisible(true);
     f.SSCommand11->setCaption(QStringLiteral("選 択"));
-    f.Label19[13].setCaption("keep");
-    f.Label19[10].setCaption("keep");
+    f.graph().Label19[13].setCaption("keep");
+    f.graph().Label19[10].setCaption("keep");
     g_Mouse_Plot_Pos = 29;
     ASSERT_TRUE(testsupport::click(f.graph().Command12[2]));
     // The elapsed time whatever the patient frame, the pulse without its blank, the Borg values
     // inside the walk-test window with the chest word left as it was.
-    EXPECT_EQ(f.Label19[1].caption(), "経過時間 _ 01：00");
-    EXPECT_TRUE(f.Label19[1].visible());
-    EXPECT_EQ(f.Label19[3].caption(), "PR_ 80");
-    EXPECT_EQ(f.Label19[13].caption(), "Borg _0.5");
-    EXPECT_EQ(f.Label19[10].caption(), "keep");
-    EXPECT_EQ(f.SSPanel13->caption(), "Borg _ 3");
-    EXPECT_EQ(f.SSPanel14->caption(), "下肢部");
+    EXPECT_EQ(f.graph().Label19[1].caption(), "経過時間 _ 01：00");
+    EXPECT_TRUE(f.graph().Label19[1].visible());
+    EXPECT_EQ(f.graph().Label19[3].caption(), "PR_ 80");
+    EXPECT_EQ(f.graph().Label19[13].caption(), "Borg _0.5");
+    EXPECT_EQ(f.graph().Label19[10].caption(), "keep");
+    EXPECT_EQ(f.graph().SSPanel13->caption(), "Borg _ 3");
+    EXPECT_EQ(f.graph().SSPanel14->caption(), "下肢部");
 
     // With no recording or graph on show the phase caption is hidden.
     f.SSCommand11->setCaption(QString());
     ASSERT_TRUE(testsupport::click(f.graph().Command12[2]));
-    EXPECT_FALSE(f.Label19[1].visible());
-    EXPECT_EQ(f.Label19[0].caption(), "測定時刻 _ 10:01:02");
+    EXPECT_FALSE(f.graph().Label19[1].visible());
+    EXPECT_EQ(f.graph().Label19[0].caption(), "測定時刻 _ 10:01:02");
     f.Frame4->setVisible(false);
 }
 
@@ -173,9 +173,10 @@ TEST(GraphPanelWindow, TheMonitoringPanelLeavesTheReadoutAndItsButtonsInReach) {
 
     ASSERT_TRUE(testsupport::hoverAt(*f.VSDraw1, {f.VSDraw1->width() / 2, 10}));
     for (const int i : {0, 1, 2, 3}) {
-        ASSERT_TRUE(f.Label19[i].isVisible()) << i;
-        const QPoint centre = f.Label19[i].mapToGlobal(f.Label19[i].rect().center());
-        EXPECT_EQ(QApplication::widgetAt(centre), &f.Label19[i]) << i;
+        ASSERT_TRUE(f.graph().Label19[i].isVisible()) << i;
+        const QPoint centre =
+            f.graph().Label19[i].mapToGlobal(f.graph().Label19[i].rect().center());
+        EXPECT_EQ(QApplication::widgetAt(centre), &f.graph().Label19[i]) << i;
     }
     g_Mouse_Plot_Pos = 29;
     ASSERT_TRUE(testsupport::click(f.graph().Command12[2]));

@@ -94,7 +94,7 @@ protected:
     void press(platform::SSCommand& button) { QTest::mouseClick(&button, Qt::LeftButton); }
     // A point as the graph click hands it over, with the phase read-out under the pointer.
     void point(int pos, const QString& readout) {
-        form->Label19[1].setCaption(readout);
+        form->graph().Label19[1].setCaption(readout);
         g_Marker_Click = 1;
         g_Marker_Click_Pos = pos;
         form->graph().Break_Haba_Set();

@@ -7,6 +7,7 @@
 #include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/MS_Form2.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
@@ -41,7 +42,7 @@ void resetShowPreviousTest(Form2& f) {
     f.testData().Combo3->setText(QStringLiteral("2026/12/01"));
     f.testData().Combo2->setText(QStringLiteral("10:00:00"));
     f.Label17[24].setCaption(QStringLiteral(" 1秒"));
-    f.Label19[0].setCaption(QStringLiteral("10:03:00"));
+    f.graph().Label19[0].setCaption(QStringLiteral("10:03:00"));
     f.Label50[45].setCaption(QStringLiteral("10:03:00"));
     f.Label42[0].setCaption(QStringLiteral("歩行中断タイム：01分10秒"));
     f.Label76[0].setCaption(QStringLiteral("/ 100 m"));
@@ -85,7 +86,7 @@ void resetExpectTestGone(Form2& f) {
     EXPECT_EQ(f.testData().Combo3->text(), QStringLiteral("**********"));
     EXPECT_EQ(f.testData().Combo2->text(), QStringLiteral("********"));
     EXPECT_TRUE(f.Text2[5].text().isEmpty());
-    EXPECT_EQ(f.Label19[0].caption(), QStringLiteral("測定時刻_"));
+    EXPECT_EQ(f.graph().Label19[0].caption(), QStringLiteral("測定時刻_"));
     EXPECT_TRUE(f.Label50[45].caption().isEmpty());
     EXPECT_TRUE(f.Label42[0].caption().isEmpty());
     EXPECT_TRUE(f.Label76[0].caption().isEmpty());

@@ -6,6 +6,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "graphs/GraphPanel.h"
 #include "help/Form3.h"
 #include "help/HelpPages.h"
 #include "mainwindow/Form2.h"
@@ -64,7 +65,7 @@ TEST_F(Form3Requests, TheMainWindowAsksForItsDataViewOrItsLivePage) {
                    [] {
                        Form2& f = testsupport::loadMainWindow();
                        f.Frame4->setVisible(false);
-                       f.Label19[12].setCaption(QString());
+                       f.graph().Label19[12].setCaption(QString());
                        g_Help_Sub_Page = 3;
                        pressHelp(*f.Image1);
                    },

@@ -22,6 +22,7 @@
 #include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
@@ -135,12 +136,12 @@ TEST_F(LiveClockWindow, PhaseCaptionsAndActionsThroughRestWalkAndRecovery) {
     form->live().SSCommand30[0].setEnabled(false);
     form->live().SSCommand30[1].setEnabled(false);
     showAt(179);
-    EXPECT_EQ(form->Label19[12].caption(), " 歩行開始まで ： 00分01秒");
+    EXPECT_EQ(form->graph().Label19[12].caption(), " 歩行開始まで ： 00分01秒");
     EXPECT_EQ(g_Live_Phase, 1);
     EXPECT_FALSE(form->live().SSCommand30[0].enabled());
 
     showAt(180);
-    EXPECT_EQ(form->Label19[12].caption(), " 歩行開始より ： 00分00秒");
+    EXPECT_EQ(form->graph().Label19[12].caption(), " 歩行開始より ： 00分00秒");
     EXPECT_EQ(g_Live_Phase, 2);
     EXPECT_TRUE(form->live().SSCommand30[0].enabled());
     EXPECT_TRUE(form->live().SSCommand30[1].enabled());
@@ -153,7 +154,7 @@ TEST_F(LiveClockWindow, PhaseCaptionsAndActionsThroughRestWalkAndRecovery) {
     EXPECT_EQ(g_Walk_Elapsed_Text, "00:02:01");
 
     showAt(540);
-    EXPECT_EQ(form->Label19[12].caption(), " 歩行終了より ： 00分00秒");
+    EXPECT_EQ(form->graph().Label19[12].caption(), " 歩行終了より ： 00分00秒");
     EXPECT_EQ(g_Live_Phase, 3);
     EXPECT_FALSE(form->live().SSCommand30[0].enabled());
     EXPECT_EQ(form->live().SSCommand30[0].caption(), "休 憩");
@@ -166,7 +167,7 @@ TEST_F(LiveClockWindow, PhaseCaptionsAndActionsThroughRestWalkAndRecovery) {
 TEST_F(LiveClockWindow, WaitingForTheWalkStartAndContinuousMeasurement) {
     g_Run_Mode = 1;
     showAt(181);
-    EXPECT_EQ(form->Label19[12].caption(), " 歩行開始まで ： 00分00秒");
+    EXPECT_EQ(form->graph().Label19[12].caption(), " 歩行開始まで ： 00分00秒");
     EXPECT_EQ(form->live().SSCommand2->caption(), "歩行開始");
     EXPECT_TRUE(form->live().Timer3->enabled());
     EXPECT_EQ(g_Countdown_Chimes, 3600);
@@ -175,15 +176,15 @@ TEST_F(LiveClockWindow, WaitingForTheWalkStartAndContinuousMeasurement) {
     g_Run_Mode = 2;
     g_Window_First = 0;
     showAt(3599);
-    EXPECT_EQ(form->Label19[12].caption(), " 測定開始より ： 59分59秒");
+    EXPECT_EQ(form->graph().Label19[12].caption(), " 測定開始より ： 59分59秒");
     showAt(3600);
-    EXPECT_EQ(form->Label19[12].caption(), " 開始より ： 01時間00分00秒");
+    EXPECT_EQ(form->graph().Label19[12].caption(), " 開始より ： 01時間00分00秒");
     EXPECT_EQ(form->Label50[8].caption(), "");
     EXPECT_EQ(g_Live_Phase, 2);
 
     g_Run_Mode = 0;
     showAt(10);
-    EXPECT_FALSE(form->Label19[12].visible());
+    EXPECT_FALSE(form->graph().Label19[12].visible());
 }
 
 TEST_F(LiveClockWindow, WalkingPromptPopsUpForItsThreeSeconds) {
@@ -232,10 +233,10 @@ TEST_F(LiveClockWindow, MinuteStepsOpenTheFlaggedBorgPrompts) {
     // The rest's last minute ends when the count-down caption reaches zero.
     ticks(30);
     EXPECT_EQ(g_Borg_Input_Pos, 1);
-    form->Label19[12].setCaption(" 歩行開始まで ： 00分00秒");
+    form->graph().Label19[12].setCaption(" 歩行開始まで ： 00分00秒");
     ticks(1);
     EXPECT_EQ(g_Borg_Input_Pos, 2);
-    form->Label19[12].setCaption(QString());
+    form->graph().Label19[12].setCaption(QString());
     ticks(60);
     EXPECT_EQ(g_Borg_Input_Pos, 3);
     // Walk minute 1 has the flag of minute 4.
@@ -356,7 +357,7 @@ TEST_F(LiveClockWindow, ConnectionCheckStartsTheWalkTestAtTheEleventhGoodSample)
     form->live().System_Timer();
     form->live().Blu_Data_Show();
     EXPECT_EQ(form->live().Check_Good_Count, 11);
-    EXPECT_EQ(form->Label19[12].backColor(), platform::rgb(192, 255, 192));
+    EXPECT_EQ(form->graph().Label19[12].backColor(), platform::rgb(192, 255, 192));
     EXPECT_FALSE(form->Label50[46].visible());
 
     // The press follows the step that found the link ready, and the walk test's series begins
@@ -390,7 +391,7 @@ TEST_F(LiveClockWindow, BadSampleRestartsTheCheckAndContinuousWaitsForTheOperato
         }
     }
     EXPECT_GE(form->live().Check_Good_Count, 11);
-    EXPECT_EQ(form->Label19[12].backColor(), platform::rgb(192, 255, 192));
+    EXPECT_EQ(form->graph().Label19[12].backColor(), platform::rgb(192, 255, 192));
     EXPECT_EQ(form->live().SSCommand2->caption(), "測定開始");
 }
 

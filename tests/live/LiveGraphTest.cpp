@@ -11,6 +11,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "device/LinkGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
@@ -74,7 +75,7 @@ protected:
         form->Label1->setCaption("40");
         form->Label9->setCaption("150");
         form->Label10->setCaption("50");
-        form->Label19[12].setCaption(QString());
+        form->graph().Label19[12].setCaption(QString());
         g_Print_Mono = 0;
         g_Print_Drawing = 0;
         g_Run_Mode = 3;
@@ -418,12 +419,12 @@ TEST_F(LiveGraph, BorgMarksOfTheChestAndTheLegs) {
     // Equal to the chest value: narrower, inside the chest mark.
     EXPECT_NEAR(legs[0].x2 - legs[0].x1, 4.8, 1e-9);
     EXPECT_NEAR(legs[1].x2 - legs[1].x1, 8, 1e-9);
-    EXPECT_TRUE(form->SSPanel13->visible());
+    EXPECT_TRUE(form->graph().SSPanel13->visible());
 
     g_Borg_Legs_Mode = 1;
     form->live().Blu_Borg_Show2();
-    EXPECT_FALSE(form->SSPanel13->visible());
-    EXPECT_FALSE(form->SSPanel14->visible());
+    EXPECT_FALSE(form->graph().SSPanel13->visible());
+    EXPECT_FALSE(form->graph().SSPanel14->visible());
     EXPECT_EQ(filled(*form->VSDraw1, ShapeKind::Ellipse, kLegFill).size(), 2u);
 }
 

@@ -8,6 +8,7 @@
 #include "common/SettingsGlobals.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
@@ -347,14 +348,14 @@ TEST_F(LiveSampleStep, TheLapMatCodeLightsTheIndicatorAndClicks) {
     };
     receiveSamples(4);
     receive("290", "127");
-    EXPECT_EQ(form->Label19[15].backColor(), kWithin);
+    EXPECT_EQ(form->graph().Label19[15].backColor(), kWithin);
     EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(g_Live_Sample_No, 4);
 
     g_Lap_Timing_Off = 1;
-    form->Label19[15].setBackColor(0);
+    form->graph().Label19[15].setBackColor(0);
     receive("290", "127");
-    EXPECT_EQ(form->Label19[15].backColor(), 0u);
+    EXPECT_EQ(form->graph().Label19[15].backColor(), 0u);
     EXPECT_EQ(clicks(), 1);
 }
 

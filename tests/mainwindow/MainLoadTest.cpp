@@ -15,6 +15,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -99,7 +100,7 @@ TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
     EXPECT_FALSE(f.testData().Label24[3].enabled());
     EXPECT_FALSE(f.List2->visible());
     EXPECT_EQ(f.List2->heightTwips(), 0);
-    EXPECT_EQ(f.Label19[12].caption(), "");
+    EXPECT_EQ(f.graph().Label19[12].caption(), "");
     for (platform::SSCommand* button : {f.SSCommand11, f.SSCommand4, f.SSCommand7}) {
         EXPECT_FALSE(button->enabled());
     }
@@ -111,7 +112,7 @@ TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
     // The analysis displays and the results start empty; the past-test flag stays as designed.
     EXPECT_EQ(f.testData().Combo3->text(), QStringLiteral("**********"));
     EXPECT_EQ(f.testData().Combo2->text(), QStringLiteral("********"));
-    EXPECT_EQ(f.Label19[0].caption(), QStringLiteral("測定時刻_"));
+    EXPECT_EQ(f.graph().Label19[0].caption(), QStringLiteral("測定時刻_"));
     EXPECT_EQ(f.Label17[0].caption(), QStringLiteral("---"));
     EXPECT_FALSE(f.Label17[49].visible());
     EXPECT_TRUE(f.Label65[0].enabled());

@@ -501,15 +501,15 @@ TEST(MainTabSwitch, EnteringTheGraphPageFoldsTheFileOperationsAndFillsTheSearch)
 TEST(MainTabSwitch, LegsBorgReadOutsFollowTheLegsBoxes) {
     Form2& f = openTest();
     f.testData().Text14[60].setText("0.5");
-    f.SSPanel13->setVisible(false);
+    f.graph().SSPanel13->setVisible(false);
     f.SSTab1->setTab(2);
-    EXPECT_TRUE(f.SSPanel13->visible());
-    EXPECT_TRUE(f.SSPanel14->visible());
+    EXPECT_TRUE(f.graph().SSPanel13->visible());
+    EXPECT_TRUE(f.graph().SSPanel14->visible());
 
     f.testData().Text14[60].setText("0");
     f.SSTab1->setTab(0);
-    EXPECT_FALSE(f.SSPanel13->visible());
-    EXPECT_FALSE(f.SSPanel14->visible());
+    EXPECT_FALSE(f.graph().SSPanel13->visible());
+    EXPECT_FALSE(f.graph().SSPanel14->visible());
 }
 
 TEST(MainTabSwitch, EveryCompletedSwitchEnablesThePagesAndSaveButtons) {

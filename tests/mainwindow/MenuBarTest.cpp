@@ -18,6 +18,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -460,7 +461,7 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     openMenuBar(f);
     f.Text2[1].setText("山田");
     f.Frame15->setVisible(true);
-    f.Label19[12].setVisible(true);
+    f.graph().Label19[12].setVisible(true);
     f.live().SSCommand30[0].setCaption("再 開");
     f.live().SSCommand30[0].setEnabled(true);
     f.live().Timer15->setEnabled(true);
@@ -495,7 +496,7 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     EXPECT_EQ(f.live().SSCommand30[1].caption(), "スタート");
     EXPECT_EQ(f.Text2[1].text(), "");
     EXPECT_FALSE(f.Frame15->visible());
-    EXPECT_FALSE(f.Label19[12].visible());
+    EXPECT_FALSE(f.graph().Label19[12].visible());
     // The reset leaves every minute unrated, neither a rating of 0 nor of 2.
     EXPECT_EQ(f.testData().Text10[30].text(), "");
     EXPECT_EQ(g_Borg_Chest_Values[30], 0);

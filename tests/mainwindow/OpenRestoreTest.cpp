@@ -15,6 +15,7 @@
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
@@ -181,7 +182,7 @@ TEST_F(OpenRestore, SlotRecordIsShownWithoutWritingItsFile) {
     EXPECT_EQ(form->testData().Text14[26].text(), QStringLiteral("0.5"));
     EXPECT_EQ(g_Borg_Leg_Values[26], 0.5);
     EXPECT_EQ(form->testData().Text10[0].text(), QStringLiteral("0"));
-    EXPECT_TRUE(form->SSPanel13->visible());
+    EXPECT_TRUE(form->graph().SSPanel13->visible());
     EXPECT_EQ(recordInode(), inode);
     EXPECT_EQ(testsupport::readFile(recordPath()), before);
 }

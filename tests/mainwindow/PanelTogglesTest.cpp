@@ -9,6 +9,7 @@
 #include "Reachability.h"
 #include "ScreenPress.h"
 #include "common/WindowRequests.h"
+#include "graphs/GraphPanel.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -172,7 +173,7 @@ TEST(PanelToggles, HelpIconOpensThePageOfTheShownScreen) {
     Form2& f = shownTestDataPage();
     g_Help_Sub_Page = 3;
     f.Frame4->setVisible(false);
-    f.Label19[12].setCaption("歩行開始 ：");
+    f.graph().Label19[12].setCaption("歩行開始 ：");
     ASSERT_TRUE(click(*f.Image1));
     ASSERT_TRUE(Forms::Form3_Loaded());
     EXPECT_TRUE(Forms::Form3().Timer1->enabled());
@@ -192,7 +193,7 @@ TEST(PanelToggles, HelpIconRefusedAroundTheWalkStart) {
     Form2& f = shownTestDataPage();
     platform::BeepRecorder beeps;
     g_Help_Page = 0;
-    f.Label19[12].setCaption(" 歩行開始まで ： 02分03秒");
+    f.graph().Label19[12].setCaption(" 歩行開始まで ： 02分03秒");
     f.Image1->setBorderStyle(platform::Image::NoBorder);
     ASSERT_TRUE(click(*f.Image1));
     EXPECT_EQ(beeps.count(), 1);
@@ -200,7 +201,7 @@ TEST(PanelToggles, HelpIconRefusedAroundTheWalkStart) {
     EXPECT_EQ(g_Help_Page, 0);
     EXPECT_EQ(f.Image1->borderStyle(), platform::Image::FixedSingle);
 
-    f.Label19[12].setCaption(" 歩行開始まで ： 02分06秒");
+    f.graph().Label19[12].setCaption(" 歩行開始まで ： 02分06秒");
     ASSERT_TRUE(click(*f.Image1));
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_TRUE(Forms::Form3().Timer1->enabled());

@@ -23,6 +23,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -186,8 +187,9 @@ std::string seenText(const road::Driver& road) {
 
 // The phase caption counts the walk: "歩行開始より ： ...".
 bool walking() {
-    return Forms::Form2_Loaded() && Forms::Form2().Label19[12].caption().trimmed().startsWith(
-                                        QStringLiteral("歩行開始より"));
+    return Forms::Form2_Loaded() &&
+           Forms::Form2().graph().Label19[12].caption().trimmed().startsWith(
+               QStringLiteral("歩行開始より"));
 }
 
 platform::Label* borgValue(const QString& caption) {

@@ -6,6 +6,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
@@ -35,7 +36,7 @@ inline void restGraphCreation(Form2& f) {
     f.Opened_Pre_Rest_Minutes = "3";
     f.Opened_Walk_Minutes = "6";
     f.Opened_Post_Rest_Minutes = "3";
-    f.Label19[12].setCaption(QString());
+    f.graph().Label19[12].setCaption(QString());
 }
 
 }  // namespace testsupport

@@ -58,13 +58,13 @@ void stepAndScaleButtons(Form2& f, Controls& out) {
 
 void liveReadout(Form2& f, Controls& out) {
     out.push_back({QStringLiteral("Frame15"), f.Frame15});
-    addEach(out, "Label19", f.Label19, {0, 1, 2, 3, 8, 9, 12, 13});
+    addEach(out, "Label19", f.graph().Label19, {0, 1, 2, 3, 8, 9, 12, 13});
     stepAndScaleButtons(f, out);
 }
 
 void liveWaiting(Form2& f, Controls& out) {
     out.push_back({QStringLiteral("Frame15"), f.Frame15});
-    addEach(out, "Label19", f.Label19, {12});
+    addEach(out, "Label19", f.graph().Label19, {12});
     addEach(out, "Label50", f.Label50, {46});
     stepAndScaleButtons(f, out);
 }

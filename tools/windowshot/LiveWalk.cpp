@@ -15,6 +15,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "device/LinkGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
@@ -173,7 +174,7 @@ void prepareWalk(Form2& form, bool waiting) {
     form.live().SSCommand2->setCaption(QStringLiteral("測定中"));
     form.Frame15->setVisible(true);
     form.Frame15->raise();
-    form.Label19[12].setVisible(true);
+    form.graph().Label19[12].setVisible(true);
     form.Label35[0].setVisible(true);
     for (platform::VSDraw* strip : {&form.VSDraw7[3], &form.VSDraw7[4]}) {
         strip->setVisible(true);

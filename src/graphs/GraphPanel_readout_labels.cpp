@@ -1,6 +1,8 @@
 #include <array>
 
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "store/TimeText.h"
 
 namespace {
 
@@ -35,8 +37,8 @@ constexpr double kSubscriptPoints = 6.75;
 }  // namespace
 
 // The labels stay hidden until a read-out writes them.
-void Form2::makeReadoutLabels() {
-    QWidget* page = SSTab1->page(1);
+void graphs::GraphPanel::makeReadoutLabels() {
+    QWidget* page = f.SSTab1->page(1);
     for (int i = 0; i <= 14; ++i) {
         if (Label19.contains(i)) {
             continue;
@@ -56,4 +58,18 @@ void Form2::makeReadoutLabels() {
     Label19[4].setGeometryTwips(left, top, width, height);
     Label19[4].setBackStyle(platform::Label::Transparent);
     Label19[9].setFontSize(kSubscriptPoints);
+}
+
+// The legs Borg read-outs show only while some minute holds a legs value.
+void graphs::GraphPanel::Legs_Borg_Panels_Show() {
+    SSPanel13->setVisible(false);
+    SSPanel14->setVisible(false);
+    for (int i = 0; i <= 74; ++i) {
+        const QString legs = store::trimBlanks(f.testData().Text14[i].text());
+        if (!legs.isEmpty() && legs != QLatin1String("0")) {
+            SSPanel13->setVisible(true);
+            SSPanel14->setVisible(true);
+            return;
+        }
+    }
 }
