@@ -228,7 +228,7 @@ void device::openReload() {
 device::OpenDecoded device::openDecode(Form12& window, OpenedRecording& opened) {
     const int s = opened.recording;
     rowOpenRecordingTexts(s);
-    window.testData().Label14->setCaption(g_Download_Model);
+    window.Label14->setCaption(g_Download_Model);
 
     const std::size_t capacity = std::size_t(std::max(opened.Open_Samples, 0)) + 301;
     g_DL_Spo2.assign(capacity, 0);

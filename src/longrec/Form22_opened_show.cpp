@@ -14,21 +14,13 @@
 
 using store::trimBlanks;
 
-namespace {
-
-// A stored clock time that is none stands in the header as it was stored.
-QString shownHeaderClock(const QString& time) {
-    return analysis::headerClock(time).value_or(trimBlanks(time));
-}
-
-}  // namespace
-
 // The opened test on the data page; a recording ended by code 260 ends there in the header.
 void Form22::Opened_Data_Show() {
     dataPage().showTest(Shown_Record());
     if (g_Code260_Found == 1) {
-        dataPage().Label11[6].setCaption(QStringLiteral("終了：") +
-                                         shownHeaderClock(Open_Code260_Time));
+        dataPage().Label11[6].setCaption(
+            QStringLiteral("終了：") +
+            analysis::headerClock(Open_Code260_Time).value_or(trimBlanks(Open_Code260_Time)));
         g_Rec_End_Time = Open_Code260_Time;
         g_Saved_Test_Fields.End_Time = Open_Code260_Time;
     }
