@@ -56,6 +56,10 @@ DataPage::~DataPage() = default;
 
 void DataPage::makeModelCaption() {
     Label14 = new platform::Label(SSPanel4);
+    Label14->setGeometryTwips(8580, 810, 1380, 270);
+    auto* model = new platform::Label(SSPanel4);
+    model->setGeometryTwips(7860, 810, 660, 270);
+    model->setCaption(QStringLiteral("MODEL"));
 }
 
 // What an opening does not fill itself: the other fields are all written by the opening.

@@ -89,7 +89,7 @@ public:
     platform::CommandButton* Command5 = nullptr;
     platform::CommandButton* Command14 = nullptr;
 
-    // The device model beside "MODEL", made after the list page's wiring.
+    // The device model beside "MODEL", made with its caption after the list page's wiring.
     platform::Label* Label14 = nullptr;
     void makeModelCaption();
 
@@ -145,6 +145,8 @@ public:
     void Combo11_KeyPress(int Index, int& KeyAscii);
     void Combo12_KeyPress(int Index, int& KeyAscii);
     void Combo12_KeyUp(int Index, int& KeyCode, int Shift);
+    void Command4_MouseMove(int Index);
+    void SSTab4_MouseMove();
 
 private:
     void connectTestDataFields();

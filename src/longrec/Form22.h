@@ -159,8 +159,6 @@ private:
     void Saved_Row_Mark();
     bool Test_Data_Change_Check();
     bool Page_Leave_Check(int page);
-    void Command4_MouseMove(int Index);
-    void SSTab4_MouseMove();
     void connectSaveCheck();
 
     // The opening of a recording from the list or the download window.

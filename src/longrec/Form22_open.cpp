@@ -25,6 +25,7 @@
 #include "longrec/LongRecOpen.h"
 #include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
+#include "longrec/OverviewPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -85,6 +86,7 @@ void Form22::Previous_Recording_Reset() {
 void Form22::Window_Reset() {
     listPage().reset();
     dataPage().reset();
+    overviewPage().reset();
     hourlyPage().reset();
 }
 

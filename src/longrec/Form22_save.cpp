@@ -34,16 +34,12 @@ constexpr std::uint32_t kSaveMarkedRow = 0xC0E0FF;
 
 void Form22::connectSaveCheck() {
     listPage().Label23[5].setCaption(QStringLiteral("〔  選択　File 　〕"));
-    dataPage().Label14->setGeometryTwips(8580, 810, 1380, 270);
-    auto* model = new platform::Label(dataPage().SSPanel4);
-    model->setGeometryTwips(7860, 810, 660, 270);
-    model->setCaption(QStringLiteral("MODEL"));
     dataPage().Command4.connectEach(&platform::CommandButton::Click,
                                     [this](int i) { Command4_Click(i); });
     dataPage().Command4.connectEach(&platform::CommandButton::MouseMove,
-                                    [this](int i, auto&&...) { Command4_MouseMove(i); });
+                                    [this](int i, auto&&...) { dataPage().Command4_MouseMove(i); });
     connect(dataPage().SSTab4, &platform::SSTab::MouseMove, this,
-            [this](auto&&...) { SSTab4_MouseMove(); });
+            [this](auto&&...) { dataPage().SSTab4_MouseMove(); });
     connect(SSTab1, &platform::SSTab::Click, this, &Form22::SSTab1_Click);
 }
 
@@ -53,20 +49,6 @@ void Form22::Command4_Click(int Index) {
         g_Diagnosis_Text = trimBlanks(dataPage().Combo15->text());
     } else if (Index == 1) {
         Test_Save();
-    }
-}
-
-void Form22::Command4_MouseMove(int Index) {
-    dataPage().Command4[Index].setBackColor(platform::colour::kLightGrey);
-}
-
-void Form22::SSTab4_MouseMove() {
-    for (const int i : {0, 1}) {
-        dataPage().Command4[i].setBackColor(platform::syscolor::kButtonFace);
-    }
-    for (platform::CommandButton* button :
-         {dataPage().Command1, dataPage().Command5, dataPage().Command11, dataPage().Command14}) {
-        button->setBackColor(platform::syscolor::kButtonFace);
     }
 }
 

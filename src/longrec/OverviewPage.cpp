@@ -12,6 +12,24 @@ OverviewPage::OverviewPage(Form22& form, platform::SSFrame& frame, DayPasses& pa
 
 OverviewPage::~OverviewPage() = default;
 
+void OverviewPage::reset() {
+    Label8->setVisible(false);
+    for (const auto& [i, line] : Line31) {
+        line->setVisible(false);
+    }
+    for (const auto& [i, line] : Line17) {
+        line->setVisible(false);
+    }
+    Readout_Rest();
+    for (int i = 0; i <= 1; ++i) {
+        Timer1[i].setEnabled(false);
+        Timer32[i].setEnabled(false);
+    }
+    Step_Width = 0;
+    Held_Button = 0;
+    Range_Press_Busy = false;
+}
+
 void OverviewPage::makeStatistics() {
     Label44 = platform::makeControls<platform::Label>(
         StatisticsFrame,

@@ -22,9 +22,9 @@ public:
     OverviewPage(Form22& form, platform::SSFrame& frame, DayPasses& passes);
     ~OverviewPage() override;
 
-    // The opening redraws the graphs and works out the statistics itself; the cursor's lines and
-    // read-out stay as they are.
-    void reset() override {}
+    // The cursor's lines and read-out as made and the held buttons let go; the opening redraws
+    // the graphs and works out the statistics itself.
+    void reset() override;
 
 private:
     Form22& f;
@@ -140,6 +140,8 @@ private:
     bool Readout_Write(int p, bool clearFifth);
     void Readout_Width_Write(int p, bool hover);
     void Cursor_Lines_Place(double x);
+    // The read-out's lines with their texts before any cursor, the selection's hidden.
+    void Readout_Rest();
     // While a second press widens its selection, a further press on the range graphs is dropped.
     bool Range_Press_Busy = false;
     void Drop_Graphs_Show(bool shown);

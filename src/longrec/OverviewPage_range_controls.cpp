@@ -71,10 +71,9 @@ void OverviewPage::makeRangeControls() {
     for (int i = 0; i <= 4; ++i) {
         auto* line = new platform::Label(&SSPanel9[2]);
         line->setFontSize(8);
-        line->setCaption(QString::fromUtf8(rangeCtlReadouts[i]));
         Label37.add(i, line);
     }
-    Label37[4].setVisible(false);
+    Readout_Rest();
 
     for (const RangeCtlButtonText& b : rangeCtlButtons) {
         auto* button = new platform::SSPanel(&Frame);
@@ -95,6 +94,13 @@ void OverviewPage::makeRangeControls() {
         Timer1.add(i, new platform::Timer(&f, i == 0 ? 1000 : 200, false));
         Timer32.add(i, new platform::Timer(&f, i == 0 ? 1000 : 200, false));
     }
+}
+
+void OverviewPage::Readout_Rest() {
+    for (int i = 0; i <= 4; ++i) {
+        Label37[i].setCaption(QString::fromUtf8(rangeCtlReadouts[i]));
+    }
+    Label37[4].setVisible(false);
 }
 
 // One row under the range graphs and their time captions: the step buttons, the read-out panel

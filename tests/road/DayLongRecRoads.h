@@ -16,6 +16,7 @@
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
+#include "longrec/OverviewPage.h"
 
 // The clinic's roads through the long-recording window: a stored test opened from its list, and
 // a recording downloaded there and saved under the patient typed there.
@@ -26,6 +27,7 @@ constexpr int kLongRecTestDataPage = 2;
 constexpr int kLongRecListDownload = 13;
 constexpr int kLongRecSave = 1;
 constexpr int kLongRecHours = 2;
+constexpr int kLongRecCursorOn = 1;
 
 // A double click on row `row` of the long-recording window's list, at the name, the pointer come
 // onto the list first: a window shown over the launcher gets no pointer move of its own on the
@@ -52,6 +54,12 @@ inline int longRecRowOf(const QString& base) {
     const std::vector<QString>& names = Forms::Form22().listPage().History_Base_Names;
     const auto at = std::find(names.begin(), names.end(), base);
     return at == names.end() ? 0 : int(at - names.begin()) + 1;
+}
+
+// On the overview: the cursor's "→" pressed, its lines and read-out shown.
+inline void stepLongRecCursor(Driver& road) {
+    road.then("→", [] { pressInView(Forms::Form22().overviewPage().SSPanel9[kLongRecCursorOn]); });
+    road.pause(500);
 }
 
 // On the graph page: "その他項目" and its "グラフ(1時間レンジ)", the hourly strips drawn.

@@ -261,14 +261,15 @@ void writeDayPatientNight() {
                              store::recordFilePath(folder, base), store::encodeTestRecord(r)));
 }
 
-// The night opened in the long-recording window and read on its hourly strips, and the window
-// left; a later opening there shows its own recording alone.
+// The night opened in the long-recording window, read at its cursor and on its hourly strips, and
+// the window left; a later opening there shows its own recording alone.
 void nightInLongRecording(DayRun& run) {
     run.road.then("night stored", [] { writeDayPatientNight(); });
     road::enterLongRecording(run.road);
     road::openLongRecRow(run.road, [] {
         return road::longRecRowOf(store::testBaseName(kDayPatient.name, kDayPatientNightKey));
     });
+    road::stepLongRecCursor(run.road);
     road::showHourlyStrips(run.road);
     road::closeHourlyStrips(run.road);
     road::leaveLongRecording(run.road);
