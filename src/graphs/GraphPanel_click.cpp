@@ -132,7 +132,7 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
     g_Walk_Start_Sample = p;
     g_Mouse_Plot_Pos = p;
 
-    if (f.SSCommand7->caption().trimmed() == QStringLiteral("設 定")) {
+    if (SSCommand7->caption().trimmed() == QStringLiteral("設 定")) {
         if (Label19[2].caption() == QStringLiteral(" _ ---") ||
             !Label19[1].caption().trimmed().startsWith(QStringLiteral("歩行中"))) {
             platform::Beep();
@@ -206,7 +206,7 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
         return;
     }
 
-    if (f.SSCommand4->foreColor() == kGraphClickArmed) {
+    if (SSCommand4->foreColor() == kGraphClickArmed) {
         const double walkStart = double(g_Pre_Rest_Steps) * 60 / g_Sample_Interval;
         const double walkEnd = walkStart + double(g_Walk_Steps) * 60 / g_Sample_Interval;
         if (p <= walkStart || p >= walkEnd) {

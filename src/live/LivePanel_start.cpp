@@ -364,8 +364,8 @@ void LivePanel::Live_Start_Screen() {
     g_Test_Samples = device::plannedSamples(g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes,
                                             g_Sample_Interval);
     f.SSCommand11->setEnabled(false);
-    f.SSCommand4->setEnabled(false);
-    f.SSCommand7->setEnabled(false);
+    f.graph().SSCommand4->setEnabled(false);
+    f.graph().SSCommand7->setEnabled(false);
     for (int i = 0; i <= 3; ++i) {
         f.Option1[i].setEnabled(false);
     }
@@ -504,7 +504,7 @@ void LivePanel::Live_Failure(int number) {
         f.VSDraw1->setBackColor(kWhite);
         f.VSDraw2->setBackColor(kWhite);
         if (g_Past_Test_State == 0) {
-            f.SSCommand4->setEnabled(true);
+            f.graph().SSCommand4->setEnabled(true);
         }
     }
     f.Label34[0].setVisible(false);

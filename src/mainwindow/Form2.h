@@ -276,13 +276,6 @@ public:
     platform::ControlArray<platform::Label> Label34;
     platform::ControlArray<platform::Label> Label41;
     platform::VSDraw* VSDraw3 = nullptr;
-    // The captioned frames that tell the rest marking's buttons from the walk stop's.
-    platform::Frame* restMarkerFrame = nullptr;
-    platform::Frame* walkStopMarkerFrame = nullptr;
-    platform::SSCommand* SSCommand4 = nullptr;
-    platform::SSCommand* SSCommand7 = nullptr;
-    platform::SSCommand* SSCommand9 = nullptr;
-    platform::ControlArray<platform::SSCommand> SSCommand5;
     platform::ControlArray<platform::SSCommand> SSCommand3;
     platform::ControlArray<platform::CommandButton> Command10;
     platform::SSPanel* SSPanel12 = nullptr;
@@ -345,9 +338,7 @@ public:
     // The test-data panel of page 0.
     platform::SSPanel* SSPanel7 = nullptr;
 
-    void SSCommand4_Click();
     void SSCommand6_Click(int Index);
-    void SSCommand7_Click();
     void SSCommand11_Click();
 
 private:
@@ -498,24 +489,6 @@ public:
 
 private:
     void makeDownloadNameLabel();
-
-public:
-    // Rest ranges and the walk stop: the reset of the ranges, the step buttons "－" and "＋" and
-    // the walk-stop reset "リセット".
-    void SSCommand9_Click();
-    void SSCommand5_Click(int Index);
-
-private:
-    void Rest_Editor_Start();
-    void Rest_Editor_Finish();
-    void Rest_Ranges_Redraw();
-    void Rest_Step_Buttons(std::optional<bool> back, std::optional<bool> forward);
-    void Rest_Step(bool forward);
-    void Walk_Stop_Marking_Start();
-    void Walk_Stop_Marking_End();
-    void Walk_Stop_Reset();
-    void Marker_Graphs_Tint(std::uint32_t colour);
-    void connectRestControls();
 
 public:
     // Walk-test graph creation: the phase minutes of the test last opened from the history

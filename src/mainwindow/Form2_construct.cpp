@@ -120,12 +120,7 @@ void Form2::makeMenuBarControls() {
     m_Graph->makeLinkStatusLabels();
     m_Live->makeRestLapButtons();
     m_History->makeSearchSwitchControls();
-    restMarkerFrame = new platform::Frame(&Frame23[0]);
-    walkStopMarkerFrame = new platform::Frame(&Frame23[0]);
-    SSCommand4 = new platform::SSCommand(restMarkerFrame);
-    SSCommand7 = new platform::SSCommand(walkStopMarkerFrame);
-    SSCommand9 = new platform::SSCommand(restMarkerFrame);
-    SSCommand5 = platform::makeControls<platform::SSCommand>(restMarkerFrame, {0, 1, 2});
+    m_Graph->makeMarkerControls();
     SSCommand3 = platform::makeControls<platform::SSCommand>(&Frame23[8], {0});
     m_Compare->makePastButtonControls();
     Command10 = platform::makeControls<platform::CommandButton>(SSTab2->page(2), {0, 1, 2});

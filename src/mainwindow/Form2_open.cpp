@@ -67,8 +67,8 @@ void Form2::Shown_Test_Reset() {
     g_After_Test_Phase = 0;
     g_Window_First_Kept = 0;
     Data_Taken_In = 0;
-    SSCommand4->setEnabled(false);
-    SSCommand7->setEnabled(false);
+    graph().SSCommand4->setEnabled(false);
+    graph().SSCommand7->setEnabled(false);
     if (store::shownKind(Label23[5].caption()) != ShownKind::RtCapture) {
         g_RT_Taken_File.clear();
     }
