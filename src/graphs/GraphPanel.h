@@ -50,6 +50,11 @@ public:
     // The rest marking's and the walk stop's frames and buttons, made with the menu bar's
     // controls, and their wiring, made with the download name's.
     void makeMarkerControls();
+    // The Borg caption strips "Borg値" beside the graphs, made with the page switch's controls;
+    // the time-axis captions under the graphs and the graphs' scale width, made with the live
+    // graph's.
+    void makeBorgCaptions();
+    void makeTimeAxisCaptions();
     void connectRestControls();
 
     // The scales of the trend graphs: the standard lines over a redrawn graph, the automatic
@@ -156,6 +161,11 @@ public:
     platform::SSPanel* SSPanel13 = nullptr;
     platform::SSPanel* SSPanel14 = nullptr;
     void Legs_Borg_Panels_Show();
+    // The Borg caption strips; the time-axis captions under the graphs and the graphs' scale
+    // width, which the live graph, the graph copies and the past-test graph take too.
+    platform::ControlArray<platform::Label> Label35;
+    platform::ControlArray<platform::Label> Label3;
+    platform::Label* Label20 = nullptr;
     // The captioned frames that tell the rest marking's buttons from the walk stop's; the rest
     // editor "作 成" and the reset of the ranges, the walk stop's "作 成", the step buttons "－"
     // and "＋" and the walk-stop reset "リセット".

@@ -165,7 +165,7 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
         }
         Picked_Walk_Clock();
         for (int i : {0, 1}) {
-            shell::skipOnFailure([&] { f.Label35[i].setVisible(true); });
+            shell::skipOnFailure([&] { Label35[i].setVisible(true); });
         }
         for (int i : {3, 4}) {
             shell::skipOnFailure([&] { f.VSDraw7[i].setVisible(true); });

@@ -271,7 +271,7 @@ void graphs::GraphPanel::graphCreateRemake() {
     Remake_Confirmed = 1;
     Module1::Walk_Stop_Fill_Undo();
     for (int i : {0, 1}) {
-        shell::skipOnFailure([&] { f.Label35[i].setVisible(false); });
+        shell::skipOnFailure([&] { Label35[i].setVisible(false); });
         shell::skipOnFailure([&] { f.Label42[i].setVisible(false); });
     }
     for (int i : {3, 4}) {

@@ -47,7 +47,7 @@ void spanButtonsEnabled(Form2& f, bool on) {
 void graphs::GraphPanel::Span_Switch() {
     g_Borg_Prompt_Minutes.fill(0);
     if (f.List2->visible()) {
-        if (f.Label35[0].visible()) {
+        if (Label35[0].visible()) {
             f.VSDraw7[3].setVisible(true);
             f.VSDraw7[4].setVisible(true);
         }

@@ -264,8 +264,8 @@ void LivePanel::Live_Start_Panels() {
             f.Label70[i].setForeColor(kChest);
         }
     }
-    f.Label35[0].setVisible(false);
-    f.Label35[1].setVisible(false);
+    f.graph().Label35[0].setVisible(false);
+    f.graph().Label35[1].setVisible(false);
     if (g_Borg_Chest_Mode == 1 && g_Borg_Legs_Mode == 1) {
         for (int i = 0; i <= 23; ++i) {
             if (i != 10 && i != 11) {

@@ -331,9 +331,8 @@ private:
     void connectMenuBar();
 
 public:
-    // The page switch of SSTab1 and the graph buttons it presses: the strips and caption of the
-    // graph page and the test-data panel.
-    platform::ControlArray<platform::Label> Label35;
+    // The page switch of SSTab1 and the graph buttons it presses: the strips of the graph page
+    // and the test-data panel.
     platform::ControlArray<platform::VSDraw> VSDraw7;
     // The test-data panel of page 0.
     platform::SSPanel* SSPanel7 = nullptr;
@@ -410,10 +409,6 @@ private:
 public:
     // The live walk test's controls and state that other pages, windows and the loading use
     // too; the live panel owns the rest.
-    // The live graph's time-axis captions under the graphs and the graphs' scale width, which
-    // the graph copies and the past-test graph take too.
-    platform::ControlArray<platform::Label> Label3;
-    platform::Label* Label20 = nullptr;
     // The live sample step's value display, which the result cells and reports read.
     platform::ControlArray<platform::Label> Label30;
 

@@ -143,7 +143,7 @@ void Form2::makeLiveSampleControls() {
 }
 
 void Form2::makeTabSwitchControls() {
-    Label35 = platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1});
+    m_Graph->makeBorgCaptions();
     VSDraw7 = platform::makeControls<platform::VSDraw>(SSTab1->page(1), {0, 1, 3, 4});
     m_Evaluation->makeCommentFrames();
     m_Live->makeReopenTimeLabel();
@@ -178,8 +178,7 @@ void Form2::makeLiveControlControls() {
 }
 
 void Form2::makeLiveGraphControls() {
-    Label3 = platform::makeControls<platform::Label>(SSTab1->page(1), 0, 8);
-    Label20 = new platform::Label(SSTab1->page(1));
+    m_Graph->makeTimeAxisCaptions();
     m_Live->makeLiveGraphControls();
 }
 

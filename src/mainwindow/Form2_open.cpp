@@ -73,7 +73,7 @@ void Form2::Shown_Test_Reset() {
         g_RT_Taken_File.clear();
     }
     for (const int i : {0, 1}) {
-        Label35[i].setVisible(false);
+        graph().Label35[i].setVisible(false);
     }
     for (const int i : {3, 4}) {
         VSDraw7[i].setVisible(false);

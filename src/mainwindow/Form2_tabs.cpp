@@ -37,7 +37,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
     Frame23[8].setEnabled(false);
     SSPanel2[1].setEnabled(true);
     SSPanel2[4].setEnabled(true);
-    if (Label35[0].visible()) {
+    if (graph().Label35[0].visible()) {
         VSDraw7[3].setVisible(true);
         VSDraw7[4].setVisible(true);
     }

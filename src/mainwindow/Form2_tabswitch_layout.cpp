@@ -7,7 +7,7 @@
 
 void Form2::connectTabSwitch() {
     for (int i : {0, 1}) {
-        Label35[i].setCaption(QStringLiteral("Borg値"));
+        graph().Label35[i].setCaption(QStringLiteral("Borg値"));
     }
     for (const auto& [page, frame] : evaluation().Frame8) {
         frame->setVisible(false);

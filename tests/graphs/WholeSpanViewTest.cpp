@@ -150,7 +150,7 @@ protected:
     QStringList timeAxis() const {
         QStringList captions;
         for (int k = 0; k <= 8; ++k) {
-            captions << form->Label3[k].caption();
+            captions << form->graph().Label3[k].caption();
         }
         return captions;
     }
