@@ -40,8 +40,6 @@ class TestDataPage;
 // The main window: walk-test graphs, test data, evaluation and the history list.
 class Form2 : public platform::Form, public common::MainWindowSettings {
     Q_OBJECT
-    friend class graphs::EvaluationPages;
-    friend class graphs::GraphPanel;
 
 public:
     Form2();
