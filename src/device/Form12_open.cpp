@@ -47,8 +47,8 @@ auto& rowOpenSlot(Slots& table, int slot) {
 
 // The graph, cursor and marker state of the test shown before.
 void rowOpenFirstResets(Form2& f) {
-    skipOnFailure([&] { f.Label35[0].setVisible(false); });
-    skipOnFailure([&] { f.Label35[1].setVisible(false); });
+    skipOnFailure([&] { f.graph().Label35[0].setVisible(false); });
+    skipOnFailure([&] { f.graph().Label35[1].setVisible(false); });
     skipOnFailure([&] { f.VSDraw7[3].setVisible(false); });
     skipOnFailure([&] { f.VSDraw7[4].setVisible(false); });
     device::openMarkStateReset();

@@ -26,3 +26,12 @@ void graphs::GraphPanel::makeLegsBorgPanels() {
     SSPanel13 = new platform::SSPanel(f.SSTab1->page(1));
     SSPanel14 = new platform::SSPanel(f.SSTab1->page(1));
 }
+
+void graphs::GraphPanel::makeBorgCaptions() {
+    Label35 = platform::makeControls<platform::Label>(f.SSTab1->page(1), {0, 1});
+}
+
+void graphs::GraphPanel::makeTimeAxisCaptions() {
+    Label3 = platform::makeControls<platform::Label>(f.SSTab1->page(1), 0, 8);
+    Label20 = new platform::Label(f.SSTab1->page(1));
+}

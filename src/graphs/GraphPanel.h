@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 #include "common/Page.h"
 #include "platform/Controls.h"
@@ -50,6 +52,15 @@ public:
     void makeLinkStatusLabels();
     void makeLegsBorgPanels();
     void makeReadoutLabels();
+    // The rest marking's and the walk stop's frames and buttons, made with the menu bar's
+    // controls, and their wiring, made with the download name's.
+    void makeMarkerControls();
+    // The Borg caption strips "Borg値" beside the graphs, made with the page switch's controls;
+    // the time-axis captions under the graphs and the graphs' scale width, made with the live
+    // graph's.
+    void makeBorgCaptions();
+    void makeTimeAxisCaptions();
+    void connectRestControls();
 
     // The scales of the trend graphs: the standard lines over a redrawn graph, the automatic
     // scale and its limits.
@@ -155,6 +166,24 @@ public:
     platform::SSPanel* SSPanel13 = nullptr;
     platform::SSPanel* SSPanel14 = nullptr;
     void Legs_Borg_Panels_Show();
+    // The Borg caption strips; the time-axis captions under the graphs and the graphs' scale
+    // width, which the live graph, the graph copies and the past-test graph take too.
+    platform::ControlArray<platform::Label> Label35;
+    platform::ControlArray<platform::Label> Label3;
+    platform::Label* Label20 = nullptr;
+    // The captioned frames that tell the rest marking's buttons from the walk stop's; the rest
+    // editor "作 成" and the reset of the ranges, the walk stop's "作 成", the step buttons "－"
+    // and "＋" and the walk-stop reset "リセット".
+    platform::Frame* restMarkerFrame = nullptr;
+    platform::Frame* walkStopMarkerFrame = nullptr;
+    platform::SSCommand* SSCommand4 = nullptr;
+    platform::SSCommand* SSCommand7 = nullptr;
+    platform::SSCommand* SSCommand9 = nullptr;
+    platform::ControlArray<platform::SSCommand> SSCommand5;
+    void SSCommand4_Click();
+    void SSCommand7_Click();
+    void SSCommand9_Click();
+    void SSCommand5_Click(int Index);
     // The graphs' cursor lines in VSDraw1..3, the scale captions the read-out recolours, the
     // alarm strip's pop-up inside VSDraw1 and the box that takes the focus while the mouse
     // reads the graphs.
@@ -195,6 +224,16 @@ public:
 private:
     void spanViewReset();
     void scaleReset();
+    void Rest_Editor_Start();
+    void Rest_Editor_Finish();
+    void Rest_Ranges_Redraw();
+    void Rest_Step_Buttons(std::optional<bool> back, std::optional<bool> forward);
+    void Rest_Step(bool forward);
+    void Walk_Stop_Marking_Start();
+    void Walk_Stop_Marking_End();
+    void Walk_Stop_Reset();
+    void Marker_Graphs_Tint(std::uint32_t colour);
+
     void Span_To_Whole();
     void Span_To_Walk();
     bool m_Span_Walk_Kept = false;

@@ -135,7 +135,7 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
     g_Walk_Start_Sample = p;
     g_Mouse_Plot_Pos = p;
 
-    if (f.SSCommand7->caption().trimmed() == QStringLiteral("設 定")) {
+    if (SSCommand7->caption().trimmed() == QStringLiteral("設 定")) {
         if (Label19[2].caption() == QStringLiteral(" _ ---") ||
             !Label19[1].caption().trimmed().startsWith(QStringLiteral("歩行中"))) {
             platform::Beep();
@@ -168,7 +168,7 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
         }
         Picked_Walk_Clock();
         for (int i : {0, 1}) {
-            shell::skipOnFailure([&] { f.Label35[i].setVisible(true); });
+            shell::skipOnFailure([&] { Label35[i].setVisible(true); });
         }
         for (int i : {3, 4}) {
             shell::skipOnFailure([&] { f.VSDraw7[i].setVisible(true); });
@@ -209,7 +209,7 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
         return;
     }
 
-    if (f.SSCommand4->foreColor() == kGraphClickArmed) {
+    if (SSCommand4->foreColor() == kGraphClickArmed) {
         const double walkStart = double(g_Pre_Rest_Steps) * 60 / g_Sample_Interval;
         const double walkEnd = walkStart + double(g_Walk_Steps) * 60 / g_Sample_Interval;
         if (p <= walkStart || p >= walkEnd) {

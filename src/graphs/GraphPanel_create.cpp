@@ -181,7 +181,7 @@ void graphs::GraphPanel::graphCreateBegin() {
     if (!f.Option1[1].value()) {
         createGraphsBack(f, kCreatePickTint);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{&f.SSPanel6[3], f.SSCommand7, f.SSCommand4,
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.SSPanel6[3], SSCommand7, SSCommand4,
                                                       f.Command6, f.SSFrame2, f.SSFrame4}) {
         w->setEnabled(false);
     }
@@ -208,8 +208,8 @@ void graphs::GraphPanel::graphCreateBegin() {
 
 void graphs::GraphPanel::graphCreateCancel() {
     if (f.SSCommand6[4].enabled()) {
-        f.SSCommand4->setEnabled(true);
-        f.SSCommand7->setEnabled(true);
+        SSCommand4->setEnabled(true);
+        SSCommand7->setEnabled(true);
     }
     f.SSPanel6[3].setEnabled(true);
     f.Command6->setEnabled(true);
@@ -271,7 +271,7 @@ void graphs::GraphPanel::graphCreateRemake() {
     Remake_Confirmed = 1;
     Module1::Walk_Stop_Fill_Undo();
     for (int i : {0, 1}) {
-        shell::skipOnFailure([&] { f.Label35[i].setVisible(false); });
+        shell::skipOnFailure([&] { Label35[i].setVisible(false); });
         shell::skipOnFailure([&] { f.Label42[i].setVisible(false); });
     }
     for (int i : {3, 4}) {
@@ -279,8 +279,8 @@ void graphs::GraphPanel::graphCreateRemake() {
     }
     f.Label50[45].setVisible(false);
     g_Walk_Graph_Made = 0;
-    f.SSCommand4->setEnabled(false);
-    f.SSCommand7->setEnabled(false);
+    SSCommand4->setEnabled(false);
+    SSCommand7->setEnabled(false);
     f.SSCommand6[4].setEnabled(false);
     shell::skipOnFailure([this] { f.Label65[0].setEnabled(false); });
     Graph_Make_Reset();

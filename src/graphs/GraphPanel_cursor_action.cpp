@@ -80,7 +80,7 @@ void actionAskMarkers() {
 // "*" and Enter act at the cursor by the armed marking step; the walk-stop test comes first.
 void graphs::GraphPanel::Cursor_Action() {
     g_Walk_Start_Sample = g_Mouse_Plot_Pos;
-    if (store::trimBlanks(f.SSCommand7->caption()) == QStringLiteral("設 定")) {
+    if (store::trimBlanks(SSCommand7->caption()) == QStringLiteral("設 定")) {
         Cursor_Action_Walk_Stop();
         return;
     }
@@ -88,7 +88,7 @@ void graphs::GraphPanel::Cursor_Action() {
         Cursor_Action_Reload();
         return;
     }
-    if (f.SSCommand4->foreColor() == kActionArmed) {
+    if (SSCommand4->foreColor() == kActionArmed) {
         Cursor_Action_Rest_Point();
         return;
     }

@@ -19,7 +19,7 @@ void graphs::GraphPanel::wireGraphKind() {
                 [&button] { button.setBackColor(platform::syscolor::kButtonFace); });
     }
     for (const int i : {0, 1}) {
-        connect(&f.Label35[i], &platform::Label::Click, this,
+        connect(&Label35[i], &platform::Label::Click, this,
                 [this] { f.SSCommand6[0].setEnabled(true); });
     }
 }

@@ -24,11 +24,11 @@ void graphs::GraphPanel::Graph_Panel_Clear() {
     for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
         draw->clear();
     }
-    f.Label35[0].setVisible(false);
-    f.Label35[1].setVisible(false);
+    Label35[0].setVisible(false);
+    Label35[1].setVisible(false);
     f.SSPanel6[3].setEnabled(false);
     for (int i = 0; i <= 8; ++i) {
-        f.Label3[i].setCaption(QStringLiteral("0"));
+        Label3[i].setCaption(QStringLiteral("0"));
     }
     // Nobody has rated a minute yet: a 0 would be a rating that enters the results.
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {

@@ -57,7 +57,7 @@ void restHighlight(platform::VSDraw* graph, int from, int to) {
 // second ends it.
 void graphs::GraphPanel::Break_Haba_Set() {
     if (g_Rest_Marker_Count >= graphs::rest::kMaxRanges) {
-        f.SSCommand9->setEnabled(true);
+        SSCommand9->setEnabled(true);
         platform::Beep();
         return;
     }
@@ -96,8 +96,8 @@ bool graphs::GraphPanel::Rest_Point_First(int pos) {
     g_Range_Start_Index = pos;
     g_Range_Start = pos;
     Label19[1].setCaption(QStringLiteral("休憩範囲 _ 00：00"));
-    f.SSCommand9->setEnabled(false);
-    f.SSCommand4->setCaption(QStringLiteral("中 止"));
+    SSCommand9->setEnabled(false);
+    SSCommand4->setCaption(QStringLiteral("中 止"));
     return true;
 }
 
@@ -119,10 +119,10 @@ bool graphs::GraphPanel::Rest_Point_Second(int pos) {
         restHighlight(g_Marker_Click == 1 ? f.VSDraw1 : f.VSDraw2, g_Range_Start_Index,
                       g_Range_End_Index);
     }
-    f.SSCommand9->setEnabled(false);
-    f.SSCommand5[0].setEnabled(false);
-    f.SSCommand5[1].setEnabled(false);
-    f.SSCommand4->setCaption(QStringLiteral("中 止"));
+    SSCommand9->setEnabled(false);
+    SSCommand5[0].setEnabled(false);
+    SSCommand5[1].setEnabled(false);
+    SSCommand4->setCaption(QStringLiteral("中 止"));
     f.setMousePointer(platform::Form::Hourglass);
     if (g_Range_End_Index < g_Range_Start_Index) {
         std::swap(g_Range_Start_Index, g_Range_End_Index);
@@ -147,9 +147,9 @@ bool graphs::GraphPanel::Rest_Point_Second(int pos) {
     g_Rest_Marker_Start[std::size_t(made)] = start;
     g_Rest_Marker_End[std::size_t(made)] = start + length;
     const graphs::rest::StepButtons steps = graphs::rest::stepButtonsFor(made);
-    f.Rest_Step_Buttons(steps.back, steps.forward);
+    Rest_Step_Buttons(steps.back, steps.forward);
     if (start == 0) {
-        f.SSCommand5[1].setEnabled(false);
+        SSCommand5[1].setEnabled(false);
     }
     graphs::rest::markRange(g_Sample_Spo2_Marked.asWritableVector(), start, start + length,
                             g_Sample_Count);
@@ -157,13 +157,13 @@ bool graphs::GraphPanel::Rest_Point_Second(int pos) {
     Module1::Trend_Graph_Draw();
     Module1::Trend_Marker_Draw();
     if (store::trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成")) {
-        f.Marker_Graphs_Tint(platform::colour::kWhite);
+        Marker_Graphs_Tint(platform::colour::kWhite);
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();
     }
-    f.SSCommand9->setEnabled(true);
-    f.SSCommand4->setCaption(QStringLiteral("設 定"));
-    f.Marker_Graphs_Tint(kRestTint);
+    SSCommand9->setEnabled(true);
+    SSCommand4->setCaption(QStringLiteral("設 定"));
+    Marker_Graphs_Tint(kRestTint);
     return true;
 }
 

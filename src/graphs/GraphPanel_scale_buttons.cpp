@@ -83,7 +83,7 @@ void graphs::GraphPanel::SSPanel6_Click(int Index) {
         return;
     }
     f.setMousePointer(platform::Form::Hourglass);
-    const bool borgStrips = f.Label35[0].visible();
+    const bool borgStrips = Label35[0].visible();
     if (!f.List2->visible()) {
         if (borgStrips) {
             f.VSDraw7[3].setVisible(false);

@@ -30,7 +30,8 @@ const QString kSpanWalkCaption = QStringLiteral("歩行テスト グラフ");
 const QString kSpanWholeCaption = QStringLiteral("全スパン グラフ");
 
 void spanButtonsEnabled(Form2& f, bool on) {
-    for (platform::SSCommand* button : {f.SSCommand4, f.SSCommand7, f.SSCommand11}) {
+    for (platform::SSCommand* button :
+         {f.graph().SSCommand4, f.graph().SSCommand7, f.SSCommand11}) {
         button->setEnabled(on);
     }
     for (int i = 0; i <= 3; ++i) {
@@ -56,7 +57,7 @@ void graphs::GraphPanel::spanViewReset() {
 void graphs::GraphPanel::Span_Switch() {
     g_Borg_Prompt_Minutes.fill(0);
     if (f.List2->visible()) {
-        if (f.Label35[0].visible()) {
+        if (Label35[0].visible()) {
             f.VSDraw7[3].setVisible(true);
             f.VSDraw7[4].setVisible(true);
         }

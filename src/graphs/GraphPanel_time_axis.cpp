@@ -15,6 +15,6 @@ void graphs::GraphPanel::Time_Axis_Labels() {
         return;
     }
     for (int k = 0; k <= 8; ++k) {
-        f.Label3[k].setCaption((*captions)[k]);
+        Label3[k].setCaption((*captions)[k]);
     }
 }

@@ -111,7 +111,7 @@ void trendClose(Form2& f) {
     if (g_Plot_X_Built == 0) {
         f.VSDraw1->setEnabled(true);
         f.VSDraw2->setEnabled(true);
-        f.Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
+        f.graph().Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
     }
     g_Plot_X_Built = 1;
 }
@@ -147,7 +147,7 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
     f.VSDraw1->setDrawMode(1);
 
     const bool walkGraph = g_Walk_Graph_Made == 1;
-    const bool borgShown = f.Label35[0].visible();
+    const bool borgShown = Label35[0].visible();
     const int borgTop = graphs::borgScaleTop(g_Borg_Scale_Max);
     const FrameGraph spo2 =
         frame::scaleGraph(*f.VSDraw1, graphs::kSpo2TrendAxis, *f.Label2, *f.Label1);

@@ -147,7 +147,7 @@ void LivePanel::Live_Auto_End_Run() {
     f.graph().Label19[12].setVisible(false);
     f.Label42[1].setVisible(false);
     if (trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成") && g_Past_Test_State == 0) {
-        f.SSCommand4->setEnabled(true);
+        f.graph().SSCommand4->setEnabled(true);
     }
     f.Frame15->setVisible(false);
     Timer11->setEnabled(false);

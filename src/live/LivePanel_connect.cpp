@@ -160,8 +160,8 @@ void LivePanel::Live_Measure_Start() {
     SSPanel16[1].setEnabled(false);
     f.VSDraw7[3].clear();
     f.VSDraw7[4].clear();
-    f.Label35[0].setVisible(true);
-    f.Label35[1].setVisible(true);
+    f.graph().Label35[0].setVisible(true);
+    f.graph().Label35[1].setVisible(true);
     Timer6->setEnabled(false);
     SSCommand2->setForeColor(0);
     platform::DoEvents();
@@ -184,8 +184,8 @@ void LivePanel::Live_Measure_Start() {
         g_Run_Mode = 2;
         f.VSDraw1->setEnabled(false);
         f.VSDraw2->setEnabled(false);
-        f.Label35[0].setVisible(false);
-        f.Label35[1].setVisible(false);
+        f.graph().Label35[0].setVisible(false);
+        f.graph().Label35[1].setVisible(false);
         f.VSDraw7[3].setVisible(false);
         f.VSDraw7[4].setVisible(false);
         f.Label70[10].setEnabled(false);

@@ -1,6 +1,7 @@
 #include "common/LiveGlobals.h"
 #include "common/LiveTimeAxis.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -50,7 +51,7 @@ void LivePanel::Blu_GF_Time_Show() {
         return;
     }
     for (int k = 0; k <= 8; ++k) {
-        f.Label3[k].setCaption((*captions)[k]);
+        f.graph().Label3[k].setCaption((*captions)[k]);
     }
 }
 

@@ -146,7 +146,7 @@ void LivePanel::Live_Graph_Frame() {
         g_Pre_Rest_Step * 60 * g_Pre_Rest_Steps + g_Walk_Step * 60 * g_Walk_Steps;
     const live::AxisScales scales = live::axisScales(f.Label2->caption(), f.Label1->caption(),
                                                      f.Label9->caption(), f.Label10->caption());
-    const bool borgColumns = f.Label35.at(0) != nullptr && f.Label35[0].visible();
+    const bool borgColumns = f.graph().Label35.at(0) != nullptr && f.graph().Label35[0].visible();
 
     f.VSDraw3->beginKeepingRun();
     f.VSDraw3->setScaleWidth(W);

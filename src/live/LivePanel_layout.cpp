@@ -94,7 +94,7 @@ void LivePanel::layoutLiveIndicators() {
     f.Label50[10].setCaption("00:00:00");
     f.Label50[46].setGeometryTwips(3780, 60, 4740, 300);
     f.Label50[46].setVisible(false);
-    f.Label35[1].setVisible(false);
+    f.graph().Label35[1].setVisible(false);
 }
 
 // The step and its display are called by the receive handler and the measurement clock; only

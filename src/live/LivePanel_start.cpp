@@ -265,8 +265,8 @@ void LivePanel::Live_Start_Panels() {
             f.Label70[i].setForeColor(kChest);
         }
     }
-    f.Label35[0].setVisible(false);
-    f.Label35[1].setVisible(false);
+    f.graph().Label35[0].setVisible(false);
+    f.graph().Label35[1].setVisible(false);
     if (g_Borg_Chest_Mode == 1 && g_Borg_Legs_Mode == 1) {
         for (int i = 0; i <= 23; ++i) {
             if (i != 10 && i != 11) {
@@ -365,8 +365,8 @@ void LivePanel::Live_Start_Screen() {
     g_Test_Samples = device::plannedSamples(g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes,
                                             g_Sample_Interval);
     f.SSCommand11->setEnabled(false);
-    f.SSCommand4->setEnabled(false);
-    f.SSCommand7->setEnabled(false);
+    f.graph().SSCommand4->setEnabled(false);
+    f.graph().SSCommand7->setEnabled(false);
     for (int i = 0; i <= 3; ++i) {
         f.Option1[i].setEnabled(false);
     }
@@ -505,7 +505,7 @@ void LivePanel::Live_Failure(int number) {
         f.VSDraw1->setBackColor(kWhite);
         f.VSDraw2->setBackColor(kWhite);
         if (g_Past_Test_State == 0) {
-            f.SSCommand4->setEnabled(true);
+            f.graph().SSCommand4->setEnabled(true);
         }
     }
     f.Label34[0].setVisible(false);

@@ -171,8 +171,8 @@ void ComparePanel::Past_Graph_Controls_Free() {
     g_Past_Test_State = 0;
     // The operator ended the comparison: the shown test holds none for its next save.
     Test_Record.Past_Test_State = 0;
-    f.SSCommand4->setEnabled(true);
-    f.SSCommand7->setEnabled(true);
+    f.graph().SSCommand4->setEnabled(true);
+    f.graph().SSCommand7->setEnabled(true);
     f.SSCommand11->setEnabled(true);
     f.SSPanel6[3].setEnabled(true);
     f.SSCommand6[0].setEnabled(true);

@@ -187,9 +187,9 @@ void ComparePanel::Label65_Click(int Index) {
             option->setEnabled(true);
         }
         f.Label46[7].setEnabled(true);
-        f.SSCommand7->setEnabled(true);
+        f.graph().SSCommand7->setEnabled(true);
         f.SSCommand11->setEnabled(true);
-        f.SSCommand4->setEnabled(true);
+        f.graph().SSCommand4->setEnabled(true);
         if (g_BT_Adapter_Off == 0) {
             f.live().SSCommand2->setEnabled(true);
             f.Frame27->setEnabled(true);

@@ -183,8 +183,8 @@ void ComparePanel::vsFlexGrid1_Row_Open() {
         spin->setEnabled(true);
     }
     g_Cmp_Loading = 1;
-    if (f.SSCommand9->visible()) {
-        skipOnFailure([this] { f.SSCommand4_Click(); });
+    if (f.graph().SSCommand9->visible()) {
+        skipOnFailure([this] { f.graph().SSCommand4_Click(); });
         for (int i = 0; i <= 8; i += 2) {
             if (store::trimBlanks(f.testData().Label38[i + 1].caption()).isEmpty()) {
                 f.testData().Label38[i].setCaption(QString());

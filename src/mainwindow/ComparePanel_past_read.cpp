@@ -74,8 +74,8 @@ void ComparePanel::Past_Test_Draw() {
         f.Label42[1].setVisible(true);
         f.Label42[0].setVisible(g_Cmp_Walk_Stop_Sample != 0);
     });
-    f.SSCommand4->setEnabled(false);
-    f.SSCommand7->setEnabled(false);
+    f.graph().SSCommand4->setEnabled(false);
+    f.graph().SSCommand7->setEnabled(false);
     skipOnFailure([this] { Compare_6mw_GF2(); });
     skipOnFailure([this] { f.graph().Compare_Auto_GF2(); });
     g_Cmp_Samples_Copy = g_Cmp_Sample_Count;

@@ -67,7 +67,7 @@ Form2::Form2() {
     connectPrintJob();
     makeDownloadNameLabelControls();
     makeDownloadNameLabel();
-    connectRestControls();
+    m_Graph->connectRestControls();
     m_Graph->wireGraphCreate();
     m_Graph->makeCursorStepControls();
     m_Graph->wireCursorStep();

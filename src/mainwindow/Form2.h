@@ -44,8 +44,6 @@ class TestDataPage;
 // The main window: walk-test graphs, test data, evaluation and the history list.
 class Form2 : public platform::Form, public common::MainWindowSettings {
     Q_OBJECT
-    friend class graphs::EvaluationPages;
-    friend class graphs::GraphPanel;
 
 public:
     Form2();
@@ -239,13 +237,6 @@ public:
     platform::ControlArray<platform::Label> Label34;
     platform::ControlArray<platform::Label> Label41;
     platform::VSDraw* VSDraw3 = nullptr;
-    // The captioned frames that tell the rest marking's buttons from the walk stop's.
-    platform::Frame* restMarkerFrame = nullptr;
-    platform::Frame* walkStopMarkerFrame = nullptr;
-    platform::SSCommand* SSCommand4 = nullptr;
-    platform::SSCommand* SSCommand7 = nullptr;
-    platform::SSCommand* SSCommand9 = nullptr;
-    platform::ControlArray<platform::SSCommand> SSCommand5;
     platform::ControlArray<platform::SSCommand> SSCommand3;
     platform::ControlArray<platform::CommandButton> Command10;
     platform::SSPanel* SSPanel12 = nullptr;
@@ -300,16 +291,13 @@ private:
     void connectMenuBar();
 
 public:
-    // The page switch of SSTab1 and the graph buttons it presses: the strips and caption of the
-    // graph page and the test-data panel.
-    platform::ControlArray<platform::Label> Label35;
+    // The page switch of SSTab1 and the graph buttons it presses: the strips of the graph page
+    // and the test-data panel.
     platform::ControlArray<platform::VSDraw> VSDraw7;
     // The test-data panel of page 0.
     platform::SSPanel* SSPanel7 = nullptr;
 
-    void SSCommand4_Click();
     void SSCommand6_Click(int Index);
-    void SSCommand7_Click();
     void SSCommand11_Click();
 
 private:
@@ -369,10 +357,6 @@ private:
 public:
     // The live walk test's controls and state that other pages, windows and the loading use
     // too; the live panel owns the rest.
-    // The live graph's time-axis captions under the graphs and the graphs' scale width, which
-    // the graph copies and the past-test graph take too.
-    platform::ControlArray<platform::Label> Label3;
-    platform::Label* Label20 = nullptr;
     // The live sample step's value display, which the result cells and reports read.
     platform::ControlArray<platform::Label> Label30;
 
@@ -446,24 +430,6 @@ public:
 
 private:
     void makeDownloadNameLabel();
-
-public:
-    // Rest ranges and the walk stop: the reset of the ranges, the step buttons "－" and "＋" and
-    // the walk-stop reset "リセット".
-    void SSCommand9_Click();
-    void SSCommand5_Click(int Index);
-
-private:
-    void Rest_Editor_Start();
-    void Rest_Editor_Finish();
-    void Rest_Ranges_Redraw();
-    void Rest_Step_Buttons(std::optional<bool> back, std::optional<bool> forward);
-    void Rest_Step(bool forward);
-    void Walk_Stop_Marking_Start();
-    void Walk_Stop_Marking_End();
-    void Walk_Stop_Reset();
-    void Marker_Graphs_Tint(std::uint32_t colour);
-    void connectRestControls();
 
 public:
     // Walk-test graph creation: the phase minutes of the test last opened from the history

@@ -8,6 +8,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/BorgScaleRow.h"
@@ -89,7 +90,7 @@ void Form2::Form_Activate() {
     }
     setMousePointer(Hourglass);
     skipOnFailure([this] {
-        if (Label35[0].visible()) {
+        if (graph().Label35[0].visible()) {
             VSDraw7[3].setVisible(true);
             VSDraw7[4].setVisible(true);
         }

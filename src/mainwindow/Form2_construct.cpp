@@ -101,12 +101,7 @@ void Form2::makeMenuBarControls() {
     m_Graph->makeLinkStatusLabels();
     m_Live->makeRestLapButtons();
     m_History->makeSearchSwitchControls();
-    restMarkerFrame = new platform::Frame(&Frame23[0]);
-    walkStopMarkerFrame = new platform::Frame(&Frame23[0]);
-    SSCommand4 = new platform::SSCommand(restMarkerFrame);
-    SSCommand7 = new platform::SSCommand(walkStopMarkerFrame);
-    SSCommand9 = new platform::SSCommand(restMarkerFrame);
-    SSCommand5 = platform::makeControls<platform::SSCommand>(restMarkerFrame, {0, 1, 2});
+    m_Graph->makeMarkerControls();
     SSCommand3 = platform::makeControls<platform::SSCommand>(&Frame23[8], {0});
     m_Compare->makePastButtonControls();
     Command10 = platform::makeControls<platform::CommandButton>(SSTab2->page(2), {0, 1, 2});
@@ -129,7 +124,7 @@ void Form2::makeLiveSampleControls() {
 }
 
 void Form2::makeTabSwitchControls() {
-    Label35 = platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1});
+    m_Graph->makeBorgCaptions();
     VSDraw7 = platform::makeControls<platform::VSDraw>(SSTab1->page(1), {0, 1, 3, 4});
     m_Evaluation->makeCommentFrames();
     m_Live->makeReopenTimeLabel();
@@ -160,8 +155,7 @@ void Form2::makeLiveControlControls() {
 }
 
 void Form2::makeLiveGraphControls() {
-    Label3 = platform::makeControls<platform::Label>(SSTab1->page(1), 0, 8);
-    Label20 = new platform::Label(SSTab1->page(1));
+    m_Graph->makeTimeAxisCaptions();
     m_Live->makeLiveGraphControls();
 }
 

@@ -1,3 +1,4 @@
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
@@ -107,7 +108,8 @@ void Form2::Frame23_MouseMove() {
         button->setBackColor(kButtonFace);
     }
     for (platform::SSCommand* button :
-         {SSCommand7, SSCommand4, SSCommand11, SSCommand9, &SSCommand5[2], &SSCommand3[0]}) {
+         {graph().SSCommand7, graph().SSCommand4, SSCommand11, graph().SSCommand9,
+          &graph().SSCommand5[2], &SSCommand3[0]}) {
         button->setBackColor(kButtonFace);
     }
     compare().Command9[3].setBackColor(kListButtonFace);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/EvaluationCaptions.h"
@@ -149,7 +150,7 @@ void Form2::layoutGraphPage() {
     }
     // The Borg captions head the SpO2 graph's Borg strip and close the pulse-rate graph's, beside
     // the alarm strip: between the graphs the strips' end values would cover them.
-    Label35[0].setGeometryTwips(kStrip + kGraphWidth, 120, kStrip + 120, 270);
+    graph().Label35[0].setGeometryTwips(kStrip + kGraphWidth, 120, kStrip + 120, 270);
     // The graph-source choice sits in the graph-creation frame, above its buttons.
     const char* sources[] = {"グラフデータ", "リストデータ", "自動", "RTデータ"};
     for (int i = 0; i <= 3; ++i) {
@@ -167,7 +168,7 @@ void Form2::layoutGraphPage() {
     const int under = tops[1] + kGraphHeight + 60;
     VSDraw3->setGeometryTwips(kStrip, under, kGraphWidth, 300);
     // Clear of the scale button that starts where the caption would end.
-    Label35[1].setGeometryTwips(kStrip + kGraphWidth, under, kStrip + 60, 270);
+    graph().Label35[1].setGeometryTwips(kStrip + kGraphWidth, under, kStrip + 60, 270);
     SSTab3->setTabHeight(360);
     const int height = platform::pixelsToTwips(SSTab1->page(1)->height());
     const int results = under + 300 + kTimeAxisRow;

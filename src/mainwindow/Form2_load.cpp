@@ -163,8 +163,8 @@ void Form2::Load_Steps() {
     graph().Label19[12].setCaption(QString());
     g_Window_First = 0;
     SSCommand11->setEnabled(false);
-    SSCommand4->setEnabled(false);
-    SSCommand7->setEnabled(false);
+    graph().SSCommand4->setEnabled(false);
+    graph().SSCommand7->setEnabled(false);
     g_Lap_Length_Trimmed = mainwindow::trimBlanks(g_Lap_Length);
     // The download port gets its number only once the oximeter file has been read; the three
     // start values the port component of old took by dispatch id have no counterpart here.

@@ -1,4 +1,5 @@
 #include "common/ShellPictures.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
@@ -146,15 +147,15 @@ void Form2::layoutPanelToggles() {
     // The rest marking and the walk stop side by side under the source choice, each in its
     // captioned frame, so each "作 成" says which marker it makes; the walk stop's longer caption
     // takes the wider frame.
-    restMarkerFrame->setGeometryTwips(30, 1260, 1890, 1800);
-    restMarkerFrame->setCaption(QStringLiteral("休憩 マーカー 設定"));
-    walkStopMarkerFrame->setGeometryTwips(1950, 1260, 2190, 1800);
-    walkStopMarkerFrame->setCaption(QStringLiteral("歩行中止マーカー 設定"));
-    moveInto(SSCommand5[2], walkStopMarkerFrame);
-    placeButton(*SSCommand4, "作 成", 90, 300, 1710, 420);
-    placeButton(*SSCommand7, "作 成", 240, 300, 1710, 420);
-    placeButton(*SSCommand9, "リセット", 90, 780, 1710, 420);
-    placeButton(SSCommand5[2], "リセット", 240, 780, 1710, 420);
+    graph().restMarkerFrame->setGeometryTwips(30, 1260, 1890, 1800);
+    graph().restMarkerFrame->setCaption(QStringLiteral("休憩 マーカー 設定"));
+    graph().walkStopMarkerFrame->setGeometryTwips(1950, 1260, 2190, 1800);
+    graph().walkStopMarkerFrame->setCaption(QStringLiteral("歩行中止マーカー 設定"));
+    moveInto(graph().SSCommand5[2], graph().walkStopMarkerFrame);
+    placeButton(*graph().SSCommand4, "作 成", 90, 300, 1710, 420);
+    placeButton(*graph().SSCommand7, "作 成", 240, 300, 1710, 420);
+    placeButton(*graph().SSCommand9, "リセット", 90, 780, 1710, 420);
+    placeButton(graph().SSCommand5[2], "リセット", 240, 780, 1710, 420);
     const char* comparison[] = {"クリア", "単数選択", "標準スケール", "リスト （大）"};
     for (int i = 0; i <= 3; ++i) {
         placeButton(compare().Command9[i], comparison[i], 120 + i * 1800, 7800, 1700, 420);

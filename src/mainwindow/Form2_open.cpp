@@ -68,13 +68,13 @@ void Form2::Shown_Test_Reset() {
     g_After_Test_Phase = 0;
     g_Window_First_Kept = 0;
     Data_Taken_In = 0;
-    SSCommand4->setEnabled(false);
-    SSCommand7->setEnabled(false);
+    graph().SSCommand4->setEnabled(false);
+    graph().SSCommand7->setEnabled(false);
     if (store::shownKind(Label23[5].caption()) != ShownKind::RtCapture) {
         g_RT_Taken_File.clear();
     }
     for (const int i : {0, 1}) {
-        Label35[i].setVisible(false);
+        graph().Label35[i].setVisible(false);
     }
     for (const int i : {3, 4}) {
         VSDraw7[i].setVisible(false);

@@ -4,6 +4,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
 #include "graphs/FirstDrawFlags.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
@@ -83,7 +84,7 @@ void Form2::Open_Graph_State() {
         g_List_Col == 10 && !trimBlanks(history().vsFlexGrid2->textMatrix(row, 10)).isEmpty();
     if (graphCell) {
         for (const int i : {0, 1}) {
-            Label35[i].setVisible(true);
+            graph().Label35[i].setVisible(true);
         }
         VSDraw7[3].setVisible(true);
         VSDraw7[4].setVisible(true);

@@ -6,6 +6,7 @@
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/Module1_LapPage.h"
 #include "graphs/TrendPlot.h"
@@ -118,8 +119,8 @@ void Form2::Open_Plain_Path() {
     g_Test_Date = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
     g_Past_Test_State = 0;
     if (g_Graph_Saved == 0) {
-        SSCommand4->setEnabled(false);
-        SSCommand7->setEnabled(false);
+        graph().SSCommand4->setEnabled(false);
+        graph().SSCommand7->setEnabled(false);
     }
     g_Graph_Saved = 0;
     Label65[0].setEnabled(false);

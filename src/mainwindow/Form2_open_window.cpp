@@ -10,6 +10,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
 #include "common/WalkWindowCut.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/GraphPick.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TrendPlot.h"
@@ -62,8 +63,8 @@ bool Form2::Open_Walk_Window() {
     g_Live_Start_Flag = Test_Record.Live_Start_Flag;
     g_Test_Date = trimBlanks(history().vsFlexGrid2->textMatrix(history().vsFlexGrid2->row(), 10));
     g_Walk_Graph_Made = 1;
-    SSCommand4->setEnabled(true);
-    SSCommand7->setEnabled(true);
+    graph().SSCommand4->setEnabled(true);
+    graph().SSCommand7->setEnabled(true);
     Label65[0].setEnabled(true);
     g_Past_Test_State = 0;
     g_Graph_Kind = 0;

@@ -4,6 +4,7 @@
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
@@ -112,7 +113,7 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
                 mainwindow::baselineMethodCaption(g_Baseline_Method)) {
             Label46[5].setCaption(*note);
         }
-        if (!SSCommand4->enabled() || g_Window_Samples == 0 || g_Past_Test_State == 1) {
+        if (!graph().SSCommand4->enabled() || g_Window_Samples == 0 || g_Past_Test_State == 1) {
             platform::Beep();
             testData().Combo19[0].setText(QString());
             Label40[5].setCaption(QString());

@@ -37,7 +37,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
     Frame23[8].setEnabled(false);
     SSPanel2[1].setEnabled(true);
     SSPanel2[4].setEnabled(true);
-    if (Label35[0].visible()) {
+    if (graph().Label35[0].visible()) {
         VSDraw7[3].setVisible(true);
         VSDraw7[4].setVisible(true);
     }
@@ -67,8 +67,8 @@ void Form2::SSTab1_Click(int PreviousTab) {
     }
     Frame9[0].setEnabled(true);
     Sample_List_Close();
-    if (SSCommand9->visible()) {
-        SSCommand4_Click();
+    if (graph().SSCommand9->visible()) {
+        graph().SSCommand4_Click();
     }
     // A rest whose end was never set is dropped from the display.
     for (int start = 0; start <= 8; start += 2) {
@@ -77,8 +77,8 @@ void Form2::SSTab1_Click(int PreviousTab) {
             testData().Label38[start].setCaption(QString());
         }
     }
-    if (SSCommand5[2].visible()) {
-        SSCommand7_Click();
+    if (graph().SSCommand5[2].visible()) {
+        graph().SSCommand7_Click();
     }
     if (SSCommand11->caption() == QStringLiteral("選 択")) {
         SSCommand11_Click();
@@ -99,8 +99,8 @@ void Form2::SSTab1_Click(int PreviousTab) {
     if (kind == QStringLiteral("〔 Blu_ File 〕") || !Label23[5].visible() ||
         g_Window_Samples == 0) {
         SSCommand11->setEnabled(false);
-        SSCommand4->setEnabled(false);
-        SSCommand7->setEnabled(false);
+        graph().SSCommand4->setEnabled(false);
+        graph().SSCommand7->setEnabled(false);
     }
     if (kind == QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕") && g_Window_Samples != 0) {
         SSCommand11->setEnabled(true);

@@ -7,7 +7,7 @@
 
 void Form2::connectTabSwitch() {
     for (int i : {0, 1}) {
-        Label35[i].setCaption(QStringLiteral("Borg値"));
+        graph().Label35[i].setCaption(QStringLiteral("Borg値"));
     }
     for (const auto& [page, frame] : evaluation().Frame8) {
         frame->setVisible(false);
@@ -34,15 +34,13 @@ void Form2::connectTabSwitch() {
     graph().List4->setVisible(false);
 
     // The rest marking's own buttons show while a marking is open.
-    SSCommand5[0].setGeometryTwips(90, 1260, 840, 420);
-    SSCommand5[1].setGeometryTwips(960, 1260, 840, 420);
-    SSCommand9->setVisible(false);
-    for (const auto& [index, button] : SSCommand5) {
+    graph().SSCommand5[0].setGeometryTwips(90, 1260, 840, 420);
+    graph().SSCommand5[1].setGeometryTwips(960, 1260, 840, 420);
+    graph().SSCommand9->setVisible(false);
+    for (const auto& [index, button] : graph().SSCommand5) {
         button->setVisible(false);
     }
 
-    connect(SSCommand4, &platform::SSCommand::Click, this, &Form2::SSCommand4_Click);
-    connect(SSCommand7, &platform::SSCommand::Click, this, &Form2::SSCommand7_Click);
     connect(SSCommand11, &platform::SSCommand::Click, this, &Form2::SSCommand11_Click);
     connect(&SSCommand6[4], &platform::SSCommand::Click, this, [this] { SSCommand6_Click(4); });
     connect(&compare().Command9[0], &platform::CommandButton::Click, &compare(),

@@ -36,8 +36,8 @@ void Form2::Walk_Window_Rebuild() {
 }
 
 void Form2::lockCutControls(bool locked) {
-    for (QWidget* w : std::initializer_list<QWidget*>{&SSPanel6[3], SSCommand4, SSCommand7,
-                                                      SSFrame2, SSFrame4}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&SSPanel6[3], graph().SSCommand4,
+                                                      graph().SSCommand7, SSFrame2, SSFrame4}) {
         w->setEnabled(!locked);
     }
 }

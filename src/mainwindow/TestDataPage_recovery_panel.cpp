@@ -1,6 +1,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/EditedRecovery.h"
 #include "analysis/Module1_Analysis.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -109,7 +110,7 @@ void TestDataPage::Combo19_Click(int Index) {
 // next step. Nothing to edit while nothing is loaded, while a point is being placed on the graph
 // or while a past test is compared.
 void TestDataPage::SSCommand3_Click(int /*Index*/) {
-    if (g_Window_Samples == 0 || !f.SSCommand4->enabled() || g_Past_Test_State == 1) {
+    if (g_Window_Samples == 0 || !f.graph().SSCommand4->enabled() || g_Past_Test_State == 1) {
         platform::Beep();
         return;
     }

@@ -13,6 +13,7 @@
 #include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -127,7 +128,7 @@ TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
     EXPECT_EQ((std::array{g_Band_Rest_Start, g_Band_Walk_Start, g_Band_Walk_End, g_Band_Rest_End}),
               (std::array{0, 180, 540, 720}));
     EXPECT_EQ(g_Window_Pad_Kind, 0);
-    EXPECT_TRUE(f.SSCommand7->isEnabled());
+    EXPECT_TRUE(f.graph().SSCommand7->isEnabled());
 
     // The window's extremes and times; the sample at 50 lies before the window.
     EXPECT_EQ(f.Label30[0].caption(), "97");
@@ -200,7 +201,7 @@ TEST(WalkWindowMake, ARecordingShorterThanTheRestIsRefusedUnchanged) {
     EXPECT_EQ(g_Sample_Spo2.asVector(), spo2);
     EXPECT_EQ(g_Sample_Time.asVector(), times);
     EXPECT_EQ(g_Window_Samples, 60);
-    EXPECT_FALSE(Forms::Form2().SSCommand7->isEnabled());
+    EXPECT_FALSE(Forms::Form2().graph().SSCommand7->isEnabled());
 }
 
 TEST(WalkWindowMake, LeavingTheWalkStopMarkingCutsTheFilledWindowOnceOnly) {
@@ -215,12 +216,12 @@ TEST(WalkWindowMake, LeavingTheWalkStopMarkingCutsTheFilledWindowOnceOnly) {
     g_Window_Samples = 1200;
     f.Label50[45].setCaption("歩行開始時刻 ：10時05分00秒");
     f.Label42[1].setCaption("歩行中止 ： 04分00秒");
-    f.SSCommand7->setCaption("作 成");
+    f.graph().SSCommand7->setCaption("作 成");
     ASSERT_TRUE(testsupport::showGraphPage(f));
 
     for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(testsupport::click(*f.SSCommand7));
-        ASSERT_TRUE(testsupport::click(*f.SSCommand7));
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand7));
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand7));
         EXPECT_EQ(g_Walk_Start_Time, "10:05:00");
         EXPECT_EQ(g_Walk_Stop_Time, "00:04:00");
         EXPECT_EQ(g_Orig_Copied, 1);

@@ -46,8 +46,8 @@ protected:
         // On screen first: the window's first showing redraws its graphs.
         ASSERT_TRUE(testsupport::showGraphPage(f));
         testsupport::restGraphCreation(f);
-        f.SSCommand7->setCaption(QString());
-        f.SSCommand4->setForeColor(platform::syscolor::kButtonText);
+        f.graph().SSCommand7->setCaption(QString());
+        f.graph().SSCommand4->setForeColor(platform::syscolor::kButtonText);
         f.Label23[5].setCaption(QStringLiteral("〔 過去履歴 ・ データ File 〕"));
         testsupport::writeStoredPair(
             kActionFile, 1000, [](int i) { return 90 + i % 8; }, [](int i) { return 60 + i % 30; });
@@ -109,7 +109,7 @@ TEST_F(CursorAction, ReloadTakesTheShownTestsMarkersByDongleAndAnswer) {
 
 TEST_F(CursorAction, RestPointIsHandedOverOnlyInsideTheWalk) {
     f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
-    f.SSCommand4->setForeColor(255);
+    f.graph().SSCommand4->setForeColor(255);
     g_Sample_Interval = 2;
     g_Pre_Rest_Steps = 3;
     g_Walk_Steps = 6;
@@ -161,7 +161,7 @@ TEST_F(CursorAction, ReloadTakesTheTestInMemoryNotTheFileOnDisk) {
 // press is handled there, no caption changes and no file is written.
 TEST_F(CursorAction, WalkStopInsideAFillRedrawsWithoutTheMarkerAndPlacesNone) {
     f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
-    f.SSCommand7->setCaption(QStringLiteral("設 定"));
+    f.graph().SSCommand7->setCaption(QStringLiteral("設 定"));
     g_Walk_Graph_Made = 1;
     g_Band_Walk_Start = 180;
     g_Band_Walk_End = 540;

@@ -81,9 +81,9 @@ class CursorStepWindow : public testing::Test {
 protected:
     void SetUp() override {
         clock = &testsupport::useVirtualClock(QDateTime(QDate(2024, 5, 20), QTime(10, 0, 0)));
-        f.SSCommand7->setCaption(QString());
+        f.graph().SSCommand7->setCaption(QString());
         f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
-        f.SSCommand4->setForeColor(platform::syscolor::kButtonText);
+        f.graph().SSCommand4->setForeColor(platform::syscolor::kButtonText);
         f.graph().Step_Buttons_Rest();
         g_Sample_Count = 100000;
         g_Mouse_Plot_Pos = 1000;

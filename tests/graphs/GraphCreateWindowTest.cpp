@@ -281,7 +281,7 @@ TEST_F(GraphCreateWindow, WalkStopClickTakesItsTimeFromTheWalkPhase) {
     ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     f.graph().Graph_Mouse_Down(240);
     ASSERT_EQ(g_Window_First, 60);
-    f.SSCommand7->setCaption(QStringLiteral("設 定"));
+    f.graph().SSCommand7->setCaption(QStringLiteral("設 定"));
     f.Label42[1].setCaption(QString());
 
     f.graph().Graph_Mouse_Down(100);
@@ -302,7 +302,7 @@ TEST_F(GraphCreateWindow, WalkStopClickTakesItsTimeFromTheWalkPhase) {
 TEST_F(GraphCreateWindow, RestPointMustLieInsideTheWalk) {
     ASSERT_TRUE(testsupport::click(*f.SSCommand11));
     f.graph().Graph_Mouse_Down(240);
-    f.SSCommand4->setForeColor(255);
+    f.graph().SSCommand4->setForeColor(255);
     g_Pre_Rest_Steps = 3;
     g_Walk_Steps = 6;
     g_Plot_Spo2[300] = 254;
@@ -606,10 +606,10 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     const int first = g_Window_First;
     ASSERT_EQ(f.SSCommand11->caption(), "作 成");
     // A rest from walk position 300 to 330 and a stop at walk minute 4:30.
-    ASSERT_TRUE(testsupport::click(*f.SSCommand4));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand4));
     f.graph().Graph_Mouse_Down(300);
     f.graph().Graph_Mouse_Down(330);
-    ASSERT_TRUE(testsupport::click(*f.SSCommand4));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand4));
     ASSERT_EQ(g_Rest_Marker_Count, 1);
     const int restStart = g_Rest_Marker_Start[1];
     const int restEnd = g_Rest_Marker_End[1];
@@ -617,9 +617,9 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     const QString restTexts =
         f.testData().Label38[0].caption().trimmed() + f.testData().Label38[1].caption().trimmed();
     ASSERT_FALSE(restTexts.isEmpty());
-    ASSERT_TRUE(testsupport::click(*f.SSCommand7));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand7));
     f.graph().Graph_Mouse_Down(450);
-    ASSERT_TRUE(testsupport::click(*f.SSCommand7));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand7));
     const int stop = g_Walk_Stop_Sample;
     ASSERT_NE(stop, 0);
 

@@ -124,19 +124,19 @@ TEST_F(GraphReadingControls, BorgCaptionGivesTheScaleButtonBackAndTheBorgWindowC
         SCOPED_TRACE(mode);
         ASSERT_TRUE(testsupport::showGraphPage(*form, mode));
         for (const int i : {0, 1}) {
-            form->Label35[i].setVisible(true);
+            form->graph().Label35[i].setVisible(true);
         }
         for (const int i : {3, 4}) {
             form->VSDraw7[i].setVisible(true);
         }
         for (const int i : {0, 1}) {
             SCOPED_TRACE(i);
-            const QString caption = reach::describe(form->Label35[i]);
+            const QString caption = reach::describe(form->graph().Label35[i]);
             for (const reach::Finding& found : reach::checkWindow(*form)) {
                 EXPECT_NE(found.control, caption) << found.problem.toStdString();
             }
             form->SSCommand6[0].setEnabled(false);
-            ASSERT_TRUE(testsupport::click(form->Label35[i]));
+            ASSERT_TRUE(testsupport::click(form->graph().Label35[i]));
             EXPECT_TRUE(form->SSCommand6[0].enabled());
         }
     }

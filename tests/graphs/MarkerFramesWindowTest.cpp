@@ -7,6 +7,7 @@
 #include "common/ScreenModeWindow.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
@@ -38,7 +39,7 @@ void showMarkableWindow(Form2& f, int mode) {
     for (int i = 0; i <= kMarkerSamples; ++i) {
         g_Sample_Time[std::size_t(i)] = platform::dora::Num2Time(36000 + 2 * i);
     }
-    for (platform::SSCommand* button : {f.SSCommand4, f.SSCommand7}) {
+    for (platform::SSCommand* button : {f.graph().SSCommand4, f.graph().SSCommand7}) {
         button->setEnabled(true);
         button->setCaption(QStringLiteral("作 成"));
         button->setForeColor(platform::syscolor::kButtonText);
@@ -74,25 +75,25 @@ TEST(MarkerFramesWindow, EachCreateButtonOpensItsMarkingInsideItsCaptionedFrame)
         Form2& f = testsupport::loadMainWindow();
         showMarkableWindow(f, mode);
 
-        EXPECT_EQ(frameCaptionOf(f, *f.SSCommand4), rest);
-        ASSERT_TRUE(testsupport::click(*f.SSCommand4));
-        EXPECT_EQ(f.SSCommand4->caption(), QStringLiteral("設 定"));
-        for (QWidget* shown :
-             std::initializer_list<QWidget*>{f.SSCommand9, &f.SSCommand5[0], &f.SSCommand5[1]}) {
+        EXPECT_EQ(frameCaptionOf(f, *f.graph().SSCommand4), rest);
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand4));
+        EXPECT_EQ(f.graph().SSCommand4->caption(), QStringLiteral("設 定"));
+        for (QWidget* shown : std::initializer_list<QWidget*>{
+                 f.graph().SSCommand9, &f.graph().SSCommand5[0], &f.graph().SSCommand5[1]}) {
             EXPECT_EQ(frameCaptionOf(f, *shown), rest);
             EXPECT_TRUE(testsupport::hover(*shown));
         }
-        ASSERT_TRUE(testsupport::click(*f.SSCommand4));
-        EXPECT_EQ(f.SSCommand4->caption(), QStringLiteral("作 成"));
-        EXPECT_FALSE(f.SSCommand9->isVisible());
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand4));
+        EXPECT_EQ(f.graph().SSCommand4->caption(), QStringLiteral("作 成"));
+        EXPECT_FALSE(f.graph().SSCommand9->isVisible());
 
-        EXPECT_EQ(frameCaptionOf(f, *f.SSCommand7), walkStop);
-        ASSERT_TRUE(testsupport::click(*f.SSCommand7));
-        EXPECT_EQ(f.SSCommand7->caption(), QStringLiteral("設 定"));
-        EXPECT_EQ(frameCaptionOf(f, f.SSCommand5[2]), walkStop);
-        ASSERT_TRUE(testsupport::click(f.SSCommand5[2]));
-        EXPECT_EQ(f.SSCommand7->caption(), QStringLiteral("作 成"));
-        EXPECT_FALSE(f.SSCommand5[2].isVisible());
+        EXPECT_EQ(frameCaptionOf(f, *f.graph().SSCommand7), walkStop);
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand7));
+        EXPECT_EQ(f.graph().SSCommand7->caption(), QStringLiteral("設 定"));
+        EXPECT_EQ(frameCaptionOf(f, f.graph().SSCommand5[2]), walkStop);
+        ASSERT_TRUE(testsupport::click(f.graph().SSCommand5[2]));
+        EXPECT_EQ(f.graph().SSCommand7->caption(), QStringLiteral("作 成"));
+        EXPECT_FALSE(f.graph().SSCommand5[2].isVisible());
 
         // The graph-making button stays clear of both frames.
         EXPECT_TRUE(testsupport::hover(*f.SSCommand11));

@@ -81,7 +81,7 @@ protected:
         g_Auto_Scale = 0;
         g_Test_File.clear();
         form->SSCommand11->setCaption("作 成");
-        for (platform::SSCommand* button : {form->SSCommand4, form->SSCommand7}) {
+        for (platform::SSCommand* button : {form->graph().SSCommand4, form->graph().SSCommand7}) {
             button->setEnabled(true);
             button->setCaption("作 成");
             button->setForeColor(platform::syscolor::kButtonText);
@@ -128,22 +128,22 @@ protected:
 }  // namespace
 
 TEST_F(RestEditor, TwoPointsMakeARangeAndTheStepsTakeItBack) {
-    press(*form->SSCommand4);
-    EXPECT_EQ(form->SSCommand4->caption(), "設 定");
-    EXPECT_EQ(form->SSCommand4->foreColor(), kEditRed);
+    press(*form->graph().SSCommand4);
+    EXPECT_EQ(form->graph().SSCommand4->caption(), "設 定");
+    EXPECT_EQ(form->graph().SSCommand4->foreColor(), kEditRed);
     EXPECT_EQ(form->VSDraw1->backColor(), kEditTint);
     EXPECT_EQ(form->VSDraw2->backColor(), kEditTint);
-    EXPECT_TRUE(form->SSCommand9->visible());
+    EXPECT_TRUE(form->graph().SSCommand9->visible());
     EXPECT_FALSE(form->Command6->enabled());
-    EXPECT_FALSE(form->SSCommand7->enabled());
-    EXPECT_FALSE(form->SSCommand5[0].enabled());
-    EXPECT_FALSE(form->SSCommand5[1].enabled());
+    EXPECT_FALSE(form->graph().SSCommand7->enabled());
+    EXPECT_FALSE(form->graph().SSCommand5[0].enabled());
+    EXPECT_FALSE(form->graph().SSCommand5[1].enabled());
 
     // Sample 140 (10:04:40) is one minute into the walk; sample 170 one minute later.
     point(120, "   歩行中 _ 01：00");
     EXPECT_EQ(g_Range_State, 1);
-    EXPECT_EQ(form->SSCommand4->caption(), "中 止");
-    EXPECT_FALSE(form->SSCommand9->enabled());
+    EXPECT_EQ(form->graph().SSCommand4->caption(), "中 止");
+    EXPECT_FALSE(form->graph().SSCommand9->enabled());
     EXPECT_EQ(form->testData().Label38[0].caption(), "( 01:00 )");
     point(150, "休憩範囲 _ 01：00");
     EXPECT_EQ(g_Rest_Marker_Count, 1);
@@ -152,11 +152,11 @@ TEST_F(RestEditor, TwoPointsMakeARangeAndTheStepsTakeItBack) {
     EXPECT_EQ(g_Rest_Marker_End[1], 170);
     EXPECT_EQ(marked(), span(140, 170));
     EXPECT_EQ(form->testData().Label38[1].caption(), "01分00秒");
-    EXPECT_EQ(form->SSCommand4->caption(), "設 定");
+    EXPECT_EQ(form->graph().SSCommand4->caption(), "設 定");
     EXPECT_EQ(g_Range_State, 0);
-    EXPECT_TRUE(form->SSCommand9->enabled());
-    EXPECT_TRUE(form->SSCommand5[0].enabled());
-    EXPECT_FALSE(form->SSCommand5[1].enabled());
+    EXPECT_TRUE(form->graph().SSCommand9->enabled());
+    EXPECT_TRUE(form->graph().SSCommand5[0].enabled());
+    EXPECT_FALSE(form->graph().SSCommand5[1].enabled());
     EXPECT_EQ(form->VSDraw1->backColor(), kEditTint);
 
     // The second range right behind the first, its points given right to left: samples 171 to
@@ -172,38 +172,38 @@ TEST_F(RestEditor, TwoPointsMakeARangeAndTheStepsTakeItBack) {
     EXPECT_EQ(marked(), span(140, 191));
 
     // "－" takes back the second range alone; the first keeps its last sample.
-    press(form->SSCommand5[0]);
+    press(form->graph().SSCommand5[0]);
     EXPECT_EQ(g_Rest_Marker_Count, 1);
     EXPECT_EQ(marked(), span(140, 170));
     EXPECT_EQ(form->testData().Label38[2].caption(), "");
     EXPECT_EQ(form->testData().Label38[3].caption(), "");
     EXPECT_EQ(form->testData().Label38[1].caption(), "01分00秒");
-    EXPECT_TRUE(form->SSCommand5[1].enabled());
-    press(form->SSCommand5[1]);
+    EXPECT_TRUE(form->graph().SSCommand5[1].enabled());
+    press(form->graph().SSCommand5[1]);
     EXPECT_EQ(g_Rest_Marker_Count, 2);
     EXPECT_EQ(marked(), span(140, 191));
     EXPECT_EQ(form->testData().Label38[2].caption(), "");
-    EXPECT_FALSE(form->SSCommand5[1].enabled());
+    EXPECT_FALSE(form->graph().SSCommand5[1].enabled());
 
-    press(*form->SSCommand4);
-    EXPECT_EQ(form->SSCommand4->caption(), "作 成");
-    EXPECT_EQ(form->SSCommand4->foreColor(), platform::syscolor::kButtonText);
+    press(*form->graph().SSCommand4);
+    EXPECT_EQ(form->graph().SSCommand4->caption(), "作 成");
+    EXPECT_EQ(form->graph().SSCommand4->foreColor(), platform::syscolor::kButtonText);
     EXPECT_EQ(form->VSDraw1->backColor(), kEditWhite);
-    EXPECT_FALSE(form->SSCommand9->visible());
-    EXPECT_FALSE(form->SSCommand5[0].visible());
+    EXPECT_FALSE(form->graph().SSCommand9->visible());
+    EXPECT_FALSE(form->graph().SSCommand5[0].visible());
     EXPECT_TRUE(form->Command6->enabled());
-    EXPECT_TRUE(form->SSCommand7->enabled());
+    EXPECT_TRUE(form->graph().SSCommand7->enabled());
     EXPECT_EQ(g_Rest_Marker_Count, 2);
 }
 
 TEST_F(RestEditor, RefusedPoints) {
     platform::BeepRecorder beeps;
-    press(*form->SSCommand4);
+    press(*form->graph().SSCommand4);
     g_Rest_Marker_Count = 10;
-    form->SSCommand9->setEnabled(false);
+    form->graph().SSCommand9->setEnabled(false);
     point(120, "   歩行中 _ 01：00");
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_TRUE(form->SSCommand9->enabled());
+    EXPECT_TRUE(form->graph().SSCommand9->enabled());
     EXPECT_EQ(g_Range_State, 0);
     EXPECT_EQ(form->testData().Label38[0].caption(), "");
 
@@ -213,32 +213,32 @@ TEST_F(RestEditor, RefusedPoints) {
     point(120, "休憩範囲 _ 00：00");
     EXPECT_EQ(g_Range_State, 2);
     EXPECT_EQ(g_Rest_Marker_Count, 0);
-    EXPECT_EQ(form->SSCommand4->caption(), "中 止");
+    EXPECT_EQ(form->graph().SSCommand4->caption(), "中 止");
     EXPECT_TRUE(marked().empty());
-    press(*form->SSCommand4);
-    EXPECT_EQ(form->SSCommand4->caption(), "設 定");
+    press(*form->graph().SSCommand4);
+    EXPECT_EQ(form->graph().SSCommand4->caption(), "設 定");
     EXPECT_EQ(g_Range_State, 0);
-    EXPECT_EQ(form->SSCommand4->foreColor(), kEditRed);
+    EXPECT_EQ(form->graph().SSCommand4->foreColor(), kEditRed);
     EXPECT_EQ(form->testData().Label38[0].caption(), "( 01:00 )");
 
     // Whole-span view: the editor only beeps.
-    press(*form->SSCommand4);
+    press(*form->graph().SSCommand4);
     g_Full_Span_View = 1;
     beeps.clear();
-    press(*form->SSCommand4);
+    press(*form->graph().SSCommand4);
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_EQ(form->SSCommand4->caption(), "作 成");
+    EXPECT_EQ(form->graph().SSCommand4->caption(), "作 成");
 }
 
 TEST_F(RestEditor, ResetDropsEveryRangeOfTheWindow) {
-    press(*form->SSCommand4);
+    press(*form->graph().SSCommand4);
     point(120, "   歩行中 _ 01：00");
     point(150, "休憩範囲 _ 01：00");
     g_Sample_Spo2[150] = 91;
     // A mark outside the window stays.
     g_Sample_Spo2_Marked[400] = 355;
 
-    press(*form->SSCommand9);
+    press(*form->graph().SSCommand9);
     EXPECT_EQ(marked(), std::vector<int>{400});
     EXPECT_EQ(g_Sample_Spo2_Marked[150], 91);
     EXPECT_EQ(g_Rest_Marker_Count, 0);
@@ -246,15 +246,15 @@ TEST_F(RestEditor, ResetDropsEveryRangeOfTheWindow) {
     EXPECT_EQ(g_Rest_Marker_Start[1], 0);
     EXPECT_EQ(g_Rest_Marker_End[1], 0);
     EXPECT_EQ(table(), std::vector<QString>(10));
-    EXPECT_FALSE(form->SSCommand9->visible());
-    EXPECT_EQ(form->SSCommand4->caption(), "設 定");
-    EXPECT_EQ(form->SSCommand4->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_FALSE(form->graph().SSCommand9->visible());
+    EXPECT_EQ(form->graph().SSCommand4->caption(), "設 定");
+    EXPECT_EQ(form->graph().SSCommand4->foreColor(), platform::syscolor::kButtonText);
     EXPECT_EQ(form->VSDraw1->backColor(), kEditWhite);
 
     // The next press starts editing as from idle.
-    press(*form->SSCommand4);
-    EXPECT_EQ(form->SSCommand4->foreColor(), kEditRed);
-    EXPECT_TRUE(form->SSCommand9->visible());
+    press(*form->graph().SSCommand4);
+    EXPECT_EQ(form->graph().SSCommand4->foreColor(), kEditRed);
+    EXPECT_TRUE(form->graph().SSCommand9->visible());
 }
 
 // A rebuilt window takes the ranges, the walk stop and the Borg values of the test as it was
@@ -299,44 +299,44 @@ TEST_F(RestEditor, RangesComeBackFromTheShownTest) {
 }
 
 TEST_F(RestEditor, WalkStopMarkerSetKeptAndReset) {
-    press(*form->SSCommand7);
-    EXPECT_EQ(form->SSCommand7->caption(), "設 定");
-    EXPECT_EQ(form->SSCommand7->foreColor(), kEditRed);
+    press(*form->graph().SSCommand7);
+    EXPECT_EQ(form->graph().SSCommand7->caption(), "設 定");
+    EXPECT_EQ(form->graph().SSCommand7->foreColor(), kEditRed);
     EXPECT_EQ(form->VSDraw2->backColor(), kEditTint);
-    EXPECT_TRUE(form->SSCommand5[2].visible());
+    EXPECT_TRUE(form->graph().SSCommand5[2].visible());
     EXPECT_FALSE(form->Command6->enabled());
     EXPECT_FALSE(form->SSCommand11->enabled());
-    EXPECT_FALSE(form->SSCommand4->enabled());
+    EXPECT_FALSE(form->graph().SSCommand4->enabled());
 
     // The click placed a stop; leaving the mode keeps it without cutting again.
     g_Walk_Stop_Sample = 245;
-    press(*form->SSCommand7);
-    EXPECT_EQ(form->SSCommand7->caption(), "作 成");
-    EXPECT_EQ(form->SSCommand7->foreColor(), platform::syscolor::kButtonText);
+    press(*form->graph().SSCommand7);
+    EXPECT_EQ(form->graph().SSCommand7->caption(), "作 成");
+    EXPECT_EQ(form->graph().SSCommand7->foreColor(), platform::syscolor::kButtonText);
     EXPECT_EQ(form->VSDraw1->backColor(), kEditWhite);
-    EXPECT_FALSE(form->SSCommand5[2].visible());
+    EXPECT_FALSE(form->graph().SSCommand5[2].visible());
     EXPECT_TRUE(form->Command6->enabled());
     EXPECT_EQ(g_Walk_Stop_Sample, 245);
     EXPECT_EQ(g_Window_First, 20);
 
-    press(*form->SSCommand7);
+    press(*form->graph().SSCommand7);
     form->Label42[1].setVisible(true);
-    press(form->SSCommand5[2]);
+    press(form->graph().SSCommand5[2]);
     EXPECT_EQ(g_Walk_Stop_Sample, 0);
     EXPECT_FALSE(form->Label42[1].visible());
-    EXPECT_EQ(form->SSCommand7->caption(), "作 成");
-    EXPECT_FALSE(form->SSCommand5[2].visible());
-    EXPECT_TRUE(form->SSCommand4->enabled());
+    EXPECT_EQ(form->graph().SSCommand7->caption(), "作 成");
+    EXPECT_FALSE(form->graph().SSCommand5[2].visible());
+    EXPECT_TRUE(form->graph().SSCommand4->enabled());
 }
 
 TEST_F(RestEditor, LeavingTheWalkStopCutsAgainAroundTheStop) {
     g_Walk_Stop_Mode = 1;
     g_Window_First = 0;
-    press(*form->SSCommand7);
+    press(*form->graph().SSCommand7);
     g_Walk_Stop_Sample = 245;
     form->Label42[1].setCaption("歩行中止タイム ： 04分30秒");
     form->Label50[45].setCaption("歩行開始時刻 ：10時03分40秒");
-    press(*form->SSCommand7);
+    press(*form->graph().SSCommand7);
     EXPECT_EQ(g_Walk_Stop_Time, "00:04:30");
     EXPECT_EQ(g_Walk_Start_Time, "10:03:40");
     // Walk start 10:03:40 is sample 110; three minutes of rest before it at 2 s.
@@ -355,15 +355,16 @@ TEST_F(RestEditor, MarkerButtonsShowTheHover) {
         EXPECT_EQ(button.backColor(), platform::syscolor::kButtonFace);
     };
     // The rest marking shows its reset and step buttons, the walk stop its reset.
-    ASSERT_TRUE(testsupport::click(*form->SSCommand4));
+    ASSERT_TRUE(testsupport::click(*form->graph().SSCommand4));
     // The step buttons take the pointer only while there are ranges to step to.
-    form->SSCommand5[0].setEnabled(true);
-    form->SSCommand5[1].setEnabled(true);
+    form->graph().SSCommand5[0].setEnabled(true);
+    form->graph().SSCommand5[1].setEnabled(true);
     for (platform::SSCommand* button :
-         {form->SSCommand4, form->SSCommand9, &form->SSCommand5[0], &form->SSCommand5[1]}) {
+         {form->graph().SSCommand4, form->graph().SSCommand9, &form->graph().SSCommand5[0],
+          &form->graph().SSCommand5[1]}) {
         hoverAndLeave(*button);
     }
-    ASSERT_TRUE(testsupport::click(*form->SSCommand4));
-    ASSERT_TRUE(testsupport::click(*form->SSCommand7));
-    hoverAndLeave(form->SSCommand5[2]);
+    ASSERT_TRUE(testsupport::click(*form->graph().SSCommand4));
+    ASSERT_TRUE(testsupport::click(*form->graph().SSCommand7));
+    hoverAndLeave(form->graph().SSCommand5[2]);
 }

@@ -13,6 +13,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -84,7 +85,7 @@ protected:
     void SetUp() override {
         form = &testsupport::loadMainWindow();
         setAxes("100", "80", "150", "50");
-        form->Label35[0].setVisible(false);
+        form->graph().Label35[0].setVisible(false);
         g_Print_Mono = 0;
         g_Print_Drawing = 0;
         g_Sample_Interval = 1;
@@ -484,7 +485,7 @@ TEST_F(TrendGraphDraw, BorgCaptionsAndTicksOnlyWhileTheBorgCaptionShows) {
     Module1::Trend_Graph_Draw();
     EXPECT_EQ(drawTexts(form->VSDraw7[3]).size(), 1u);
 
-    form->Label35[0].setVisible(true);
+    form->graph().Label35[0].setVisible(true);
     g_Borg_Scale_Max = 1;
     Module1::Trend_Graph_Draw();
     const std::vector<std::pair<double, QString>> captions = drawTexts(form->VSDraw7[4]);
@@ -515,7 +516,7 @@ TEST_F(TrendGraphDraw, NoValidDataDrawsTheFrameOnlyAndStillClosesTheDrawing) {
     EXPECT_EQ(drawLines(*form->VSDraw1, kDrawGrey, platform::Drawing::Dot).size(), 10u);
     EXPECT_EQ(form->VSDraw1->scaleWidth(), 2000);
     EXPECT_EQ(form->VSDraw1->action(), platform::Drawing::EndDrawing);
-    EXPECT_EQ(form->Label20->caption(), "2000");
+    EXPECT_EQ(form->graph().Label20->caption(), "2000");
     EXPECT_EQ(g_Plot_X_Built, 1);
 }
 

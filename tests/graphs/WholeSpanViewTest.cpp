@@ -152,7 +152,7 @@ protected:
     QStringList timeAxis() const {
         QStringList captions;
         for (int k = 0; k <= 8; ++k) {
-            captions << form->Label3[k].caption();
+            captions << form->graph().Label3[k].caption();
         }
         return captions;
     }
@@ -216,7 +216,7 @@ TEST_F(SpanView, SwitchToTheWholeRecordingAndBack) {
         EXPECT_EQ(form->SSCommand6[4].caption(), "全スパン グラフ");
         EXPECT_EQ(g_Full_Span_View, 1);
         EXPECT_FALSE(form->SSCommand11->enabled());
-        EXPECT_FALSE(form->SSCommand4->enabled());
+        EXPECT_FALSE(form->graph().SSCommand4->enabled());
         EXPECT_EQ(g_Window_First, 0);
         EXPECT_EQ(g_Window_Samples, 900);
         EXPECT_EQ(g_Span_Samples, 900);
@@ -250,7 +250,7 @@ TEST_F(SpanView, SwitchToTheWholeRecordingAndBack) {
         // recording after the recovery (sample 800), not the one before the window (sample 5).
         EXPECT_EQ(header(), (QStringList{"96", "88", "110", "80", "12分00秒"}));
         EXPECT_TRUE(form->SSCommand11->enabled());
-        EXPECT_TRUE(form->SSCommand7->enabled());
+        EXPECT_TRUE(form->graph().SSCommand7->enabled());
         EXPECT_EQ(g_Window_First, 20);
         EXPECT_EQ(g_Window_Samples, 720);
         EXPECT_EQ(form->VSDraw1->scaleWidth(), 720);

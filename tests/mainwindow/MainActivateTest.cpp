@@ -14,6 +14,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form12.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -187,14 +188,14 @@ TEST(MainActivate, StandardScreenSetsTheChartFontAndBorgChartsShowWithTheirCapti
     Form2& f = activatedWindow();
     g_Screen_Mode = 0;
     f.VSDraw7[0].setFontSize(10);
-    f.Label35[0].setVisible(false);
+    f.graph().Label35[0].setVisible(false);
     f.VSDraw7[3].setVisible(false);
     activate(f);
     EXPECT_EQ(f.VSDraw7[0].fontSize(), 10);
     EXPECT_FALSE(f.VSDraw7[3].visible());
 
     g_Screen_Mode = 1;
-    f.Label35[0].setVisible(true);
+    f.graph().Label35[0].setVisible(true);
     activate(f);
     for (const int i : {0, 1, 3, 4}) {
         EXPECT_EQ(f.VSDraw7[i].fontSize(), 52) << i;

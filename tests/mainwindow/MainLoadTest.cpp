@@ -101,7 +101,8 @@ TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
     EXPECT_FALSE(f.List2->visible());
     EXPECT_EQ(f.List2->heightTwips(), 0);
     EXPECT_EQ(f.graph().Label19[12].caption(), "");
-    for (platform::SSCommand* button : {f.SSCommand11, f.SSCommand4, f.SSCommand7}) {
+    for (platform::SSCommand* button :
+         {f.SSCommand11, f.graph().SSCommand4, f.graph().SSCommand7}) {
         EXPECT_FALSE(button->enabled());
     }
     EXPECT_FALSE(f.Frame9[3].visible());

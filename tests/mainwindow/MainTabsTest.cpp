@@ -308,7 +308,7 @@ TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
         f.Text2[1].setText("佐藤");
         f.testData().Frame49[0].setVisible(true);
         f.evaluation().Frame8[2].setVisible(true);
-        f.SSCommand9->setVisible(true);
+        f.graph().SSCommand9->setVisible(true);
         f.live().SSCommand2->setCaption(QString::fromUtf8(caption));
         BoxAnswerer seen(0);
         f.SSTab1->setTab(2);
@@ -316,7 +316,7 @@ TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
         EXPECT_EQ(g_Suppress_Events, 1) << caption;
         EXPECT_FALSE(f.testData().Frame49[0].visible()) << caption;
         EXPECT_TRUE(f.evaluation().Frame8[2].visible()) << caption;
-        EXPECT_TRUE(f.SSCommand9->visible()) << caption;
+        EXPECT_TRUE(f.graph().SSCommand9->visible()) << caption;
         EXPECT_EQ(seen.questions, 0) << caption;
         EXPECT_EQ(f.Text2[1].text(), "佐藤") << caption;
         f.unload();
@@ -335,10 +335,10 @@ TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
 TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     Form2& f = openTest();
     f.SSTab1->setTab(1);
-    f.SSCommand4->setForeColor(255);
-    f.SSCommand4->setCaption("設 定");
-    f.SSCommand9->setVisible(true);
-    f.SSCommand5[0].setVisible(true);
+    f.graph().SSCommand4->setForeColor(255);
+    f.graph().SSCommand4->setCaption("設 定");
+    f.graph().SSCommand9->setVisible(true);
+    f.graph().SSCommand5[0].setVisible(true);
     f.SSCommand11->setCaption("選 択");
     f.graph().List4->setVisible(true);
     // The protocol of the test last opened from the history list is the one set.
@@ -365,10 +365,10 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     f.SSTab1->setTab(2);
     EXPECT_EQ(f.SSTab1->tab(), 2);
     EXPECT_EQ(beeps.count(), 0);
-    EXPECT_EQ(f.SSCommand4->caption(), QStringLiteral("作 成"));
-    EXPECT_EQ(f.SSCommand4->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_FALSE(f.SSCommand9->visible());
-    EXPECT_FALSE(f.SSCommand5[0].visible());
+    EXPECT_EQ(f.graph().SSCommand4->caption(), QStringLiteral("作 成"));
+    EXPECT_EQ(f.graph().SSCommand4->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_FALSE(f.graph().SSCommand9->visible());
+    EXPECT_FALSE(f.graph().SSCommand5[0].visible());
     EXPECT_EQ(f.SSCommand11->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(f.graph().List4->visible());
     EXPECT_EQ(f.VSDraw1->backColor(), 0xFFFFFFu);
@@ -390,18 +390,18 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
 TEST(MainTabSwitch, LeavingTheGraphPageEndsTheWalkStopMarking) {
     Form2& f = openTest();
     f.SSTab1->setTab(1);
-    f.SSCommand7->setCaption("設 定");
-    f.SSCommand7->setForeColor(255);
-    f.SSCommand5[2].setVisible(true);
+    f.graph().SSCommand7->setCaption("設 定");
+    f.graph().SSCommand7->setForeColor(255);
+    f.graph().SSCommand5[2].setVisible(true);
     f.VSDraw1->setBackColor(0xC0E0FF);
     platform::BeepRecorder beeps;
 
     f.SSTab1->setTab(2);
     EXPECT_EQ(f.SSTab1->tab(), 2);
     EXPECT_EQ(beeps.count(), 0);
-    EXPECT_EQ(f.SSCommand7->caption(), QStringLiteral("作 成"));
-    EXPECT_EQ(f.SSCommand7->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_FALSE(f.SSCommand5[2].visible());
+    EXPECT_EQ(f.graph().SSCommand7->caption(), QStringLiteral("作 成"));
+    EXPECT_EQ(f.graph().SSCommand7->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_FALSE(f.graph().SSCommand5[2].visible());
     EXPECT_EQ(f.VSDraw1->backColor(), 0xFFFFFFu);
 }
 
@@ -411,9 +411,9 @@ TEST(MainTabSwitch, TheWholeSpanIsLeftBeforeTheMarkingsClose) {
     g_Window_Samples = 720;
     f.SSCommand6[4].setCaption("全スパン グラフ");
     g_Full_Span_View = 1;
-    f.SSCommand4->setForeColor(255);
-    f.SSCommand4->setCaption("設 定");
-    f.SSCommand9->setVisible(true);
+    f.graph().SSCommand4->setForeColor(255);
+    f.graph().SSCommand4->setCaption("設 定");
+    f.graph().SSCommand9->setVisible(true);
     platform::BeepRecorder beeps;
 
     f.SSTab1->setTab(2);
@@ -421,8 +421,8 @@ TEST(MainTabSwitch, TheWholeSpanIsLeftBeforeTheMarkingsClose) {
     EXPECT_EQ(beeps.count(), 0);
     EXPECT_EQ(f.SSCommand6[4].caption(), QStringLiteral("歩行テスト グラフ"));
     EXPECT_EQ(g_Full_Span_View, 0);
-    EXPECT_EQ(f.SSCommand4->caption(), QStringLiteral("作 成"));
-    EXPECT_FALSE(f.SSCommand9->visible());
+    EXPECT_EQ(f.graph().SSCommand4->caption(), QStringLiteral("作 成"));
+    EXPECT_FALSE(f.graph().SSCommand9->visible());
 }
 
 TEST(MainTabSwitch, KindOfDataDecidesGraphMaking) {
@@ -443,8 +443,8 @@ TEST(MainTabSwitch, KindOfDataDecidesGraphMaking) {
         f.SSCommand11->setEnabled(false);
         f.SSTab1->setTab(2);
         EXPECT_EQ(f.SSCommand11->enabled(), c.graphMaking) << c.kind << c.samples;
-        EXPECT_EQ(f.SSCommand4->enabled(), c.markers) << c.kind << c.samples;
-        EXPECT_EQ(f.SSCommand7->enabled(), c.markers) << c.kind << c.samples;
+        EXPECT_EQ(f.graph().SSCommand4->enabled(), c.markers) << c.kind << c.samples;
+        EXPECT_EQ(f.graph().SSCommand7->enabled(), c.markers) << c.kind << c.samples;
         f.unload();
     }
 }

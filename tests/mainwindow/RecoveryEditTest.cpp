@@ -13,6 +13,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/ProgramFolders.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
@@ -58,7 +59,7 @@ protected:
         g_Recovery_Edit_Pending = 0;
         g_Spo2_Recovery_Index = 0;
         g_Pulse_Recovery_Index = 0;
-        form->SSCommand4->setEnabled(true);
+        form->graph().SSCommand4->setEnabled(true);
         // The switch starts on SpO2, so the editor opens on the pulse rate.
         form->SSCommand3[0].setForeColor(192);
         form->Label17[20].setCaption(QStringLiteral("00分15秒"));

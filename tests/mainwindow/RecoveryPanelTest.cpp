@@ -9,6 +9,7 @@
 #include "ScreenPress.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
@@ -90,7 +91,7 @@ protected:
     void openPanel(bool pulse = false) {
         showRecoveryPage();
         form->SSCommand3[0].setForeColor(128);
-        form->SSCommand4->setEnabled(true);
+        form->graph().SSCommand4->setEnabled(true);
         g_Past_Test_State = 0;
         form->Frame23[8].setEnabled(true);
         switchPanel();

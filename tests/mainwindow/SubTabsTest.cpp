@@ -9,6 +9,7 @@
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
@@ -47,7 +48,7 @@ protected:
         g_BT_Adapter_Off = 0;
         g_Baseline_Method = 0;
         g_Full_Span_View = 0;
-        form->SSCommand4->setEnabled(true);
+        form->graph().SSCommand4->setEnabled(true);
         form->SSCommand6[4].setCaption(QStringLiteral("歩行テスト グラフ"));
     }
 
@@ -159,7 +160,7 @@ TEST_F(SubTabs, TheRecoveryPageWithoutWhatItNeedsShowsDashesAndStays) {
     } cases[] = {{false, 720, 0}, {true, 0, 0}, {true, 720, 1}};
     for (const auto& c : cases) {
         form->SSTab3->setTab(0);
-        form->SSCommand4->setEnabled(c.markerButton);
+        form->graph().SSCommand4->setEnabled(c.markerButton);
         g_Window_Samples = c.windowSamples;
         g_Past_Test_State = c.pastTest;
         g_Baseline_Method = 2;

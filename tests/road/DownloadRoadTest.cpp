@@ -14,6 +14,7 @@
 #include "TestFolder.h"
 #include "UbixDump.h"
 #include "device/Form12.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
@@ -171,19 +172,19 @@ protected:
         road.pause(500);
         road.then("walk start", [&] { walkStart = pressGraph(format.walkStart); });
         road.pause(500);
-        road.then("rest marker", [&] { road::press(*main().get().SSCommand4); });
+        road.then("rest marker", [&] { road::press(*main().get().graph().SSCommand4); });
         road.pause(300);
         road.then("rest from", [&] { restFrom = pressGraph(format.restFrom); });
         road.pause(300);
         road.then("rest to", [&] { restTo = pressGraph(format.restTo); });
         road.pause(300);
-        road.then("rest set", [&] { road::press(*main().get().SSCommand4); });
+        road.then("rest set", [&] { road::press(*main().get().graph().SSCommand4); });
         road.pause(300);
-        road.then("walk stop marker", [&] { road::press(*main().get().SSCommand7); });
+        road.then("walk stop marker", [&] { road::press(*main().get().graph().SSCommand7); });
         road.pause(300);
         road.then("walk stop at", [&] { walkStop = pressGraph(format.walkStop); });
         road.pause(300);
-        road.then("walk stop set", [&] { road::press(*main().get().SSCommand7); });
+        road.then("walk stop set", [&] { road::press(*main().get().graph().SSCommand7); });
         road.pause(500);
         road.then("save", [&] {
             made = shownMarks();

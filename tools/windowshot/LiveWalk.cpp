@@ -175,7 +175,7 @@ void prepareWalk(Form2& form, bool waiting) {
     form.Frame15->setVisible(true);
     form.Frame15->raise();
     form.graph().Label19[12].setVisible(true);
-    form.Label35[0].setVisible(true);
+    form.graph().Label35[0].setVisible(true);
     for (platform::VSDraw* strip : {&form.VSDraw7[3], &form.VSDraw7[4]}) {
         strip->setVisible(true);
     }

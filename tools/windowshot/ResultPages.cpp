@@ -4,6 +4,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -75,7 +76,7 @@ void showResultTable(Form2& main) {
 
 void showRecoveryPanel(Form2& main) {
     fillShotRecording();
-    main.SSCommand4->setEnabled(true);
+    main.graph().SSCommand4->setEnabled(true);
     main.SSTab3->setTab(3);
     // The operator lowers the SpO2 reference by one from the rest reference.
     main.testData().CSSpin1_SpinDown();

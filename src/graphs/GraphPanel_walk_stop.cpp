@@ -5,6 +5,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
@@ -24,7 +25,7 @@ using shell::skipOnFailure;
 
 // The walk-stop marker: "作 成" starts placing the stop on the graphs, any other caption ends it
 // and, when the walk area ends at the stop, cuts the window again around it.
-void Form2::SSCommand7_Click() {
+void graphs::GraphPanel::SSCommand7_Click() {
     if (g_Full_Span_View == 1 || g_Window_Samples == 0) {
         platform::Beep();
         return;
@@ -36,28 +37,28 @@ void Form2::SSCommand7_Click() {
     Walk_Stop_Marking_End();
 }
 
-void Form2::Walk_Stop_Marking_Start() {
+void graphs::GraphPanel::Walk_Stop_Marking_Start() {
     skipOnFailure([&] {
         SSCommand7->setCaption(QStringLiteral("設 定"));
         SSCommand7->setForeColor(kWalkStopRed);
     });
     Marker_Graphs_Tint(kWalkStopTint);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{&SSCommand6[0], Command6, SSCommand11, &SSPanel6[3],
-                                         live().SSCommand2, Frame27, SSCommand4}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             &f.SSCommand6[0], f.Command6, f.SSCommand11, &f.SSPanel6[3], f.live().SSCommand2,
+             f.Frame27, SSCommand4}) {
         skipOnFailure([&] { control->setEnabled(false); });
     }
     skipOnFailure([&] { SSCommand5[2].setVisible(true); });
 }
 
-void Form2::Walk_Stop_Marking_End() {
+void graphs::GraphPanel::Walk_Stop_Marking_End() {
     skipOnFailure([&] {
         SSCommand7->setCaption(QStringLiteral("作 成"));
         SSCommand7->setForeColor(platform::syscolor::kButtonText);
     });
     Marker_Graphs_Tint(platform::colour::kWhite);
-    for (QWidget* control : std::initializer_list<QWidget*>{&SSCommand6[0], Command6, SSCommand11,
-                                                            &SSPanel6[3], SSCommand4}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             &f.SSCommand6[0], f.Command6, f.SSCommand11, &f.SSPanel6[3], SSCommand4}) {
         skipOnFailure([&] { control->setEnabled(true); });
     }
     skipOnFailure([&] { SSCommand5[2].setVisible(false); });
@@ -68,7 +69,7 @@ void Form2::Walk_Stop_Marking_End() {
         skipOnFailure(Module1::Trend_Marker_Draw);
     }
     if (g_Walk_Stop_Mode == 1 && g_Walk_Stop_Sample != 0) {
-        skipOnFailure([&] { Walk_Window_Rebuild(); });
+        skipOnFailure([&] { f.Walk_Window_Rebuild(); });
         return;
     }
     skipOnFailure(Module1::Walk_Test_Analysis);
@@ -79,16 +80,17 @@ void Form2::Walk_Stop_Marking_End() {
 }
 
 // Removes the walk stop and ends its marking; the series lose any fill made for it.
-void Form2::Walk_Stop_Reset() {
+void graphs::GraphPanel::Walk_Stop_Reset() {
     SSCommand7->setCaption(QStringLiteral("作 成"));
     SSCommand7->setForeColor(platform::syscolor::kButtonText);
     SSCommand5[2].setVisible(false);
-    for (QWidget* control : std::initializer_list<QWidget*>{Command6, SSCommand11, SSCommand4}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{f.Command6, f.SSCommand11, SSCommand4}) {
         control->setEnabled(true);
     }
     Marker_Graphs_Tint(platform::colour::kWhite);
     g_Walk_Stop_Sample = 0;
-    Label42[1].setVisible(false);
+    f.Label42[1].setVisible(false);
     if (g_Orig_Copied == 1) {
         analysis::restoreShownSeries(std::max(g_Sample_Count, g_Window_Samples));
     }
@@ -97,5 +99,5 @@ void Form2::Walk_Stop_Reset() {
     Module1::Trend_Marker_Draw();
     Module1::Walk_Window_Make();
     Module1::Borg_Graph_Draw();
-    SSPanel6[3].setEnabled(true);
+    f.SSPanel6[3].setEnabled(true);
 }

@@ -1,6 +1,7 @@
 #include "common/LiveGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRanges.h"
 #include "live/LivePanel.h"
@@ -35,10 +36,21 @@ graphs::rest::Ranges markingRanges() {
 
 }  // namespace
 
-void Form2::connectRestControls() {
+void graphs::GraphPanel::makeMarkerControls() {
+    restMarkerFrame = new platform::Frame(&f.Frame23[0]);
+    walkStopMarkerFrame = new platform::Frame(&f.Frame23[0]);
+    SSCommand4 = new platform::SSCommand(restMarkerFrame);
+    SSCommand7 = new platform::SSCommand(walkStopMarkerFrame);
+    SSCommand9 = new platform::SSCommand(restMarkerFrame);
+    SSCommand5 = platform::makeControls<platform::SSCommand>(restMarkerFrame, {0, 1, 2});
+}
+
+void graphs::GraphPanel::connectRestControls() {
+    connect(SSCommand4, &platform::SSCommand::Click, this, &graphs::GraphPanel::SSCommand4_Click);
+    connect(SSCommand7, &platform::SSCommand::Click, this, &graphs::GraphPanel::SSCommand7_Click);
     SSCommand5[0].setCaption(QStringLiteral("－"));
     SSCommand5[1].setCaption(QStringLiteral("＋"));
-    connect(SSCommand9, &platform::SSCommand::Click, this, &Form2::SSCommand9_Click);
+    connect(SSCommand9, &platform::SSCommand::Click, this, &graphs::GraphPanel::SSCommand9_Click);
     SSCommand5.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand5_Click(i); });
     for (platform::SSCommand* button :
          {SSCommand4, SSCommand7, SSCommand9, &SSCommand5[0], &SSCommand5[1], &SSCommand5[2]}) {
@@ -49,12 +61,12 @@ void Form2::connectRestControls() {
     }
 }
 
-void Form2::Marker_Graphs_Tint(std::uint32_t colour) {
-    VSDraw1->setBackColor(colour);
-    VSDraw2->setBackColor(colour);
+void graphs::GraphPanel::Marker_Graphs_Tint(std::uint32_t colour) {
+    f.VSDraw1->setBackColor(colour);
+    f.VSDraw2->setBackColor(colour);
 }
 
-void Form2::Rest_Step_Buttons(std::optional<bool> back, std::optional<bool> forward) {
+void graphs::GraphPanel::Rest_Step_Buttons(std::optional<bool> back, std::optional<bool> forward) {
     if (back) {
         SSCommand5[0].setEnabled(*back);
     }
@@ -64,22 +76,22 @@ void Form2::Rest_Step_Buttons(std::optional<bool> back, std::optional<bool> forw
 }
 
 // The graphs again after the ranges changed; the Borg overlay only on a made walk-test graph.
-void Form2::Rest_Ranges_Redraw() {
+void graphs::GraphPanel::Rest_Ranges_Redraw() {
     Module1::Trend_Graph_Draw();
     Module1::Trend_Marker_Draw();
-    if (markingGraphMade(*this)) {
+    if (markingGraphMade(f)) {
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();
     }
 }
 
 // The rest-range editor: idle starts editing, "中 止" drops a pending point, "設 定" finishes.
-void Form2::SSCommand4_Click() {
+void graphs::GraphPanel::SSCommand4_Click() {
     if (g_Full_Span_View == 1 || g_Window_Samples == 0) {
         platform::Beep();
         return;
     }
-    skipOnFailure([&] { Frame15->setVisible(false); });
+    skipOnFailure([&] { f.Frame15->setVisible(false); });
     if (SSCommand4->foreColor() == platform::syscolor::kButtonText) {
         Rest_Editor_Start();
         return;
@@ -94,15 +106,15 @@ void Form2::SSCommand4_Click() {
     Rest_Editor_Finish();
 }
 
-void Form2::Rest_Editor_Start() {
+void graphs::GraphPanel::Rest_Editor_Start() {
     SSCommand4->setForeColor(kMarkingRed);
     SSCommand9->setVisible(true);
     SSCommand5[0].setVisible(true);
     SSCommand5[1].setVisible(true);
     SSCommand4->setCaption(QStringLiteral("設 定"));
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{&SSCommand6[0], Command6, SSCommand11, &SSPanel6[3],
-                                         live().SSCommand2, Frame27, SSCommand7, SSFrame4}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             &f.SSCommand6[0], f.Command6, f.SSCommand11, &f.SSPanel6[3], f.live().SSCommand2,
+             f.Frame27, SSCommand7, f.SSFrame4}) {
         control->setEnabled(false);
     }
     Marker_Graphs_Tint(kMarkingTint);
@@ -110,15 +122,15 @@ void Form2::Rest_Editor_Start() {
     Rest_Step_Buttons(steps.back, steps.forward);
 }
 
-void Form2::Rest_Editor_Finish() {
+void graphs::GraphPanel::Rest_Editor_Finish() {
     SSCommand4->setForeColor(platform::syscolor::kButtonText);
     SSCommand9->setEnabled(true);
     SSCommand9->setVisible(false);
     SSCommand5[0].setVisible(false);
     SSCommand5[1].setVisible(false);
     SSCommand4->setCaption(QStringLiteral("作 成"));
-    for (QWidget* control : std::initializer_list<QWidget*>{&SSCommand6[0], Command6, SSCommand11,
-                                                            &SSPanel6[3], SSCommand7, SSFrame4}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             &f.SSCommand6[0], f.Command6, f.SSCommand11, &f.SSPanel6[3], SSCommand7, f.SSFrame4}) {
         control->setEnabled(true);
     }
     Marker_Graphs_Tint(kWhite);
@@ -127,14 +139,14 @@ void Form2::Rest_Editor_Finish() {
 }
 
 // Drops every range of the shown recording; the test file keeps its ranges until saved.
-void Form2::SSCommand9_Click() {
+void graphs::GraphPanel::SSCommand9_Click() {
     SSCommand9->setVisible(false);
     SSCommand5[0].setVisible(false);
     SSCommand5[1].setVisible(false);
     SSCommand4->setCaption(QStringLiteral("設 定"));
     SSCommand4->setForeColor(platform::syscolor::kButtonText);
     for (QWidget* control :
-         std::initializer_list<QWidget*>{Command6, SSCommand11, SSCommand7, SSFrame2}) {
+         std::initializer_list<QWidget*>{f.Command6, f.SSCommand11, SSCommand7, f.SSFrame2}) {
         control->setEnabled(true);
     }
     Marker_Graphs_Tint(kWhite);
@@ -147,17 +159,17 @@ void Form2::SSCommand9_Click() {
     g_Break_Start_Pos.fill(0);
     g_Break_End_Pos.fill(0);
     Module1::Trend_Graph_Draw();
-    if (markingGraphMade(*this)) {
+    if (markingGraphMade(f)) {
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();
     }
     for (int i = 0; i <= 9; ++i) {
-        testData().Label38[i].setCaption(QString());
+        f.testData().Label38[i].setCaption(QString());
     }
     g_Live_Ended = 0;
 }
 
-void Form2::SSCommand5_Click(int Index) {
+void graphs::GraphPanel::SSCommand5_Click(int Index) {
     if (Index == 2) {
         Walk_Stop_Reset();
         return;
@@ -165,7 +177,7 @@ void Form2::SSCommand5_Click(int Index) {
     Rest_Step(Index == 1);
 }
 
-void Form2::Rest_Step(bool forward) {
+void graphs::GraphPanel::Rest_Step(bool forward) {
     graphs::rest::Ranges ranges = markingRanges();
     const graphs::rest::StepOutcome out =
         forward ? graphs::rest::stepForward(ranges, g_Sample_Spo2_Marked.asWritableVector(),
@@ -178,7 +190,7 @@ void Form2::Rest_Step(bool forward) {
     }
     Rest_Step_Buttons(out.buttons.back, out.buttons.forward);
     if (out.clearedRow) {
-        testData().Label38[2 * *out.clearedRow].setCaption(QString());
-        testData().Label38[2 * *out.clearedRow + 1].setCaption(QString());
+        f.testData().Label38[2 * *out.clearedRow].setCaption(QString());
+        f.testData().Label38[2 * *out.clearedRow + 1].setCaption(QString());
     }
 }
