@@ -210,17 +210,12 @@ public:
     platform::ControlArray<platform::Label> Label22;
 
 public:
-    // The main tabs, the page switch of SSTab1 and the unsaved-change check of the test data:
-    // the sex, era and oxygen options the check puts back, and the one-shot skip of the switch.
+    // The main tabs, the page switch of SSTab1 and its one-shot skip.
     int Tab1_Click_Skip = 0;
 
     void SSPanel10_Click(int Index);
     void SSPanel10_MouseEnter(int Index);
     void SSPanel10_MouseLeave(int Index);
-    void Check_Set();
-    // Puts the saved texts and options back into the test data after a change was not to be
-    // saved; false when a lung or smoking value is no 16-bit number.
-    bool Test_Data_Put_Back();
 
 private:
     void Message_Boxes_Unload();

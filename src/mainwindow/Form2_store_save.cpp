@@ -234,7 +234,7 @@ void Form2::Command6_Click() {
             written = Shown_Test_Write(save);
             if (written) {
                 // What the page shows is what the file now holds: nothing of it is unsaved.
-                Check_Set();
+                testData().Check_Set();
                 Shown_Test_Refresh(save.baseName);
             } else {
                 // The edit stays on the screen, and still unsaved, for the next save.

@@ -189,6 +189,11 @@ public:
     // The unsaved-change check of the test data. False when the switch is to end: a Borg box of a
     // minute in use holds no number, or a lung or smoking value put back is no 16-bit number.
     bool Test_Data_Change_Check();
+    // Takes the saved copies the check compares from the fields as they stand.
+    void Check_Set();
+    // Puts the saved texts and options back into the test data after a change was not to be
+    // saved; false when a lung or smoking value is no 16-bit number.
+    bool Test_Data_Put_Back();
 
     // Test items, comments and the age box: the blood-gas frame and the captions beside the
     // boxes.

@@ -121,10 +121,10 @@ bool TestDataPage::Test_Data_Change_Check() {
         if (g_Cmp_Count != 0) {
             f.compare().Command9_Click(0);
         }
-        f.Check_Set();
+        Check_Set();
         f.Command6_Click();
     } else if (answer == 0) {
-        return f.Test_Data_Put_Back();
+        return Test_Data_Put_Back();
     }
     return true;
 }

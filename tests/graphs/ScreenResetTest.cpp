@@ -62,7 +62,7 @@ void resetShowPreviousTest(Form2& f) {
     f.compare().Command9[0].setEnabled(true);
     f.Command6->setEnabled(true);
     f.testData().Command4[1].setEnabled(true);
-    f.Check_Set();
+    f.testData().Check_Set();
     g_Saved_Test_Fields.Text2[1] = kResetName;
     g_Borg_Chest_Values.fill(3);
     g_Borg_Leg_Values.fill(4);

@@ -33,7 +33,7 @@ Form2& checkedWindow() {
     f.Text2[5].setText(QStringLiteral("S-100"));
     f.testData().Text12[15].setText(QStringLiteral("杖使用"));
     f.testData().Combo3->setText(QStringLiteral("2016/01/05"));
-    f.Check_Set();
+    f.testData().Check_Set();
     f.Label59[7].setCaption(QStringLiteral("yamada.KPF"));
     g_Test_File_Loaded = 1;
     g_Suppress_Events = 1;
@@ -64,7 +64,7 @@ TEST(CheckSet, BmiFromHeightAndWeight) {
         f.testData().Label58->setCaption(QStringLiteral("21.0"));
         f.Text2[7].setText(QString::fromUtf8(c.height));
         f.Text2[8].setText(QString::fromUtf8(c.weight));
-        f.Check_Set();
+        f.testData().Check_Set();
         EXPECT_EQ(f.testData().Label58->caption(), QString::fromUtf8(c.bmi));
         EXPECT_EQ(f.Label11[13].caption(), QStringLiteral("BMI  ：  ") + QString::fromUtf8(c.bmi));
         EXPECT_EQ(g_Saved_Test_Fields.Text2[7], QString::fromUtf8(c.height));

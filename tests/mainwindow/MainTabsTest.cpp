@@ -106,7 +106,7 @@ Form2& openTest() {
     f.testData().Text9[3].setText(QStringLiteral("300"));
     f.testData().Combo3->setText("2016/01/05");
     f.testData().Text10[26].setText("2");
-    f.Check_Set();
+    f.testData().Check_Set();
     f.Label59[7].setCaption("yamada.KPF");
     g_Test_File_Loaded = 1;
     g_Suppress_Events = 1;
@@ -554,7 +554,7 @@ TEST(MainTabSwitch, SnapshotKeepsLongTextsWhole) {
     f.Text2[0].setText("1234567890");
     f.Text2[7].setText("170.25");
     f.testData().Combo4->setText("佐々木 先生です");
-    f.Check_Set();
+    f.testData().Check_Set();
     BoxAnswerer seen(0);
     f.SSTab1->setTab(2);
     EXPECT_EQ(seen.questions, 0);
@@ -647,7 +647,7 @@ TEST(MainTabSwitch, YesSavesTheShownDownloadThroughTheSave) {
     f.testData().Label24[0].setCaption("2016/03/01");
     f.testData().Label24[1].setCaption("2016/03/01");
     f.testData().Label24[2].setCaption("09:15:10");
-    f.Check_Set();
+    f.testData().Check_Set();
     g_Window_Samples = 10;
     g_Sample_Count = 10;
     g_Sample_Spo2.assign(11, 97);

@@ -46,7 +46,7 @@ protected:
     void showWindow() {
         form->Label59[7].setCaption("sample.KPF");
         g_Test_File_Loaded = 1;
-        form->Check_Set();
+        form->testData().Check_Set();
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));

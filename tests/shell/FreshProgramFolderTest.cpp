@@ -16,6 +16,7 @@
 #include "device/RegistryGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Timer.h"
 #include "settings/Form10.h"
 #include "store/DeviceRecord.h"
@@ -189,7 +190,7 @@ TEST_F(FreshProgramFolder, TheFirstLiveStartTakesTheRegisteredOximeter) {
     auto box2 = answerMsForm2(false, &shown[0]);
     auto box3 = answerMsForm3(&shown[1]);
     // The live screen as the navigator's live entry leaves it, a patient chosen.
-    main.Check_Set();
+    main.testData().Check_Set();
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     main.SSTab1->setTab(1);
