@@ -69,7 +69,7 @@ void Form22::SSTab4_MouseMove() {
 longrec::LongRecFields Form22::Shown_Fields() const {
     longrec::LongRecFields f;
     f.name = Text2[1].text();
-    mainwindow::takeTestEntryFields(*this, *this, f);
+    mainwindow::takeTestEntryFields(*this, f);
     return f;
 }
 

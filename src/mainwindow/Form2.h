@@ -111,8 +111,6 @@ public:
     platform::ControlArray<platform::SSPanel> SSPanel2;
     platform::ControlArray<platform::Label> Label23;
     platform::ControlArray<platform::Label> Label65;
-    platform::SSPanel* SSPanel4 = nullptr;
-    platform::ControlArray<platform::TextBox> Text2;
     platform::Frame* Frame4 = nullptr;
     platform::ControlArray<platform::Label> Label4;
     platform::Frame* Frame27 = nullptr;

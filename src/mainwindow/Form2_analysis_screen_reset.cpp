@@ -54,7 +54,7 @@ void screenDatesAndReadout(Form2& f) {
     f.testData().Label24[3].setCaption(time);
     f.testData().Combo3->setText(date);
     f.testData().Combo2->setText(time);
-    f.Text2[5].setText(QString());
+    f.testData().Text2[5].setText(QString());
     for (const auto& [index, caption] : graphs::readoutCaptions()) {
         f.Label19[index].setCaption(caption);
     }

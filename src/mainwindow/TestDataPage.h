@@ -52,6 +52,11 @@ public:
     void Combo3_LostFocus();
     void Combo_DropDown(platform::ComboBox* field);
 
+    // The patient information panel with its boxes (0 ID, 1 name, 2..4 birth date, 5 device
+    // serial, 6 order number, 7 height, 8 weight), made after the menu items.
+    void makePatientBoxControls();
+    platform::SSPanel* SSPanel4 = nullptr;
+    platform::ControlArray<platform::TextBox> Text2;
     // The patient information's device-model caption, made among the graph page's captions;
     // the sex and era options with the oxygen options, made before the search fields; the BMI
     // caption, made after the sub-tabs' controls.

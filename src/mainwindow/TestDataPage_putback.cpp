@@ -27,17 +27,17 @@ namespace mainwindow {
 void TestDataPage::Check_Set() {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     for (const int i : {0, 1}) {
-        saved.Text2[i] = trimBlanks(f.Text2[i].text());
+        saved.Text2[i] = trimBlanks(Text2[i].text());
     }
     saved.Combo4 = trimBlanks(Combo4->text());
     saved.Combo1 = trimBlanks(Combo1->text());
     saved.Combo10 = trimBlanks(Combo10->text());
     for (const int i : {8, 7, 5}) {
-        saved.Text2[i] = trimBlanks(f.Text2[i].text());
+        saved.Text2[i] = trimBlanks(Text2[i].text());
     }
     // A height or weight that is no number leaves the BMI as it was.
     if (const std::optional<QString> bmi =
-            patients::fields::bmiCaption(f.Text2[7].text(), f.Text2[8].text())) {
+            patients::fields::bmiCaption(Text2[7].text(), Text2[8].text())) {
         Label58->setCaption(*bmi);
     }
     Module1::Yosoku_Walk_distance();
@@ -50,7 +50,7 @@ void TestDataPage::Check_Set() {
     }
 
     for (const int i : {2, 3, 4}) {
-        saved.Text2[i] = trimBlanks(f.Text2[i].text());
+        saved.Text2[i] = trimBlanks(Text2[i].text());
     }
     saved.Text8 = trimBlanks(Text8->text());
     saved.Combo3 = trimBlanks(Combo3->text());
@@ -118,13 +118,13 @@ void TestDataPage::Check_Set() {
 // does the page switch.
 bool TestDataPage::Test_Data_Put_Back() {
     const Saved_Test_Fields& saved = g_Saved_Test_Fields;
-    f.Text2[0].setText(trimBlanks(saved.Text2[0]));
-    f.Text2[1].setText(trimBlanks(saved.Text2[1]));
+    Text2[0].setText(trimBlanks(saved.Text2[0]));
+    Text2[1].setText(trimBlanks(saved.Text2[1]));
     Combo4->setText(trimBlanks(saved.Combo4));
     Combo1->setText(trimBlanks(saved.Combo1));
     Combo10->setText(trimBlanks(saved.Combo10));
-    f.Text2[8].setText(trimBlanks(saved.Text2[8]));
-    f.Text2[7].setText(trimBlanks(saved.Text2[7]));
+    Text2[8].setText(trimBlanks(saved.Text2[8]));
+    Text2[7].setText(trimBlanks(saved.Text2[7]));
 
     if (SSOption2.contains(g_Check_Sex)) {
         SSOption2[g_Check_Sex].setValue(true);
@@ -140,7 +140,7 @@ bool TestDataPage::Test_Data_Put_Back() {
     }
     Label14->setCaption(saved.Label14);
     for (const int i : {5, 2, 3, 4}) {
-        f.Text2[i].setText(saved.Text2[i]);
+        Text2[i].setText(saved.Text2[i]);
     }
 
     Text8->setText(trimBlanks(saved.Text8));

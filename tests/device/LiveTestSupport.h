@@ -183,7 +183,7 @@ inline void showLiveScreen(Form2& form) {
     form.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     form.Frame4->setVisible(true);
-    form.Text2[1].setText(QStringLiteral("歩行 太郎"));
+    form.testData().Text2[1].setText(QStringLiteral("歩行 太郎"));
     form.live().SSCommand2->setCaption(QStringLiteral("開 始"));
 }
 

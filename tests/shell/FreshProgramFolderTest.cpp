@@ -197,7 +197,7 @@ TEST_F(FreshProgramFolder, TheFirstLiveStartTakesTheRegisteredOximeter) {
     main.Frame27->setEnabled(true);
     main.live().SSCommand2->setEnabled(true);
     main.Frame4->setVisible(true);
-    main.Text2[1].setText(QStringLiteral("歩行 太郎"));
+    main.testData().Text2[1].setText(QStringLiteral("歩行 太郎"));
     main.live().SSCommand2->setCaption(QStringLiteral("開 始"));
     ASSERT_TRUE(testsupport::click(*main.live().SSCommand2));
     for (int tenth = 0;
