@@ -170,17 +170,15 @@ public:
     platform::ControlArray<platform::Label> Label59;
     platform::ControlArray<platform::Label> Label76;
 
-    // Captions, combos and frames the last stretches of the parameter loader set: the lap-page
-    // titles, the phase captions, the walking-distance frame with the reference labels, and the
-    // staff and diagnosis combos of the test data.
+    // Captions and frames the last stretches of the parameter loader set: the lap-page titles,
+    // the phase captions and the walking-distance frame with the reference labels.
     platform::ControlArray<platform::SSPanel> SSPanel15;
     platform::ControlArray<platform::Label> Label15;
     platform::ControlArray<platform::Frame> Frame46;
     platform::ControlArray<platform::Label> Label40;
 
 public:
-    // The stored tests: the frames of the history page and the live frame, the test-data fields
-    // the save writes into a record, the date and start-time change, the save buttons and the
+    // The stored tests: the frames of the history page, the graph page's save button and the
     // captions the test loader restores.
     platform::ControlArray<platform::Frame> Frame1;
     platform::CommandButton* Command6 = nullptr;

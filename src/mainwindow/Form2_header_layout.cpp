@@ -1,6 +1,7 @@
 #include <array>
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 
 namespace {
 

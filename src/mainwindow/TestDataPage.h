@@ -18,8 +18,8 @@ namespace mainwindow {
 
 // The test-data page of the main window: the patient information, the test items, comments and
 // age box, the walk distance and lung function, the per-minute Borg tables with their support
-// window, the options and pick fields, the lap-time boxes and the recovery-edit panel. The
-// boxes themselves stay with the window, whose opening fills them and whose save reads them.
+// window, the options and pick fields, the lap-time boxes and the recovery-edit panel. It owns
+// these controls; the window's opening fills them and its save reads them through the page.
 class TestDataPage : public QObject, public common::Page {
 public:
     explicit TestDataPage(Form2& form);

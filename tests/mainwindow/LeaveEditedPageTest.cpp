@@ -14,6 +14,7 @@
 #include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
+#include "store/TimeText.h"
 
 // Named: the test files of a folder are compiled together, each with its own names.
 namespace leaveedited {
