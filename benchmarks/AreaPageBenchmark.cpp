@@ -93,8 +93,8 @@ void areaBenchRecording(Form2& form, int first, int count) {
     g_Data_File_Invalid = 0;
     g_Print_Mono = 0;
     g_Print_Drawing = 0;
-    form.Text2[7].setText("170");
-    form.Text2[8].setText("60");
+    form.testData().Text2[7].setText("170");
+    form.testData().Text2[8].setText("60");
     form.testData().Text8->setText("45");
     form.Label11[4].setCaption(QStringLiteral("検査日 ： 2026年12月17日"));
     form.Label18[35].setCaption(QString());

@@ -14,6 +14,7 @@
 #include "device/LinkGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/SampleFile.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
@@ -69,7 +70,7 @@ Form2& readyWindow() {
     g_Dev_Maker = QStringLiteral("Nonin");
     g_Dev_Slot_Auto = 0;
     Form2& form = benchsupport::quietMainWindow();
-    form.Text2[1].setText(QStringLiteral("ABC"));
+    form.testData().Text2[1].setText(QStringLiteral("ABC"));
     listDownload(Forms::Form12());
     return form;
 }

@@ -22,6 +22,7 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"
 #include "shell/Form11.h"
@@ -147,7 +148,7 @@ inline Form2& windowShownOnce(const char* writingCase) {
     f.Label23[5].setCaption(QString());
     g_File_Is_Pretest = 0;
     g_File_Is_Rt_Capture = 0;
-    f.Check_Set();
+    f.testData().Check_Set();
     Module1::kensa_File_Show();
     f.show();
     QApplication::processEvents();

@@ -11,6 +11,7 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -41,7 +42,7 @@ Form2& pastListForm() {
             file.write(store::encodeTestRecord(r));
         }
         Form2* f = &benchsupport::quietMainWindow();
-        f->Text2[1].setText(QStringLiteral("山田"));
+        f->testData().Text2[1].setText(QStringLiteral("山田"));
         g_Sample_Interval = 1;
         g_Borg_Scale_Max = 0;
         g_Test_Protocol_Code = QStringLiteral("363");

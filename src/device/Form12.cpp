@@ -214,7 +214,7 @@ void Form12::setButtonAtRest(const QString& caption) {
 void Form12::enableMainPanels() {
     skipOnFailure([] {
         Form2& main = Forms::Form2();
-        main.SSPanel4->setEnabled(true);
+        main.testData().SSPanel4->setEnabled(true);
         main.SSPanel7->setEnabled(true);
         main.testData().Frame3[0].setEnabled(true);
         for (int i = 0; i <= 3; ++i) {

@@ -76,7 +76,7 @@ void rowOpenSecondResets(Form2& f) {
 bool rowOpenShowsStoredTest(Form2& f) {
     if (trimBlanks(f.testData().Combo3->text()) == QStringLiteral("yyyy/mm/dd") ||
         trimBlanks(f.testData().Combo2->text()) == QStringLiteral("hh:mm:ss") ||
-        trimBlanks(f.Text2[1].text()).isEmpty()) {
+        trimBlanks(f.testData().Text2[1].text()).isEmpty()) {
         return false;
     }
     const QString caption = trimBlanks(f.Label23[5].caption());
@@ -360,7 +360,7 @@ void Form12::List1_DblClick() {
         rowOpenMarkInvalid(f, *this, opened, *decoded.layout);
     }
     rowOpenFileCaptionColour(f, *decoded.layout);
-    f.SSPanel4->setEnabled(true);
+    f.testData().SSPanel4->setEnabled(true);
     f.SSPanel7->setEnabled(true);
     skipOnFailure([&] { Command1[0].setEnabled(true); });
 

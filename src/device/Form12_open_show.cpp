@@ -272,7 +272,7 @@ void Form12::showOpenedRecording(const device::OpenedRecording& opened) {
         rowShowDates(f, opened.recording);
     }
     rowShowReadoutClear(f);
-    f.SSPanel4->setEnabled(true);
+    f.testData().SSPanel4->setEnabled(true);
     f.SSPanel7->setEnabled(true);
     skipOnFailure([&] { f.testData().Frame16[0].setEnabled(true); });
     skipOnFailure([&] { Command1[0].setEnabled(true); });

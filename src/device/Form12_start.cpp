@@ -203,7 +203,7 @@ void Form12::downloadPress() {
         if (SSCommand10->caption() == kStartIdle) {
             enableMainPanels();
         } else {
-            Forms::Form2().SSPanel4->setEnabled(false);
+            Forms::Form2().testData().SSPanel4->setEnabled(false);
             Command1[0].setEnabled(false);
             VSDraw1->setVisible(false);
         }

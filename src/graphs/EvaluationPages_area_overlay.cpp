@@ -30,7 +30,8 @@ constexpr int kOverlayTicks = 10;
 constexpr double kOverlayTickTop = 0.97;
 
 bool overlayPageDrawn(Form2& f) {
-    for (const QString& text : {f.Text2[7].text(), f.Text2[8].text(), f.testData().Text8->text()}) {
+    for (const QString& text :
+         {f.testData().Text2[7].text(), f.testData().Text2[8].text(), f.testData().Text8->text()}) {
         if (text.trimmed().isEmpty()) {
             return false;
         }

@@ -20,7 +20,8 @@ namespace {
 const QString kAreaNoRecovery = QStringLiteral("SpO2 の 安静回復時間がありません。");
 
 bool areaPatientMissing(Form2& f) {
-    return f.Text2[7].text().trimmed().isEmpty() || f.Text2[8].text().trimmed().isEmpty() ||
+    return f.testData().Text2[7].text().trimmed().isEmpty() ||
+           f.testData().Text2[8].text().trimmed().isEmpty() ||
            f.testData().Text8->text().trimmed().isEmpty();
 }
 

@@ -58,21 +58,21 @@ graphs::EachSaveSlot eachSaveSlot(int s) {
 store::Test_Record eachSaveRecord(Form2& f, const QString& namePart, int interval) {
     store::Test_Record r;
     r.Patient_Name = namePart;
-    r.Patient_ID = trimBlanks(f.Text2[0].text());
-    r.Order_No = trimBlanks(f.Text2[6].text());
+    r.Patient_ID = trimBlanks(f.testData().Text2[0].text());
+    r.Order_No = trimBlanks(f.testData().Text2[6].text());
     r.Department = f.testData().Combo1->text();
     r.Doctor = f.testData().Combo4->text();
     r.Therapist = f.testData().Combo10->text();
-    r.Weight = trimBlanks(f.Text2[8].text());
-    r.Height = trimBlanks(f.Text2[7].text());
+    r.Weight = trimBlanks(f.testData().Text2[8].text());
+    r.Height = trimBlanks(f.testData().Text2[7].text());
     r.Sex = qint16(g_Sex);
     r.Birth_Era = qint16(g_Birth_Era);
     r.Device_Model = trimBlanks(f.testData().Label14->caption());
-    r.Device_Serial = trimBlanks(f.Text2[5].text());
+    r.Device_Serial = trimBlanks(f.testData().Text2[5].text());
     r.Interval_Sec = qint16(interval);
-    r.Birth_Year = trimBlanks(f.Text2[2].text());
-    r.Birth_Month = trimBlanks(f.Text2[3].text());
-    r.Birth_Day = trimBlanks(f.Text2[4].text());
+    r.Birth_Year = trimBlanks(f.testData().Text2[2].text());
+    r.Birth_Month = trimBlanks(f.testData().Text2[3].text());
+    r.Birth_Day = trimBlanks(f.testData().Text2[4].text());
     r.Age = trimBlanks(f.testData().Text8->text());
     return r;
 }
@@ -105,8 +105,8 @@ void graphs::GraphPanel::Each_Save() {
         if (!rec) {
             continue;
         }
-        const QString namePart =
-            graphs::eachSaveNamePart(f.Text2[1].text(), graphs::eachSaveRecordingNumber(entry));
+        const QString namePart = graphs::eachSaveNamePart(f.testData().Text2[1].text(),
+                                                          graphs::eachSaveRecordingNumber(entry));
         const QString key =
             graphs::eachSaveFreeKey(g_Data_Folder, namePart, platform::clock().now());
         const QString baseName = store::testBaseName(namePart, key);

@@ -37,8 +37,8 @@ void LivePanel::Live_Readouts_Reset() {
 // The header names the patient this test measures, as the patient boxes hold them.
 void LivePanel::Live_Patient_Header() {
     store::Test_Record patient;
-    patient.Patient_Name = f.Text2[1].text();
-    patient.Patient_ID = f.Text2[0].text();
+    patient.Patient_Name = f.testData().Text2[1].text();
+    patient.Patient_ID = f.testData().Text2[0].text();
     patient.Doctor = f.testData().Combo4->text();
     patient.Therapist = f.testData().Combo10->text();
     patient.Department = f.testData().Combo1->text();

@@ -31,18 +31,18 @@ const QString kLiveCaption = QStringLiteral("〔 Blu_ File 〕");
 // The window's fields as the record takes them.
 store::ShownTestFields liveFields(Form2& f) {
     store::ShownTestFields out;
-    out.patientId = f.Text2[0].text();
-    out.orderNo = f.Text2[6].text();
+    out.patientId = f.testData().Text2[0].text();
+    out.orderNo = f.testData().Text2[6].text();
     out.department = f.testData().Combo1->text();
     out.doctor = f.testData().Combo4->text();
     out.therapist = f.testData().Combo10->text();
-    out.weight = f.Text2[8].text();
-    out.height = f.Text2[7].text();
+    out.weight = f.testData().Text2[8].text();
+    out.height = f.testData().Text2[7].text();
     out.deviceModel = f.testData().Label14->caption();
-    out.deviceSerial = f.Text2[5].text();
-    out.birthYear = f.Text2[2].text();
-    out.birthMonth = f.Text2[3].text();
-    out.birthDay = f.Text2[4].text();
+    out.deviceSerial = f.testData().Text2[5].text();
+    out.birthYear = f.testData().Text2[2].text();
+    out.birthMonth = f.testData().Text2[3].text();
+    out.birthDay = f.testData().Text2[4].text();
     out.age = f.testData().Text8->text();
     out.fvc = f.testData().Text9[0].text();
     out.fev1 = f.testData().Text9[1].text();
@@ -135,7 +135,7 @@ bool LivePanel::Blu_Data_PUT() {
     g_Rec_Start_Date = formatDateText(trimBlanks(f.Label30[5].caption()));
     g_Rec_End_Time = formatTimeText(trimBlanks(f.Label30[8].caption()));
     g_Rec_End_Date = formatDateText(trimBlanks(f.Label30[7].caption()));
-    const QString patientName = f.Text2[1].text();
+    const QString patientName = f.testData().Text2[1].text();
     const live::LiveFileName names =
         live::freeLiveFileName(g_Data_Folder, patientName, platform::clock().now());
     g_Saved_As_New = 1;

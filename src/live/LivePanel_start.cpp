@@ -147,7 +147,7 @@ void LivePanel::Live_Start_Sequence() {
     g_Recovery_Done_Time.clear();
     f.graph().Label19[12].setCaption(QString());
 
-    if (trimBlanks(f.Text2[1].text()).isEmpty()) {
+    if (trimBlanks(f.testData().Text2[1].text()).isEmpty()) {
         platform::Beep();
         f.setMousePointer(platform::Form::DefaultPointer);
         MS_Form3& box = Forms::MS_Form3();

@@ -66,7 +66,7 @@ void RtImportPanel::Import_Clear_Shown() {
     f.VSDraw1->clear();
     f.VSDraw2->clear();
     f.VSDraw3->clear();
-    f.Text2[0].setFocus();
+    f.testData().Text2[0].setFocus();
 }
 
 }  // namespace live

@@ -26,7 +26,7 @@ void RtImportPanel::Import_Test_Fields() {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     f.testData().Label14->setCaption(trimBlanks(r.Device_Model));
     saved.Label14 = r.Device_Model;
-    f.Text2[5].setText(r.Device_Serial);
+    f.testData().Text2[5].setText(r.Device_Serial);
     saved.Text2[5] = r.Device_Serial;
     f.testData().Birth_Age_Boxes_From_Record(r);
     f.testData().Label24[0].setCaption(trimBlanks(r.Reception_Date));

@@ -45,10 +45,10 @@ void patientHeader(Form2& f, const store::Test_Record& r) {
 void patientBoxes(Form2& f, const store::Test_Record& r) {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     // The whole name and ID are shown: a field filled to its last byte keeps its last characters.
-    f.Text2[1].setText(trimBlanks(r.Patient_Name));
-    saved.Text2[1] = f.Text2[1].text();
-    f.Text2[0].setText(trimBlanks(r.Patient_ID));
-    saved.Text2[0] = f.Text2[0].text();
+    f.testData().Text2[1].setText(trimBlanks(r.Patient_Name));
+    saved.Text2[1] = f.testData().Text2[1].text();
+    f.testData().Text2[0].setText(trimBlanks(r.Patient_ID));
+    saved.Text2[0] = f.testData().Text2[0].text();
     const std::pair<platform::ComboBox*, QString*> combos[] = {
         {f.testData().Combo4, &saved.Combo4},
         {f.testData().Combo10, &saved.Combo10},
@@ -58,19 +58,19 @@ void patientBoxes(Form2& f, const store::Test_Record& r) {
         combos[i].first->setText(trimBlanks(*values[i]));
         *combos[i].second = trimBlanks(combos[i].first->text());
     }
-    f.Text2[8].setText(trimBlanks(r.Weight));
-    saved.Text2[8] = f.Text2[8].text();
-    f.Text2[7].setText(trimBlanks(r.Height));
-    saved.Text2[7] = f.Text2[7].text();
+    f.testData().Text2[8].setText(trimBlanks(r.Weight));
+    saved.Text2[8] = f.testData().Text2[8].text();
+    f.testData().Text2[7].setText(trimBlanks(r.Height));
+    saved.Text2[7] = f.testData().Text2[7].text();
     const QString* birth[] = {&r.Birth_Year, &r.Birth_Month, &r.Birth_Day};
     for (int i = 0; i < 3; ++i) {
-        f.Text2[2 + i].setText(trimBlanks(*birth[i]));
+        f.testData().Text2[2 + i].setText(trimBlanks(*birth[i]));
         saved.Text2[std::size_t(2 + i)] = *birth[i];
     }
     f.testData().Text8->setText(trimBlanks(r.Age));
     saved.Text8 = f.testData().Text8->text();
     saved.Label14 = r.Device_Model;
-    f.Text2[5].setText(r.Device_Serial);
+    f.testData().Text2[5].setText(r.Device_Serial);
     saved.Text2[5] = r.Device_Serial;
     f.testData().Text3[0].setText(trimBlanks(r.RT_Comment));
     saved.Text3[0] = f.testData().Text3[0].text();
@@ -81,8 +81,8 @@ void patientBoxes(Form2& f, const store::Test_Record& r) {
 }
 
 void patientChoices(Form2& f, const store::Test_Record& r) {
-    if (const std::optional<QString> bmi =
-            patients::fields::bmiCaption(f.Text2[7].text(), f.Text2[8].text())) {
+    if (const std::optional<QString> bmi = patients::fields::bmiCaption(
+            f.testData().Text2[7].text(), f.testData().Text2[8].text())) {
         f.testData().Label58->setCaption(*bmi);
     }
     g_Distance_Formula = r.Ref_Distance_Formula;

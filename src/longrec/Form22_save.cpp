@@ -55,7 +55,7 @@ void Form22::Command4_Click(int Index) {
 longrec::LongRecFields Form22::Shown_Fields() const {
     longrec::LongRecFields f;
     f.name = dataPage().Text2[1].text();
-    mainwindow::takeTestEntryFields(dataPage(), dataPage(), f);
+    mainwindow::takeTestEntryFields(dataPage(), f);
     return f;
 }
 

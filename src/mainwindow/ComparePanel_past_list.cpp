@@ -11,6 +11,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/PastTestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -45,7 +46,7 @@ void ComparePanel::Compare_Patient_Old_data() {
     grid.setFormatString(kPastListFormat);
 
     mainwindow::PastListCriteria criteria;
-    criteria.shownName = f.Text2[1].text();
+    criteria.shownName = f.testData().Text2[1].text();
     criteria.interval = g_Sample_Interval;
     criteria.borgScaleMax = g_Borg_Scale_Max;
     criteria.protocolCode = g_Test_Protocol_Code;
@@ -138,7 +139,7 @@ void ComparePanel::Past_List_No_Match() {
         f.Label28[i].setCaption(QStringLiteral("00:00"));
     }
 
-    const QString shown = store::trimBlanks(f.Text2[1].text());
+    const QString shown = store::trimBlanks(f.testData().Text2[1].text());
     platform::Beep();
     {
         MS_Form4& box = Forms::MS_Form4();

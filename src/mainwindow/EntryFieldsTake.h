@@ -8,42 +8,41 @@
 namespace mainwindow {
 
 // The entry fields that the main window and the long-recording window show in controls of the
-// same names, taken for a save; each window adds what only it shows. The patient boxes stand on
-// the window, the other fields on its test-data sheet (the main window's test-data page, the
-// long-recording window itself).
-template <class Window, class Sheet>
-void takeTestEntryFields(const Window& w, const Sheet& d, store::TestEntryFields& f) {
+// same names, taken for a save; each window adds what only it shows. The main window hands its
+// test-data page, which holds them.
+template <class Window>
+void takeTestEntryFields(const Window& w, store::TestEntryFields& f) {
     f.patientId = w.Text2[0].text();
     f.orderNo = w.Text2[6].text();
-    f.department = d.Combo1->text();
-    f.doctor = d.Combo4->text();
-    f.therapist = d.Combo10->text();
+    f.department = w.Combo1->text();
+    f.doctor = w.Combo4->text();
+    f.therapist = w.Combo10->text();
     f.weight = w.Text2[8].text();
     f.height = w.Text2[7].text();
-    f.deviceModel = d.Label14->caption();
+    f.deviceModel = w.Label14->caption();
     f.deviceSerial = w.Text2[5].text();
     f.birthYear = w.Text2[2].text();
     f.birthMonth = w.Text2[3].text();
     f.birthDay = w.Text2[4].text();
-    f.age = d.Text8->text();
-    f.fvc = d.Text9[0].text();
-    f.fev1 = d.Text9[1].text();
-    f.pctFev1 = d.Text9[2].text();
-    f.mrcScale = d.Combo12[0].text();
-    f.goldStage = d.Combo12[1].text();
-    f.smokingPerDay = d.Combo11[0].text();
-    f.smokingYears = d.Combo11[1].text();
-    f.walkDistance = d.Text9[3].text();
-    f.diagnosis = d.Combo15->text();
-    f.o2Flow = d.Text11[1].text();
+    f.age = w.Text8->text();
+    f.fvc = w.Text9[0].text();
+    f.fev1 = w.Text9[1].text();
+    f.pctFev1 = w.Text9[2].text();
+    f.mrcScale = w.Combo12[0].text();
+    f.goldStage = w.Combo12[1].text();
+    f.smokingPerDay = w.Combo11[0].text();
+    f.smokingYears = w.Combo11[1].text();
+    f.walkDistance = w.Text9[3].text();
+    f.diagnosis = w.Combo15->text();
+    f.o2Flow = w.Text11[1].text();
     for (int i = 0; i < 6; ++i) {
-        f.bloodPressure[std::size_t(i)] = d.Text12[i].text();
+        f.bloodPressure[std::size_t(i)] = w.Text12[i].text();
     }
     for (int k = 1; k <= 20; ++k) {
-        f.items[std::size_t(k - 1)] = d.Text12[testitems::boxOfFreeItem(k)].text();
+        f.items[std::size_t(k - 1)] = w.Text12[testitems::boxOfFreeItem(k)].text();
     }
-    f.bloodGas = {d.Text12[10].text(), d.Text12[11].text(), d.Text12[12].text()};
-    f.comment = d.Text3[0].text();
+    f.bloodGas = {w.Text12[10].text(), w.Text12[11].text(), w.Text12[12].text()};
+    f.comment = w.Text3[0].text();
 }
 
 // The lung-function, walk, smoking, diagnosis and blood-pressure rows of the unsaved-change

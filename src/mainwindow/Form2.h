@@ -109,8 +109,6 @@ public:
     platform::ControlArray<platform::SSPanel> SSPanel2;
     platform::ControlArray<platform::Label> Label23;
     platform::ControlArray<platform::Label> Label65;
-    platform::SSPanel* SSPanel4 = nullptr;
-    platform::ControlArray<platform::TextBox> Text2;
     platform::Frame* Frame4 = nullptr;
     platform::ControlArray<platform::Label> Label4;
     platform::Frame* Frame27 = nullptr;
@@ -169,17 +167,15 @@ public:
     platform::ControlArray<platform::Label> Label59;
     platform::ControlArray<platform::Label> Label76;
 
-    // Captions, combos and frames the last stretches of the parameter loader set: the lap-page
-    // titles, the phase captions, the walking-distance frame with the reference labels, and the
-    // staff and diagnosis combos of the test data.
+    // Captions and frames the last stretches of the parameter loader set: the lap-page titles,
+    // the phase captions and the walking-distance frame with the reference labels.
     platform::ControlArray<platform::SSPanel> SSPanel15;
     platform::ControlArray<platform::Label> Label15;
     platform::ControlArray<platform::Frame> Frame46;
     platform::ControlArray<platform::Label> Label40;
 
 public:
-    // The stored tests: the frames of the history page and the live frame, the test-data fields
-    // the save writes into a record, the date and start-time change, the save buttons and the
+    // The stored tests: the frames of the history page, the graph page's save button and the
     // captions the test loader restores.
     platform::ControlArray<platform::Frame> Frame1;
     platform::CommandButton* Command6 = nullptr;
@@ -207,17 +203,12 @@ public:
     platform::ControlArray<platform::Label> Label22;
 
 public:
-    // The main tabs, the page switch of SSTab1 and the unsaved-change check of the test data:
-    // the sex, era and oxygen options the check puts back, and the one-shot skip of the switch.
+    // The main tabs, the page switch of SSTab1 and its one-shot skip.
     int Tab1_Click_Skip = 0;
 
     void SSPanel10_Click(int Index);
     void SSPanel10_MouseEnter(int Index);
     void SSPanel10_MouseLeave(int Index);
-    void Check_Set();
-    // Puts the saved texts and options back into the test data after a change was not to be
-    // saved; false when a lung or smoking value is no 16-bit number.
-    bool Test_Data_Put_Back();
 
 private:
     void Message_Boxes_Unload();

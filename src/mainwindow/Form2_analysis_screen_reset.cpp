@@ -17,7 +17,7 @@ void screenDates(Form2& f) {
     f.testData().Label24[3].setCaption(time);
     f.testData().Combo3->setText(date);
     f.testData().Combo2->setText(time);
-    f.Text2[5].setText(QString());
+    f.testData().Text2[5].setText(QString());
 }
 
 }  // namespace

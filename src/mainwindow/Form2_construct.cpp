@@ -30,8 +30,7 @@ void Form2::makeStoreHandlersControls() {
     SSPanel2 = makeMenuItems();
     Label23 = platform::makeControls<platform::Label>(this, {5});
     Label65 = platform::makeControls<platform::Label>(this, {0, 2});
-    SSPanel4 = new platform::SSPanel(this);
-    Text2 = platform::makeControls<platform::TextBox>(SSPanel4, 0, 8);
+    m_TestData->makePatientBoxControls();
     Frame4 = new platform::Frame(this);
     m_Live->makePretestPanels();
     Label4 = platform::makeControls<platform::Label>(Frame4, 0, 1);

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ void Form2::layoutHeader() {
     analysisCaption->setCaption(QStringLiteral("解析時間 ："));
     Label15[7].setCaption(QStringLiteral("測定間隔 ："));
 
-    auto* model = new platform::Label(SSPanel4);
+    auto* model = new platform::Label(testData().SSPanel4);
     model->setGeometryTwips(7860, 810, 660, 270);
     model->setCaption(QStringLiteral("MODEL"));
-    testData().Label14->setParent(SSPanel4);
+    testData().Label14->setParent(testData().SSPanel4);
     testData().Label14->setGeometryTwips(8580, 810, 1380, 270);
     testData().Label14->setVisible(true);
 }

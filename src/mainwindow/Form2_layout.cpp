@@ -29,7 +29,7 @@ void Form2::layoutFrame() {
         SSPanel10[i].setHighlight(false);
     }
 
-    Text2[1].setGeometryTwips(1200, 60, 3600, 300);
+    testData().Text2[1].setGeometryTwips(1200, 60, 3600, 300);
 
     Frame27->setGeometryTwips(60, 1050, 7440, 480);
     Frame27->setCaption("Bluetooth ﾘｱﾙﾀｲﾑ 測定 ");
@@ -111,8 +111,8 @@ void Form2::layoutPages() {
     SSTab4->setTabs(1);
     SSTab4->setTabCaption(0, "");
     // The patient panel heads the test-data sheet, above the frames of the sheet's first row.
-    moveInto(*SSPanel4, SSTab4->page(0));
-    SSPanel4->setGeometryTwips(240, 0, 14640, 1500);
+    moveInto(*testData().SSPanel4, SSTab4->page(0));
+    testData().SSPanel4->setGeometryTwips(240, 0, 14640, 1500);
     SSTab4->setGeometryTwips(0, 0, width, height);
     rtImport().layoutRtSummaryPage();
     SSTab4->setVisible(true);

@@ -118,7 +118,7 @@ void Form2::Load_Steps() {
     setMousePointer(Hourglass);
 
     Option1[g_Walk_Graph_Source].setValue(true);
-    SSPanel4->setEnabled(false);
+    testData().SSPanel4->setEnabled(false);
     testData().Frame3[0].setEnabled(true);
     for (int i = 0; i <= 3; ++i) {
         testData().Label24[i].setEnabled(false);

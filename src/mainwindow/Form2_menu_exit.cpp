@@ -12,6 +12,7 @@
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "settings/Form10.h"
@@ -84,7 +85,7 @@ bool Form2::Menu_Main_Menu(int Index) {
 // events before the screen is reset, then the window returns to the launcher.
 void Form2::Live_Stop_Reset() {
     live().Timer6->setEnabled(false);
-    Text2[1].setText(QString());
+    testData().Text2[1].setText(QString());
     if (reception().PDQComm2->portOpen()) {
         reception().PDQComm2->setPortOpen(false);
     }

@@ -56,9 +56,9 @@ void Form2::Open_Patient_Fields() {
     testData().Patient_Boxes_From_Record(r);
     testData().Label14->setCaption(trimBlanks(r.Device_Model));
     saved.Label14 = r.Device_Model;
-    Text2[5].setText(r.Device_Serial);
+    testData().Text2[5].setText(r.Device_Serial);
     saved.Text2[5] = r.Device_Serial;
-    Text2[6].setText(trimBlanks(r.Order_No));
+    testData().Text2[6].setText(trimBlanks(r.Order_No));
     testData().Birth_Age_Boxes_From_Record(r);
 
     testData().Label24[0].setCaption(trimBlanks(r.Reception_Date));

@@ -64,7 +64,7 @@ bool Form2::Open_Summary() {
     }
     Command6->setEnabled(true);
     testData().Command4[1].setEnabled(true);
-    SSPanel4->setEnabled(true);
+    testData().SSPanel4->setEnabled(true);
     SSPanel7->setEnabled(true);
     skipOnFailure([] { Forms::Form12().Command1[0].setEnabled(true); });
 

@@ -112,7 +112,7 @@ void Form2::Command6_Click() {
         return;
     }
     const ShownKind kind = store::shownKind(Label23[5].caption());
-    const QString boxName = trimBlanks(Text2[1].text());
+    const QString boxName = trimBlanks(testData().Text2[1].text());
     if (kind == ShownKind::PreRegistered || kind == ShownKind::RtCapture) {
         Label23[5].setForeColor(kind == ShownKind::PreRegistered ? 0xC0 : 0x8000);
         if (boxName.isEmpty()) {
@@ -153,7 +153,7 @@ void Form2::Command6_Click() {
             save.newKey = store::fileKeyText(platform::clock().now());
             save.baseName = store::testBaseName(name, save.newKey);
             Label11[1].setCaption(QStringLiteral("名前 ：  ") + name);
-            Text2[1].setText(name);
+            testData().Text2[1].setText(name);
             g_Check_Name = name;
             save.recordName = name;
             g_Saved_As_New = 1;
@@ -235,7 +235,7 @@ void Form2::Command6_Click() {
             written = Shown_Test_Write(save);
             if (written) {
                 // What the page shows is what the file now holds: nothing of it is unsaved.
-                Check_Set();
+                testData().Check_Set();
                 Shown_Test_Refresh(save.baseName);
             } else {
                 // The edit stays on the screen, and still unsaved, for the next save.
@@ -266,10 +266,10 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
     save.endTimeLabel = testData().Label24[2].caption();
     save.endDateLabel = testData().Label24[1].caption();
     save.receptionLabel = testData().Label24[0].caption();
-    save.nameBox = Text2[1].text();
+    save.nameBox = testData().Text2[1].text();
     save.today = platform::clock().today();
     store::ShownTestFields& f = save.fields;
-    mainwindow::takeTestEntryFields(*this, testData(), f);
+    mainwindow::takeTestEntryFields(testData(), f);
     for (int i = 0; i < 10; ++i) {
         f.breaks[i] = testData().Label38[i].caption();
     }

@@ -123,9 +123,9 @@ void Form2::SSTab1_Click(int PreviousTab) {
             if (g_Sample_Interval == 4) {
                 testData().Combo2->setEnabled(true);
             }
-            if (!trimBlanks(Text2[0].text()).isEmpty()) {
+            if (!trimBlanks(testData().Text2[0].text()).isEmpty()) {
                 g_Patient_Search_Key = 0;
-            } else if (!trimBlanks(Text2[1].text()).isEmpty()) {
+            } else if (!trimBlanks(testData().Text2[1].text()).isEmpty()) {
                 g_Patient_Search_Key = 1;
             }
             break;
@@ -135,11 +135,11 @@ void Form2::SSTab1_Click(int PreviousTab) {
                     qRound(static_cast<float>(0.823f * SSFrame2->heightTwips())));
                 Frame9[3].setVisible(false);
             }
-            if (!trimBlanks(Text2[0].text()).isEmpty()) {
-                history().Text5->setText(Text2[0].text());
+            if (!trimBlanks(testData().Text2[0].text()).isEmpty()) {
+                history().Text5->setText(testData().Text2[0].text());
             }
-            if (!trimBlanks(Text2[1].text()).isEmpty()) {
-                history().Text6->setText(Text2[1].text());
+            if (!trimBlanks(testData().Text2[1].text()).isEmpty()) {
+                history().Text6->setText(testData().Text2[1].text());
             }
             break;
         default:
@@ -148,7 +148,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
 
     SSFrame1->setEnabled(true);
     SSFrame4->setEnabled(true);
-    SSPanel4->setEnabled(true);
+    testData().SSPanel4->setEnabled(true);
     SSPanel7->setEnabled(true);
     testData().Command4[1].setEnabled(true);
     Command6->setEnabled(true);

@@ -14,6 +14,11 @@ namespace mainwindow {
 
 TestDataPage::TestDataPage(Form2& form) : f(form) {}
 
+void TestDataPage::makePatientBoxControls() {
+    SSPanel4 = new platform::SSPanel(&f);
+    Text2 = platform::makeControls<platform::TextBox>(SSPanel4, 0, 8);
+}
+
 void TestDataPage::makeDeviceModelLabel() {
     Label14 = new platform::Label(&f);
 }
@@ -32,7 +37,7 @@ void TestDataPage::makeSheetButtons() {
 void TestDataPage::makeSheetControls() {
     QWidget* sheet = f.SSTab4->page(0);
     Label38 = platform::makeControls<platform::Label>(sheet, 0, 9);
-    Text8 = new platform::TextBox(f.SSPanel4);
+    Text8 = new platform::TextBox(SSPanel4);
     Text9 = platform::makeControls<platform::TextBox>(sheet, 0, 3);
     Text11 = platform::makeControls<platform::TextBox>(sheet, 0, 1);
     Text12 = platform::makeControls<platform::TextBox>(sheet, 0, 28);
@@ -43,13 +48,13 @@ void TestDataPage::makeSheetControls() {
 }
 
 void TestDataPage::makeOptionControls() {
-    SSOption2 = platform::makeControls<platform::SSOption>(f.SSPanel4, 0, 1);
-    SSOption1 = platform::makeControls<platform::SSOption>(f.SSPanel4, 0, 4);
+    SSOption2 = platform::makeControls<platform::SSOption>(SSPanel4, 0, 1);
+    SSOption1 = platform::makeControls<platform::SSOption>(SSPanel4, 0, 4);
     Option7 = platform::makeControls<platform::OptionButton>(f.SSTab4->page(0), 0, 1);
 }
 
 void TestDataPage::makePatientFieldsControls() {
-    Label58 = new platform::Label(f.SSPanel4);
+    Label58 = new platform::Label(SSPanel4);
 }
 
 void TestDataPage::makeBorgTableControls() {
@@ -89,8 +94,8 @@ void TestDataPage::makeBorgWindowControls() {
 }
 
 void TestDataPage::makeOptionFrames() {
-    EraFrame = new platform::Frame(f.SSPanel4);
-    SexFrame = new platform::Frame(f.SSPanel4);
+    EraFrame = new platform::Frame(SSPanel4);
+    SexFrame = new platform::Frame(SSPanel4);
 }
 
 void TestDataPage::makeRecoveryPanelControls() {

@@ -18,8 +18,8 @@ namespace mainwindow {
 
 // The test-data page of the main window: the patient information, the test items, comments and
 // age box, the walk distance and lung function, the per-minute Borg tables with their support
-// window, the options and pick fields, the lap-time boxes and the recovery-edit panel. The
-// boxes themselves stay with the window, whose opening fills them and whose save reads them.
+// window, the options and pick fields, the lap-time boxes and the recovery-edit panel. It owns
+// these controls; the window's opening fills them and its save reads them through the page.
 class TestDataPage : public QObject, public common::Page {
 public:
     explicit TestDataPage(Form2& form);
@@ -52,6 +52,11 @@ public:
     void Combo3_LostFocus();
     void Combo_DropDown(platform::ComboBox* field);
 
+    // The patient information panel with its boxes (0 ID, 1 name, 2..4 birth date, 5 device
+    // serial, 6 order number, 7 height, 8 weight), made after the menu items.
+    void makePatientBoxControls();
+    platform::SSPanel* SSPanel4 = nullptr;
+    platform::ControlArray<platform::TextBox> Text2;
     // The patient information's device-model caption, made among the graph page's captions;
     // the sex and era options with the oxygen options, made before the search fields; the BMI
     // caption, made after the sub-tabs' controls.
@@ -189,6 +194,11 @@ public:
     // The unsaved-change check of the test data. False when the switch is to end: a Borg box of a
     // minute in use holds no number, or a lung or smoking value put back is no 16-bit number.
     bool Test_Data_Change_Check();
+    // Takes the saved copies the check compares from the fields as they stand.
+    void Check_Set();
+    // Puts the saved texts and options back into the test data after a change was not to be
+    // saved; false when a lung or smoking value is no 16-bit number.
+    bool Test_Data_Put_Back();
 
     // Test items, comments and the age box: the blood-gas frame and the captions beside the
     // boxes.

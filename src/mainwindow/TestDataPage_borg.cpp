@@ -166,7 +166,7 @@ void TestDataPage::Borg_Move_On(platform::ControlArray<platform::TextBox>& table
             return;
         }
         if (move.leave == borg::Leave::ToPatient) {
-            f.Text2[0].setFocus();
+            Text2[0].setFocus();
         } else {
             Text12[0].setFocus();
         }

@@ -17,7 +17,7 @@ using platform::colour::kWhite;
 // Line 1 of the change questions: the kind of the shown file and the patient's name.
 QString changeQuestionLine(Form2& f) {
     return store::trimBlanks(f.Label23[5].caption()) + QStringLiteral("  名前  ： ") +
-           store::trimBlanks(f.Text2[1].text());
+           store::trimBlanks(f.testData().Text2[1].text());
 }
 
 void focusSaveButton(Form2& f) {

@@ -22,9 +22,9 @@ void TestDataPage::Text8_KeyPress(int& KeyAscii) {
 
 void TestDataPage::Text8_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter || KeyCode == kPageDown) {
-        f.Text2[7].setFocus();
+        Text2[7].setFocus();
     } else if (KeyCode == kPageUp) {
-        f.Text2[4].setFocus();
+        Text2[4].setFocus();
     }
 }
 

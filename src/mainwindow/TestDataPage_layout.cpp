@@ -56,7 +56,7 @@ void TestDataPage::layoutPickFields() {
         {Combo1, "診療科名"}, {Combo4, "担当 医師"}, {Combo10, "理学療法士"}};
     int left = 7860;
     for (const auto& [combo, caption] : staff) {
-        placeIn(*combo, captionFrame(f.SSPanel4, caption, left, 60, 2220, 600), 60, 240, 2100, 300);
+        placeIn(*combo, captionFrame(SSPanel4, caption, left, 60, 2220, 600), 60, 240, 2100, 300);
         left += 2260;
     }
 

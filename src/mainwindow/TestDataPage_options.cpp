@@ -52,7 +52,7 @@ void TestDataPage::SSOption1_GotFocus(int Index) {
         option->setForeColor(platform::syscolor::kButtonText);
     }
     for (const int i : {2, 3, 4}) {
-        f.Text2[i].setText(QString());
+        Text2[i].setText(QString());
     }
     Text8->setText(QString());
     g_Birth_Era = Index;
@@ -60,7 +60,7 @@ void TestDataPage::SSOption1_GotFocus(int Index) {
 
 void TestDataPage::SSOption1_KeyDown(int KeyCode) {
     if (KeyCode == kEnter) {
-        f.Text2[2].setFocus();
+        Text2[2].setFocus();
     }
 }
 

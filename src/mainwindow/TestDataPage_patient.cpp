@@ -40,11 +40,11 @@ void TestDataPage::Text2_Click(int Index) {
 }
 
 void TestDataPage::Text2_GotFocus(int Index) {
-    Entry_Focus_Get(f.Text2[Index]);
+    Entry_Focus_Get(Text2[Index]);
 }
 
 void TestDataPage::Text2_KeyPress(int Index, int& KeyAscii) {
-    boxes::filterKey(f.Text2, Index, KeyAscii);
+    boxes::filterKey(Text2, Index, KeyAscii);
 }
 
 void TestDataPage::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
@@ -57,7 +57,7 @@ void TestDataPage::Text2_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
 // keeps the focus), moves on and recomputes what the box feeds.
 void TestDataPage::Patient_Enter(int Index) {
     g_Focus_Text = QStringLiteral("*");
-    if (boxes::enter(f.Text2, Index, Patient_Next(Index), Entering_Box)) {
+    if (boxes::enter(Text2, Index, Patient_Next(Index), Entering_Box)) {
         Patient_Recompute(Index);
     }
 }
@@ -67,21 +67,21 @@ void TestDataPage::Patient_Enter(int Index) {
 QWidget* TestDataPage::Patient_Next(int Index) {
     switch (Index) {
         case patient::Id:
-            return &f.Text2[patient::Name];
+            return &Text2[patient::Name];
         case patient::Name:
             return SSOption2.at(g_Sex);
         case patient::Year:
-            return &f.Text2[patient::Month];
+            return &Text2[patient::Month];
         case patient::Month:
-            return &f.Text2[patient::Day];
+            return &Text2[patient::Day];
         case patient::Day:
-            return &f.Text2[patient::Height];
+            return &Text2[patient::Height];
         case patient::Serial:
-            return &f.Text2[patient::Id];
+            return &Text2[patient::Id];
         case patient::Order:
-            return &f.Text2[patient::Serial];
+            return &Text2[patient::Serial];
         case patient::Height:
-            return &f.Text2[patient::Weight];
+            return &Text2[patient::Weight];
         case patient::Weight:
             return Combo1;
         default:
@@ -90,10 +90,10 @@ QWidget* TestDataPage::Patient_Next(int Index) {
 }
 
 void TestDataPage::Text2_LostFocus(int Index) {
-    platform::TextBox& box = f.Text2[Index];
+    platform::TextBox& box = Text2[Index];
     box.setBackColor(platform::syscolor::kWindowBackground);
     g_Focus_Text = QStringLiteral("*");
-    if (Entering_Box != &box && boxes::leave(f.Text2, Index)) {
+    if (Entering_Box != &box && boxes::leave(Text2, Index)) {
         Patient_Recompute(Index);
     }
 }
@@ -107,19 +107,19 @@ void TestDataPage::Patient_Recompute(int Index) {
 }
 
 void TestDataPage::Age_Show() {
-    if (boxes::showAge(f.Text2, *Text8)) {
+    if (boxes::showAge(Text2, *Text8)) {
         Yosoku_Walk_distance();
     }
 }
 
 void TestDataPage::Bmi_Show() {
-    boxes::showBmi(f.Text2, *Label58);
+    boxes::showBmi(Text2, *Label58);
     Yosoku_Walk_distance();
 }
 
 // The name is held to the bytes its record field has, however it was typed or committed.
 void TestDataPage::Name_Length_Keep() {
-    boxes::keepNameLength(f.Text2[patient::Name], Name_Kept_Text);
+    boxes::keepNameLength(Text2[patient::Name], Name_Kept_Text);
 }
 
 }  // namespace mainwindow

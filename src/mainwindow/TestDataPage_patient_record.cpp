@@ -14,9 +14,9 @@ namespace mainwindow {
 // check; the ID and the name are shown whole, as a box that lost a character would save it lost.
 void TestDataPage::Patient_Boxes_From_Record(const store::Test_Record& r) {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
-    f.Text2[0].setText(trimBlanks(r.Patient_ID));
+    Text2[0].setText(trimBlanks(r.Patient_ID));
     saved.Text2[0] = trimBlanks(r.Patient_ID);
-    f.Text2[1].setText(trimBlanks(r.Patient_Name));
+    Text2[1].setText(trimBlanks(r.Patient_Name));
     saved.Text2[1] = trimBlanks(r.Patient_Name);
     Combo4->setText(trimBlanks(r.Doctor));
     saved.Combo4 = trimBlanks(r.Doctor);
@@ -24,12 +24,12 @@ void TestDataPage::Patient_Boxes_From_Record(const store::Test_Record& r) {
     saved.Combo1 = trimBlanks(r.Department);
     Combo10->setText(trimBlanks(r.Therapist));
     saved.Combo10 = trimBlanks(r.Therapist);
-    f.Text2[8].setText(trimBlanks(r.Weight));
+    Text2[8].setText(trimBlanks(r.Weight));
     saved.Text2[8] = trimBlanks(r.Weight);
-    f.Text2[7].setText(trimBlanks(r.Height));
+    Text2[7].setText(trimBlanks(r.Height));
     saved.Text2[7] = trimBlanks(r.Height);
     if (const std::optional<QString> bmi =
-            patients::fields::bmiCaption(f.Text2[7].text(), f.Text2[8].text())) {
+            patients::fields::bmiCaption(Text2[7].text(), Text2[8].text())) {
         Label58->setCaption(*bmi);
     }
     f.Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
@@ -49,7 +49,7 @@ void TestDataPage::Birth_Age_Boxes_From_Record(const store::Test_Record& r) {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     const QString* birth[] = {&r.Birth_Year, &r.Birth_Month, &r.Birth_Day};
     for (int i = 0; i < 3; ++i) {
-        f.Text2[2 + i].setText(trimBlanks(*birth[i]));
+        Text2[2 + i].setText(trimBlanks(*birth[i]));
         saved.Text2[2 + i] = *birth[i];
     }
     Text8->setText(trimBlanks(r.Age));

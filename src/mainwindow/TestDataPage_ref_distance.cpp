@@ -50,7 +50,7 @@ namespace mainwindow {
 void TestDataPage::Yosoku_Walk_distance() {
     const int formula = ::Test_Record.Ref_Distance_Formula;
     if (refdist::knownFormula(formula)) {
-        const refdist::Patient patient{f.Text2[7].text(), f.Text2[8].text(), Text8->text(),
+        const refdist::Patient patient{Text2[7].text(), Text2[8].text(), Text8->text(),
                                        SSOption2[0].value()};
         const refdist::Settings settings{formula, g_Show_Ref_Distance, g_Walk_Minutes,
                                          g_Ref_Dist_Formula_Male, g_Ref_Dist_Formula_Female};

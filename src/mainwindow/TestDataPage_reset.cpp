@@ -54,11 +54,11 @@ void emptyPatientFields(Form2& f) {
     f.testData().Text8->setText(QString());
     f.testData().Label58->setCaption(QString());
     for (const int i : {0, 1, 6, 2, 3, 4}) {
-        f.Text2[i].setText(QString());
+        f.testData().Text2[i].setText(QString());
     }
     f.testData().Combo4->setText(QString());
-    f.Text2[7].setText(QString());
-    f.Text2[8].setText(QString());
+    f.testData().Text2[7].setText(QString());
+    f.testData().Text2[8].setText(QString());
     emptyTexts(f.testData().Text3, 0, 7);
     for (platform::ComboBox* combo : {f.testData().Combo1, f.testData().Combo10}) {
         combo->setText(QString());

@@ -38,18 +38,19 @@ bool choiceConfirmed(const patients::ChoiceLines& lines) {
 void choicePatientShow(Form2& f, const store::Test_Record& r) {
     using namespace patients::fields;
     const QString id = trimBlanks(r.Patient_ID);
-    f.Text2[Id].setText(id);
-    f.Text2[Name].setText(trimBlanks(r.Patient_Name));
-    f.Label4[0].setCaption(QStringLiteral("名前：") + trimBlanks(f.Text2[Name].text()));
-    f.Label4[1].setCaption(QStringLiteral("ID  ：") + trimBlanks(f.Text2[Id].text()));
+    f.testData().Text2[Id].setText(id);
+    f.testData().Text2[Name].setText(trimBlanks(r.Patient_Name));
+    f.Label4[0].setCaption(QStringLiteral("名前：") + trimBlanks(f.testData().Text2[Name].text()));
+    f.Label4[1].setCaption(QStringLiteral("ID  ：") + trimBlanks(f.testData().Text2[Id].text()));
     f.live().Timer6->setEnabled(true);
     f.testData().Combo4->setText(trimBlanks(r.Doctor));
     f.testData().Combo1->setText(trimBlanks(r.Department));
     f.testData().Combo10->setText(trimBlanks(r.Therapist));
-    f.Text2[Weight].setText(trimBlanks(r.Weight));
-    f.Text2[Height].setText(trimBlanks(r.Height));
+    f.testData().Text2[Weight].setText(trimBlanks(r.Weight));
+    f.testData().Text2[Height].setText(trimBlanks(r.Height));
     f.testData().Label58->setCaption(
-        bmiCaption(f.Text2[Height].text(), f.Text2[Weight].text()).value_or(QString()));
+        bmiCaption(f.testData().Text2[Height].text(), f.testData().Text2[Weight].text())
+            .value_or(QString()));
     g_Sex = r.Sex;
     if (f.testData().SSOption2.contains(g_Sex)) {
         f.testData().SSOption2[g_Sex].setValue(true);
@@ -59,10 +60,10 @@ void choicePatientShow(Form2& f, const store::Test_Record& r) {
         f.testData().SSOption1[g_Birth_Era].setValue(true);
     }
     f.testData().Label14->setCaption(trimBlanks(r.Device_Model));
-    f.Text2[Serial].setText(r.Device_Serial);
-    f.Text2[Year].setText(trimBlanks(r.Birth_Year));
-    f.Text2[Month].setText(trimBlanks(r.Birth_Month));
-    f.Text2[Day].setText(trimBlanks(r.Birth_Day));
+    f.testData().Text2[Serial].setText(r.Device_Serial);
+    f.testData().Text2[Year].setText(trimBlanks(r.Birth_Year));
+    f.testData().Text2[Month].setText(trimBlanks(r.Birth_Month));
+    f.testData().Text2[Day].setText(trimBlanks(r.Birth_Day));
     f.testData().Text8->setText(trimBlanks(r.Age));
     f.testData().Label24[0].setCaption(trimBlanks(r.Reception_Date));
     const QString today = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));

@@ -27,8 +27,8 @@ void LayoutReport::fillReportTwoPatientRows() {
         set(cell, [&] { return textAfterColon(f.Label11[header].caption()); });
     }
     set(949, [&] { return withUnit(f.testData().Text8->text(), QStringLiteral(" 歳")); });
-    set(947, [&] { return withUnit(f.Text2[7].text(), QStringLiteral(" cm")); });
-    set(948, [&] { return withUnit(f.Text2[8].text(), QStringLiteral(" kg")); });
+    set(947, [&] { return withUnit(f.testData().Text2[7].text(), QStringLiteral(" cm")); });
+    set(948, [&] { return withUnit(f.testData().Text2[8].text(), QStringLiteral(" kg")); });
     set(180, [&] { return store::trimBlanks(f.testData().Text3[0].text()); });
     set(184, [&] { return reportFacilityText(); });
 }

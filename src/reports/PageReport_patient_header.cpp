@@ -18,8 +18,8 @@ void PageReport::fillPatientHeader(ReportPage& p, const std::array<int, 18>& hea
         }
     }
     p.setText(header[3], f2.testData().Text8->text().trimmed() + QStringLiteral(" 歳"));
-    p.setText(header[5], sourceText(f2.Text2, 7).trimmed() + QStringLiteral(" cm"));
-    p.setText(header[6], sourceText(f2.Text2, 8).trimmed() + QStringLiteral(" kg"));
+    p.setText(header[5], sourceText(f2.testData().Text2, 7).trimmed() + QStringLiteral(" cm"));
+    p.setText(header[6], sourceText(f2.testData().Text2, 8).trimmed() + QStringLiteral(" kg"));
     p.setText(header[8], reportDateText(textAfterColon(sourceCaption(f2.Label11, 4), 12)));
     p.setText(header[9], reportTimeText(textAfterColon(sourceCaption(f2.Label11, 5), 10)));
     p.setText(header[10], reportTimeText(textAfterColon(sourceCaption(f2.Label11, 6), 10)));

@@ -1,3 +1,4 @@
+#include "mainwindow/TestDataPage.h"
 #include "reports/ReportToolbarClick.h"
 
 #include <QDir>
@@ -148,9 +149,9 @@ void toolbarPdf(ReportWindow& report, const ToolbarMember& member, const Toolbar
 ToolbarSource mainWindowSource() {
     Form2& form = Forms::Form2();
     ToolbarSource source;
-    source.patientId = form.Text2[0].text();
-    source.patientName = form.Text2[1].text();
-    source.orderNumber = form.Text2[6].text();
+    source.patientId = form.testData().Text2[0].text();
+    source.patientName = form.testData().Text2[1].text();
+    source.orderNumber = form.testData().Text2[6].text();
     source.nameHeader = form.Label11[1].caption();
     source.dialog = form.CommonDialog1;
     // The shown window, not the print arrays: those may still hold an earlier job's samples.

@@ -13,6 +13,7 @@
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Twips.h"
 #include "settings/ParamLoad.h"
 #include "shell/Form11.h"
@@ -182,13 +183,14 @@ void Form11::liveMeasurementEntry(bool fromNavigator) {
         markTabButton(1);
         main.Label4[0].setCaption(QStringLiteral("名前："));
         main.Label4[1].setCaption(QStringLiteral("ID  ："));
-        main.Text2[1].setText(QString());
+        main.testData().Text2[1].setText(QString());
         main.Frame4->setVisible(true);
         main.live().Timer23->setEnabled(true);
         // The strip stands beside the live frame: it takes the patient panel's width as far
         // as the window's right edge allows.
         const int room = platform::pixelsToTwips(main.width()) - main.Frame4->leftTwips();
-        main.Frame4->setWidthTwips(std::min(qRound(0.98 * main.SSPanel4->widthTwips()), room));
+        main.Frame4->setWidthTwips(
+            std::min(qRound(0.98 * main.testData().SSPanel4->widthTwips()), room));
         skipOnFailure(Module1::Result_Labels_Clear);
         skipOnFailure(Module2::Graph_Panel_Clear);
         g_Activate_Request = QStringLiteral("1_12");

@@ -257,7 +257,7 @@ TEST_F(DownloadStart, ASilentDeviceIsGivenUpAfterTwentySecondsOnce) {
     EXPECT_FALSE(form.PDQComm1->portOpen());
     EXPECT_FALSE(form.Timer1->enabled());
     EXPECT_TRUE(form.Command1[0].enabled());
-    EXPECT_TRUE(main.SSPanel4->enabled());
+    EXPECT_TRUE(main.testData().SSPanel4->enabled());
 }
 
 TEST_F(DownloadStart, BytesDuringTheLineCheckAskForAnotherPressThatReArms) {
@@ -471,7 +471,7 @@ TEST_F(DownloadStart, ForAMakerWithoutAMemoryFormatTheFirstBytesEndTheDownload) 
     EXPECT_EQ(g_DL_Rx_Done, 1);
     EXPECT_EQ(g_Port_Error, 0);
     EXPECT_TRUE(main.Command6->enabled());
-    EXPECT_TRUE(main.SSPanel4->enabled());
+    EXPECT_TRUE(main.testData().SSPanel4->enabled());
     EXPECT_TRUE(form.Command1[0].enabled());
     EXPECT_TRUE(boxes.shown.isEmpty());
 }

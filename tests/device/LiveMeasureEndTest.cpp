@@ -53,7 +53,7 @@ protected:
         g_Data_Folder = testsupport::programFolder() + QStringLiteral("/data/");
         QDir().mkpath(g_Data_Folder);
         form.Frame4->setVisible(true);
-        form.Text2[1].setText(QStringLiteral("山田"));
+        form.testData().Text2[1].setText(QStringLiteral("山田"));
         form.live().SSCommand2->setCaption(QStringLiteral("開 始"));
         // The live screen as the launcher's live entry shows it: the graph page.
         form.SSTab1->setTab(1);
@@ -194,7 +194,7 @@ TEST_F(LiveMeasure, GivingUpWhileTheLinkIsMadeAgain) {
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_EQ(form.Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
-    EXPECT_TRUE(form.Text2[1].text().isEmpty());
+    EXPECT_TRUE(form.testData().Text2[1].text().isEmpty());
     EXPECT_FALSE(form.live().Timer8->enabled());
     EXPECT_FALSE(form.live().Timer9->enabled());
     // The analysis screen reset that closes the end leaves no rating of the test in the boxes;
@@ -261,7 +261,7 @@ TEST_F(LiveMeasure, DiscardClosesThePortAndGoesBackToTheLauncher) {
     ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     EXPECT_EQ(form.Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
-    EXPECT_TRUE(form.Text2[1].text().isEmpty());
+    EXPECT_TRUE(form.testData().Text2[1].text().isEmpty());
     EXPECT_EQ(form.live().SSCommand2->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(g_Window_Samples, 0);
@@ -311,7 +311,7 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
         params.Walk_Start_Mode = end == End::TimeOver ? 2 : 0;
         backFromTheLauncher();
         // The end of a saved test empties the patient fields: each test chooses its patient.
-        form.Text2[1].setText(QStringLiteral("山田"));
+        form.testData().Text2[1].setText(QStringLiteral("山田"));
         measure();
         form.live().Timer11->setEnabled(false);
         form.testData().Text10[5].setText(QStringLiteral("3"));

@@ -40,7 +40,7 @@ protected:
         livetest::idleLinkOnCom3();
         g_Live_Walk_Start_Time.clear();
         form.Frame4->setVisible(true);
-        form.Text2[1].setText(QStringLiteral("山田"));
+        form.testData().Text2[1].setText(QStringLiteral("山田"));
         form.live().SSCommand2->setCaption(QStringLiteral("開 始"));
         form.show();
     }
@@ -168,7 +168,7 @@ TEST_F(LiveStart, GuardsOnlyBeep) {
 }
 
 TEST_F(LiveStart, ABlankPatientNameIsAskedFor) {
-    form.Text2[1].setText(QStringLiteral("  "));
+    form.testData().Text2[1].setText(QStringLiteral("  "));
     ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("患者名 選択"));
@@ -293,7 +293,7 @@ TEST_F(LiveStart, TheStartClearsTheResultsAndTheHeaderNamesThisTestsPatient) {
         EXPECT_EQ(form.Label17[0].caption(), QStringLiteral("---"));
         EXPECT_FALSE(form.Label17[49].visible());
         EXPECT_EQ(form.Label11[1].caption(),
-                  QStringLiteral("名前 ：  ") + form.Text2[1].text().trimmed());
+                  QStringLiteral("名前 ：  ") + form.testData().Text2[1].text().trimmed());
         EXPECT_EQ(form.Label11[4].caption(), QStringLiteral("検査日 ："));
     }
     g_File_Is_Pretest = 0;

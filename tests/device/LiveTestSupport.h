@@ -24,6 +24,7 @@
 #include "live/Form6.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ParamRecord.h"
 
 namespace livetest {
@@ -173,7 +174,7 @@ private:
 // the launcher's live entry opens it.
 inline void showLiveScreen(Form2& form) {
     // The fields as they stand count as unchanged, whatever test an earlier suite opened.
-    form.Check_Set();
+    form.testData().Check_Set();
     form.SSTab1->setTab(1);
     // Scaled to the screen as the launcher shows it on one smaller than its design size, and
     // active, so that its activation lays the Borg scale row out.
@@ -182,7 +183,7 @@ inline void showLiveScreen(Form2& form) {
     form.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     form.Frame4->setVisible(true);
-    form.Text2[1].setText(QStringLiteral("歩行 太郎"));
+    form.testData().Text2[1].setText(QStringLiteral("歩行 太郎"));
     form.live().SSCommand2->setCaption(QStringLiteral("開 始"));
 }
 

@@ -13,6 +13,7 @@
 #include "ScreenPress.h"
 #include "SerialTestSupport.h"
 #include "UbixDump.h"
+#include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"

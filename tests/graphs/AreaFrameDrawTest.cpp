@@ -53,8 +53,8 @@ protected:
         g_Std_Scale_Pulse_High = 150;
         g_Sample_Time.clear();
         Module1::Area_HR_Scale_Reset();
-        form->Text2[7].setText("160");
-        form->Text2[8].setText("55");
+        form->testData().Text2[7].setText("160");
+        form->testData().Text2[8].setText("55");
         form->testData().Text8->setText("30");
         for (const int i : {4, 5}) {
             form->evaluation().VSDraw6[i].clear();
@@ -278,8 +278,8 @@ TEST_F(AreaFrameDraw, MissingPatientDataOrSamplesChangeNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE((QStringList{c.height, c.weight, c.age, QString::number(c.samples)}.join("/"))
                          .toStdString());
-        form->Text2[7].setText(c.height);
-        form->Text2[8].setText(c.weight);
+        form->testData().Text2[7].setText(c.height);
+        form->testData().Text2[8].setText(c.weight);
         form->testData().Text8->setText(c.age);
         g_Window_Samples = c.samples;
         g_Spo2_Recovery_Index = 0;

@@ -46,8 +46,8 @@ protected:
             }
             form->Label18[index].setCaption(QString());
         }
-        form->Text2[7].setText("170");
-        form->Text2[8].setText("60");
+        form->testData().Text2[7].setText("170");
+        form->testData().Text2[8].setText("60");
         form->testData().Text8->setText("30");
         g_Pre_Rest_Minutes = "3";
         g_Walk_Minutes = "6";

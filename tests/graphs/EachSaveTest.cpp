@@ -59,8 +59,8 @@ protected:
         g_Clock_Offset_Sign.fill(QString());
         g_Search_Item_Chosen = 0;
         clearDownloadSlots();
-        main.Text2[1].setText(QStringLiteral("ABC"));
-        main.Text2[0].setText(QStringLiteral(" ID7 "));
+        main.testData().Text2[1].setText(QStringLiteral("ABC"));
+        main.testData().Text2[0].setText(QStringLiteral(" ID7 "));
         main.testData().Label14->setCaption(QStringLiteral("Wristox"));
     }
 
@@ -194,7 +194,7 @@ TEST_F(EachSaveWindow,
               {1, QDateTime(QDate(2024, 5, 18), QTime(9, 30, 0)), eachSaveSamples(10, 70)}});
     mark({1});
     window.List1->setList(1, u' ' + device::markRow(window.List1->list(1)).trimmed());
-    main.Text2[1].setText(QStringLiteral("../up"));
+    main.testData().Text2[1].setText(QStringLiteral("../up"));
     main.graph().Each_Save();
 
     EXPECT_EQ(savedNames(), QStringList{"___up-1-" + kEachSaveKey + ".KPF"});

@@ -30,9 +30,9 @@ const QString kResetId = QStringLiteral("A-1024");
 
 // A test of the patient above as the main window shows it once it is opened and analysed.
 void resetShowPreviousTest(Form2& f) {
-    f.Text2[0].setText(kResetId);
-    f.Text2[1].setText(kResetName);
-    f.Text2[5].setText(QStringLiteral("SN-77"));
+    f.testData().Text2[0].setText(kResetId);
+    f.testData().Text2[1].setText(kResetName);
+    f.testData().Text2[5].setText(QStringLiteral("SN-77"));
     f.testData().Text12[3].setText(QStringLiteral("120"));
     f.testData().Text12[8].setText(QStringLiteral("自由項目"));
     f.testData().Text11[1].setText(QStringLiteral("2"));
@@ -64,7 +64,7 @@ void resetShowPreviousTest(Form2& f) {
     f.compare().Command9[0].setEnabled(true);
     f.Command6->setEnabled(true);
     f.testData().Command4[1].setEnabled(true);
-    f.Check_Set();
+    f.testData().Check_Set();
     g_Saved_Test_Fields.Text2[1] = kResetName;
     g_Borg_Chest_Values.fill(3);
     g_Borg_Leg_Values.fill(4);
@@ -85,7 +85,7 @@ void resetExpectTestGone(Form2& f) {
     EXPECT_EQ(f.testData().Label24[3].caption(), QStringLiteral("********"));
     EXPECT_EQ(f.testData().Combo3->text(), QStringLiteral("**********"));
     EXPECT_EQ(f.testData().Combo2->text(), QStringLiteral("********"));
-    EXPECT_TRUE(f.Text2[5].text().isEmpty());
+    EXPECT_TRUE(f.testData().Text2[5].text().isEmpty());
     EXPECT_EQ(f.graph().Label19[0].caption(), QStringLiteral("測定時刻_"));
     EXPECT_TRUE(f.Label50[45].caption().isEmpty());
     EXPECT_TRUE(f.Label42[0].caption().isEmpty());
@@ -113,8 +113,8 @@ TEST(AnalysisScreenReset, AnotherTestLeavesNoPatientTimeOrResultOfThePrevious) {
     Module1::Analysis_Screen_Reset();
 
     resetExpectTestGone(f);
-    EXPECT_TRUE(f.Text2[0].text().isEmpty());
-    EXPECT_TRUE(f.Text2[1].text().isEmpty());
+    EXPECT_TRUE(f.testData().Text2[0].text().isEmpty());
+    EXPECT_TRUE(f.testData().Text2[1].text().isEmpty());
     EXPECT_TRUE(f.testData().Text12[3].text().isEmpty());
     EXPECT_EQ(f.testData().Text12[8].text(), QStringLiteral("自由項目"))
         << "free items keep their text";
@@ -156,8 +156,8 @@ TEST(AnalysisScreenReset, APreRegisteredOrRtCapturePatientFileKeepsItsPatient) {
         Module1::Analysis_Screen_Reset();
 
         resetExpectTestGone(f);
-        EXPECT_EQ(f.Text2[0].text(), kResetId) << file.heading;
-        EXPECT_EQ(f.Text2[1].text(), kResetName);
+        EXPECT_EQ(f.testData().Text2[0].text(), kResetId) << file.heading;
+        EXPECT_EQ(f.testData().Text2[1].text(), kResetName);
         EXPECT_EQ(f.testData().Text12[3].text(), QStringLiteral("120"));
         EXPECT_EQ(g_Saved_Test_Fields.Text2[1], kResetName);
         EXPECT_EQ(g_Saved_Test_Fields.Combo2, QStringLiteral("10:00:00"));
@@ -283,7 +283,7 @@ TEST(AnalysisScreenReset, AbandoningALiveTestFromTheMenuLeavesNoPatientOrResult)
 
     EXPECT_EQ(f.Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_EQ(f.Label17[0].caption(), QStringLiteral("---"));
-    EXPECT_TRUE(f.Text2[0].text().isEmpty());
+    EXPECT_TRUE(f.testData().Text2[0].text().isEmpty());
     EXPECT_EQ(f.testData().Label24[0].caption(), QStringLiteral("**********"));
     // The graph panel reset comes last, so every Borg minute is unrated.
     EXPECT_EQ(f.testData().Text10[0].text(), QString());

@@ -170,8 +170,8 @@ TEST_F(Form2RtImport, PreRegisteredFileTakesTheNameAndKeyOfTheImport) {
     EXPECT_TRUE(f.SSPanel10[3].enabled());
 
     // The ID and the name that fill their fields are shown, and kept for the check, whole.
-    EXPECT_EQ(f.Text2[0].text(), kRtImportId);
-    EXPECT_EQ(f.Text2[1].text(), kRtImportName);
+    EXPECT_EQ(f.testData().Text2[0].text(), kRtImportId);
+    EXPECT_EQ(f.testData().Text2[1].text(), kRtImportName);
     EXPECT_EQ(g_Saved_Test_Fields.Text2[0], kRtImportId);
     EXPECT_EQ(g_Saved_Test_Fields.Text2[1], kRtImportName);
     EXPECT_EQ(f.Label11[2].caption(), QStringLiteral("ID    ：  ") + kRtImportId);

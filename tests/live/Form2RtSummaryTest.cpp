@@ -63,7 +63,7 @@ TEST(Form2RtSummary, ListHasAPageOfItsOwnInTheTestDataTabs) {
     EXPECT_EQ(f.SSTab4->tabCaption(1).trimmed(), QStringLiteral("RT_キャプチャ"));
     EXPECT_EQ(f.rtImport().List3->parentWidget(), f.SSTab4->page(1));
     // The patient panel and the test-data frames stay on the first page.
-    EXPECT_EQ(f.SSPanel4->parentWidget(), f.SSTab4->page(0));
+    EXPECT_EQ(f.testData().SSPanel4->parentWidget(), f.SSTab4->page(0));
 }
 
 // The age box and the oximeter's interval of the next live test are left alone.

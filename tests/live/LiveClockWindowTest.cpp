@@ -424,8 +424,8 @@ protected:
         g_Comm_Interval_Sec = 2;
         g_Run_Mode = 3;
         form->Label23[5].setCaption("〔 Blu_ File 〕");
-        form->Text2[1].setText(" 山田 ");
-        form->Text2[0].setText(" 0012 ");
+        form->testData().Text2[1].setText(" 山田 ");
+        form->testData().Text2[0].setText(" 0012 ");
         form->testData().Label24[0].setCaption("2024/04/20");
         form->Label30[5].setCaption("2024/05/01");
         form->Label30[7].setCaption("2024/05/01");

@@ -195,7 +195,7 @@ TEST_F(RtMergeWindow, MergedGraphIsSavedWithItsMarkers) {
     EXPECT_EQ(f.testData().Text14[27].text(), "2.5");
     EXPECT_EQ(f.testData().Text9[3].text(), "325");
     EXPECT_EQ(f.testData().Combo13[1].text(), "01分35秒");
-    EXPECT_EQ(f.Text2[1].text(), "山田");
+    EXPECT_EQ(f.testData().Text2[1].text(), "山田");
     EXPECT_EQ(f.testData().Label58->caption(), "19.5");
     EXPECT_EQ(f.Label11[8].caption(), "体重：50 kg");
     EXPECT_EQ(f.Label11[7].caption(), "身長：  160 cm");

@@ -30,11 +30,11 @@ Form2& checkedWindow() {
     g_Borg_Leg_Values = {};
     g_Window_Samples = 0;
     g_Saved_Test_Fields = {};
-    f.Text2[1].setText(QStringLiteral("山田 太郎"));
-    f.Text2[5].setText(QStringLiteral("S-100"));
+    f.testData().Text2[1].setText(QStringLiteral("山田 太郎"));
+    f.testData().Text2[5].setText(QStringLiteral("S-100"));
     f.testData().Text12[15].setText(QStringLiteral("杖使用"));
     f.testData().Combo3->setText(QStringLiteral("2016/01/05"));
-    f.Check_Set();
+    f.testData().Check_Set();
     f.Label59[7].setCaption(QStringLiteral("yamada.KPF"));
     g_Test_File_Loaded = 1;
     g_Suppress_Events = 1;
@@ -63,9 +63,9 @@ TEST(CheckSet, BmiFromHeightAndWeight) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
         f.testData().Label58->setCaption(QStringLiteral("21.0"));
-        f.Text2[7].setText(QString::fromUtf8(c.height));
-        f.Text2[8].setText(QString::fromUtf8(c.weight));
-        f.Check_Set();
+        f.testData().Text2[7].setText(QString::fromUtf8(c.height));
+        f.testData().Text2[8].setText(QString::fromUtf8(c.weight));
+        f.testData().Check_Set();
         EXPECT_EQ(f.testData().Label58->caption(), QString::fromUtf8(c.bmi));
         EXPECT_EQ(f.Label11[13].caption(), QStringLiteral("BMI  ：  ") + QString::fromUtf8(c.bmi));
         EXPECT_EQ(g_Saved_Test_Fields.Text2[7], QString::fromUtf8(c.height));
@@ -77,9 +77,9 @@ TEST(CheckSet, BmiFromHeightAndWeight) {
 TEST(CheckSet, AcceptedChangesAreNotAskedAgain) {
     Form2& f = checkedWindow();
     g_Birth_Era = 3;
-    f.Text2[5].setText(QStringLiteral("S-200"));
+    f.testData().Text2[5].setText(QStringLiteral("S-200"));
     f.testData().Text12[15].setText(QStringLiteral("歩行器"));
-    f.Text2[7].setText(QStringLiteral("170.25"));
+    f.testData().Text2[7].setText(QStringLiteral("170.25"));
     {
         testsupport::QuestionAnswerer yes(1);
         testsupport::NoticeAnswerer notices;
@@ -97,5 +97,5 @@ TEST(CheckSet, AcceptedChangesAreNotAskedAgain) {
     f.SSTab1->setTab(0);
     f.SSTab1->setTab(2);
     EXPECT_EQ(cancel.firstLines, QStringList());
-    EXPECT_EQ(f.Text2[7].text(), QStringLiteral("170.25"));
+    EXPECT_EQ(f.testData().Text2[7].text(), QStringLiteral("170.25"));
 }

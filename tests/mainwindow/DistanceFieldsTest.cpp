@@ -82,8 +82,8 @@ protected:
     platform::Label& label(int i) { return form->Label40[i]; }
 
     void patient(const char* height, const char* weight, const char* age) {
-        form->Text2[7].setText(height);
-        form->Text2[8].setText(weight);
+        form->testData().Text2[7].setText(height);
+        form->testData().Text2[8].setText(weight);
         form->testData().Text8->setText(age);
     }
 

@@ -14,6 +14,7 @@
 #include "store/ShownTest.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
+#include "store/TimeText.h"
 
 // Named: the test files of a folder are compiled together, each with its own names.
 namespace leaveedited {
@@ -119,7 +120,7 @@ TEST(LeaveEditedPage, TheMainMenuAsksAboutTypedPatientValues) {
         SCOPED_TRACE(c.road);
         Form2& f = openedTest();
         ASSERT_TRUE(testsupport::click(f.SSPanel10[kTabTestData]));
-        typeOver(f.Text2[7], QStringLiteral("165"));
+        typeOver(f.testData().Text2[7], QStringLiteral("165"));
         if (c.lastTab != kTabTestData) {
             ASSERT_TRUE(testsupport::click(f.SSPanel10[c.lastTab]));
         }
@@ -137,7 +138,7 @@ TEST(LeaveEditedPage, TheMainMenuAsksAboutTypedPatientValues) {
         ASSERT_TRUE(store::readTestRecordFile(recordPath(), stored));
         EXPECT_EQ(store::trimBlanks(stored.Height).toDouble(), QString(c.storedHeight).toDouble());
         if (c.answer == 0) {
-            EXPECT_EQ(store::trimBlanks(f.Text2[7].text()), QStringLiteral("150"));
+            EXPECT_EQ(store::trimBlanks(f.testData().Text2[7].text()), QStringLiteral("150"));
         }
     }
 }
@@ -179,7 +180,7 @@ TEST(LeaveEditedPage, AnUnchangedTestLeavesWithoutAQuestion) {
 TEST(LeaveEditedPage, ClosingTheWindowByItsFrameAsksAboutATypedValue) {
     Form2& f = openedTest();
     ASSERT_TRUE(testsupport::click(f.SSPanel10[kTabTestData]));
-    typeOver(f.Text2[8], QStringLiteral("58"));
+    typeOver(f.testData().Text2[8], QStringLiteral("58"));
     testsupport::QuestionAnswerer answers(1);
     testsupport::NoticeAnswerer notices;
     // The frame's close button is the window system's, not a control: its press arrives as this

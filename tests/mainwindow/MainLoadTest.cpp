@@ -50,7 +50,7 @@ TEST(MainLoad, FillsThePickListsOnceAndLeavesTheFirstPage) {
     EXPECT_EQ(f.Label2->caption(), QString::number(g_Std_Scale_Spo2_High));
     EXPECT_EQ(g_View_Spo2_Top, g_Std_Scale_Spo2_High);
     EXPECT_EQ(g_Sample_Interval, 4);
-    EXPECT_FALSE(f.SSPanel4->enabled());
+    EXPECT_FALSE(f.testData().SSPanel4->enabled());
     EXPECT_FALSE(f.testData().Combo2->enabled());
     EXPECT_TRUE(f.testData().SSOption2[0].value());
     EXPECT_EQ(f.SSTab1->tab(), 0);

@@ -99,8 +99,8 @@ private:
 Form2& openTest() {
     Form2& f = tabbedWindow();
     g_Saved_Test_Fields = {};
-    f.Text2[1].setText("山田 太郎");
-    f.Text2[8].setText("65");
+    f.testData().Text2[1].setText("山田 太郎");
+    f.testData().Text2[8].setText("65");
     f.testData().Combo13[2].setText("01分00秒");
     // The stored walking distance beside the laps, as an opening leaves it: a lap run after a
     // put-back keeps it.
@@ -108,7 +108,7 @@ Form2& openTest() {
     f.testData().Text9[3].setText(QStringLiteral("300"));
     f.testData().Combo3->setText("2016/01/05");
     f.testData().Text10[26].setText("2");
-    f.Check_Set();
+    f.testData().Check_Set();
     f.Label59[7].setCaption("yamada.KPF");
     g_Test_File_Loaded = 1;
     g_Suppress_Events = 1;
@@ -237,7 +237,7 @@ TEST(MainTabSwitch, UnchangedTestAsksNothingAndKeepsUnratedBorgBoxesEmpty) {
 
 TEST(MainTabSwitch, CancelPutsTheFieldsBackAndNamesTheLastChange) {
     Form2& f = openTest();
-    f.Text2[1].setText("佐藤");
+    f.testData().Text2[1].setText("佐藤");
     f.testData().Combo13[2].setText("01分10秒");
     g_Saved_Test_Fields.Text12[15] = "杖使用";
     f.testData().Text12[15].setText("item 7");
@@ -251,7 +251,7 @@ TEST(MainTabSwitch, CancelPutsTheFieldsBackAndNamesTheLastChange) {
     EXPECT_EQ(
         seen.question,
         QStringLiteral("患者情報 [ ラップタイム３ ] に変更があります、置き換えて保存しますか。"));
-    EXPECT_EQ(f.Text2[1].text(), "山田 太郎");
+    EXPECT_EQ(f.testData().Text2[1].text(), "山田 太郎");
     EXPECT_EQ(f.testData().Combo13[2].text(), "01分00秒");
     EXPECT_EQ(f.testData().Text12[15].text(), QStringLiteral("杖使用"));
     EXPECT_EQ(f.testData().Text8->text(), "");
@@ -287,7 +287,7 @@ TEST(MainTabSwitch, BorgBoxWithoutANumberEndsTheSwitchWithANoticeNamingIt) {
         Form2& f = openTest();
         // The window's own activation would close the notice that the switch shows.
         ASSERT_TRUE(QTest::qWaitFor([&f] { return f.isActiveWindow(); }, 1000));
-        f.Text2[1].setText("佐藤");
+        f.testData().Text2[1].setText("佐藤");
         (c.legs ? f.testData().Text14 : f.testData().Text10)[c.slot].setText("a");
         f.Command6->setEnabled(false);
         BoxAnswerer seen(1);
@@ -295,7 +295,7 @@ TEST(MainTabSwitch, BorgBoxWithoutANumberEndsTheSwitchWithANoticeNamingIt) {
         EXPECT_EQ(seen.questions, 0);
         EXPECT_EQ(seen.notice, QStringLiteral("[ ") + QString::fromUtf8(c.name) +
                                    QStringLiteral(" ] に 数値 を入力して下さい。"));
-        EXPECT_EQ(f.Text2[1].text(), "佐藤");
+        EXPECT_EQ(f.testData().Text2[1].text(), "佐藤");
         EXPECT_FALSE(f.Command6->enabled());
         EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
         (c.legs ? f.testData().Text14 : f.testData().Text10)[c.slot].setText("0");
@@ -305,7 +305,7 @@ TEST(MainTabSwitch, BorgBoxWithoutANumberEndsTheSwitchWithANoticeNamingIt) {
 TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
     for (const char* caption : {"接続中", "測定中"}) {
         Form2& f = openTest();
-        f.Text2[1].setText("佐藤");
+        f.testData().Text2[1].setText("佐藤");
         f.testData().Frame49[0].setVisible(true);
         f.evaluation().Frame8[2].setVisible(true);
         f.graph().SSCommand9->setVisible(true);
@@ -318,7 +318,7 @@ TEST(MainTabSwitch, LiveLockKeepsTheGraphPageAndTouchesNothingElse) {
         EXPECT_TRUE(f.evaluation().Frame8[2].visible()) << caption;
         EXPECT_TRUE(f.graph().SSCommand9->visible()) << caption;
         EXPECT_EQ(seen.questions, 0) << caption;
-        EXPECT_EQ(f.Text2[1].text(), "佐藤") << caption;
+        EXPECT_EQ(f.testData().Text2[1].text(), "佐藤") << caption;
         f.unload();
     }
     for (const char* caption : {"開 始", "測定開始", "歩行開始", "終 了"}) {
@@ -465,8 +465,8 @@ TEST(MainTabSwitch, EnteringTheDataPageSetsTheStartTimeBoxAndTheSearchKey) {
         g_Sample_Interval = c.interval;
         g_Patient_Search_Key = 7;
         f.testData().Combo2->setEnabled(false);
-        f.Text2[0].setText(QString::fromUtf8(c.id));
-        f.Text2[1].setText(QString::fromUtf8(c.name));
+        f.testData().Text2[0].setText(QString::fromUtf8(c.id));
+        f.testData().Text2[1].setText(QString::fromUtf8(c.name));
         f.SSTab1->setTab(0);
         EXPECT_EQ(f.testData().Combo2->enabled(), c.startTimeBox) << c.interval;
         EXPECT_EQ(g_Patient_Search_Key, c.key) << c.interval;
@@ -482,8 +482,8 @@ TEST(MainTabSwitch, EnteringTheGraphPageFoldsTheFileOperationsAndFillsTheSearch)
     f.history().vsFlexGrid2->setGeometryTwips(0, 0, 15000, 4500);
     f.Frame9[3].setVisible(true);
     f.history().SSCommand1[5].setEnabled(false);
-    f.Text2[0].setText("A-77");
-    f.Text2[1].setText("");
+    f.testData().Text2[0].setText("A-77");
+    f.testData().Text2[1].setText("");
     f.history().Text6->setText("前の名前");
     f.SSTab1->setTab(1);
     EXPECT_NEAR(f.history().vsFlexGrid2->heightTwips(), 4500, 15);
@@ -515,14 +515,14 @@ TEST(MainTabSwitch, LegsBorgReadOutsFollowTheLegsBoxes) {
 TEST(MainTabSwitch, EveryCompletedSwitchEnablesThePagesAndSaveButtons) {
     Form2& f = openTest();
     for (QWidget* w :
-         std::initializer_list<QWidget*>{f.SSFrame1, f.SSFrame4, f.SSPanel4, f.SSPanel7,
+         std::initializer_list<QWidget*>{f.SSFrame1, f.SSFrame4, f.testData().SSPanel4, f.SSPanel7,
                                          &f.testData().Command4[1], f.Command6}) {
         w->setEnabled(false);
     }
     f.SSTab1->setTab(2);
     EXPECT_TRUE(f.SSFrame1->enabled());
     EXPECT_TRUE(f.SSFrame4->enabled());
-    EXPECT_TRUE(f.SSPanel4->enabled());
+    EXPECT_TRUE(f.testData().SSPanel4->enabled());
     EXPECT_TRUE(f.SSPanel7->enabled());
     EXPECT_TRUE(f.testData().Command4[1].enabled());
     EXPECT_TRUE(f.Command6->enabled());
@@ -531,7 +531,7 @@ TEST(MainTabSwitch, EveryCompletedSwitchEnablesThePagesAndSaveButtons) {
 TEST(MainTabSwitch, CheckRunsOnlyWhenTheDataOrGraphPageIsLeftWithATestOpen) {
     Form2& f = openTest();
     f.SSTab1->setTab(2);
-    f.Text2[1].setText("佐藤");
+    f.testData().Text2[1].setText("佐藤");
     BoxAnswerer seen(1);
     f.SSTab1->setTab(0);
     EXPECT_EQ(seen.questions, 0);
@@ -553,20 +553,20 @@ TEST(MainTabSwitch, CheckRunsOnlyWhenTheDataOrGraphPageIsLeftWithATestOpen) {
 
 TEST(MainTabSwitch, SnapshotKeepsLongTextsWhole) {
     Form2& f = openTest();
-    f.Text2[0].setText("1234567890");
-    f.Text2[7].setText("170.25");
+    f.testData().Text2[0].setText("1234567890");
+    f.testData().Text2[7].setText("170.25");
     f.testData().Combo4->setText("佐々木 先生です");
-    f.Check_Set();
+    f.testData().Check_Set();
     BoxAnswerer seen(0);
     f.SSTab1->setTab(2);
     EXPECT_EQ(seen.questions, 0);
 
     f.SSTab1->setTab(0);
-    f.Text2[1].setText("佐藤");
+    f.testData().Text2[1].setText("佐藤");
     f.SSTab1->setTab(2);
     EXPECT_EQ(seen.questions, 1);
-    EXPECT_EQ(f.Text2[0].text(), "1234567890");
-    EXPECT_EQ(f.Text2[7].text(), "170.25");
+    EXPECT_EQ(f.testData().Text2[0].text(), "1234567890");
+    EXPECT_EQ(f.testData().Text2[7].text(), "170.25");
     EXPECT_EQ(f.testData().Combo4->text(), QStringLiteral("佐々木 先生です"));
 }
 
@@ -578,7 +578,7 @@ TEST(MainTabSwitch, CancelRestoresTheOptionsAndEveryTestItem) {
     g_Saved_Test_Fields.Text9[0] = "0";
     g_Saved_Test_Fields.Text9[1] = "2000";
     f.Label40[1].setCaption("12.3");
-    f.Text2[8].setText("70");
+    f.testData().Text2[8].setText("70");
     // Items 1, 5, 7 and 20 each hold a text other than the one the test was shown with.
     for (const int box : {6, 13, 15, 28}) {
         g_Saved_Test_Fields.Text12[box] = QStringLiteral("項目 %1").arg(box);
@@ -587,7 +587,7 @@ TEST(MainTabSwitch, CancelRestoresTheOptionsAndEveryTestItem) {
     f.Frame24[9].setCaption("項目名_7");
     BoxAnswerer seen(0);
     f.SSTab1->setTab(2);
-    EXPECT_EQ(f.Text2[8].text(), "65");
+    EXPECT_EQ(f.testData().Text2[8].text(), "65");
     for (const int box : {6, 13, 15, 28}) {
         EXPECT_EQ(f.testData().Text12[box].text(), QStringLiteral("項目 %1").arg(box)) << box;
     }
@@ -611,12 +611,12 @@ TEST(MainTabSwitch, LungValueThatIsNoNumberEndsTheSwitchWhilePuttingBack) {
     g_Saved_Test_Fields.Text9[0] = "99999";
     g_Saved_Test_Fields.Text9[1] = "2000";
     g_Saved_Test_Fields.Combo12[0] = "3";
-    f.Text2[1].setText("佐藤");
+    f.testData().Text2[1].setText("佐藤");
     f.Command6->setEnabled(false);
     BoxAnswerer seen(0);
     f.SSTab1->setTab(2);
     EXPECT_EQ(seen.questions, 1);
-    EXPECT_EQ(f.Text2[1].text(), "山田 太郎");
+    EXPECT_EQ(f.testData().Text2[1].text(), "山田 太郎");
     EXPECT_EQ(f.testData().Combo12[0].text(), "");
     EXPECT_FALSE(f.Command6->enabled());
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
@@ -628,7 +628,7 @@ TEST(MainTabSwitch, YesWithPastTestsClearsTheComparisonBeforeTheSave) {
     g_Window_Samples = 0;
     f.Option1[2].setEnabled(false);
     f.testData().Combo13[2].setText("01分30秒");
-    f.Text2[1].setText("佐藤");
+    f.testData().Text2[1].setText("佐藤");
     BoxAnswerer seen(1);
     f.SSTab1->setTab(2);
     EXPECT_EQ(seen.asked.value(0),
@@ -649,14 +649,14 @@ TEST(MainTabSwitch, YesSavesTheShownDownloadThroughTheSave) {
     f.testData().Label24[0].setCaption("2016/03/01");
     f.testData().Label24[1].setCaption("2016/03/01");
     f.testData().Label24[2].setCaption("09:15:10");
-    f.Check_Set();
+    f.testData().Check_Set();
     g_Window_Samples = 10;
     g_Sample_Count = 10;
     g_Sample_Spo2.assign(11, 97);
     g_Sample_Pulse.assign(11, 70);
     g_Sample_Time.assign(11, "09:15:05");
     g_DL_Count = 100;
-    f.Text2[1].setText("佐藤");
+    f.testData().Text2[1].setText("佐藤");
     f.testData().Text9[3].setText("420");
     BoxAnswerer seen(1);
     f.SSTab1->setTab(2);

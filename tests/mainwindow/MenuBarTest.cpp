@@ -459,7 +459,7 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     Form2& f = liveWindow("歩行開始");
     ModalResponder responder(1);
     openMenuBar(f);
-    f.Text2[1].setText("山田");
+    f.testData().Text2[1].setText("山田");
     f.Frame15->setVisible(true);
     f.graph().Label19[12].setVisible(true);
     f.live().SSCommand30[0].setCaption("再 開");
@@ -494,7 +494,7 @@ TEST(MenuBar, LiveMainMenuAnsweredYesStopsAndResetsTheTest) {
     EXPECT_EQ(f.live().SSCommand30[0].caption(), "休 憩");
     EXPECT_FALSE(f.live().SSCommand30[0].enabled());
     EXPECT_EQ(f.live().SSCommand30[1].caption(), "スタート");
-    EXPECT_EQ(f.Text2[1].text(), "");
+    EXPECT_EQ(f.testData().Text2[1].text(), "");
     EXPECT_FALSE(f.Frame15->visible());
     EXPECT_FALSE(f.graph().Label19[12].visible());
     // The reset leaves every minute unrated, neither a rating of 0 nor of 2.

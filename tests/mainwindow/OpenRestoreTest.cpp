@@ -103,7 +103,7 @@ protected:
             form->testData().Text14[i].setText(QStringLiteral("0"));
         }
         // The patient stretch leaves the change snapshot matching the fields.
-        form->Check_Set();
+        form->testData().Check_Set();
         form->history().vsFlexGrid2->setEnabled(false);
         form->live().Timer29->setEnabled(false);
         form->Row_Open_Restore();

@@ -65,7 +65,7 @@ protected:
     void showPatient() {
         form->Label23[5].setCaption(kTakeOverPretest);
         form->Import_Patient_Name = QStringLiteral("田中");
-        form->Text2[0].setText(QStringLiteral("田中"));
+        form->testData().Text2[0].setText(QStringLiteral("田中"));
         form->Opened_Pre_Rest_Minutes.clear();
         form->Opened_Walk_Minutes.clear();
         form->Opened_Post_Rest_Minutes.clear();
@@ -149,7 +149,7 @@ TEST_F(OpenTakeOver, YesTakesTheSamplesAndHeaderUnderTheShownPatient) {
     EXPECT_EQ(Test_Record.Start_Time.trimmed(), QStringLiteral("9:05:03"));
     EXPECT_EQ(Test_Record.Sample_Count, 29);
     EXPECT_EQ(form->Label23[5].caption(), kTakeOverPretest);
-    EXPECT_EQ(form->Text2[0].text(), QStringLiteral("田中"));
+    EXPECT_EQ(form->testData().Text2[0].text(), QStringLiteral("田中"));
     EXPECT_EQ(form->SSTab1->tab(), 1);
     EXPECT_EQ(form->SSPanel10[1].foreColor(), 0x8080FFu);
 }

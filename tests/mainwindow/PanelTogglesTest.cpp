@@ -39,7 +39,7 @@ Form2& shownTestDataPage() {
     // The page opens for a chosen test; its fields are taken as they stand.
     f.Label59[7].setCaption("sample.KPF");
     g_Test_File_Loaded = 1;
-    f.Check_Set();
+    f.testData().Check_Set();
     f.show();
     f.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));

@@ -148,7 +148,7 @@ Form2& pastListShownTest() {
     // The launcher is up before the main window, as at a start.
     Forms::Form11();
     Form2& f = testsupport::loadMainWindow();
-    f.Text2[1].setText(QStringLiteral("山田"));
+    f.testData().Text2[1].setText(QStringLiteral("山田"));
     f.compare().Command9[1].setCaption(QStringLiteral("単数選択"));
     pastListPageShown(f);
     return f;

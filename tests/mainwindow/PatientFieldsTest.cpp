@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
 
-    platform::TextBox& box(int i) { return form->Text2[i]; }
+    platform::TextBox& box(int i) { return form->testData().Text2[i]; }
 
     // Gives a box the focus, types into it and presses Enter; counts the beeps from the typing on.
     void enterIn(int i, const QString& typed) {

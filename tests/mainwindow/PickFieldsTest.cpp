@@ -46,7 +46,7 @@ protected:
     void showWindow() {
         form->Label59[7].setCaption("sample.KPF");
         g_Test_File_Loaded = 1;
-        form->Check_Set();
+        form->testData().Check_Set();
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
@@ -260,19 +260,19 @@ TEST_F(PickFields, OxygenUseOpensTheFlowBoxAndEnterGoesWhereTheFlowCanBeTyped) {
 TEST_F(PickFields, ArrivingAtAnEraEmptiesTheBirthDateAndTakesItsCalendar) {
     showWindow();
     for (const int i : {2, 3, 4}) {
-        form->Text2[i].setText("12");
+        form->testData().Text2[i].setText("12");
     }
     form->testData().Text8->setText("70");
     form->testData().SSOption1[3].setForeColor(8421631);
     form->testData().SSOption1[2].setFocus();
     EXPECT_EQ(g_Birth_Era, 2);
-    EXPECT_EQ(form->Text2[2].text(), "");
-    EXPECT_EQ(form->Text2[3].text(), "");
-    EXPECT_EQ(form->Text2[4].text(), "");
+    EXPECT_EQ(form->testData().Text2[2].text(), "");
+    EXPECT_EQ(form->testData().Text2[3].text(), "");
+    EXPECT_EQ(form->testData().Text2[4].text(), "");
     EXPECT_EQ(form->testData().Text8->text(), "");
     EXPECT_EQ(form->testData().SSOption1[3].foreColor(), platform::syscolor::kButtonText);
     QTest::keyClick(&form->testData().SSOption1[2], Qt::Key_Return);
-    EXPECT_TRUE(holdsFocus(&form->Text2[2]));
+    EXPECT_TRUE(holdsFocus(&form->testData().Text2[2]));
 }
 
 TEST_F(PickFields, SexAndEraAreSeparateChoices) {

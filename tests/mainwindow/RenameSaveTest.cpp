@@ -12,6 +12,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form15.h"
 #include "settings/ParamSave.h"
 #include "store/TestRecord.h"
@@ -61,7 +62,7 @@ TEST(RenameSave, ARenameThenASaveInTheMainWindowWritesTheTestOnceUnderTheNewName
     Form2& f = testsupport::historyWindow();
     Module1::Settings_File_Put();
     testsupport::openListedTest(f, testsupport::historyRow(f, kRenameOld));
-    ASSERT_EQ(f.Text2[1].text(), QStringLiteral("Yamada"));
+    ASSERT_EQ(f.testData().Text2[1].text(), QStringLiteral("Yamada"));
     const testsupport::FolderFiles before = testsupport::folderFiles(g_Data_Folder);
     testsupport::NoticeAnswerer notices;
     testsupport::QuestionAnswerer yes(1);
@@ -72,7 +73,7 @@ TEST(RenameSave, ARenameThenASaveInTheMainWindowWritesTheTestOnceUnderTheNewName
     ASSERT_TRUE(testsupport::click(f.history().SSCommand1[4]));
     ASSERT_TRUE(rename.done);
     ASSERT_EQ(yes.asked, QStringList{QStringLiteral(" 名前変更")});
-    EXPECT_EQ(f.Text2[1].text(), QStringLiteral("Hanako"));
+    EXPECT_EQ(f.testData().Text2[1].text(), QStringLiteral("Hanako"));
 
     ASSERT_TRUE(testsupport::click(f.SSPanel10[1]));
     ASSERT_TRUE(testsupport::click(*f.Command6));

@@ -125,7 +125,7 @@ Form2& downloadShown() {
     QDir().mkpath("data");
     Form2& f = mainWindow();
     f.Label23[5].setCaption(QString::fromUtf8("〔 ダウンロード ・ データ File 〕"));
-    f.Text2[1].setText("");
+    f.testData().Text2[1].setText("");
     f.Label27->setCaption("12  2016/03/01 09:15:00");
     f.testData().Combo2->setText("09:15:00");
     f.testData().Combo3->setText("2016/03/01");
@@ -259,7 +259,7 @@ TEST(StoreWindow, SavingDownloadedDataWritesANewPair) {
     store::Test_Record r;
     ASSERT_TRUE(store::readTestRecordFile("data/" + files[0], r));
     EXPECT_EQ(r.Patient_Name.trimmed(), "No_12");
-    EXPECT_EQ(f.Text2[1].text(), "No_12");
+    EXPECT_EQ(f.testData().Text2[1].text(), "No_12");
     EXPECT_EQ(f.Label23[5].caption(), QString::fromUtf8("〔 患者情報 ・ 測定データ保存 File 〕"));
     const QString kdf = "data/" + files[0].chopped(4) + ".KDF";
     EXPECT_EQ(store::readSampleFile(kdf).samples.size(), 11u);

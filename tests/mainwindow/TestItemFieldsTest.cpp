@@ -25,7 +25,7 @@ protected:
         g_Loading_Settings = 1;
         form = &Forms::Form2();
         g_Loading_Settings = 0;
-        form->SSPanel4->setEnabled(true);
+        form->testData().SSPanel4->setEnabled(true);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
@@ -183,9 +183,9 @@ TEST_F(TestItemFields, AgeBoxTakesDigitsAndMovesToHeightOrBirthDay) {
     const struct {
         Qt::Key key;
         platform::TextBox* to;
-    } moves[] = {{Qt::Key_Return, &form->Text2[7]},
-                 {Qt::Key_PageDown, &form->Text2[7]},
-                 {Qt::Key_PageUp, &form->Text2[4]}};
+    } moves[] = {{Qt::Key_Return, &form->testData().Text2[7]},
+                 {Qt::Key_PageDown, &form->testData().Text2[7]},
+                 {Qt::Key_PageUp, &form->testData().Text2[4]}};
     for (const auto& move : moves) {
         focus(*form->testData().Text8);
         press(move.key);

@@ -30,7 +30,7 @@ protected:
         settings.Combo23->setText(QStringLiteral("6"));
         settings.Combo24->setText(QStringLiteral("3"));
         g_Run_Mode = 0;
-        main->Text2[1].setText(QStringLiteral("前の患者"));
+        main->testData().Text2[1].setText(QStringLiteral("前の患者"));
     }
     const QString kBase = QStringLiteral("田中-20260401090000");
 };
@@ -47,7 +47,7 @@ TEST_F(PatientChoiceWindow, CancelLeavesTheMainWindow) {
     EXPECT_EQ(answers.boxes[0].lines,
               (QStringList{"選択患者情報", "ID    [  P7  ]", "名前 [  田中  ] ",
                            "歩行テスト時間  ：  [  3 - 6 - 3　］ 分"}));
-    EXPECT_EQ(main->Text2[1].text(), QStringLiteral("前の患者"));
+    EXPECT_EQ(main->testData().Text2[1].text(), QStringLiteral("前の患者"));
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(g_Prereg_File.isEmpty());
 }
@@ -59,7 +59,7 @@ TEST_F(PatientChoiceWindow, OkCopiesThePatientAndKeepsTheFile) {
     BoxAnswerer answers({1});
     pressRow(form, 1, true);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(main->Text2[1].text(), QStringLiteral("田中"));
+    EXPECT_EQ(main->testData().Text2[1].text(), QStringLiteral("田中"));
     EXPECT_EQ(main->Label4[0].caption(), QStringLiteral("名前：田中"));
     EXPECT_EQ(main->Label4[1].caption(), QStringLiteral("ID  ：P7"));
     EXPECT_EQ(main->Label15[0].caption(), QStringLiteral("〔  3 分  〕"));

@@ -2,6 +2,7 @@
 
 #include "PatientWindowSupport.h"
 #include "ScreenPress.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ShownTest.h"
 
@@ -88,7 +89,7 @@ TEST_F(PatientListWindow, ADeleteAsksAndRemovesBothFiles) {
     Form2& main = Forms::Form2();
     g_File_Is_Pretest = 0;
     g_Test_File.clear();
-    main.Text2[0].setText(QStringLiteral("012"));
+    main.testData().Text2[0].setText(QStringLiteral("012"));
     main.Label11[1].setCaption(QStringLiteral("名前 ：  測定"));
     main.Label27->setCaption(QStringLiteral("測定-20150630110000"));
     {
@@ -96,14 +97,14 @@ TEST_F(PatientListWindow, ADeleteAsksAndRemovesBothFiles) {
         ASSERT_TRUE(testsupport::click(form.Command16[5]));
     }
     // The main window showed the deleted patient's test.
-    EXPECT_TRUE(main.Text2[0].text().isEmpty());
+    EXPECT_TRUE(main.testData().Text2[0].text().isEmpty());
     EXPECT_EQ(main.Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_FALSE(dataFiles().contains(QStringLiteral("測定-20150630110000.KPF")));
     EXPECT_FALSE(dataFiles().contains(QStringLiteral("測定-20150630110000.KDF")));
     EXPECT_EQ(listedNames(form).size(), 4);
 
     // Another patient's test on show keeps its results and header.
-    main.Text2[0].setText(QStringLiteral("077"));
+    main.testData().Text2[0].setText(QStringLiteral("077"));
     main.Label11[1].setCaption(QStringLiteral("名前 ：  別人"));
     main.Label27->setCaption(QStringLiteral("別人-20150101110000"));
     form.vsFlexGrid3->setRow(1);
@@ -112,7 +113,7 @@ TEST_F(PatientListWindow, ADeleteAsksAndRemovesBothFiles) {
         ASSERT_TRUE(testsupport::click(form.Command16[5]));
     }
     EXPECT_EQ(listedNames(form).size(), 3);
-    EXPECT_EQ(main.Text2[0].text(), QStringLiteral("077"));
+    EXPECT_EQ(main.testData().Text2[0].text(), QStringLiteral("077"));
     EXPECT_EQ(main.Label11[1].caption(), QStringLiteral("名前 ：  別人"));
 }
 

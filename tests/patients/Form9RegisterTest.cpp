@@ -168,7 +168,7 @@ namespace {
 // for, and loses the previous test's times, Borg ratings and results.
 TEST_F(PatientRegistrationWindow, ARegistrationEmptiesTheMainWindowsTestButKeepsItsPatient) {
     Form2& main = Forms::Form2();
-    main.Text2[1].setText(QStringLiteral("検査前の患者"));
+    main.testData().Text2[1].setText(QStringLiteral("検査前の患者"));
     main.testData().Label24[0].setCaption(QStringLiteral("2026/04/01"));
     main.testData().Text10[4].setText(QStringLiteral("3"));
     main.Label17[0].setCaption(QStringLiteral("97"));
@@ -181,7 +181,7 @@ TEST_F(PatientRegistrationWindow, ARegistrationEmptiesTheMainWindowsTestButKeeps
     EXPECT_EQ(main.Label17[0].caption(), QStringLiteral("---"));
     EXPECT_EQ(main.testData().Label24[0].caption(), QStringLiteral("**********"));
     EXPECT_TRUE(main.testData().Text10[4].text().isEmpty());
-    EXPECT_EQ(main.Text2[1].text(), QStringLiteral("検査前の患者"));
+    EXPECT_EQ(main.testData().Text2[1].text(), QStringLiteral("検査前の患者"));
 }
 
 }  // namespace

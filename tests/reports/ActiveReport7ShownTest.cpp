@@ -68,8 +68,8 @@ TEST(ActiveReport7Shown, PrintJobFillsTheShownTestBesideTheComparedOne) {
     main.Label11[4].setCaption(QStringLiteral("検査日 ： 2024/05/07"));
     main.Label11[5].setCaption(QStringLiteral("開始時刻 ：10:00:00"));
     main.testData().Text8->setText(QString());
-    main.Text2[7].setText(QStringLiteral("  "));
-    main.Text2[8].setText(QStringLiteral(" 62 "));
+    main.testData().Text2[7].setText(QStringLiteral("  "));
+    main.testData().Text2[8].setText(QStringLiteral(" 62 "));
     main.Frame24[3].setCaption(QStringLiteral("  体重変化 "));
     main.testData().Text12[6].setText(QStringLiteral("   "));
     main.testData().Text12[7].setText(QStringLiteral(" 1.5 "));
@@ -169,8 +169,8 @@ TEST(ActiveReport7Shown, PreviewPdfToolWritesThePage) {
     main.Label11[4].setCaption(QStringLiteral("検査日 ： 2026/11/30"));
     main.testData().Text12[0].setText(QString());
     // The PDF tool names its file after the ID and the order number.
-    main.Text2[0].setText(QStringLiteral("1024"));
-    main.Text2[6].setText(QStringLiteral("7"));
+    main.testData().Text2[0].setText(QStringLiteral("1024"));
+    main.testData().Text2[6].setText(QStringLiteral("7"));
     g_Pdf_Auto_Name = 1;
     g_Start_Dir = g_Program_Folder;
     QDir(g_Program_Folder).mkpath(QStringLiteral("data0"));

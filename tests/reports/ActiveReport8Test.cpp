@@ -39,8 +39,8 @@ Form2& r8ShownTest() {
     main.Label11[1].setCaption(QStringLiteral("名前 ：  ") + kR8TestName);
     main.Label11[4].setCaption(QStringLiteral("2026/11/30"));
     main.testData().Text8->setText(QString());
-    main.Text2[7].setText(QString());
-    main.Text2[8].setText(QStringLiteral(" 62 "));
+    main.testData().Text2[7].setText(QString());
+    main.testData().Text2[8].setText(QStringLiteral(" 62 "));
     for (int k = 0; k <= 28; ++k) {
         main.testData().Text12[k].setText(k == 13 ? QStringLiteral(" 12 ") : QStringLiteral("  "));
     }
@@ -140,9 +140,9 @@ TEST_F(ActiveReport8Window, ToolbarExportsTheFilledPageAsPdf) {
     Form2& main = r8ShownTest();
     g_Start_Dir = g_Program_Folder;
     g_Pdf_Auto_Name = 1;
-    main.Text2[0].setText(QStringLiteral("1024"));
-    main.Text2[1].setText(QStringLiteral("山田 太郎"));
-    main.Text2[6].setText(QStringLiteral("7"));
+    main.testData().Text2[0].setText(QStringLiteral("1024"));
+    main.testData().Text2[1].setText(QStringLiteral("山田 太郎"));
+    main.testData().Text2[6].setText(QStringLiteral("7"));
     const QDir data0(g_Program_Folder + QStringLiteral("data0"));
     QDir().mkpath(data0.path());
     const QStringList before = data0.entryList(QDir::Files);

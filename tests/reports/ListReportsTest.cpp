@@ -14,6 +14,7 @@
 #include "help/Form3.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/VSFlexGrid.h"
@@ -293,8 +294,8 @@ TEST(HistoryReport, PdfToolWritesTwoPdfInData0FromTheMainWindowsTest) {
     Form2& form = testsupport::loadMainWindow();
     listHistoryRows(*form.history().vsFlexGrid2, 61);
     g_List_File_Count = 61;
-    form.Text2[0].setText(QString());
-    form.Text2[6].setText(QString());
+    form.testData().Text2[0].setText(QString());
+    form.testData().Text2[6].setText(QString());
     g_Start_Dir = QDir::currentPath();
     QDir().mkpath(QStringLiteral("data0"));
     g_Pdf_Auto_Name = 1;

@@ -74,9 +74,9 @@ Form2& pageShowStoredTest() {
     f.Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
     f.Label11[2].setCaption(QStringLiteral("ＩＤ    ：  A-001"));
     // The entry fields the PDF tool names its file after; the ID would leave data0 as typed.
-    f.Text2[0].setText(QStringLiteral("../A-001"));
-    f.Text2[1].setText(QStringLiteral("山田 太郎"));
-    f.Text2[6].setText(QStringLiteral("7"));
+    f.testData().Text2[0].setText(QStringLiteral("../A-001"));
+    f.testData().Text2[1].setText(QStringLiteral("山田 太郎"));
+    f.testData().Text2[6].setText(QStringLiteral("7"));
     g_Start_Dir = g_Program_Folder;
     g_Pdf_Auto_Name = 1;
     f.Label11[9].setCaption(QStringLiteral("性別 ：  男性"));

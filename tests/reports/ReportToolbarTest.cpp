@@ -8,6 +8,7 @@
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "reports/ReportToolbarClick.h"
@@ -65,9 +66,9 @@ class ReportToolbar : public testing::Test {
 protected:
     void SetUp() override {
         Form2& form = testsupport::loadMainWindow();
-        form.Text2[0].setText(QStringLiteral("A1"));
-        form.Text2[1].setText(QStringLiteral("歩行 太郎"));
-        form.Text2[6].setText(QStringLiteral("B2"));
+        form.testData().Text2[0].setText(QStringLiteral("A1"));
+        form.testData().Text2[1].setText(QStringLiteral("歩行 太郎"));
+        form.testData().Text2[6].setText(QStringLiteral("B2"));
         form.Label11[1].setCaption(QStringLiteral("名前 ：  歩行 太郎"));
         g_Start_Dir = QDir::currentPath();
         QDir().mkpath(QStringLiteral("data0"));
@@ -158,8 +159,8 @@ TEST_F(ReportToolbar, AutomaticPdfIsWrittenUnderASafeNameInData0) {
         {"../x", "/B2", "data0/___x_B21.PDF"},
     };
     for (const Case& c : cases) {
-        Forms::Form2().Text2[0].setText(c.id);
-        Forms::Form2().Text2[6].setText(c.order);
+        Forms::Form2().testData().Text2[0].setText(c.id);
+        Forms::Form2().testData().Text2[6].setText(c.order);
         m_report = nullptr;
         report().press(reports::tool::kPdf);
         const QString path = testsupport::pathInProgramFolder(c.file);
@@ -195,7 +196,7 @@ TEST_F(ReportToolbar, TheSaveDialogOpensInTheDataFolderWithTheAutomaticName) {
     g_Pdf_Auto_Name = 0;
     platform::FileDialogResponder dialog(QString{});
     report().press(reports::tool::kPdf);
-    Forms::Form2().Text2[0].setText(QStringLiteral("  "));
+    Forms::Form2().testData().Text2[0].setText(QStringLiteral("  "));
     m_report = nullptr;
     report().press(reports::tool::kPdf);
     const QString data0 = QDir(g_Start_Dir).filePath(QStringLiteral("data0"));
@@ -204,7 +205,7 @@ TEST_F(ReportToolbar, TheSaveDialogOpensInTheDataFolderWithTheAutomaticName) {
 }
 
 TEST_F(ReportToolbar, MissingNameOrIdStopsThePdfAndOtherToolsLeaveTheWindowOpen) {
-    Forms::Form2().Text2[6].setText(QStringLiteral("  "));
+    Forms::Form2().testData().Text2[6].setText(QStringLiteral("  "));
     report().press(reports::tool::kPdf);
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().prompt, QStringLiteral("ID がありません。  "));
@@ -212,7 +213,7 @@ TEST_F(ReportToolbar, MissingNameOrIdStopsThePdfAndOtherToolsLeaveTheWindowOpen)
 
     boxes.clear();
     m_report = nullptr;
-    Forms::Form2().Text2[1].setText(QString());
+    Forms::Form2().testData().Text2[1].setText(QString());
     report().press(reports::tool::kPdf);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].prompt, QStringLiteral("名前 がありません。  "));

@@ -246,7 +246,9 @@ inline void liveWalk(Driver& road, platform::VirtualClock& clock, const QString&
     chooseLivePatient(road, name);
     road.then(
         "chosen",
-        [name] { return !Forms::Form9().isVisible() && Forms::Form2().Text2[1].text() == name; },
+        [name] {
+            return !Forms::Form9().isVisible() && Forms::Form2().testData().Text2[1].text() == name;
+        },
         [] { press(*Forms::Form2().live().SSCommand2); });
     road.then(
         "measure start",

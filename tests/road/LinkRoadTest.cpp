@@ -360,7 +360,8 @@ protected:
         road.then(
             "chosen",
             [name] {
-                return !Forms::Form9().isVisible() && Forms::Form2().Text2[1].text() == name;
+                return !Forms::Form9().isVisible() &&
+                       Forms::Form2().testData().Text2[1].text() == name;
             },
             [] { road::press(*Forms::Form2().live().SSCommand2); });
         if (waiting != nullptr) {

@@ -9,6 +9,7 @@
 #include "RoadDriver.h"
 #include "TestFolder.h"
 #include "live/LivePanel.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/CredentialStore.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST_F(LiveAfterImportRoad, TheLiveTestStartsAfterADownloadShownForARegisteredPa
         "chosen",
         [] {
             return !Forms::Form9().isVisible() &&
-                   Forms::Form2().Text2[1].text() == kImportPatient.name;
+                   Forms::Form2().testData().Text2[1].text() == kImportPatient.name;
         },
         [] {
             EXPECT_TRUE(Forms::Form2().live().SSCommand2->isEnabled());

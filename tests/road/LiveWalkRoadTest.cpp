@@ -34,6 +34,7 @@
 #include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
 #include "platform/FileDialog.h"
@@ -457,16 +458,19 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
             awaiting = true;
         }
     });
-    hand.steps.push_back(
-        {"chosen",
-         [name] { return !Forms::Form9().isVisible() && Forms::Form2().Text2[1].text() == name; },
-         [&] {
-             mainWindow = &Forms::Form2();
-             QObject::connect(mainWindow->reception().PDQComm2, &platform::PDQComm::OnComm,
-                              [&] { awaiting = false; });
-             player.setEnabled(true);
-             testsupport::click(*mainWindow->live().SSCommand2);
-         }});
+    hand.steps.push_back({"chosen",
+                          [name] {
+                              return !Forms::Form9().isVisible() &&
+                                     Forms::Form2().testData().Text2[1].text() == name;
+                          },
+                          [&] {
+                              mainWindow = &Forms::Form2();
+                              QObject::connect(mainWindow->reception().PDQComm2,
+                                               &platform::PDQComm::OnComm,
+                                               [&] { awaiting = false; });
+                              player.setEnabled(true);
+                              testsupport::click(*mainWindow->live().SSCommand2);
+                          }});
     QPointer<Form2>& m = mainWindow;
     hand.steps.push_back(
         {"measure start",

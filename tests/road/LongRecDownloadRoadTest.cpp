@@ -21,6 +21,7 @@
 #include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/TestDataPage.h"
 #include "shell/Form11.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"
@@ -174,7 +175,7 @@ void downloadIntoLongRecording(const Format& format) {
               [&] { openListRow(*walkWindow().get().history().vsFlexGrid2); });
     road.pause(1000);
     road.then("back to the launcher", [&] {
-        walkName = walkWindow().get().Text2[1].text();
+        walkName = walkWindow().get().testData().Text2[1].text();
         road::press(walkWindow().get().SSPanel2[kMenuOtherItems]);
     });
     road.pause(500);

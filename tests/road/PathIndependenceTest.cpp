@@ -145,11 +145,11 @@ void eachSaveOperation(DayRun& run) {
         road::press(Forms::Form2().SSPanel10[road::kTabTestData]);
     });
     run.road.then(
-        "name", [] { return Forms::Form2().Text2[1].isVisible(); },
+        "name", [] { return Forms::Form2().testData().Text2[1].isVisible(); },
         [] {
             Form2& f = Forms::Form2();
-            testsupport::click(f.Text2[1]);
-            testsupport::typeByInputMethod(f.Text2[1], kOperationPatient.name);
+            testsupport::click(f.testData().Text2[1]);
+            testsupport::typeByInputMethod(f.testData().Text2[1], kOperationPatient.name);
         });
     run.road.pause(300);
     run.road.then("保 存",

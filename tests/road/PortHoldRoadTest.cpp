@@ -17,6 +17,7 @@
 #include "device/LiveReception.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"
 #include "platform/CredentialStore.h"
 #include "platform/Timer.h"
@@ -100,7 +101,7 @@ protected:
             "chosen",
             [] {
                 return !Forms::Form9().isVisible() &&
-                       Forms::Form2().Text2[1].text() == QStringLiteral("港野");
+                       Forms::Form2().testData().Text2[1].text() == QStringLiteral("港野");
             },
             [] {});
     }

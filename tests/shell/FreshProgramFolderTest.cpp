@@ -16,6 +16,7 @@
 #include "device/RegistryGlobals.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Timer.h"
 #include "settings/Form10.h"
 #include "store/DeviceRecord.h"
@@ -189,14 +190,14 @@ TEST_F(FreshProgramFolder, TheFirstLiveStartTakesTheRegisteredOximeter) {
     auto box2 = answerMsForm2(false, &shown[0]);
     auto box3 = answerMsForm3(&shown[1]);
     // The live screen as the navigator's live entry leaves it, a patient chosen.
-    main.Check_Set();
+    main.testData().Check_Set();
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     main.SSTab1->setTab(1);
     main.Frame27->setEnabled(true);
     main.live().SSCommand2->setEnabled(true);
     main.Frame4->setVisible(true);
-    main.Text2[1].setText(QStringLiteral("歩行 太郎"));
+    main.testData().Text2[1].setText(QStringLiteral("歩行 太郎"));
     main.live().SSCommand2->setCaption(QStringLiteral("開 始"));
     ASSERT_TRUE(testsupport::click(*main.live().SSCommand2));
     for (int tenth = 0;

@@ -22,7 +22,7 @@ protected:
         launcher = &startLauncher();
         main = &Forms::Form2();
         // The main window still shows the previous test.
-        main->Text2[0].setText(QStringLiteral("A-1024"));
+        main->testData().Text2[0].setText(QStringLiteral("A-1024"));
         main->testData().Label24[0].setCaption(QStringLiteral("2026/12/01"));
         main->Label11[1].setCaption(QStringLiteral("名前 ：  山田 太郎"));
         main->Label17[0].setCaption(QStringLiteral("97"));
@@ -47,7 +47,7 @@ TEST_F(LauncherResets, RtCaptureEntryEmptiesTheMainWindowWhileItsPastListIsEnabl
     auto closer = closeWhenShown<form5>(Forms::form5);
     press(launcher->SSPanel11[1]);
     ASSERT_TRUE(closer->done());
-    EXPECT_TRUE(main->Text2[0].text().isEmpty());
+    EXPECT_TRUE(main->testData().Text2[0].text().isEmpty());
     EXPECT_EQ(main->testData().Label24[0].caption(), QStringLiteral("**********"));
     EXPECT_EQ(main->Label11[1].caption(), QStringLiteral("名前 ："));
     EXPECT_EQ(main->Label17[0].caption(), QStringLiteral("---"));
@@ -59,7 +59,7 @@ TEST_F(LauncherResets, LiveEntryShowsTheMainWindowWithoutThePreviousTest) {
     QString date;
     QString result;
     auto closer = closeWhenShown<Form2>(Forms::Form2, [&](Form2& w) {
-        id = w.Text2[0].text();
+        id = w.testData().Text2[0].text();
         date = w.testData().Label24[0].caption();
         result = w.Label17[0].caption();
     });

@@ -15,6 +15,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestDataPage.h"
 #include "shell/Form11.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
@@ -81,7 +82,7 @@ inline Form2& historyWindow() {
     f.Label23[5].setCaption(QString());
     g_File_Is_Pretest = 0;
     g_File_Is_Rt_Capture = 0;
-    f.Check_Set();
+    f.testData().Check_Set();
     Module1::kensa_File_Show();
     return f;
 }

@@ -121,8 +121,8 @@ void newestWalkValues(Form2& f, Values& out) {
     line(4, QStringLiteral("検査日 ： 2026年11月30日"));
     line(5, QStringLiteral("開始時刻 ： 10時00分00秒"));
     line(6, QStringLiteral("終了時刻 ： 10時11分59秒"));
-    out.push_back({QStringLiteral("Text2(0)"), &f.Text2[0], u(p.id)});
-    out.push_back({QStringLiteral("Text2(1)"), &f.Text2[1], name});
+    out.push_back({QStringLiteral("Text2(0)"), &f.testData().Text2[0], u(p.id)});
+    out.push_back({QStringLiteral("Text2(1)"), &f.testData().Text2[1], name});
     out.push_back({QStringLiteral("Combo4"), f.testData().Combo4, u(p.doctor)});
     out.push_back({QStringLiteral("Combo10"), f.testData().Combo10, u(p.therapist)});
     out.push_back({QStringLiteral("Text8"), f.testData().Text8, u(p.age)});

@@ -14,6 +14,7 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "shell/Form11.h"
 #include "store/CompareSeries.h"
@@ -144,7 +145,7 @@ bool shootComparePage(const QString& pngPath, int screenMode, const QString& pag
     if (panel) {
         // The evaluation pages open only on a loaded test.
         g_Test_File_Loaded = 1;
-        main.Check_Set();
+        main.testData().Check_Set();
     }
     bool saved = false;
     windowshot::whenShown(main, [&] {

@@ -86,6 +86,7 @@
 
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
+#include "mainwindow/TestDataPage.h"
 #include "platform/Fonts.h"
 #include "shell/Form11.h"
 
@@ -110,7 +111,7 @@ bool shootMainPage(const QString& pngPath, int screenMode, int tab,
     if (tab != 3) {
         main.Label59[7].setCaption(QStringLiteral("sample.KPF"));
         g_Test_File_Loaded = 1;
-        main.Check_Set();
+        main.testData().Check_Set();
     }
     bool saved = false;
     windowshot::whenShown(main, [&] {
