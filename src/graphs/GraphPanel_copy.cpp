@@ -6,6 +6,7 @@
 #include "common/LiveGraphScale.h"
 #include "graphs/AxisNumbers.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -63,7 +64,7 @@ void graphs::GraphPanel::GF_Dsp_Copy() {
     copyPicture(f.Picture2[2], f.VSDraw7[1]);
     copyPicture(f.Picture2[3], f.VSDraw7[4]);
     for (int k = 0; k <= 8; ++k) {
-        f.Label28[k].setCaption(f.Label3[k].caption());
+        f.Label28[k].setCaption(f.live().Label3[k].caption());
     }
     f.Label29[15].setCaption(f.Label50[45].caption());
 }

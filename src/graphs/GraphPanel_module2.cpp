@@ -2,6 +2,7 @@
 
 #include "common/TestDataCheck.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 
@@ -28,7 +29,7 @@ void graphs::GraphPanel::Graph_Panel_Clear() {
     f.Label35[1].setVisible(false);
     f.SSPanel6[3].setEnabled(false);
     for (int i = 0; i <= 8; ++i) {
-        f.Label3[i].setCaption(QStringLiteral("0"));
+        f.live().Label3[i].setCaption(QStringLiteral("0"));
     }
     // Nobody has rated a minute yet: a 0 would be a rating that enters the results.
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {

@@ -14,6 +14,7 @@
 #include "graphs/PastPlot.h"
 #include "graphs/TrendMarkerPass.h"
 #include "graphs/TrendPlot.h"
+#include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
@@ -174,7 +175,7 @@ void graphs::GraphPanel::WT_Make_Graph2() {
     if (g_Plot_X_Built == 0) {
         f.VSDraw1->setEnabled(true);
         f.VSDraw2->setEnabled(true);
-        f.Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
+        f.live().Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
     }
     g_Plot_X_Built = 1;
 }

@@ -1,6 +1,7 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TimeAxisCaptions.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "store/ShownSeries.h"
 
@@ -15,6 +16,6 @@ void graphs::GraphPanel::Time_Axis_Labels() {
         return;
     }
     for (int k = 0; k <= 8; ++k) {
-        f.Label3[k].setCaption((*captions)[k]);
+        f.live().Label3[k].setCaption((*captions)[k]);
     }
 }

@@ -15,6 +15,7 @@
 #include "graphs/TrendGraphFrame.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -111,7 +112,7 @@ void trendClose(Form2& f) {
     if (g_Plot_X_Built == 0) {
         f.VSDraw1->setEnabled(true);
         f.VSDraw2->setEnabled(true);
-        f.Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
+        f.live().Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
     }
     g_Plot_X_Built = 1;
 }

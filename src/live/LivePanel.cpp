@@ -71,6 +71,8 @@ void LivePanel::makeMarksControls() {
 }
 
 void LivePanel::makeLiveGraphControls() {
+    Label3 = platform::makeControls<platform::Label>(f.SSTab1->page(1), 0, 8);
+    Label20 = new platform::Label(f.SSTab1->page(1));
     Line1 = new platform::Line(f.SSTab1->page(1));
     Line9 = new platform::Line(f.SSTab1->page(1));
 }

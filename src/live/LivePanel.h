@@ -189,6 +189,10 @@ private:
 public:
     // Live graph: plotting, frame and scales, extremes and header labels, time axis, rest overlay,
     // Borg marks.
+    // The time-axis captions under the graphs and the graphs' scale width, which the graph
+    // copies and the past-test graph take too.
+    platform::ControlArray<platform::Label> Label3;
+    platform::Label* Label20 = nullptr;
     // The graph panel's frame lines: the prompt panel is laid out from them.
     platform::Line* Line1 = nullptr;
     platform::Line* Line9 = nullptr;

@@ -66,7 +66,7 @@ void LivePanel::Blu_Make_Graph() {
     if (g_Plot_X_Built == 0) {
         f.VSDraw1->setEnabled(true);
         f.VSDraw2->setEnabled(true);
-        f.Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
+        Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
     }
     g_Plot_X_Built = 1;
 }

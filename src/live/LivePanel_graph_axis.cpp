@@ -50,7 +50,7 @@ void LivePanel::Blu_GF_Time_Show() {
         return;
     }
     for (int k = 0; k <= 8; ++k) {
-        f.Label3[k].setCaption((*captions)[k]);
+        Label3[k].setCaption((*captions)[k]);
     }
 }
 

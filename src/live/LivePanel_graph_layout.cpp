@@ -38,7 +38,7 @@ namespace live {
 // scale-width caption, the frame lines and the header labels stay hidden.
 void LivePanel::layoutLiveGraph() {
     for (int k = 0; k <= 8; ++k) {
-        platform::Label& caption = f.Label3[k];
+        platform::Label& caption = Label3[k];
         caption.setFontAll("ＭＳ Ｐゴシック", 9);
         caption.setAlignment(
             k == 0 ? platform::Label::AlignLeft
@@ -54,9 +54,9 @@ void LivePanel::layoutLiveGraph() {
             const int captionLeft =
                 k == 0 ? left
                        : (k == 8 ? left + width - kCaptionWidth : centre - kCaptionWidth / 2);
-            f.Label3[k].setGeometryTwips(std::max(0, captionLeft), top, kCaptionWidth,
-                                         kCaptionHeight);
-            f.Label3[k].raise();
+            Label3[k].setGeometryTwips(std::max(0, captionLeft), top, kCaptionWidth,
+                                       kCaptionHeight);
+            Label3[k].raise();
         }
         // The graph panel's frame lines: its height beside the graphs, its width under them.
         const int graphTop = f.VSDraw1->topTwips();
@@ -66,7 +66,7 @@ void LivePanel::layoutLiveGraph() {
     });
     Line1->setVisible(false);
     Line9->setVisible(false);
-    f.Label20->setVisible(false);
+    Label20->setVisible(false);
     for (const auto& [index, label] : f.Label30) {
         label->setVisible(false);
     }

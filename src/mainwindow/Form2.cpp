@@ -48,7 +48,7 @@ Form2::Form2() {
     m_Live->connectLiveControl();
     m_Live->makeMarksControls();
     m_Live->connectMarks();
-    makeLiveGraphControls();
+    m_Live->makeLiveGraphControls();
     m_Live->connectLiveGraph();
     m_Live->makeLiveClockControls();
     m_Live->connectLiveClock();

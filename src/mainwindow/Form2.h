@@ -148,7 +148,6 @@ private:
     void makeItemFieldsControls();
     void makeSubTabsControls();
     void makeLiveControlControls();
-    void makeLiveGraphControls();
     void makeLiveSoundControls();
     void makeResultCellsControls();
     void makeRecoveryPanelControls();
@@ -369,10 +368,6 @@ private:
 public:
     // The live walk test's controls and state that other pages, windows and the loading use
     // too; the live panel owns the rest.
-    // The live graph's time-axis captions under the graphs and the graphs' scale width, which
-    // the graph copies and the past-test graph take too.
-    platform::ControlArray<platform::Label> Label3;
-    platform::Label* Label20 = nullptr;
     // The live sample step's value display, which the result cells and reports read.
     platform::ControlArray<platform::Label> Label30;
 

@@ -159,12 +159,6 @@ void Form2::makeLiveControlControls() {
     m_Live->makeLiveControlControls();
 }
 
-void Form2::makeLiveGraphControls() {
-    Label3 = platform::makeControls<platform::Label>(SSTab1->page(1), 0, 8);
-    Label20 = new platform::Label(SSTab1->page(1));
-    m_Live->makeLiveGraphControls();
-}
-
 void Form2::makeLiveSoundControls() {
     m_Live->makeLiveSoundControls();
     m_Graph->makeCursorStepTimers();

@@ -4,6 +4,7 @@
 #include "ReportSources.h"
 #include "common/ReportFieldText.h"
 #include "graphs/EvaluationPages.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
@@ -191,7 +192,7 @@ void ActiveReport16::fillPage(ReportPage& p, const Report16Fields& f, Form2& f2)
     p.setText(f.comment, sourceText(f2.testData().Text3, 0).trimmed());
     p.setText(f.facility, reportFacilityText());
     for (int i = 0; i < 3; ++i) {
-        p.setText(f.axis[i], sourceCaption(f2.Label3, i * 4));
+        p.setText(f.axis[i], sourceCaption(f2.live().Label3, i * 4));
     }
     for (int i = 0; i < 6; ++i) {
         p.setText(f.values[i], copyOrBlank(sourceText(f2.testData().Text12, i), kR16Five));

@@ -7,6 +7,7 @@
 #include "ReportSources.h"
 #include "common/ReportFieldText.h"
 #include "graphs/EvaluationPages.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
@@ -230,7 +231,7 @@ void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
     const QString stop = sourceCaption(f2.Label42, 1).trimmed();
     p.setText(f.walkStop, stop.isEmpty() ? QStringLiteral("歩行中止タイム：__________") : stop);
     for (int i = 0; i < 3; ++i) {
-        p.setText(f.axis[i], sourceCaption(f2.Label3, i * 4));
+        p.setText(f.axis[i], sourceCaption(f2.live().Label3, i * 4));
     }
     // Distance-graph axis, top tick first, in the main window's colours.
     for (int i = 0; i < 10; ++i) {

@@ -3,6 +3,7 @@
 #include "common/LauncherRequests.h"
 #include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
+#include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -131,7 +132,7 @@ void ActiveReport7::fillShownHeader() {
     fillReportTwoPatientRows();
     set(341, [&] { return trimBlanks(f.testData().Combo15->text()); });
     for (int i = 0; i < 9; ++i) {
-        set(r7aTimeAxis[i], [&] { return f.Label3[i].caption(); });
+        set(r7aTimeAxis[i], [&] { return f.live().Label3[i].caption(); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/ReportFieldText.h"
 #include "common/TrendGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/ReportComponent.h"
@@ -57,7 +58,7 @@ void ActiveReport8::fillHeaderBlocks() {
     copy(975, [&] { return trimBlanks(f.testData().Combo15->text()); });
 
     for (int i = 0; i < 9; ++i) {
-        copy(reports::report8::kAxisCaptions[i][0], [&] { return f.Label3[i].caption(); });
+        copy(reports::report8::kAxisCaptions[i][0], [&] { return f.live().Label3[i].caption(); });
     }
 
     // Where a missing value is decided, a source that cannot be read prints the underscores.

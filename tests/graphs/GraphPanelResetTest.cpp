@@ -36,7 +36,7 @@ TEST(GraphPanelReset, PanelClearEmptiesAndLocksThePanel) {
     form.Label35[0].setVisible(true);
     form.Label35[1].setVisible(true);
     for (int i = 0; i <= 8; ++i) {
-        form.Label3[i].setCaption(QStringLiteral("00:01"));
+        form.live().Label3[i].setCaption(QStringLiteral("00:01"));
     }
     for (int i = 0; i <= 74; ++i) {
         form.testData().Text10[i].setText(QStringLiteral("3"));
@@ -66,7 +66,7 @@ TEST(GraphPanelReset, PanelClearEmptiesAndLocksThePanel) {
     EXPECT_FALSE(form.Label35[0].visible());
     EXPECT_FALSE(form.Label35[1].visible());
     for (int i = 0; i <= 8; ++i) {
-        EXPECT_EQ(form.Label3[i].caption(), QStringLiteral("0")) << i;
+        EXPECT_EQ(form.live().Label3[i].caption(), QStringLiteral("0")) << i;
     }
     for (int i = 0; i <= 74; ++i) {
         EXPECT_EQ(form.testData().Text10[i].text(), QString()) << i;
@@ -125,7 +125,7 @@ TEST(GraphPanelReset, AbandoningALiveTestFromTheMenuEmptiesTheGraphPanel) {
     form.SSPanel6[3].setEnabled(true);
     form.VSDraw1->setEnabled(true);
     for (int i = 0; i <= 8; ++i) {
-        form.Label3[i].setCaption(QStringLiteral("00:01"));
+        form.live().Label3[i].setCaption(QStringLiteral("00:01"));
     }
     form.testData().Label38[9].setCaption(QStringLiteral("休憩"));
 
@@ -142,7 +142,7 @@ TEST(GraphPanelReset, AbandoningALiveTestFromTheMenuEmptiesTheGraphPanel) {
 
     EXPECT_FALSE(form.SSPanel6[3].enabled());
     EXPECT_FALSE(form.VSDraw1->enabled());
-    EXPECT_EQ(form.Label3[8].caption(), QStringLiteral("0"));
+    EXPECT_EQ(form.live().Label3[8].caption(), QStringLiteral("0"));
     EXPECT_TRUE(form.testData().Label38[9].caption().isEmpty());
 }
 

@@ -15,6 +15,7 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
@@ -187,7 +188,7 @@ TEST_F(PastGraphWindow, TwoPastPairsAreDrawnOverTheShownTestAndCopied) {
     EXPECT_TRUE(pastCopied(f.Picture2[0], f.VSDraw7[0]));
     EXPECT_TRUE(pastCopied(f.Picture2[2], f.VSDraw7[1]));
     for (int k = 0; k <= 8; ++k) {
-        EXPECT_EQ(f.Label28[k].caption(), f.Label3[k].caption()) << k;
+        EXPECT_EQ(f.Label28[k].caption(), f.live().Label3[k].caption()) << k;
     }
     EXPECT_EQ(f.Label28[0].caption(), "00:00 ");
     EXPECT_EQ(f.Label29[15].caption(), "歩行開始 10:03:00");

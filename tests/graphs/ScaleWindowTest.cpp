@@ -313,7 +313,7 @@ TEST_F(ScaleWindow, StoredRecordingAcrossMidnightShownWholeThenScaledAndListed) 
     EXPECT_EQ(g_View_Sample_Count, 300);
     QStringList timeAxis;
     for (int k = 0; k <= 8; ++k) {
-        timeAxis << form->Label3[k].caption();
+        timeAxis << form->live().Label3[k].caption();
     }
     EXPECT_EQ(timeAxis, QStringList({"00:00 ", "02:30", "05:00", "07:30", "10:00", "12:30", "15:00",
                                      "17:30", "20:00 秒"}));

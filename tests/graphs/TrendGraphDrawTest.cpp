@@ -14,6 +14,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
@@ -515,7 +516,7 @@ TEST_F(TrendGraphDraw, NoValidDataDrawsTheFrameOnlyAndStillClosesTheDrawing) {
     EXPECT_EQ(drawLines(*form->VSDraw1, kDrawGrey, platform::Drawing::Dot).size(), 10u);
     EXPECT_EQ(form->VSDraw1->scaleWidth(), 2000);
     EXPECT_EQ(form->VSDraw1->action(), platform::Drawing::EndDrawing);
-    EXPECT_EQ(form->Label20->caption(), "2000");
+    EXPECT_EQ(form->live().Label20->caption(), "2000");
     EXPECT_EQ(g_Plot_X_Built, 1);
 }
 

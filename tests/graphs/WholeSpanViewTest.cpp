@@ -19,6 +19,7 @@
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
@@ -152,7 +153,7 @@ protected:
     QStringList timeAxis() const {
         QStringList captions;
         for (int k = 0; k <= 8; ++k) {
-            captions << form->Label3[k].caption();
+            captions << form->live().Label3[k].caption();
         }
         return captions;
     }

@@ -226,7 +226,7 @@ TEST_F(LiveGraph, FrameTracesStripAndNowLine) {
     EXPECT_TRUE(verticalAt(strip[1], 20));
     EXPECT_EQ(strip[1].penColor, platform::rgb(0, 0, 255));
 
-    EXPECT_EQ(form->Label20->caption(), "720");
+    EXPECT_EQ(form->live().Label20->caption(), "720");
     EXPECT_EQ(g_Plot_X_Built, 1);
     EXPECT_TRUE(form->VSDraw1->enabled());
     EXPECT_EQ(g_Plot_Spo2[20], 85);
@@ -349,9 +349,9 @@ TEST_F(LiveGraph, RangeRestSetsTheProtocolSpanAndPhaseLines) {
         EXPECT_TRUE(verticalAt(lines[1], 540));
     }
     form->live().Blu_GF_Time_Show();
-    EXPECT_EQ(form->Label3[0].caption(), "00.00");
-    EXPECT_EQ(form->Label3[4].caption(), "06:00");
-    EXPECT_EQ(form->Label3[8].caption(), "12:00 秒");
+    EXPECT_EQ(form->live().Label3[0].caption(), "00.00");
+    EXPECT_EQ(form->live().Label3[4].caption(), "06:00");
+    EXPECT_EQ(form->live().Label3[8].caption(), "12:00 秒");
 }
 
 TEST_F(LiveGraph, ExtremesIntoTheHeaderLabels) {
@@ -467,7 +467,7 @@ TEST_F(LiveGraph, LiveSampleStepRedrawsTheWalk) {
     EXPECT_TRUE(verticalAt(list[list.size() - 2], 180));
     EXPECT_TRUE(verticalAt(list.back(), 540));
     EXPECT_EQ(shapes(*form->VSDraw1, ShapeKind::Line, kSpo2Trace).size(), 34u);
-    EXPECT_EQ(form->Label3[8].caption(), "12:00 秒");
+    EXPECT_EQ(form->live().Label3[8].caption(), "12:00 秒");
     EXPECT_EQ(form->Label30[0].caption(), "96");
     EXPECT_EQ(form->Label30[1].caption(), "94");
     EXPECT_EQ(form->Label30[5].caption(), "2024/05/01");

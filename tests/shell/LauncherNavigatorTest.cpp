@@ -4,6 +4,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "live/LivePanel.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
@@ -184,14 +185,14 @@ TEST_F(LauncherNavigator, LiveEntryAlsoLocksTheMeasurementItem) {
 
 TEST_F(LauncherNavigator, LiveEntryEmptiesTheGraphPanel) {
     Form2& main = Forms::Form2();
-    main.Label3[4].setCaption("00:06");
+    main.live().Label3[4].setCaption("00:06");
     main.SSPanel6[3].setEnabled(true);
     main.VSDraw1->drawLine(0, 0, 10, 10);
     QString axisCaption;
     bool listButton = true;
     std::size_t shapes = 1;
     auto closer = closeWhenShown<Form2>(Forms::Form2, [&](Form2& w) {
-        axisCaption = w.Label3[4].caption();
+        axisCaption = w.live().Label3[4].caption();
         listButton = w.SSPanel6[3].enabled();
         shapes = w.VSDraw1->displayList().size();
     });
