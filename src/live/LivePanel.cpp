@@ -50,6 +50,7 @@ void LivePanel::makeRestLapButtons() {
 }
 
 void LivePanel::makeLiveSampleControls() {
+    Label30 = platform::makeControls<platform::Label>(&f, 0, 8);
     Timer7 = new platform::Timer(&f, 1000, false);
 }
 

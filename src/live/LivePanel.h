@@ -66,6 +66,8 @@ public:
     void System_Timer();
     void Blu_Data_Show();
     int Gap_Filled = 0;
+    // The step's value display, which the result cells and reports read.
+    platform::ControlArray<platform::Label> Label30;
 
     void Blu_Stop_Processing();
 

@@ -53,7 +53,7 @@ void LivePanel::layoutLiveMonitor() {
     f.graph().Label19[15].setAlignment(platform::Label::AlignCenter);
     f.graph().Label19[15].setVisible(false);
 
-    f.Label30[6].setVisible(false);
+    Label30[6].setVisible(false);
 }
 
 // The device indicators and the two elapsed-time read-outs in the monitoring panel, under the

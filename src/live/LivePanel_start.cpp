@@ -188,8 +188,8 @@ void LivePanel::Live_Start_Sequence() {
     QString openStart;
     QString openEnd;
     Live_Port_Open(openStart, openEnd);
-    f.Label30[4].setCaption(platform::clock().today().toString(QStringLiteral("yyyy/MM/dd")));
-    f.Label30[5].setCaption(platform::clock().today().toString(QStringLiteral("yyyy/MM/dd")));
+    Label30[4].setCaption(platform::clock().today().toString(QStringLiteral("yyyy/MM/dd")));
+    Label30[5].setCaption(platform::clock().today().toString(QStringLiteral("yyyy/MM/dd")));
     f.Label34[0].setCaption(QString());
     f.Label41[0].setCaption(QString());
     Live_Panel_Show();

@@ -143,7 +143,6 @@ private:
     void makeEntryFieldsControls();
     void makeTabHandlersControls();
     void makeMenuBarControls();
-    void makeLiveSampleControls();
     void makeTabSwitchControls();
     void makeItemFieldsControls();
     void makeSubTabsControls();
@@ -364,12 +363,6 @@ private:
     void layoutHistoryPage();
     void layoutBorgScaleRow();
     void layoutUnbuiltPages();
-
-public:
-    // The live walk test's controls and state that other pages, windows and the loading use
-    // too; the live panel owns the rest.
-    // The live sample step's value display, which the result cells and reports read.
-    platform::ControlArray<platform::Label> Label30;
 
 public:
     // The walk-test results: the result table on the walk-data page (its cells join Label17,

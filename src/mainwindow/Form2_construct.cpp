@@ -123,11 +123,6 @@ void Form2::makeMenuBarControls() {
     m_Live->makeLiveTimers();
 }
 
-void Form2::makeLiveSampleControls() {
-    Label30 = platform::makeControls<platform::Label>(this, 0, 8);
-    m_Live->makeLiveSampleControls();
-}
-
 void Form2::makeTabSwitchControls() {
     Label35 = platform::makeControls<platform::Label>(SSTab1->page(1), {0, 1});
     VSDraw7 = platform::makeControls<platform::VSDraw>(SSTab1->page(1), {0, 1, 3, 4});

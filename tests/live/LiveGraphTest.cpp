@@ -368,12 +368,12 @@ TEST_F(LiveGraph, ExtremesIntoTheHeaderLabels) {
     g_Spo2_Mean = 95;
     g_Base_Line_Offset = -3;
     form->live().Blu_Analysis_Data();
-    EXPECT_EQ(form->Label30[0].caption(), "97");
-    EXPECT_EQ(form->Label30[1].caption(), "91");
-    EXPECT_EQ(form->Label30[2].caption(), "110");
-    EXPECT_EQ(form->Label30[3].caption(), "80");
-    EXPECT_EQ(form->Label30[7].caption(), "2024/05/01");
-    EXPECT_EQ(form->Label30[8].caption(), "10:00:07");
+    EXPECT_EQ(form->live().Label30[0].caption(), "97");
+    EXPECT_EQ(form->live().Label30[1].caption(), "91");
+    EXPECT_EQ(form->live().Label30[2].caption(), "110");
+    EXPECT_EQ(form->live().Label30[3].caption(), "80");
+    EXPECT_EQ(form->live().Label30[7].caption(), "2024/05/01");
+    EXPECT_EQ(form->live().Label30[8].caption(), "10:00:07");
     EXPECT_EQ(g_Std_Line_Spo2, 92);
     g_Base_Line_Offset = 0;
 }
@@ -468,10 +468,10 @@ TEST_F(LiveGraph, LiveSampleStepRedrawsTheWalk) {
     EXPECT_TRUE(verticalAt(list.back(), 540));
     EXPECT_EQ(shapes(*form->VSDraw1, ShapeKind::Line, kSpo2Trace).size(), 34u);
     EXPECT_EQ(form->live().Label3[8].caption(), "12:00 秒");
-    EXPECT_EQ(form->Label30[0].caption(), "96");
-    EXPECT_EQ(form->Label30[1].caption(), "94");
-    EXPECT_EQ(form->Label30[5].caption(), "2024/05/01");
-    EXPECT_EQ(form->Label30[8].caption(), g_Sample_Time[34]);
+    EXPECT_EQ(form->live().Label30[0].caption(), "96");
+    EXPECT_EQ(form->live().Label30[1].caption(), "94");
+    EXPECT_EQ(form->live().Label30[5].caption(), "2024/05/01");
+    EXPECT_EQ(form->live().Label30[8].caption(), g_Sample_Time[34]);
     EXPECT_TRUE(form->VSDraw2->enabled());
 }
 

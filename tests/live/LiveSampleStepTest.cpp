@@ -90,7 +90,7 @@ protected:
 TEST_F(LiveSampleStep, TheFirstThreeSamplesOnlyFillTheSeriesThenEachSampleIsDrawn) {
     receiveSamples(3);
     EXPECT_EQ(g_Live_Sample_No, 3);
-    EXPECT_EQ(form->Label30[6].caption(), "10:00:01");
+    EXPECT_EQ(form->live().Label30[6].caption(), "10:00:01");
     EXPECT_FALSE(form->VSDraw1->enabled());
     receive("096", "080");
     EXPECT_EQ(g_Live_Sample_No, 4);
