@@ -234,8 +234,6 @@ public:
     platform::ListBox* List2 = nullptr;
     platform::ControlArray<platform::SSPanel> SSPanel6;
     platform::Frame* Frame15 = nullptr;
-    platform::ControlArray<platform::Label> Label34;
-    platform::ControlArray<platform::Label> Label41;
     platform::VSDraw* VSDraw3 = nullptr;
     // The captioned frames that tell the rest marking's buttons from the walk stop's.
     platform::Frame* restMarkerFrame = nullptr;

@@ -95,8 +95,7 @@ void Form2::makeMenuBarControls() {
     List2 = new platform::ListBox(SSTab1->page(1));
     SSPanel6 = platform::makeControls<platform::SSPanel>(SSTab1->page(1), {3});
     Frame15 = new platform::Frame(SSTab1->page(1));
-    Label34 = platform::makeControls<platform::Label>(Frame15, {0});
-    Label41 = platform::makeControls<platform::Label>(Frame15, {0});
+    m_Live->makeValueLabels();
     VSDraw3 = new platform::VSDraw(SSTab1->page(1));
     m_Graph->makeLinkStatusLabels();
     m_Live->makeRestLapButtons();

@@ -634,7 +634,7 @@ TEST_F(LiveMeasure, TheTimeLimitAddsNoSampleWhileItsNoticeWaits) {
         if (samplesWhileShown < 0) {
             clock.advance(120000);
             samplesWhileShown = g_Live_Sample_No;
-            reconnectWhileShown = form.Label50[1].caption() + form.Label34[0].caption();
+            reconnectWhileShown = form.Label50[1].caption() + form.live().Label34[0].caption();
         }
     };
     form.live().Live_Time_Checks();
