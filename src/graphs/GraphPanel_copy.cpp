@@ -6,6 +6,7 @@
 #include "common/LiveGraphScale.h"
 #include "graphs/AxisNumbers.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

@@ -2,6 +2,7 @@
 
 #include "common/TestDataCheck.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 

@@ -14,6 +14,7 @@
 #include "graphs/PastPlot.h"
 #include "graphs/TrendMarkerPass.h"
 #include "graphs/TrendPlot.h"
+#include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"

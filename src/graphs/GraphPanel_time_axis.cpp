@@ -1,6 +1,7 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TimeAxisCaptions.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "store/ShownSeries.h"
 

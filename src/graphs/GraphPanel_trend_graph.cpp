@@ -15,6 +15,7 @@
 #include "graphs/TrendGraphFrame.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"

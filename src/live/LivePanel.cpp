@@ -45,11 +45,17 @@ void LivePanel::makeLiveTimers() {
     Timer16 = new platform::Timer(&f, 500, false);
 }
 
+void LivePanel::makeValueLabels() {
+    Label34 = platform::makeControls<platform::Label>(f.Frame15, {0});
+    Label41 = platform::makeControls<platform::Label>(f.Frame15, {0});
+}
+
 void LivePanel::makeRestLapButtons() {
     SSCommand30 = platform::makeControls<platform::SSCommand>(f.Frame15, 0, 1);
 }
 
 void LivePanel::makeLiveSampleControls() {
+    Label30 = platform::makeControls<platform::Label>(&f, 0, 8);
     Timer7 = new platform::Timer(&f, 1000, false);
 }
 

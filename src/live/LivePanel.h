@@ -42,6 +42,7 @@ public:
     void makeStartButton();
     void makePatientBlinkTimer();
     void makeLiveTimers();
+    void makeValueLabels();
     void makeRestLapButtons();
     void makeLiveSampleControls();
     void makeReopenTimeLabel();
@@ -66,6 +67,11 @@ public:
     void System_Timer();
     void Blu_Data_Show();
     int Gap_Filled = 0;
+    // The step's value display, which the result cells and reports read.
+    platform::ControlArray<platform::Label> Label30;
+    // The live SpO2 (Label34) and pulse (Label41) values in the rest and lap frame.
+    platform::ControlArray<platform::Label> Label34;
+    platform::ControlArray<platform::Label> Label41;
 
     void Blu_Stop_Processing();
 

@@ -41,7 +41,7 @@ namespace live {
 // One beep per beat at the pulse rate shown. Anything else sounding, an alarm or a read-out
 // without a beat stops the beep; the next record with values starts it again.
 void LivePanel::Timer7_Timer() {
-    const QString pulse = f.Label41[0].caption();
+    const QString pulse = Label41[0].caption();
     if (live::pulseReadoutSilent(pulse) || g_Spo2_Alarm != 0 || g_Pulse_Alarm != 0 ||
         g_Alarm2_State == 1 || Timer10->enabled() || Timer25->enabled() || Timer18->enabled() ||
         Timer14->enabled() || Timer27->enabled()) {
@@ -59,7 +59,7 @@ void LivePanel::Timer7_Timer() {
 
 // The alarm repeat: silent for the wait setting, then every 2 seconds while an alarm holds.
 void LivePanel::Timer8_Timer() {
-    const bool holds = live::readoutAlarm(f.Label41[0].caption()) || g_Spo2_Alarm != 0 ||
+    const bool holds = live::readoutAlarm(Label41[0].caption()) || g_Spo2_Alarm != 0 ||
                        g_Pulse_Alarm != 0 || g_Alarm2_State == 1;
     const live::AlarmTick tick = live::alarmTick(g_Alarm_Delay_Count, g_Alarm_Wait_Sec, holds);
     g_Alarm_Delay_Count = tick.count;
@@ -90,7 +90,7 @@ void LivePanel::Timer9_Timer() {
     if (trimBlanks(SSCommand2->caption()) == QStringLiteral("開 始")) {
         Reconnect_Count = 0;
         Timer9->setEnabled(false);
-    } else if (f.Label41[0].caption() == kNoValue) {
+    } else if (Label41[0].caption() == kNoValue) {
         Timer9->setInterval(2000);
         playParameterSound(kAlarm2Slot, g_Alarm2_Sound_File);
     }
@@ -100,11 +100,11 @@ void LivePanel::Timer9_Timer() {
 // The read-outs show red "---" with the reconnect line and blank in turn; every fifth "---"
 // tries the reconnect.
 void LivePanel::Reconnect_Display() {
-    if (f.Label34[0].caption() != kNoValue) {
-        f.Label34[0].setForeColor(kRed);
-        f.Label41[0].setForeColor(kRed);
-        f.Label34[0].setCaption(kNoValue);
-        f.Label41[0].setCaption(kNoValue);
+    if (Label34[0].caption() != kNoValue) {
+        Label34[0].setForeColor(kRed);
+        Label41[0].setForeColor(kRed);
+        Label34[0].setCaption(kNoValue);
+        Label41[0].setCaption(kNoValue);
         f.Label50[1].setForeColor(kRed);
         f.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
         f.Label50[1].setBackStyle(platform::Label::Opaque);
@@ -119,8 +119,8 @@ void LivePanel::Reconnect_Display() {
         }
         return;
     }
-    f.Label34[0].setCaption(QString());
-    f.Label41[0].setCaption(QString());
+    Label34[0].setCaption(QString());
+    Label41[0].setCaption(QString());
     f.Label50[1].setForeColor(platform::syscolor::kButtonFace);
     for (int i = 0; i <= 3; ++i) {
         f.SSPanel5[i].setBackColor(platform::syscolor::kButtonFace);

@@ -60,20 +60,20 @@ void LivePanel::Live_Value_Show() {
 // No value: the read-outs and the probe check blink from record to record, and the alarm
 // sound repeats. The pulse beep stops by itself on the blinking read-out.
 void LivePanel::Live_No_Value_Show(int n) {
-    skipOnFailure([&] { f.Label34[n - 1].setForeColor(kRed); });
-    skipOnFailure([&] { f.Label41[n - 1].setForeColor(kRed); });
+    skipOnFailure([&] { Label34[n - 1].setForeColor(kRed); });
+    skipOnFailure([&] { Label41[n - 1].setForeColor(kRed); });
     for (int i = 0; i <= 3; ++i) {
         skipOnFailure([&] { f.SSPanel5[i].setBackColor(platform::syscolor::kButtonFace); });
     }
     skipOnFailure([&] {
-        if (f.Label34[n - 1].caption() == kProbeBlink) {
-            f.Label34[n - 1].setCaption(QString());
-            f.Label41[n - 1].setCaption(QString());
+        if (Label34[n - 1].caption() == kProbeBlink) {
+            Label34[n - 1].setCaption(QString());
+            Label41[n - 1].setCaption(QString());
             clearLine(f.Label50[1]);
         } else {
             showLine(f.Label50[1], live::probeCheckCaption());
-            f.Label34[n - 1].setCaption(kProbeBlink);
-            f.Label41[n - 1].setCaption(kProbeBlink);
+            Label34[n - 1].setCaption(kProbeBlink);
+            Label41[n - 1].setCaption(kProbeBlink);
         }
     });
     if (g_Alarm2_State != 0) {
@@ -92,17 +92,17 @@ void LivePanel::Live_Limit_Show(int n) {
     skipOnFailure([&] {
         if (f.SSPanel5[0].backColor() == kPanelWithin &&
             f.SSPanel5[1].backColor() == kPanelWithin) {
-            f.Label34[n - 1].setForeColor(kSpo2Normal);
+            Label34[n - 1].setForeColor(kSpo2Normal);
         }
     });
     skipOnFailure([&] {
         if (f.SSPanel5[2].backColor() == kPanelWithin &&
             f.SSPanel5[3].backColor() == kPanelWithin) {
-            f.Label41[n - 1].setForeColor(kPulseNormal);
+            Label41[n - 1].setForeColor(kPulseNormal);
         }
     });
-    skipOnFailure([&] { f.Label34[n - 1].setCaption(QString::number(g_Rx_Spo2)); });
-    skipOnFailure([&] { f.Label41[n - 1].setCaption(QString::number(g_Rx_Pulse)); });
+    skipOnFailure([&] { Label34[n - 1].setCaption(QString::number(g_Rx_Spo2)); });
+    skipOnFailure([&] { Label41[n - 1].setCaption(QString::number(g_Rx_Pulse)); });
 
     const live::LimitAlarms alarms = live::limitAlarms(
         g_Rx_Spo2, g_Rx_Pulse,
@@ -121,8 +121,8 @@ void LivePanel::Live_Limit_Show(int n) {
             f.SSPanel5[high + 1].setBackColor(below ? kPanelPassed : kPanelWithin);
         });
     };
-    lightPanels(0, alarms.spo2 == 1, alarms.spo2 == 2, f.Label34, kSpo2Normal);
-    lightPanels(2, alarms.pulse == 4, alarms.pulse == 8, f.Label41, kPulseNormal);
+    lightPanels(0, alarms.spo2 == 1, alarms.spo2 == 2, Label34, kSpo2Normal);
+    lightPanels(2, alarms.pulse == 4, alarms.pulse == 8, Label41, kPulseNormal);
 
     const int code = alarms.code();
     skipOnFailure([&] {
@@ -136,13 +136,13 @@ void LivePanel::Live_Limit_Show(int n) {
     // next; the SpO2 read-out leads when both values are passed.
     if (code != 0) {
         skipOnFailure([&] {
-            platform::Label& leader = alarms.spo2 != 0 ? f.Label34[n - 1] : f.Label41[n - 1];
+            platform::Label& leader = alarms.spo2 != 0 ? Label34[n - 1] : Label41[n - 1];
             const bool wasRed = leader.foreColor() == kRed;
             if (alarms.spo2 != 0) {
-                f.Label34[n - 1].setForeColor(wasRed ? kSpo2Normal : kRed);
+                Label34[n - 1].setForeColor(wasRed ? kSpo2Normal : kRed);
             }
             if (alarms.pulse != 0) {
-                f.Label41[n - 1].setForeColor(wasRed ? kPulseNormal : kRed);
+                Label41[n - 1].setForeColor(wasRed ? kPulseNormal : kRed);
             }
             if (wasRed) {
                 clearLine(f.Label50[1]);
@@ -160,7 +160,7 @@ void LivePanel::Live_Limit_Show(int n) {
         Timer7->setEnabled(false);
     } else {
         skipOnFailure([&] {
-            if (const auto ms = live::pulseBeepIntervalMs(f.Label41[0].caption().toInt())) {
+            if (const auto ms = live::pulseBeepIntervalMs(Label41[0].caption().toInt())) {
                 setIntervalIfChanged(*Timer7, *ms);
             }
         });

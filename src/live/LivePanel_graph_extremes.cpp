@@ -30,15 +30,15 @@ void LivePanel::Blu_Analysis_Data() {
     // The dates are written by the first drawn sample of a live series; a series whose drawing
     // began at a later count would otherwise be saved without its test date.
     if (g_Live_Sample_No >= 1 && g_Live_Sample_No <= kFirstDrawnCount) {
-        f.Label30[4].setCaption(today);
-        f.Label30[5].setCaption(today);
+        Label30[4].setCaption(today);
+        Label30[5].setCaption(today);
     }
-    f.Label30[7].setCaption(today);
+    Label30[7].setCaption(today);
     const int latest = g_Live_Sample_No - 1;
     if (latest < 0 || latest >= static_cast<int>(g_Sample_Time.size())) {
         return;
     }
-    f.Label30[8].setCaption(g_Sample_Time[latest]);
+    Label30[8].setCaption(g_Sample_Time[latest]);
     if (g_Window_Samples == 0) {
         g_Window_Samples = g_Sample_Count;
     }
@@ -58,10 +58,10 @@ void LivePanel::Blu_Analysis_Data() {
     g_Spo2_Min = result.extremes.spo2Min;
     g_Pulse_Max = result.extremes.pulseMax;
     g_Pulse_Min = result.extremes.pulseMin;
-    f.Label30[0].setCaption(QString::number(g_Spo2_Max));
-    f.Label30[1].setCaption(QString::number(g_Spo2_Min));
-    f.Label30[2].setCaption(QString::number(g_Pulse_Max));
-    f.Label30[3].setCaption(QString::number(g_Pulse_Min));
+    Label30[0].setCaption(QString::number(g_Spo2_Max));
+    Label30[1].setCaption(QString::number(g_Spo2_Min));
+    Label30[2].setCaption(QString::number(g_Pulse_Max));
+    Label30[3].setCaption(QString::number(g_Pulse_Min));
     if (const std::optional<int> level = live::standardLine(
             g_Base_Line_Mode, g_Spo2_Base_Line, g_Spo2_Mean, g_Std_Line_Ref, g_Base_Line_Offset)) {
         g_Std_Line_Spo2 = *level;

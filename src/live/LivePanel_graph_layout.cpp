@@ -68,7 +68,7 @@ void LivePanel::layoutLiveGraph() {
     Line1->setVisible(false);
     Line9->setVisible(false);
     f.graph().Label20->setVisible(false);
-    for (const auto& [index, label] : f.Label30) {
+    for (const auto& [index, label] : Label30) {
         label->setVisible(false);
     }
     for (const int strip : {0, 1, 3, 4}) {

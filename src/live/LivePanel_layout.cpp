@@ -30,8 +30,8 @@ void LivePanel::layoutLiveMonitor() {
     f.Frame15->setGeometryTwips(11100, 0, 4000, 8400);
     f.Frame15->setCaption(" モニタリング");
     f.Frame15->setVisible(false);
-    layoutReadOut(f.Label34[0], 120, kSpo2Normal);
-    layoutReadOut(f.Label41[0], 2060, kPulseNormal);
+    layoutReadOut(Label34[0], 120, kSpo2Normal);
+    layoutReadOut(Label41[0], 2060, kPulseNormal);
     for (int i = 0; i <= 3; ++i) {
         f.SSPanel5[i].setParent(f.Frame15);
         f.SSPanel5[i].setGeometryTwips(120 + i * 940, 1320, 880, 300);
@@ -53,7 +53,7 @@ void LivePanel::layoutLiveMonitor() {
     f.graph().Label19[15].setAlignment(platform::Label::AlignCenter);
     f.graph().Label19[15].setVisible(false);
 
-    f.Label30[6].setVisible(false);
+    Label30[6].setVisible(false);
 }
 
 // The device indicators and the two elapsed-time read-outs in the monitoring panel, under the

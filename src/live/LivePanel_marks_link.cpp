@@ -146,8 +146,8 @@ void LivePanel::Link_Reconnect() {
             }
             label.setBackStyle(platform::Label::Opaque);
             label.setBorderStyle(platform::Label::FixedSingle);
-            f.Label34[0].setCaption(QString());
-            f.Label41[0].setCaption(QString());
+            Label34[0].setCaption(QString());
+            Label41[0].setCaption(QString());
             g_Rx_Watchdog = -2;
             platform::DoEvents();
             if (Forms::Form12_Loaded() && Forms::Form12().PDQComm1->portOpen()) {

@@ -18,10 +18,10 @@ void LivePanel::Live_Readouts_Reset() {
     Label26[0].setCaption(QStringLiteral("00:00"));
     Label26[1].setCaption(QStringLiteral("00:00"));
     f.Frame1[7].setCaption(QStringLiteral("休憩マーカー ［ 0 ］"));
-    f.Label34[0].setCaption(QString());
-    f.Label41[0].setCaption(QString());
-    f.Label34[0].setForeColor(kSpo2Normal);
-    f.Label41[0].setForeColor(kPulseNormal);
+    Label34[0].setCaption(QString());
+    Label41[0].setCaption(QString());
+    Label34[0].setForeColor(kSpo2Normal);
+    Label41[0].setForeColor(kPulseNormal);
     for (int i = 0; i <= 3; ++i) {
         f.SSPanel5[i].setBackColor(platform::syscolor::kButtonFace);
     }

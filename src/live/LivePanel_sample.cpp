@@ -100,7 +100,7 @@ void LivePanel::Blu_Data_Show() {
     if (index <= 2) {
         // The index moves on before events run, so a record taken meanwhile gets the next one.
         g_Live_Sample_No += 1;
-        f.Label30[6].setCaption(store::formatTimeText(g_Sample_Time[0]));
+        Label30[6].setCaption(store::formatTimeText(g_Sample_Time[0]));
         platform::DoEvents();
         f.setMousePointer(platform::Form::DefaultPointer);
         return;

@@ -83,13 +83,13 @@ store::ShownTestFields liveFields(Form2& f) {
 // The dates, times, duration and sample count of the record, in the record's order.
 void setLiveTimes(Form2& f, store::Test_Record& r) {
     r.Reception_Date = formatDateText(trimBlanks(f.testData().Label24[0].caption()));
-    g_Rec_Start_Date = formatDateText(trimBlanks(f.Label30[5].caption()));
+    g_Rec_Start_Date = formatDateText(trimBlanks(f.live().Label30[5].caption()));
     r.Test_Date = g_Rec_Start_Date;
-    g_Rec_End_Date = formatDateText(trimBlanks(f.Label30[7].caption()));
+    g_Rec_End_Date = formatDateText(trimBlanks(f.live().Label30[7].caption()));
     r.End_Date = g_Rec_End_Date;
     if (g_Start_Time_Changed != 0) {
-        g_Rec_Start_Time = formatTimeText(trimBlanks(f.Label30[6].caption()));
-        g_Rec_End_Time = formatTimeText(trimBlanks(f.Label30[8].caption()));
+        g_Rec_Start_Time = formatTimeText(trimBlanks(f.live().Label30[6].caption()));
+        g_Rec_End_Time = formatTimeText(trimBlanks(f.live().Label30[8].caption()));
         g_Start_Time_Changed = 0;
     }
     r.Start_Time = g_Rec_Start_Time;
@@ -131,10 +131,10 @@ bool LivePanel::Blu_Data_PUT() {
     }
     g_List_Reselect_Mode = 1;
     g_Rec_Start_Time = !g_Sample_Time.empty() ? formatTimeText(trimBlanks(g_Sample_Time[0]))
-                                              : formatTimeText(trimBlanks(f.Label30[6].caption()));
-    g_Rec_Start_Date = formatDateText(trimBlanks(f.Label30[5].caption()));
-    g_Rec_End_Time = formatTimeText(trimBlanks(f.Label30[8].caption()));
-    g_Rec_End_Date = formatDateText(trimBlanks(f.Label30[7].caption()));
+                                              : formatTimeText(trimBlanks(Label30[6].caption()));
+    g_Rec_Start_Date = formatDateText(trimBlanks(Label30[5].caption()));
+    g_Rec_End_Time = formatTimeText(trimBlanks(Label30[8].caption()));
+    g_Rec_End_Date = formatDateText(trimBlanks(Label30[7].caption()));
     const QString patientName = f.testData().Text2[1].text();
     const live::LiveFileName names =
         live::freeLiveFileName(g_Data_Folder, patientName, platform::clock().now());
@@ -148,8 +148,7 @@ bool LivePanel::Blu_Data_PUT() {
     const int lastIndex = live::liveLastIndex(span, g_Comm_Interval_Sec);
     std::optional<int> generatedStart;
     if (g_Start_Time_Changed != 0) {
-        generatedStart =
-            platform::dora::Time2Num(formatTimeText(trimBlanks(f.Label30[6].caption())));
+        generatedStart = platform::dora::Time2Num(formatTimeText(trimBlanks(Label30[6].caption())));
     }
     const std::vector<store::Sample_Record> samples = live::liveSampleRecords(
         {g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Sample_Time.asVector()}, lastIndex,

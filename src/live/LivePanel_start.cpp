@@ -188,10 +188,10 @@ void LivePanel::Live_Start_Sequence() {
     QString openStart;
     QString openEnd;
     Live_Port_Open(openStart, openEnd);
-    f.Label30[4].setCaption(platform::clock().today().toString(QStringLiteral("yyyy/MM/dd")));
-    f.Label30[5].setCaption(platform::clock().today().toString(QStringLiteral("yyyy/MM/dd")));
-    f.Label34[0].setCaption(QString());
-    f.Label41[0].setCaption(QString());
+    Label30[4].setCaption(platform::clock().today().toString(QStringLiteral("yyyy/MM/dd")));
+    Label30[5].setCaption(platform::clock().today().toString(QStringLiteral("yyyy/MM/dd")));
+    Label34[0].setCaption(QString());
+    Label41[0].setCaption(QString());
     Live_Panel_Show();
     g_Rest_Marker_Start.fill(0);
     g_Rest_Marker_End.fill(0);
@@ -455,8 +455,8 @@ void LivePanel::Live_Panel_Show() {
                           QStringLiteral(" 秒"));
     f.Label50[0].setVisible(true);
     f.Label50[1].setVisible(true);
-    f.Label34[0].setVisible(true);
-    f.Label41[0].setVisible(true);
+    Label34[0].setVisible(true);
+    Label41[0].setVisible(true);
     SSCommand30[1].setEnabled(false);
     SSCommand30[1].setForeColor(0);
     f.Frame1[8].setEnabled(g_Lap_Timing_Off == 0);
@@ -508,8 +508,8 @@ void LivePanel::Live_Failure(int number) {
             f.graph().SSCommand4->setEnabled(true);
         }
     }
-    f.Label34[0].setVisible(false);
-    f.Label41[0].setVisible(false);
+    Label34[0].setVisible(false);
+    Label41[0].setVisible(false);
     f.graph().Label19[12].setVisible(false);
     // The live clock stops with the measurement, so nothing after the failure is counted.
     for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer11}) {

@@ -32,7 +32,7 @@ Form2::Form2() {
     connectMenuBar();
     m_Reception->makeControls();
     m_Reception->connectHandlers();
-    makeLiveSampleControls();
+    m_Live->makeLiveSampleControls();
     m_Live->connectLiveSample();
     makeTabSwitchControls();
     connectTabSwitch();

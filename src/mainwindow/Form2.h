@@ -139,7 +139,6 @@ private:
     void makeEntryFieldsControls();
     void makeTabHandlersControls();
     void makeMenuBarControls();
-    void makeLiveSampleControls();
     void makeTabSwitchControls();
     void makeItemFieldsControls();
     void makeSubTabsControls();
@@ -225,8 +224,6 @@ public:
     platform::ListBox* List2 = nullptr;
     platform::ControlArray<platform::SSPanel> SSPanel6;
     platform::Frame* Frame15 = nullptr;
-    platform::ControlArray<platform::Label> Label34;
-    platform::ControlArray<platform::Label> Label41;
     platform::VSDraw* VSDraw3 = nullptr;
     platform::ControlArray<platform::SSCommand> SSCommand3;
     platform::ControlArray<platform::CommandButton> Command10;
@@ -344,12 +341,6 @@ private:
     void layoutHistoryPage();
     void layoutBorgScaleRow();
     void layoutUnbuiltPages();
-
-public:
-    // The live walk test's controls and state that other pages, windows and the loading use
-    // too; the live panel owns the rest.
-    // The live sample step's value display, which the result cells and reports read.
-    platform::ControlArray<platform::Label> Label30;
 
 public:
     // The walk-test results: the result table on the walk-data page (its cells join Label17,

@@ -94,8 +94,7 @@ void Form2::makeMenuBarControls() {
     List2 = new platform::ListBox(SSTab1->page(1));
     SSPanel6 = platform::makeControls<platform::SSPanel>(SSTab1->page(1), {3});
     Frame15 = new platform::Frame(SSTab1->page(1));
-    Label34 = platform::makeControls<platform::Label>(Frame15, {0});
-    Label41 = platform::makeControls<platform::Label>(Frame15, {0});
+    m_Live->makeValueLabels();
     VSDraw3 = new platform::VSDraw(SSTab1->page(1));
     m_Graph->makeLinkStatusLabels();
     m_Live->makeRestLapButtons();
@@ -115,11 +114,6 @@ void Form2::makeMenuBarControls() {
     Command14 = new platform::CommandButton(&Frame24[5]);
     Image1 = new platform::Image(this);
     m_Live->makeLiveTimers();
-}
-
-void Form2::makeLiveSampleControls() {
-    Label30 = platform::makeControls<platform::Label>(this, 0, 8);
-    m_Live->makeLiveSampleControls();
 }
 
 void Form2::makeTabSwitchControls() {

@@ -149,6 +149,6 @@ void Form2::Monitoring_Panel_Show() {
     Frame15->raise();
     Label50[0].setVisible(true);
     Label50[1].setVisible(true);
-    Label34[0].setVisible(true);
-    Label41[0].setVisible(true);
+    live().Label34[0].setVisible(true);
+    live().Label41[0].setVisible(true);
 }

@@ -4,6 +4,7 @@
 #include "common/Module1_Time.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "live/LivePanel.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -33,10 +34,10 @@ void Module1::MinMax_Header_Show() {
 
 void Form2::showExtremesAndTimes() {
     shell::skipOnFailure([&] {
-        Label30[0].setCaption(QString::number(g_Spo2_Max));
-        Label30[2].setCaption(QString::number(g_Pulse_Max));
-        Label30[1].setCaption(QString::number(g_Spo2_Min));
-        Label30[3].setCaption(QString::number(g_Pulse_Min));
+        live().Label30[0].setCaption(QString::number(g_Spo2_Max));
+        live().Label30[2].setCaption(QString::number(g_Pulse_Max));
+        live().Label30[1].setCaption(QString::number(g_Spo2_Min));
+        live().Label30[3].setCaption(QString::number(g_Pulse_Min));
     });
     if (const std::optional<int> level =
             analysis::standardLineLevel({g_Base_Line_Mode, g_Spo2_Base_Line, g_Spo2_Mean,

@@ -1,6 +1,7 @@
 #include "analysis/ResultPublishing.h"
 #include "common/LauncherRequests.h"
 #include "common/SkipOnFailure.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 
@@ -11,7 +12,7 @@ namespace {
 platform::Label& applierLabel(const LabelWrite& w) {
     switch (w.target) {
         case LabelTarget::Form2Label30:
-            return Forms::Form2().Label30[w.index];
+            return Forms::Form2().live().Label30[w.index];
         case LabelTarget::Form2Label46:
             return Forms::Form2().Label46[w.index];
         case LabelTarget::Form11Label15:

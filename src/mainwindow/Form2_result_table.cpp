@@ -1,5 +1,6 @@
 #include <QSize>
 
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Twips.h"
 
@@ -152,6 +153,6 @@ void Form2::layoutResultTable() {
         Label17[i].setVisible(false);
     }
     for (int i = 0; i <= 3; ++i) {
-        Label30[i].setVisible(false);
+        live().Label30[i].setVisible(false);
     }
 }

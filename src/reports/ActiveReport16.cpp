@@ -5,6 +5,7 @@
 #include "common/ReportFieldText.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"

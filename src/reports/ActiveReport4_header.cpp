@@ -3,6 +3,7 @@
 
 #include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
+#include "live/LivePanel.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/OverviewPage.h"
@@ -35,7 +36,7 @@ ListSource listSource() {
                 }};
     }
     Form2& f = Forms::Form2();
-    return {&f.Label11, &f.Label17, [&f](int i) { return f.Label30[i].caption(); }};
+    return {&f.Label11, &f.Label17, [&f](int i) { return f.live().Label30[i].caption(); }};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"

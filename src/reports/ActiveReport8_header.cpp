@@ -3,6 +3,7 @@
 #include "common/ReportFieldText.h"
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/ReportComponent.h"

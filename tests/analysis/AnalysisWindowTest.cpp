@@ -11,6 +11,7 @@
 #include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -108,10 +109,10 @@ TEST_F(AnalysisWindow, TheShownTestFillsTheResultTableAndTheStores) {
     for (const auto& [i, text] : cells) {
         EXPECT_EQ(f.Label17[i].caption(), text) << i;
     }
-    EXPECT_EQ(f.Label30[0].caption(), "99");
-    EXPECT_EQ(f.Label30[1].caption(), "85");
-    EXPECT_EQ(f.Label30[2].caption(), "130");
-    EXPECT_EQ(f.Label30[3].caption(), "62");
+    EXPECT_EQ(f.live().Label30[0].caption(), "99");
+    EXPECT_EQ(f.live().Label30[1].caption(), "85");
+    EXPECT_EQ(f.live().Label30[2].caption(), "130");
+    EXPECT_EQ(f.live().Label30[3].caption(), "62");
     EXPECT_EQ(f.Label46[12].caption(), "97");
     EXPECT_EQ(f.Label46[13].caption(), "70");
     EXPECT_EQ(g_Base_Spo2, 97);
@@ -159,8 +160,8 @@ TEST_F(AnalysisWindow, ThreePastTestsFillThePastColumnAndTheirHistorySlots) {
     for (const int i : f.Label17.indices()) {
         open[i] = f.Label17[i].caption();
     }
-    const std::vector<QString> window{f.Label30[0].caption(), f.Label30[1].caption(),
-                                      f.Label30[2].caption(), f.Label30[3].caption()};
+    const std::vector<QString> window{f.live().Label30[0].caption(), f.live().Label30[1].caption(),
+                                      f.live().Label30[2].caption(), f.live().Label30[3].caption()};
 
     const testsupport::PastPair past[] = {{1, "3", "6", "3", "2010/04/01", 89},
                                           {1, "2", "6", "2", "2020/01/01", 88},
@@ -192,7 +193,7 @@ TEST_F(AnalysisWindow, ThreePastTestsFillThePastColumnAndTheirHistorySlots) {
         }
     }
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(f.Label30[i].caption(), window[i]) << "the open test's window extremes";
+        EXPECT_EQ(f.live().Label30[i].caption(), window[i]) << "the open test's window extremes";
     }
     EXPECT_EQ(g_Base_Spo2, 97);
 }

@@ -9,6 +9,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "shell/Form11.h"
@@ -77,8 +78,8 @@ TEST(StoredTestWindow, OpenedPairIsCutAroundItsWalkStartAndAnalysed) {
     EXPECT_EQ(f.Label46[13].caption(), "70");
     EXPECT_EQ(g_Spo2_Recovery_Index, 720);
     EXPECT_EQ(g_Pulse_Recovery_Index, 720);
-    EXPECT_EQ(f.Label30[1].caption(), "85");
-    EXPECT_EQ(f.Label30[2].caption(), "130");
+    EXPECT_EQ(f.live().Label30[1].caption(), "85");
+    EXPECT_EQ(f.live().Label30[2].caption(), "130");
     EXPECT_EQ(launcher.Label15[8].caption(), "酸素なし( L/min)");
     EXPECT_EQ(launcher.Label17[22].caption(), "_______");
     EXPECT_EQ(launcher.Label17[40].caption(), "420");

@@ -14,6 +14,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -131,10 +132,10 @@ TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
     EXPECT_TRUE(f.graph().SSCommand7->isEnabled());
 
     // The window's extremes and times; the sample at 50 lies before the window.
-    EXPECT_EQ(f.Label30[0].caption(), "97");
-    EXPECT_EQ(f.Label30[1].caption(), "85");
-    EXPECT_EQ(f.Label30[2].caption(), "120");
-    EXPECT_EQ(f.Label30[3].caption(), "40");
+    EXPECT_EQ(f.live().Label30[0].caption(), "97");
+    EXPECT_EQ(f.live().Label30[1].caption(), "85");
+    EXPECT_EQ(f.live().Label30[2].caption(), "120");
+    EXPECT_EQ(f.live().Label30[3].caption(), "40");
     EXPECT_EQ(g_Std_Line_Spo2, 90);
     EXPECT_EQ(f.Label11[4].caption(), "検査日 ： 2015年03月09日");
     EXPECT_EQ(f.Label11[6].caption(), "終了時刻 ： 10時20分00秒");

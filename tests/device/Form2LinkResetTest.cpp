@@ -111,7 +111,7 @@ TEST_F(LinkReset, LinkCheckSendsItsTextAndTurnsTheLabelRed) {
 TEST_F(LinkReset, ReconnectReopensThePort) {
     form.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
     form.Frame1[9].setVisible(true);
-    form.Label34[0].setCaption("97");
+    form.live().Label34[0].setCaption("97");
     g_Rx_Watchdog = 30;
     ASSERT_TRUE(testsupport::click(form.Label50[1]));
     const QByteArray reconnect("ATZ\r\n");
@@ -119,7 +119,7 @@ TEST_F(LinkReset, ReconnectReopensThePort) {
     EXPECT_TRUE(form.reception().PDQComm2->portOpen());
     EXPECT_EQ(form.Label50[1].caption(), QStringLiteral("<<<   接続中  >>>"));
     EXPECT_FALSE(form.Frame1[9].visible());
-    EXPECT_TRUE(form.Label34[0].caption().isEmpty());
+    EXPECT_TRUE(form.live().Label34[0].caption().isEmpty());
     EXPECT_EQ(g_Rx_Watchdog, -2);
 
     // Offered no longer: a further click does nothing.
@@ -169,7 +169,7 @@ TEST_F(LinkReset, AReconnectFailureBoxIsNeverStackedOnItself) {
     form.reception().PDQComm2->setPortOpen(false);
     mapPorts({{3, testsupport::pathInProgramFolder(QStringLiteral("unplugged"))}});
     form.live().SSCommand2->setCaption(QStringLiteral("測定中"));
-    form.Label34[0].setCaption(QStringLiteral("97"));
+    form.live().Label34[0].setCaption(QStringLiteral("97"));
     g_Rx_Error_Wait_Sec = 10;
     g_Rx_Watchdog = 30;
     form.live().Timer9->setEnabled(true);

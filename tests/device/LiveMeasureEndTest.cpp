@@ -321,9 +321,9 @@ TEST_F(LiveMeasure, ASaveThatFailedKeepsTheMeasurementForTheNextSave) {
             g_Sample_Spo2[k] = 90 + k;
             g_Sample_Time[k] = QStringLiteral("10:00:0%1").arg(k);
         }
-        form.Label30[5].setCaption(QStringLiteral("2026/05/01"));
-        form.Label30[7].setCaption(QStringLiteral("2026/05/01"));
-        form.Label30[8].setCaption(QStringLiteral("10:00:04"));
+        form.live().Label30[5].setCaption(QStringLiteral("2026/05/01"));
+        form.live().Label30[7].setCaption(QStringLiteral("2026/05/01"));
+        form.live().Label30[8].setCaption(QStringLiteral("10:00:04"));
         if (end == End::Automatic) {
             plannedTimeOver(QStringLiteral("00:12:31"));
         } else {
@@ -397,9 +397,9 @@ TEST_F(LiveMeasure, AnEmptyLapLengthNeverStopsTheOperatorsSave) {
         g_Sample_Time[k] = QStringLiteral("10:00:0%1").arg(k);
     }
     g_Live_Sample_No = 3;
-    form.Label30[5].setCaption(QStringLiteral("2026/05/01"));
-    form.Label30[7].setCaption(QStringLiteral("2026/05/01"));
-    form.Label30[8].setCaption(QStringLiteral("10:00:02"));
+    form.live().Label30[5].setCaption(QStringLiteral("2026/05/01"));
+    form.live().Label30[7].setCaption(QStringLiteral("2026/05/01"));
+    form.live().Label30[8].setCaption(QStringLiteral("10:00:02"));
     const QString goodFolder = g_Data_Folder;
     QFile blocker(testsupport::pathInProgramFolder("blocked"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -622,9 +622,9 @@ TEST_F(LiveMeasure, TheTimeLimitAddsNoSampleWhileItsNoticeWaits) {
         g_Sample_Time[k] = live::stampText(36000 + k);
     }
     g_Live_Sample_No = received;
-    form.Label30[5].setCaption(QStringLiteral("2026/05/01"));
-    form.Label30[7].setCaption(QStringLiteral("2026/05/01"));
-    form.Label30[8].setCaption(g_Sample_Time[received - 1]);
+    form.live().Label30[5].setCaption(QStringLiteral("2026/05/01"));
+    form.live().Label30[7].setCaption(QStringLiteral("2026/05/01"));
+    form.live().Label30[8].setCaption(g_Sample_Time[received - 1]);
     g_Run_Mode = 4;
     // As the receive handler leaves it after the last frame.
     g_Rx_Link_No = 1;
@@ -634,7 +634,7 @@ TEST_F(LiveMeasure, TheTimeLimitAddsNoSampleWhileItsNoticeWaits) {
         if (samplesWhileShown < 0) {
             clock.advance(120000);
             samplesWhileShown = g_Live_Sample_No;
-            reconnectWhileShown = form.Label50[1].caption() + form.Label34[0].caption();
+            reconnectWhileShown = form.Label50[1].caption() + form.live().Label34[0].caption();
         }
     };
     form.live().Live_Time_Checks();

@@ -218,8 +218,8 @@ TEST_F(LiveWalkEndToEnd, AnUnpluggedOximeterIsToldAndNothingIsMadeUp) {
     for (int tenth = 0; tenth < 600; ++tenth) {
         clock.advance(100);
         const bool told = form.Label50[1].caption() == QStringLiteral("<<<　 再接続  >>>") &&
-                          form.Label34[0].caption() == QStringLiteral("---") &&
-                          form.Label41[0].caption() == QStringLiteral("---");
+                          form.live().Label34[0].caption() == QStringLiteral("---") &&
+                          form.live().Label41[0].caption() == QStringLiteral("---");
         if (told && toldAfterTenths < 0) {
             toldAfterTenths = tenth;
         }
@@ -277,8 +277,8 @@ TEST_F(LiveWalkEndToEnd, AnAutomaticEndOnASteadyLinkShowsNoLostLink) {
         if (!watching) {
             return;
         }
-        const bool lost = form.Label34[0].caption() == QStringLiteral("---") ||
-                          form.Label41[0].caption() == QStringLiteral("---") ||
+        const bool lost = form.live().Label34[0].caption() == QStringLiteral("---") ||
+                          form.live().Label41[0].caption() == QStringLiteral("---") ||
                           form.Label50[1].caption().contains(QStringLiteral("再接続"));
         if (lost) {
             told.append(form.Label50[46].visible() ? form.Label50[46].caption()
@@ -299,7 +299,8 @@ TEST_F(LiveWalkEndToEnd, AnAutomaticEndOnASteadyLinkShowsNoLostLink) {
     dialogs.whileNoticeShown = [&] { watching = false; };
 
     startMeasuring();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return form.Label34[0].caption().toInt() > 0; }, 5000))
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return form.live().Label34[0].caption().toInt() > 0; }, 5000))
         << "the first record is shown";
     watching = true;
     runUntil([&] { return form.live().SSCommand2->caption() == QStringLiteral("開 始"); }, 400);

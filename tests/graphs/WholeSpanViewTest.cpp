@@ -19,6 +19,7 @@
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
@@ -201,8 +202,8 @@ TEST_F(SpanView, SwitchToTheWholeRecordingAndBack) {
     showGraphPage();
     // The extremes (SpO2 high and low, pulse high and low) and the length of the window shown.
     const auto header = [this] {
-        return QStringList{form->Label30[0].caption(), form->Label30[1].caption(),
-                           form->Label30[2].caption(), form->Label30[3].caption(),
+        return QStringList{form->live().Label30[0].caption(), form->live().Label30[1].caption(),
+                           form->live().Label30[2].caption(), form->live().Label30[3].caption(),
                            form->Label17[23].caption()};
     };
     for (const WayBack& way : waysBack()) {

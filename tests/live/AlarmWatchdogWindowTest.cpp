@@ -24,8 +24,8 @@ protected:
         g_Pulse_Sound_File = " P_S.wav ";
         g_Alarm1_Sound_File = "Limit_1.wav";
         g_Alarm2_Sound_File = "Level2.wav";
-        form->Label34[0].setCaption("97");
-        form->Label41[0].setCaption("75");
+        form->live().Label34[0].setCaption("97");
+        form->live().Label41[0].setCaption("75");
     }
     std::vector<int> timesOf(const QString& file) const {
         std::vector<int> result;
@@ -50,7 +50,7 @@ TEST_F(AlarmWatchdogWindow, PulseBeepFollowsThePulseRate) {
     EXPECT_EQ(heard(), expected);
     EXPECT_TRUE(form->Label50[1].caption().isEmpty());
 
-    form->Label41[0].setCaption("64");
+    form->live().Label41[0].setCaption("64");
     clock->advance(800);
     EXPECT_EQ(form->live().Timer7->interval(), 938);
 
@@ -64,8 +64,8 @@ TEST_F(AlarmWatchdogWindow, PulseBeepFollowsThePulseRate) {
 
 TEST_F(AlarmWatchdogWindow, PulseBeepStopsForEveryReasonToBeSilent) {
     const std::vector<std::function<void()>> reasons = {
-        [&] { form->Label41[0].setCaption("---"); },
-        [&] { form->Label41[0].setCaption("sss"); },
+        [&] { form->live().Label41[0].setCaption("---"); },
+        [&] { form->live().Label41[0].setCaption("sss"); },
         [&] { g_Spo2_Alarm = 2; },
         [&] { g_Pulse_Alarm = 4; },
         [&] { g_Alarm2_State = 1; },
@@ -76,7 +76,7 @@ TEST_F(AlarmWatchdogWindow, PulseBeepStopsForEveryReasonToBeSilent) {
     };
     for (size_t i = 0; i < reasons.size(); ++i) {
         SCOPED_TRACE(i);
-        form->Label41[0].setCaption("75");
+        form->live().Label41[0].setCaption("75");
         g_Spo2_Alarm = g_Pulse_Alarm = g_Alarm2_State = 0;
         g_Countdown_Chimes = 3600;
         form->live().Prompt_Shown = 1;  // the chimes stay silent if they run
@@ -147,7 +147,7 @@ TEST_F(AlarmWatchdogWindow, SoundsNamedOutsideTheProgramFolderAreNotPlayed) {
 TEST_F(AlarmWatchdogWindow, ConnectionDelaysTheFirstAlarm) {
     g_Alarm_Wait_Sec = 10;
     g_Alarm_Delay_Count = -30;
-    form->Label41[0].setCaption("xxx");
+    form->live().Label41[0].setCaption("xxx");
     form->live().Timer8->setInterval(1000);
     form->live().Timer8->setEnabled(true);
     clock->advance(21000);
@@ -166,16 +166,16 @@ TEST_F(AlarmWatchdogWindow, SilentDeviceDuringTheMeasurement) {
     form->live().Timer9->setInterval(500);
     form->live().Timer9->setEnabled(true);
     clock->advance(5500);
-    EXPECT_EQ(form->Label34[0].caption(), "97");
+    EXPECT_EQ(form->live().Label34[0].caption(), "97");
     clock->advance(500);
-    EXPECT_EQ(form->Label34[0].caption(), "---");
-    EXPECT_EQ(form->Label41[0].foreColor(), kRed);
+    EXPECT_EQ(form->live().Label34[0].caption(), "---");
+    EXPECT_EQ(form->live().Label41[0].foreColor(), kRed);
     EXPECT_EQ(form->Label50[1].caption(), QStringLiteral("<<<　 再接続  >>>"));
     EXPECT_FALSE(form->live().Timer8->enabled());
     EXPECT_EQ(form->live().Reconnect_Count, 1);
     clock->advance(2000);
-    EXPECT_TRUE(form->Label34[0].caption().isEmpty());
-    EXPECT_TRUE(form->Label41[0].caption().isEmpty());
+    EXPECT_TRUE(form->live().Label34[0].caption().isEmpty());
+    EXPECT_TRUE(form->live().Label41[0].caption().isEmpty());
     clock->advance(12000);
     EXPECT_EQ(form->live().Reconnect_Count, 4);
     EXPECT_EQ(timesOf("Level2.wav"), (std::vector<int>{6000, 10000, 14000, 18000}));
@@ -199,7 +199,7 @@ TEST_F(AlarmWatchdogWindow, WatchdogStopsOnceTheTestHasEnded) {
         clock->advance(500);
         g_Rx_Watchdog = 0;
     }
-    EXPECT_EQ(form->Label34[0].caption(), "97");
+    EXPECT_EQ(form->live().Label34[0].caption(), "97");
     EXPECT_EQ(form->live().Timer9->interval(), 500);
 
     form->live().SSCommand2->setCaption("開 始");

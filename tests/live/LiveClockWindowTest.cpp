@@ -427,10 +427,10 @@ protected:
         form->testData().Text2[1].setText(" 山田 ");
         form->testData().Text2[0].setText(" 0012 ");
         form->testData().Label24[0].setCaption("2024/04/20");
-        form->Label30[5].setCaption("2024/05/01");
-        form->Label30[7].setCaption("2024/05/01");
-        form->Label30[6].setCaption("10:00:00");
-        form->Label30[8].setCaption("10:00:20");
+        form->live().Label30[5].setCaption("2024/05/01");
+        form->live().Label30[7].setCaption("2024/05/01");
+        form->live().Label30[6].setCaption("10:00:00");
+        form->live().Label30[8].setCaption("10:00:20");
         for (int k = 0; k <= 10; ++k) {
             g_Sample_Spo2[k] = 90 + k;
             g_Sample_Pulse[k] = 60 + k;
@@ -524,7 +524,7 @@ TEST_F(LiveSaveWindow, UnansweredBorgPromptsTakeNoPartInTheSavedTestsResults) {
     // As the live pass leaves them for 3/6/3 minutes at 2 s.
     g_Sample_Interval = 2;
     g_Post_Rest_Samples = 90;
-    form->Label30[8].setCaption("10:12:00");
+    form->live().Label30[8].setCaption("10:12:00");
     clock->setNow(QDateTime(QDate(2024, 5, 1), QTime(10, 12, 5)));
     // Kept in the parameter file, which an opening reads again.
     g_Borg_Chest_Display = 100;
@@ -616,9 +616,9 @@ TEST_F(LiveSaveWindow, FailedSaveKeepsThePreRegisteredPatient) {
 }
 
 TEST_F(LiveSaveWindow, SaveAcrossMidnight) {
-    form->Label30[7].setCaption("2024/05/02");
-    form->Label30[6].setCaption("23:59:50");
-    form->Label30[8].setCaption("00:00:10");
+    form->live().Label30[7].setCaption("2024/05/02");
+    form->live().Label30[6].setCaption("23:59:50");
+    form->live().Label30[8].setCaption("00:00:10");
     g_Comm_Interval_Sec = 1;
     for (int k = 0; k <= 20; ++k) {
         g_Sample_Time[k] = live::stampText((86390 + k) % 86400);

@@ -368,12 +368,12 @@ TEST_F(LiveGraph, ExtremesIntoTheHeaderLabels) {
     g_Spo2_Mean = 95;
     g_Base_Line_Offset = -3;
     form->live().Blu_Analysis_Data();
-    EXPECT_EQ(form->Label30[0].caption(), "97");
-    EXPECT_EQ(form->Label30[1].caption(), "91");
-    EXPECT_EQ(form->Label30[2].caption(), "110");
-    EXPECT_EQ(form->Label30[3].caption(), "80");
-    EXPECT_EQ(form->Label30[7].caption(), "2024/05/01");
-    EXPECT_EQ(form->Label30[8].caption(), "10:00:07");
+    EXPECT_EQ(form->live().Label30[0].caption(), "97");
+    EXPECT_EQ(form->live().Label30[1].caption(), "91");
+    EXPECT_EQ(form->live().Label30[2].caption(), "110");
+    EXPECT_EQ(form->live().Label30[3].caption(), "80");
+    EXPECT_EQ(form->live().Label30[7].caption(), "2024/05/01");
+    EXPECT_EQ(form->live().Label30[8].caption(), "10:00:07");
     EXPECT_EQ(g_Std_Line_Spo2, 92);
     g_Base_Line_Offset = 0;
 }

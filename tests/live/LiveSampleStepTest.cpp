@@ -90,7 +90,7 @@ protected:
 TEST_F(LiveSampleStep, TheFirstThreeSamplesOnlyFillTheSeriesThenEachSampleIsDrawn) {
     receiveSamples(3);
     EXPECT_EQ(g_Live_Sample_No, 3);
-    EXPECT_EQ(form->Label30[6].caption(), "10:00:01");
+    EXPECT_EQ(form->live().Label30[6].caption(), "10:00:01");
     EXPECT_FALSE(form->VSDraw1->enabled());
     receive("096", "080");
     EXPECT_EQ(g_Live_Sample_No, 4);
@@ -98,8 +98,8 @@ TEST_F(LiveSampleStep, TheFirstThreeSamplesOnlyFillTheSeriesThenEachSampleIsDraw
     EXPECT_EQ(g_Sample_Spo2[3], 96);
     EXPECT_EQ(g_Sample_Pulse[3], 80);
     EXPECT_EQ(g_Sample_Time[3], "10:00:04");
-    EXPECT_EQ(form->Label34[0].caption(), "96");
-    EXPECT_EQ(form->Label41[0].caption(), "80");
+    EXPECT_EQ(form->live().Label34[0].caption(), "96");
+    EXPECT_EQ(form->live().Label41[0].caption(), "80");
 }
 
 TEST_F(LiveSampleStep, ARecordTakenWhileTheFirstSamplesLetEventsRunGetsItsOwnIndex) {
@@ -157,7 +157,7 @@ TEST_F(LiveSampleStep, ASecondRecordWithinTheSameSecondIsShownButNotStored) {
     receiveNow(record("099", "065"));
     EXPECT_EQ(g_Live_Sample_No, 5);
     EXPECT_EQ(g_Sample_Spo2[4], 97);
-    EXPECT_EQ(form->Label34[0].caption(), "99");
+    EXPECT_EQ(form->live().Label34[0].caption(), "99");
 }
 
 TEST_F(LiveSampleStep, NoSpo2KeepsThePulseAndShowsTheProbeCheck) {
@@ -166,7 +166,7 @@ TEST_F(LiveSampleStep, NoSpo2KeepsThePulseAndShowsTheProbeCheck) {
     EXPECT_EQ(g_Sample_Spo2[4], 255);
     EXPECT_EQ(g_Sample_Pulse[4], 72);
     EXPECT_EQ(g_Rx_Lf_Pos, 0) << "the text reader stops at a record without SpO2";
-    EXPECT_EQ(form->Label34[0].caption(), "sss");
+    EXPECT_EQ(form->live().Label34[0].caption(), "sss");
     EXPECT_EQ(form->Label50[1].caption(), "［ プローブ確認　］");
     EXPECT_EQ(form->Label50[1].foreColor(), kStepRed);
     for (int i = 0; i <= 3; ++i) {
@@ -176,12 +176,12 @@ TEST_F(LiveSampleStep, NoSpo2KeepsThePulseAndShowsTheProbeCheck) {
     EXPECT_EQ(form->live().Timer8->interval(), 2000);
 
     receive("---", "---");
-    EXPECT_EQ(form->Label34[0].caption(), "");
-    EXPECT_EQ(form->Label41[0].caption(), "");
+    EXPECT_EQ(form->live().Label34[0].caption(), "");
+    EXPECT_EQ(form->live().Label41[0].caption(), "");
     EXPECT_EQ(form->Label50[1].caption(), "");
     EXPECT_EQ(form->Label50[1].backStyle(), platform::Label::Transparent);
     receive("---", "---");
-    EXPECT_EQ(form->Label34[0].caption(), "sss");
+    EXPECT_EQ(form->live().Label34[0].caption(), "sss");
 }
 
 TEST_F(LiveSampleStep, TheProbeAlarmStaysSilentWhileMutedOrOff) {
@@ -222,22 +222,22 @@ TEST_F(LiveSampleStep, ALimitAlarmBlinksTheValueWithTheAlarmLine) {
     EXPECT_EQ(form->Label50[1].caption(), "［    PR 高値    ］");
     EXPECT_EQ(form->SSPanel5[2].backColor(), kPassed);
     EXPECT_EQ(form->SSPanel5[3].backColor(), kWithin);
-    EXPECT_EQ(form->Label41[0].foreColor(), kStepRed);
-    EXPECT_EQ(form->Label34[0].foreColor(), kSpo2Normal);
+    EXPECT_EQ(form->live().Label41[0].foreColor(), kStepRed);
+    EXPECT_EQ(form->live().Label34[0].foreColor(), kSpo2Normal);
     EXPECT_TRUE(form->live().Timer8->enabled());
     EXPECT_FALSE(form->live().Timer7->enabled());
 
     receive("095", "131");
-    EXPECT_EQ(form->Label41[0].foreColor(), kPulseNormal);
+    EXPECT_EQ(form->live().Label41[0].foreColor(), kPulseNormal);
     EXPECT_EQ(form->Label50[1].caption(), "");
     receive("095", "131");
-    EXPECT_EQ(form->Label41[0].foreColor(), kStepRed);
+    EXPECT_EQ(form->live().Label41[0].foreColor(), kStepRed);
     EXPECT_EQ(form->Label50[1].caption(), "［    PR 高値    ］");
 
     // Values back within the lines: the alarm stops and the pulse beats again.
     receive("095", "075");
     EXPECT_EQ(form->Label50[1].caption(), "");
-    EXPECT_EQ(form->Label41[0].foreColor(), kPulseNormal);
+    EXPECT_EQ(form->live().Label41[0].foreColor(), kPulseNormal);
     EXPECT_EQ(form->SSPanel5[2].backColor(), kWithin);
     EXPECT_FALSE(form->live().Timer8->enabled());
     EXPECT_EQ(g_Alarm_Delay_Count, 0);
@@ -250,12 +250,12 @@ TEST_F(LiveSampleStep, TheFirstValuesAfterNoValueBlinkFromTheRedReadOut) {
     receiveSamples(4);
     receive("---", "---");
     receive("085", "045");
-    EXPECT_EQ(form->Label34[0].foreColor(), kSpo2Normal);
-    EXPECT_EQ(form->Label41[0].foreColor(), kPulseNormal);
+    EXPECT_EQ(form->live().Label34[0].foreColor(), kSpo2Normal);
+    EXPECT_EQ(form->live().Label41[0].foreColor(), kPulseNormal);
     EXPECT_EQ(form->Label50[1].caption(), "");
     receive("085", "045");
-    EXPECT_EQ(form->Label34[0].foreColor(), kStepRed);
-    EXPECT_EQ(form->Label41[0].foreColor(), kStepRed);
+    EXPECT_EQ(form->live().Label34[0].foreColor(), kStepRed);
+    EXPECT_EQ(form->live().Label41[0].foreColor(), kStepRed);
     EXPECT_EQ(form->Label50[1].caption(), "［ SpO2 低,PR 低 ］");
     EXPECT_EQ(form->SSPanel5[1].backColor(), kPassed);
     EXPECT_EQ(form->SSPanel5[3].backColor(), kPassed);
@@ -272,7 +272,7 @@ TEST_F(LiveSampleStep, RecordsOfAnInactiveLinkAreShownButNotStored) {
     g_Link_Active[1] = 0;
     receive("091", "088");
     EXPECT_EQ(g_Live_Sample_No, 4);
-    EXPECT_EQ(form->Label34[0].caption(), "91");
+    EXPECT_EQ(form->live().Label34[0].caption(), "91");
 }
 
 TEST_F(LiveSampleStep, ARecordWithoutALinkNumberEmptiesThePortInput) {
@@ -282,7 +282,7 @@ TEST_F(LiveSampleStep, ARecordWithoutALinkNumberEmptiesThePortInput) {
     receiveNow(record("097", "072", 7));
     EXPECT_EQ(g_Rx_Record, "0");
     EXPECT_EQ(g_Live_Sample_No, 0);
-    EXPECT_EQ(form->Label34[0].caption(), "---");
+    EXPECT_EQ(form->live().Label34[0].caption(), "---");
 }
 
 // The port carries the download then: no record is a sample, shown or stored, not even the
@@ -294,7 +294,7 @@ TEST_F(LiveSampleStep, RecordsDuringAMemoryDownloadChangeNothing) {
     silentSecond();
     EXPECT_EQ(g_Live_Sample_No, 3);
     EXPECT_EQ(g_Rx_Spo2, 97);
-    EXPECT_EQ(form->Label34[0].caption(), "97");
+    EXPECT_EQ(form->live().Label34[0].caption(), "97");
 
     Forms::Form12().Timer1->setEnabled(false);
     receive("088", "066");

@@ -9,6 +9,7 @@
 #include "HistoryFolder.h"
 #include "NoticeAnswerer.h"
 #include "analysis/AnalysisGlobals.h"
+#include "live/LivePanel.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
@@ -30,7 +31,7 @@ QStringList mainHeader(Form2& f) {
         }
     }
     for (int i = 0; i <= 3; ++i) {
-        shown << f.Label30[i].caption();
+        shown << f.live().Label30[i].caption();
     }
     return shown;
 }

@@ -319,7 +319,7 @@ TEST(MenuBar, DownloadItemInLiveModeTogglesTheMonitoringPanel) {
             f.SSPanel2_Click(item.index);
         }
         EXPECT_TRUE(f.Frame15->visible());
-        EXPECT_TRUE(f.Label41[0].visible());
+        EXPECT_TRUE(f.live().Label41[0].visible());
         // During the measurement the menu opens with the panel, and the item hides it.
         f.live().SSCommand2->setCaption("測定中");
         f.SSTab3->setTab(2);

@@ -6,6 +6,7 @@
 
 #include "MainWindowSupport.h"
 
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST(ResultTable, EveryCellHasItsOwnPlaceOnTheWalkDataPage) {
         EXPECT_EQ(form.Label17[i].parentWidget(), &form.Frame23[8]) << i;
     }
     for (int i = 0; i <= 3; ++i) {
-        EXPECT_FALSE(form.Label30[i].visible()) << i;
+        EXPECT_FALSE(form.live().Label30[i].visible()) << i;
     }
 
     QStringList captions;

@@ -15,6 +15,7 @@
 #include "common/MS_Form5.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "live/LivePanel.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/OverviewPage.h"
@@ -97,7 +98,7 @@ protected:
         main.Label11[6].setCaption(QStringLiteral("終了時刻 ：  06:14:28"));
         main.Label17[6].setCaption(QStringLiteral("06分00秒"));
         for (int i = 0; i < 4; ++i) {
-            main.Label30[i].setCaption(QString::number(97 - i));
+            main.live().Label30[i].setCaption(QString::number(97 - i));
         }
         Form10& settings = Forms::Form10();
         settings.Label21[0].setCaption(QStringLiteral(" 90 "));

@@ -160,10 +160,10 @@ public:
             if (f.live().SSCommand2->caption() == QStringLiteral("開 始")) {
                 return;
             }
-            if (f.Label50[1].caption() == kReconnect || f.Label34[0].caption() == "---") {
+            if (f.Label50[1].caption() == kReconnect || f.live().Label34[0].caption() == "---") {
                 alarms << platform::clock().now().time().toString(QStringLiteral("hh:mm:ss.zzz")) +
                               u' ' + f.live().SSCommand2->caption() + u' ' +
-                              f.Label50[1].caption() + u' ' + f.Label34[0].caption();
+                              f.Label50[1].caption() + u' ' + f.live().Label34[0].caption();
             }
         });
         m_timer.setEnabled(true);

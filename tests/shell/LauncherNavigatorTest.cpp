@@ -5,6 +5,7 @@
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
