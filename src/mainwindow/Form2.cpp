@@ -6,6 +6,7 @@
 #include "live/LivePanel.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/ComparePanel.h"
+#include "mainwindow/Form2CompareFrame.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
 
@@ -16,7 +17,8 @@ PEDION_DEFINE_FORM(Form2)
 Form2::Form2() {
     m_Reception = std::make_unique<device::LiveReception>(*this);
     m_Live = std::make_unique<live::LivePanel>(*this);
-    m_Compare = std::make_unique<mainwindow::ComparePanel>(*this);
+    m_CompareFrame = std::make_unique<mainwindow::Form2CompareFrame>(*this);
+    m_Compare = std::make_unique<mainwindow::ComparePanel>(*m_CompareFrame);
     m_RtImport = std::make_unique<live::RtImportPanel>(*this);
     m_History = std::make_unique<mainwindow::HistoryPage>(*this);
     m_TestData = std::make_unique<mainwindow::TestDataPage>(*this);

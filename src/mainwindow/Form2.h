@@ -36,6 +36,7 @@ struct Test_Record;
 }  // namespace store
 
 namespace mainwindow {
+class CompareFrame;
 class ComparePanel;
 class HistoryPage;
 class TestDataPage;
@@ -543,6 +544,7 @@ private:
     std::unique_ptr<live::RtImportPanel> m_RtImport;
 
 private:
+    std::unique_ptr<mainwindow::CompareFrame> m_CompareFrame;
     std::unique_ptr<mainwindow::ComparePanel> m_Compare;
     std::unique_ptr<graphs::EvaluationPages> m_Evaluation;
     std::unique_ptr<graphs::GraphPanel> m_Graph;
