@@ -38,6 +38,7 @@ struct Test_Record;
 namespace mainwindow {
 class CompareFrame;
 class ComparePanel;
+class HistoryFrame;
 class HistoryPage;
 class TestDataPage;
 }  // namespace mainwindow
@@ -137,6 +138,7 @@ protected:
 private:
     std::unique_ptr<device::LiveReception> m_Reception;
     std::unique_ptr<live::LivePanel> m_Live;
+    std::unique_ptr<mainwindow::HistoryFrame> m_HistoryFrame;
     std::unique_ptr<mainwindow::HistoryPage> m_History;
     std::unique_ptr<mainwindow::TestDataPage> m_TestData;
 
