@@ -8,20 +8,20 @@
 #include "common/Page.h"
 #include "platform/Controls.h"
 
-class Form2;
-
 namespace store {
 struct Test_Record;
 }
 
 namespace mainwindow {
 
+class CompareFrame;
+
 // The past-test comparison on the comparison page: the list of the patient's past tests, the
 // loading of the ticked ones beside the shown test, their reload for the print run, and the
 // copy of a comparison partner with a copied test.
 class ComparePanel : public QObject, public common::Page {
 public:
-    explicit ComparePanel(Form2& form);
+    explicit ComparePanel(CompareFrame& frame);
 
     // Locks the past-test list's buttons and hides its counts until the next test is shown.
     void reset() override;
@@ -87,7 +87,7 @@ private:
     void drawPastBorgSeries(const store::Test_Record& past);
     void Past_Graph_Controls_Free();
 
-    Form2& f;
+    CompareFrame& f;
 };
 
 }  // namespace mainwindow

@@ -2,9 +2,9 @@
 #include "analysis/AnalysisSources.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "mainwindow/CompareFrame.h"
 #include "mainwindow/CompareHeader.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -51,7 +51,7 @@ void ComparePanel::Compare_6mw_Analysis() {
     if (!store::readTestRecordFile(
             mainwindow::cmpheader::pastRecordPath(g_Data_Folder, g_Past_File_Name, g_Past_File_Key),
             past)) {
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     const QString pre = pastMinutes(past.Pre_Rest_Minutes, QStringLiteral("3"));
@@ -102,7 +102,7 @@ void ComparePanel::Compare_6mw_Analysis() {
         g_Hist_Pulse_Recovery[k] = published.historyPulseRecovery;
         g_Hist_Pulse_Ref_Pair[k] = published.historyPulsePair;
     }
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 }  // namespace mainwindow

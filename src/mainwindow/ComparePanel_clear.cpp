@@ -7,9 +7,9 @@
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/CompareFrame.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "mainwindow/PastTestList.h"
 #include "mainwindow/TestDataPage.h"
@@ -23,29 +23,29 @@ namespace mainwindow {
 void ComparePanel::Command9_Click(int Index) {
     switch (Index) {
         case 0: {
-            for (const auto& [index, option] : f.Option1) {
+            for (const auto& [index, option] : f.Option1()) {
                 option->setEnabled(true);
             }
-            f.Label46[7].setEnabled(true);
+            f.Label46()[7].setEnabled(true);
             for (const int i : {4, 5, 6, 7, 14}) {
                 f.graph().Label19[i].setVisible(false);
             }
             for (const int i : {1, 5, 7, 10}) {
-                f.Label29[i].setVisible(false);
+                f.Label29()[i].setVisible(false);
             }
-            f.Label65[5].setCaption(mainwindow::pastSelectionCaption(0));
+            f.Label65()[5].setCaption(mainwindow::pastSelectionCaption(0));
             Old_Files_Clear();
             f.graph().SSPanel13->setVisible(false);
             f.graph().SSPanel14->setVisible(false);
-            f.Label29[12].setVisible(false);
-            f.Label29[13].setVisible(false);
+            f.Label29()[12].setVisible(false);
+            f.Label29()[13].setVisible(false);
             for (int i = 0; i <= 74; ++i) {
                 const QString legs = store::trimBlanks(f.testData().Text14[i].text());
                 if (!legs.isEmpty() && legs != QLatin1String("0")) {
                     f.graph().SSPanel13->setVisible(true);
                     f.graph().SSPanel14->setVisible(true);
-                    f.Label29[12].setVisible(true);
-                    f.Label29[13].setVisible(true);
+                    f.Label29()[12].setVisible(true);
+                    f.Label29()[13].setVisible(true);
                     break;
                 }
             }
@@ -59,7 +59,7 @@ void ComparePanel::Command9_Click(int Index) {
                 g_Multi_Select = 1;
                 Command9[1].setCaption(QStringLiteral("複数選択"));
             } else {
-                f.Label65[5].setCaption(mainwindow::pastSelectionCaption(0));
+                f.Label65()[5].setCaption(mainwindow::pastSelectionCaption(0));
                 g_Multi_Select = 0;
                 Command9[1].setCaption(QStringLiteral("単数選択"));
                 Old_Files_Clear();
@@ -159,11 +159,11 @@ void ComparePanel::Old_Files_Clear() {
         labels15[12].setVisible(false);
         labels15[10].setVisible(false);
     });
-    f.Label42[0].setVisible(false);
+    f.Label42()[0].setVisible(false);
     Command9[0].setEnabled(false);
     Past_Graph_Controls_Free();
-    f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
-    f.Frame15->setVisible(false);
+    f.SSCommand6()[0].setCaption(QStringLiteral("標準 スケール"));
+    f.Frame15()->setVisible(false);
 }
 
 // No past test is compared any more: the graph page's own controls are given back.
@@ -173,10 +173,10 @@ void ComparePanel::Past_Graph_Controls_Free() {
     Test_Record.Past_Test_State = 0;
     f.graph().SSCommand4->setEnabled(true);
     f.graph().SSCommand7->setEnabled(true);
-    f.SSCommand11->setEnabled(true);
-    f.SSPanel6[3].setEnabled(true);
-    f.SSCommand6[0].setEnabled(true);
-    f.SSCommand6[4].setEnabled(true);
+    f.SSCommand11()->setEnabled(true);
+    f.SSPanel6()[3].setEnabled(true);
+    f.SSCommand6()[0].setEnabled(true);
+    f.SSCommand6()[4].setEnabled(true);
 }
 
 }  // namespace mainwindow

@@ -9,10 +9,10 @@
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"
 #include "graphs/PastGraphGlobals.h"
+#include "mainwindow/CompareFrame.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/CompareHeader.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "reports/CompareValues.h"
 #include "store/CompareSeries.h"
 #include "store/ShownTest.h"
@@ -21,7 +21,7 @@
 namespace {
 
 // The past test's texts that its comparison reports print.
-void cmpHeaderTakeCopies(Form2& f, store::Test_Record& past) {
+void cmpHeaderTakeCopies(mainwindow::CompareFrame& f, store::Test_Record& past) {
     const std::array<const QString*, 20> items{
         &past.Item_1,  &past.Item_2,  &past.Item_3,  &past.Item_4,  &past.Item_5,
         &past.Item_6,  &past.Item_7,  &past.Item_8,  &past.Item_9,  &past.Item_10,
@@ -40,7 +40,7 @@ void cmpHeaderTakeCopies(Form2& f, store::Test_Record& past) {
     g_Cmp_BP_Dia_During = store::trimBlanks(past.Bp_Walk_Diastolic);
     g_Cmp_BP_Sys_After = store::trimBlanks(past.Bp_Post_Systolic);
     g_Cmp_BP_Dia_After = store::trimBlanks(past.Bp_Post_Diastolic);
-    f.Label42[0].setCaption(store::trimBlanks(past.Walk_Stop_Text));
+    f.Label42()[0].setCaption(store::trimBlanks(past.Walk_Stop_Text));
     const std::array<QString*, 10> rests{
         &g_Cmp_Rest1_Start, &g_Cmp_Rest1_Length, &g_Cmp_Rest2_Start, &g_Cmp_Rest2_Length,
         &g_Cmp_Rest3_Start, &g_Cmp_Rest3_Length, &g_Cmp_Rest4_Start, &g_Cmp_Rest4_Length,
@@ -65,8 +65,8 @@ void ComparePanel::Compare_6mw_GF2() {
     shell::skipOnFailure([&] {
         Module1::Graph_Colour_Set();
         const std::uint32_t line = live::paletteColour(g_Graph_Color_01);
-        f.VSDraw1->setPenColor(line);
-        f.VSDraw2->setPenColor(line);
+        f.VSDraw1()->setPenColor(line);
+        f.VSDraw2()->setPenColor(line);
     });
     // Another test's record: read beside the shown test's, which a later save writes.
     store::Test_Record past;
@@ -76,8 +76,8 @@ void ComparePanel::Compare_6mw_GF2() {
     mainwindow::cmpheader::markPastRests(past, g_Cmp_Spo2_Marked);
     g_Cmp_Walk_Stop_Sample = past.Walk_Stop_Sample;
     Past_Interval_Sec = past.Interval_Sec;
-    f.Label42[0].setVisible(g_Cmp_Walk_Stop_Sample != 0);
-    f.Label42[1].setVisible(g_Walk_Stop_Sample != 0);
+    f.Label42()[0].setVisible(g_Cmp_Walk_Stop_Sample != 0);
+    f.Label42()[1].setVisible(g_Walk_Stop_Sample != 0);
     cmpHeaderTakeCopies(f, past);
     g_Cmp_Pre_Rest_Samples = past.Pre_Rest_Samples;
     g_Cmp_Post_Rest_Samples = past.Post_Rest_Samples;
@@ -88,7 +88,7 @@ void ComparePanel::Compare_6mw_GF2() {
     shell::skipOnFailure([&] { showPastReference(past); });
     takePastWindowAndTimes(past);
     shell::skipOnFailure([&] { drawPastBorgSeries(past); });
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 }  // namespace mainwindow

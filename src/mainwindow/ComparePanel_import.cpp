@@ -2,8 +2,8 @@
 
 #include "common/ProgramFolders.h"
 #include "common/StoreMessages.h"
+#include "mainwindow/CompareFrame.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Form.h"
@@ -29,13 +29,13 @@ void ComparePanel::Compare_Flg_Chk() {
     const QString caption = QStringLiteral(" 比較患者ファイル");
     if (!QFileInfo::exists(store::sampleFilePath(source, *partner)) ||
         !QFileInfo::exists(store::recordFilePath(source, *partner))) {
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         storemessages::notify(caption, QStringLiteral("比較患者ファイルが見つかりませでした。  "));
         return;
     }
     const QString destination = f.history().SSOption3[1].value()
                                     ? store::trimBlanks(g_Start_Dir) + QStringLiteral("/data/")
-                                    : store::trimBlanks(f.Label55->caption());
+                                    : store::trimBlanks(f.Label55()->caption());
     if (mainwindow::pairExistsIn(destination, *partner) &&
         storemessages::ask(caption,
                            QStringLiteral("コピー先に同じ名前の比較患者ファイルがあります。"),

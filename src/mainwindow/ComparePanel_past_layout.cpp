@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "mainwindow/CompareFrame.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
 
 namespace mainwindow {
@@ -17,7 +17,7 @@ void ComparePanel::makePastListControls() {
     Frame6.add(0, Frame5);
     for (const auto& [index, height] :
          {std::pair{1, kSmallFrameHeight}, std::pair{2, kSmallGridHeight}}) {
-        auto* reference = new platform::Frame(f.SSTab2->page(2));
+        auto* reference = new platform::Frame(f.SSTab2()->page(2));
         reference->setGeometryTwips(0, 0, 100, height);
         reference->setVisible(false);
         Frame6.add(index, reference);
@@ -25,37 +25,37 @@ void ComparePanel::makePastListControls() {
     // The list opens at its small size.
     Frame6[0].setHeightTwips(Frame6[1].heightTwips());
     vsFlexGrid1->setHeightTwips(Frame6[2].heightTwips());
-    auto* count = f.Label65.contains(5) ? &f.Label65[5] : new platform::Label(&f);
+    auto* count = f.Label65().contains(5) ? &f.Label65()[5] : new platform::Label(&f.window());
     // Beside the total count on the window's bottom line.
     count->setGeometryTwips(11160, 11070, 2400, 270);
     count->setCaption(QStringLiteral("選択数　1 / 10"));
     count->setVisible(false);
-    f.Label65.add(5, count);
+    f.Label65().add(5, count);
     // Until a past test is taken in, its lap averages read as those of a test without laps.
     const mainwindow::LapAverageCaptions none = mainwindow::lapAverageCaptions({}, {});
     const std::pair<int, const QString*> averages[] = {
         {9, &none.lapTime}, {8, &none.perMinute}, {7, &none.perHour}};
     int top = 3900;
     for (const auto& [index, caption] : averages) {
-        if (!f.Label25.contains(index)) {
-            auto* label = new platform::Label(f.SSTab2->page(1));
+        if (!f.Label25().contains(index)) {
+            auto* label = new platform::Label(f.SSTab2()->page(1));
             label->setGeometryTwips(120, top, 3000, 270);
             label->setCaption(*caption);
-            f.Label25.add(index, label);
+            f.Label25().add(index, label);
         }
         top += 300;
     }
     for (int i = 0; i <= 14; ++i) {
-        if (!f.Label29.contains(i)) {
-            auto* label = new platform::Label(f.SSTab2->page(2));
+        if (!f.Label29().contains(i)) {
+            auto* label = new platform::Label(f.SSTab2()->page(2));
             label->setGeometryTwips(7800 + (i % 8) * 800, 4200 + (i / 8) * 270, 780, 240);
             label->setVisible(false);
-            f.Label29.add(i, label);
+            f.Label29().add(i, label);
         }
     }
-    auto* blank = new platform::PictureBox(f.SSTab2->page(2));
+    auto* blank = new platform::PictureBox(f.SSTab2()->page(2));
     blank->setVisible(false);
-    f.Picture1.add(3, blank);
+    f.Picture1().add(3, blank);
 
     connect(vsFlexGrid1, &platform::VSFlexGrid::Click, this, &ComparePanel::vsFlexGrid1_Row_Click);
     connect(vsFlexGrid1, &platform::VSFlexGrid::DblClick, this,
@@ -65,7 +65,7 @@ void ComparePanel::makePastListControls() {
             &ComparePanel::vsFlexGrid1_MouseMove);
     connect(vsFlexGrid1, &platform::VSFlexGrid::LostFocus, this,
             &ComparePanel::vsFlexGrid1_LostFocus);
-    connect(&f.Label65[0], &platform::Label::Click, this, [this] { Label65_Click(0); });
+    connect(&f.Label65()[0], &platform::Label::Click, this, [this] { Label65_Click(0); });
     for (int i = 1; i <= 3; ++i) {
         connect(&Command9[i], &platform::CommandButton::Click, this,
                 [this, i] { Command9_Click(i); });

@@ -6,9 +6,9 @@
 #include "common/SettingsGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
+#include "mainwindow/CompareFrame.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/PastTestList.h"
 #include "mainwindow/TestDataPage.h"
@@ -33,11 +33,11 @@ const QString kPastListFormat = QStringLiteral(
 namespace mainwindow {
 
 void ComparePanel::Compare_Patient_Old_data() {
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     const store::TestListing listing =
         store::listTestFiles(g_Data_Folder, f.history().History_List_Cache.get());
     if (listing.filesFound < 1) {
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     platform::VSFlexGrid& grid = *vsFlexGrid1;
@@ -85,18 +85,18 @@ void ComparePanel::Compare_Patient_Old_data() {
             }
         }
         // The counts sit over the far end of the chosen file's line, which is short then.
-        f.Label65[2].setVisible(true);
-        f.Label65[2].raise();
-        f.Label65[5].setVisible(true);
-        f.Label65[5].raise();
+        f.Label65()[2].setVisible(true);
+        f.Label65()[2].raise();
+        f.Label65()[5].setVisible(true);
+        f.Label65()[5].raise();
         Command9[2].setEnabled(true);
     } else {
         grid.setRows(1);
         Past_List_No_Match();
     }
-    f.Label65[2].setCaption(mainwindow::pastTotalCaption(m));
+    f.Label65()[2].setCaption(mainwindow::pastTotalCaption(m));
     Past_List_Size(m >= 3);
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 void ComparePanel::Past_List_No_Match() {
@@ -106,16 +106,16 @@ void ComparePanel::Past_List_No_Match() {
     const QString walkTime =
         mainwindow::pastWalkTimeText(g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes);
     platform::DoEvents();
-    const QPixmap blank = f.Picture1[3].picture();
+    const QPixmap blank = f.Picture1()[3].picture();
     for (int i = 0; i <= 2; ++i) {
-        f.Picture1[i].setPicture(blank);
-        f.Picture1[i].setVisible(false);
-        f.Picture1[i].setVisible(true);
+        f.Picture1()[i].setPicture(blank);
+        f.Picture1()[i].setVisible(false);
+        f.Picture1()[i].setVisible(true);
     }
     for (int i = 0; i <= 3; ++i) {
-        f.Picture2[i].setPicture(blank);
-        f.Picture2[i].setVisible(false);
-        f.Picture2[i].setVisible(true);
+        f.Picture2()[i].setPicture(blank);
+        f.Picture2()[i].setVisible(false);
+        f.Picture2()[i].setVisible(true);
     }
     const std::pair<int, const char*> panelIdle[] = {
         {0, "測定時刻_"}, {1, ""},   {2, "_"},   {3, "PR_"}, {4, " "},     {5, " "},     {6, " "},
@@ -129,14 +129,14 @@ void ComparePanel::Past_List_No_Match() {
         {4, "_"},         {6, "PR_"},  {7, " "},     {2, "SpO"},
         {3, "2"},         {8, "胸部"}, {9, "Borg_"}, {15, "歩行開始時刻"}};
     for (const auto& [i, text] : copyIdle) {
-        f.Label29[i].setCaption(QString::fromUtf8(text));
+        f.Label29()[i].setCaption(QString::fromUtf8(text));
     }
     f.graph().SSPanel13->setCaption(QStringLiteral("Borg_"));
     f.graph().SSPanel14->setCaption(QStringLiteral("下肢部"));
-    f.Label50[45].setCaption(QString());
-    f.Label42[0].setCaption(QString());
+    f.Label50()[45].setCaption(QString());
+    f.Label42()[0].setCaption(QString());
     for (int i = 0; i <= 8; ++i) {
-        f.Label28[i].setCaption(QStringLiteral("00:00"));
+        f.Label28()[i].setCaption(QStringLiteral("00:00"));
     }
 
     const QString shown = store::trimBlanks(f.testData().Text2[1].text());
@@ -180,25 +180,25 @@ void ComparePanel::Label65_Click(int Index) {
                 Command9[i].setEnabled(true);
             }
         }
-        f.Frame15->setVisible(false);
+        f.Frame15()->setVisible(false);
         return;
     }
     if (g_Cmp_Count == 0) {
-        for (const auto& [i, option] : f.Option1) {
+        for (const auto& [i, option] : f.Option1()) {
             option->setEnabled(true);
         }
-        f.Label46[7].setEnabled(true);
+        f.Label46()[7].setEnabled(true);
         f.graph().SSCommand7->setEnabled(true);
-        f.SSCommand11->setEnabled(true);
+        f.SSCommand11()->setEnabled(true);
         f.graph().SSCommand4->setEnabled(true);
         if (g_BT_Adapter_Off == 0) {
             f.live().SSCommand2->setEnabled(true);
-            f.Frame27->setEnabled(true);
+            f.Frame27()->setEnabled(true);
         }
     }
-    f.SSPanel6[3].setEnabled(true);
-    f.SSCommand6[0].setEnabled(true);
-    f.Frame15->setVisible(false);
+    f.SSPanel6()[3].setEnabled(true);
+    f.SSCommand6()[0].setEnabled(true);
+    f.Frame15()->setVisible(false);
 }
 
 }  // namespace mainwindow

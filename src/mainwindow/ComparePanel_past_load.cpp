@@ -12,9 +12,9 @@
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "mainwindow/CompareFrame.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/PastTestList.h"
@@ -69,17 +69,17 @@ void ComparePanel::Past_Row_Colour(int row, bool ticked) {
 }
 
 bool ComparePanel::Past_Row_Above_Header() const {
-    return f.Grid_Mouse_Y < vsFlexGrid1->rowHeight(0);
+    return f.Grid_Mouse_Y() < vsFlexGrid1->rowHeight(0);
 }
 
 void ComparePanel::Past_Load_Refused(const QString& caption, const QString& text) {
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
     storemessages::notify(caption, text);
     vsFlexGrid1->setEnabled(true);
 }
 
 void ComparePanel::vsFlexGrid1_MouseMove(int, int, double, double Y) {
-    f.Grid_Mouse_Y = int(std::lround(Y));
+    f.Grid_Mouse_Y() = int(std::lround(Y));
 }
 
 void ComparePanel::vsFlexGrid1_LostFocus() {
@@ -116,7 +116,7 @@ void ComparePanel::vsFlexGrid1_Row_Click() {
         return;
     }
     platform::VSFlexGrid& grid = *vsFlexGrid1;
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     grid.setEnabled(false);
     Cmp_List_Pressed = 1;
     const int pressed = grid.row();
@@ -164,9 +164,9 @@ void ComparePanel::vsFlexGrid1_Row_Click() {
             g_Cmp_Selection += g_Cmp_Token;
         }
     }
-    f.SSPanel6[3].setEnabled(true);
-    f.SSCommand6[0].setEnabled(true);
-    f.SSCommand6[4].setEnabled(true);
+    f.SSPanel6()[3].setEnabled(true);
+    f.SSCommand6()[0].setEnabled(true);
+    f.SSCommand6()[4].setEnabled(true);
     vsFlexGrid1_Row_Open();
     grid.setFocus();
     grid.setRow(g_Cmp_Token.right(3).toInt());
@@ -178,13 +178,13 @@ void ComparePanel::vsFlexGrid1_Row_Open() {
         return;
     }
     platform::VSFlexGrid& grid = *vsFlexGrid1;
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     for (const auto& [i, spin] : f.graph().CSSpin3) {
         spin->setEnabled(true);
     }
     g_Cmp_Loading = 1;
     if (f.graph().SSCommand9->visible()) {
-        skipOnFailure([this] { f.graph().SSCommand4_Click(); });
+        skipOnFailure([this] { f.SSCommand4_Click(); });
         for (int i = 0; i <= 8; i += 2) {
             if (store::trimBlanks(f.testData().Label38[i + 1].caption()).isEmpty()) {
                 f.testData().Label38[i].setCaption(QString());
@@ -197,7 +197,7 @@ void ComparePanel::vsFlexGrid1_Row_Open() {
     g_Past_List_Redraw = 1;
     skipOnFailure([] { Module1::Walk_Test_Analysis(); });
     // A longer past test loaded before must not stretch the shown test's window.
-    g_Window_Samples = f.Protocol_Samples;
+    g_Window_Samples = f.Protocol_Samples();
     skipOnFailure([] { Module1::Trend_Graph_Draw(); });
     skipOnFailure([] { Module1::Trend_Marker_Draw(); });
     skipOnFailure([] { Module1::Borg_Graph_Draw(); });
@@ -290,16 +290,16 @@ void ComparePanel::vsFlexGrid1_Row_Open() {
         // first chosen test.
         if (Cmp_List_Pressed == 1) {
             Cmp_List_Pressed = 0;
-            if (store::trimBlanks(f.Label25[30].caption()).contains(QLatin1Char('/')) &&
+            if (store::trimBlanks(f.Label25()[30].caption()).contains(QLatin1Char('/')) &&
                 (g_Lap_Cmp_Index == 0 || g_Lap_Cmp_Index == 11)) {
                 f.evaluation().Command17_Click(4);
             }
         }
     }
-    f.Label65[5].setCaption(mainwindow::pastSelectionCaption(g_Cmp_Count));
+    f.Label65()[5].setCaption(mainwindow::pastSelectionCaption(g_Cmp_Count));
     grid.setEnabled(true);
     skipOnFailure([this] { f.graph().GF_Dsp_Copy(); });
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The compared test's read-outs, with its legs Borg only when it holds leg values.
@@ -308,13 +308,13 @@ void ComparePanel::Cmp_Readouts_Show(bool legs) {
         f.graph().Label19[i].setVisible(true);
     }
     for (const int i : {1, 5, 7, 10}) {
-        f.Label29[i].setVisible(true);
+        f.Label29()[i].setVisible(true);
     }
     f.graph().Label19[4].setVisible(legs);
     f.graph().SSPanel13->setVisible(legs);
     f.graph().SSPanel14->setVisible(legs);
     for (const int i : {12, 13, 14}) {
-        f.Label29[i].setVisible(legs);
+        f.Label29()[i].setVisible(legs);
     }
 }
 

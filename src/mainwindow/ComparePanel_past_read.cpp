@@ -6,9 +6,9 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
+#include "mainwindow/CompareFrame.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
 #include "reports/CompareValues.h"
 #include "store/CompareSeries.h"
@@ -71,8 +71,8 @@ ComparePanel::PastLoad ComparePanel::Past_Test_Take_In(int minimumLastIndex,
 void ComparePanel::Past_Test_Draw() {
     using shell::skipOnFailure;
     skipOnFailure([this] {
-        f.Label42[1].setVisible(true);
-        f.Label42[0].setVisible(g_Cmp_Walk_Stop_Sample != 0);
+        f.Label42()[1].setVisible(true);
+        f.Label42()[0].setVisible(g_Cmp_Walk_Stop_Sample != 0);
     });
     f.graph().SSCommand4->setEnabled(false);
     f.graph().SSCommand7->setEnabled(false);
@@ -84,7 +84,7 @@ void ComparePanel::Past_Test_Draw() {
     skipOnFailure([this] { f.graph().Standard_Line(); });
     skipOnFailure([this] { f.graph().Compare_Break_Show(); });
     skipOnFailure([] { Module1::Trend_Marker_Draw(); });
-    f.SSCommand6[4].setEnabled(false);
+    f.SSCommand6()[4].setEnabled(false);
 }
 
 }  // namespace mainwindow

@@ -4,9 +4,9 @@
 #include "common/LauncherRequests.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/PastGraphGlobals.h"
+#include "mainwindow/CompareFrame.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
 #include "mainwindow/PastTestList.h"
 #include "store/ShownTest.h"
@@ -17,7 +17,7 @@ namespace mainwindow {
 
 // The print run's reload of the compared test the lap page shows, so that the reports draw it.
 void ComparePanel::WDSP() {
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     platform::VSFlexGrid& grid = *vsFlexGrid1;
     int ticked = 0;
     if (g_Cmp_Count != 0) {
@@ -61,9 +61,9 @@ void ComparePanel::WDSP() {
     }
     const mainwindow::LapAverageCaptions averages =
         mainwindow::lapAverageCaptionsOnCourse(laps, record.Lap_Length);
-    f.Label25[9].setCaption(averages.lapTime);
-    f.Label25[8].setCaption(averages.perMinute);
-    f.Label25[7].setCaption(averages.perHour);
+    f.Label25()[9].setCaption(averages.lapTime);
+    f.Label25()[8].setCaption(averages.perMinute);
+    f.Label25()[7].setCaption(averages.perHour);
 
     const bool legs = std::any_of(g_Cmp_Borg_Legs.begin(), g_Cmp_Borg_Legs.end(),
                                   [](double v) { return v != 0; });

@@ -10,10 +10,10 @@
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"
 #include "graphs/PastGraphGlobals.h"
+#include "mainwindow/CompareFrame.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/CompareHeader.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -34,16 +34,16 @@ constexpr std::array kCmpRefLegCells{111, 112, 123, 124, 115, 117, 125,
 
 // The result cells of a Borg side that is not displayed.
 template <std::size_t N>
-void cmpRefBlankCells(Form2& f, const std::array<int, N>& cells) {
+void cmpRefBlankCells(mainwindow::CompareFrame& f, const std::array<int, N>& cells) {
     for (const int cell : cells) {
-        if (f.Label17.contains(cell)) {
-            f.Label17[cell].setCaption(QStringLiteral("---"));
+        if (f.Label17().contains(cell)) {
+            f.Label17()[cell].setCaption(QStringLiteral("---"));
         }
     }
 }
 
-void cmpRefPens(Form2& f) {
-    for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
+void cmpRefPens(mainwindow::CompareFrame& f) {
+    for (platform::VSDraw* graph : {f.VSDraw2(), f.VSDraw1()}) {
         graph->setPenWidth(0);
         graph->setPenColor(0);
         graph->setPenStyle(platform::Drawing::Solid);
@@ -59,9 +59,9 @@ void cmpRefSpread(std::vector<double>& plot, const cmpheader::PastBorgSlot& slot
     }
 }
 
-void cmpRefMark(Form2& f, const cmpheader::PastBorgSlot& slot, double value,
+void cmpRefMark(mainwindow::CompareFrame& f, const cmpheader::PastBorgSlot& slot, double value,
                 const cmpheader::MarkSpan& span, double depth) {
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* graph : {f.VSDraw1(), f.VSDraw2()}) {
         const double h = graph->scaleHeight();
         const double y = analysis::borgLevel(value, h, g_Borg_Scale_Max);
         graph->drawRectangle(slot.position - span.before, y, slot.position + span.after,

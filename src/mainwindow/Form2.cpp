@@ -6,6 +6,8 @@
 #include "live/LivePanel.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/ComparePanel.h"
+#include "mainwindow/Form2CompareFrame.h"
+#include "mainwindow/Form2HistoryFrame.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
 
@@ -16,9 +18,11 @@ PEDION_DEFINE_FORM(Form2)
 Form2::Form2() {
     m_Reception = std::make_unique<device::LiveReception>(*this);
     m_Live = std::make_unique<live::LivePanel>(*this);
-    m_Compare = std::make_unique<mainwindow::ComparePanel>(*this);
+    m_CompareFrame = std::make_unique<mainwindow::Form2CompareFrame>(*this);
+    m_Compare = std::make_unique<mainwindow::ComparePanel>(*m_CompareFrame);
     m_RtImport = std::make_unique<live::RtImportPanel>(*this);
-    m_History = std::make_unique<mainwindow::HistoryPage>(*this);
+    m_HistoryFrame = std::make_unique<mainwindow::Form2HistoryFrame>(*this);
+    m_History = std::make_unique<mainwindow::HistoryPage>(*m_HistoryFrame);
     m_TestData = std::make_unique<mainwindow::TestDataPage>(*this);
     m_Evaluation = std::make_unique<graphs::EvaluationPages>(*this);
     m_Graph = std::make_unique<graphs::GraphPanel>(*this);

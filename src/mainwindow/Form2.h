@@ -36,7 +36,9 @@ struct Test_Record;
 }  // namespace store
 
 namespace mainwindow {
+class CompareFrame;
 class ComparePanel;
+class HistoryFrame;
 class HistoryPage;
 class TestDataPage;
 }  // namespace mainwindow
@@ -132,6 +134,7 @@ protected:
 private:
     std::unique_ptr<device::LiveReception> m_Reception;
     std::unique_ptr<live::LivePanel> m_Live;
+    std::unique_ptr<mainwindow::HistoryFrame> m_HistoryFrame;
     std::unique_ptr<mainwindow::HistoryPage> m_History;
     std::unique_ptr<mainwindow::TestDataPage> m_TestData;
 
@@ -491,6 +494,7 @@ private:
     std::unique_ptr<live::RtImportPanel> m_RtImport;
 
 private:
+    std::unique_ptr<mainwindow::CompareFrame> m_CompareFrame;
     std::unique_ptr<mainwindow::ComparePanel> m_Compare;
     std::unique_ptr<graphs::EvaluationPages> m_Evaluation;
     std::unique_ptr<graphs::GraphPanel> m_Graph;

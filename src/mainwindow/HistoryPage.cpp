@@ -1,13 +1,13 @@
 #include "mainwindow/HistoryPage.h"
 
-#include "mainwindow/Form2.h"
+#include "mainwindow/HistoryFrame.h"
 #include "mainwindow/MainPickLists.h"
 #include "store/TestList.h"
 
 namespace mainwindow {
 
-HistoryPage::HistoryPage(Form2& form)
-    : History_List_Cache(std::make_unique<store::TestListCache>()), f(form) {}
+HistoryPage::HistoryPage(HistoryFrame& frame)
+    : History_List_Cache(std::make_unique<store::TestListCache>()), f(frame) {}
 
 HistoryPage::~HistoryPage() = default;
 
@@ -19,30 +19,30 @@ void HistoryPage::reset() {
 }
 
 void HistoryPage::makeGridControls() {
-    vsFlexGrid2 = new platform::VSFlexGrid(f.SSTab1->page(2));
-    SSCommand1 = platform::makeControls<platform::SSCommand>(f.SSTab1->page(2), {5});
+    vsFlexGrid2 = new platform::VSFlexGrid(f.SSTab1()->page(2));
+    SSCommand1 = platform::makeControls<platform::SSCommand>(f.SSTab1()->page(2), {5});
 }
 
 void HistoryPage::makeSearchFieldControls() {
-    Combo7 = platform::makeControls<platform::ComboBox>(f.SSTab1->page(2), 0, 1);
-    Combo6 = new platform::ComboBox(f.SSTab1->page(2));
+    Combo7 = platform::makeControls<platform::ComboBox>(f.SSTab1()->page(2), 0, 1);
+    Combo6 = new platform::ComboBox(f.SSTab1()->page(2));
 }
 
 void HistoryPage::makeSearchSwitchControls() {
-    SSPanel17 = platform::makeControls<platform::SSPanel>(f.SSTab1->page(2), {0});
+    SSPanel17 = platform::makeControls<platform::SSPanel>(f.SSTab1()->page(2), {0});
 }
 
 void HistoryPage::makeBottomFrameControls() {
-    Frame10 = new platform::Frame(f.SSTab1->page(2));
+    Frame10 = new platform::Frame(f.SSTab1()->page(2));
 }
 
 void HistoryPage::makeSearchBoxControls() {
-    Text5 = new platform::TextBox(&f.Frame9[0]);
-    Text6 = new platform::TextBox(&f.Frame9[0]);
+    Text5 = new platform::TextBox(&f.Frame9()[0]);
+    Text6 = new platform::TextBox(&f.Frame9()[0]);
 }
 
 void HistoryPage::makeSearchControls() {
-    SSCommand17 = platform::makeControls<platform::SSCommand>(&f.Frame9[0], 0, 1);
+    SSCommand17 = platform::makeControls<platform::SSCommand>(&f.Frame9()[0], 0, 1);
 }
 
 void HistoryPage::connectSearch() {
@@ -58,7 +58,7 @@ void HistoryPage::connectSearch() {
 }
 
 void HistoryPage::makeListOpsControls() {
-    Combo8 = new platform::ComboBox(&f.Frame9[0]);
+    Combo8 = new platform::ComboBox(&f.Frame9()[0]);
 }
 
 }  // namespace mainwindow

@@ -8,8 +8,6 @@
 #include "common/Page.h"
 #include "platform/Controls.h"
 
-class Form2;
-
 namespace store {
 class TestListCache;
 struct TestListRow;
@@ -17,11 +15,13 @@ struct TestListRow;
 
 namespace mainwindow {
 
+class HistoryFrame;
+
 // The history page of the main window: the stored test list's presses, its sort, the search
 // frame and the file-operation frame (delete, print, patient change, folder and copy).
 class HistoryPage : public QObject, public common::Page {
 public:
-    explicit HistoryPage(Form2& form);
+    explicit HistoryPage(HistoryFrame& frame);
     ~HistoryPage() override;
 
     // Puts the search's field list back; the list itself shows the folder, not a test.
@@ -119,7 +119,7 @@ public:
     void SSOption3_Click(int Index);
 
 private:
-    Form2& f;
+    HistoryFrame& f;
 
     void Search_Box_Show(platform::TextBox* box);
     void Search_Grid_Fill(const std::vector<store::TestListRow>& rows);

@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryFrame.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/ListFileCaption.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-void showFreeSpace(Form2& f) {
-    platform::Label& caption = f.Label59[1];
+void showFreeSpace(mainwindow::HistoryFrame& f) {
+    platform::Label& caption = f.Label59()[1];
     caption.setForeColor(0);
     const QString drive = QDir::currentPath().left(1);
     const store::FreeSpaceCaption text =
@@ -28,13 +29,13 @@ void showFreeSpace(Form2& f) {
     }
 }
 
-Module1::HistoryListView form2View(Form2& f) {
-    return {f,
-            *f.history().vsFlexGrid2,
-            f.Label59[0],
-            f.history().History_Base_Names,
-            *f.history().History_List_Cache,
-            f.history().SSCommand1[5].enabled()};
+Module1::HistoryListView listView(mainwindow::HistoryFrame& f, mainwindow::HistoryPage& page) {
+    return {f.window(),
+            *page.vsFlexGrid2,
+            f.Label59()[0],
+            page.History_Base_Names,
+            *page.History_List_Cache,
+            page.SSCommand1[5].enabled()};
 }
 
 }  // namespace
@@ -42,18 +43,18 @@ Module1::HistoryListView form2View(Form2& f) {
 namespace mainwindow {
 
 void HistoryPage::History_Grid_Fill(const std::vector<store::TestListRow>& rows, int formatCount) {
-    Module1::History_Grid_Fill(form2View(f), rows, formatCount);
+    Module1::History_Grid_Fill(listView(f, *this), rows, formatCount);
 }
 
 // A rebuilt list may hold the opened test on another row (a file registered or deleted since):
 // the captions that name it by its row follow it there.
 void HistoryPage::kensa_File_Show() {
-    if (Module1::History_List_Show(form2View(f))) {
-        if (const int opened = Module1::History_Row_Of(History_Base_Names, f.Label27->caption());
+    if (Module1::History_List_Show(listView(f, *this))) {
+        if (const int opened = Module1::History_Row_Of(History_Base_Names, f.Label27()->caption());
             opened > 0) {
             for (const int i : {7, 8}) {
-                f.Label59[i].setCaption(
-                    mainwindow::listFileCaptionWithRow(f.Label59[i].caption(), opened));
+                f.Label59()[i].setCaption(
+                    mainwindow::listFileCaptionWithRow(f.Label59()[i].caption(), opened));
             }
         }
         showFreeSpace(f);

@@ -6,7 +6,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/HistoryFrame.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
@@ -62,8 +62,8 @@ namespace mainwindow {
 void HistoryPage::listOpsOpenFrame() {
     SSCommand25[1].setEnabled(true);
     SSCommand1[5].setEnabled(false);
-    f.Label33[18].setForeColor(kListOpsBlue);
-    f.Label33[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
+    f.Label33()[18].setForeColor(kListOpsBlue);
+    f.Label33()[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
     vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
     f.History_Grid_Fit(true);
     g_No_List_Refresh = 1;
@@ -72,18 +72,18 @@ void HistoryPage::listOpsOpenFrame() {
     g_Selected_Folder_Listed = 0;
     g_No_List_Refresh = 0;
     g_Other_Folder = g_Data_Folder;
-    f.Label59[5].setCaption(trimBlanks(g_Data_Folder));
-    f.Label55->setCaption(trimBlanks(g_Selected_Folder));
+    f.Label59()[5].setCaption(trimBlanks(g_Data_Folder));
+    f.Label55()->setCaption(trimBlanks(g_Selected_Folder));
 }
 
 // The list-frame rule after a folder change: an empty folder leaves only the header row.
 void HistoryPage::listOpsFrameRule() {
-    if (f.SSFrame2->enabled()) {
-        f.Frame9[0].setEnabled(true);
+    if (f.SSFrame2()->enabled()) {
+        f.Frame9()[0].setEnabled(true);
         return;
     }
-    f.SSFrame2->setEnabled(true);
-    f.Frame9[0].setEnabled(false);
+    f.SSFrame2()->setEnabled(true);
+    f.Frame9()[0].setEnabled(false);
     SSCommand1[1].setEnabled(false);
     vsFlexGrid2->setRows(1);
 }
@@ -94,79 +94,79 @@ void HistoryPage::SSOption3_Click(int Index) {
         Copy_Option_State = 0;
         return;
     }
-    f.setMousePointer(Form2::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     SSOption3[0].setForeColor(platform::syscolor::kButtonText);
     SSOption3[1].setForeColor(platform::syscolor::kButtonText);
-    f.Frame9[2].setCaption(QString());
+    f.Frame9()[2].setCaption(QString());
     g_File_Key = 0;
     g_File_Patient_Name.clear();
     g_File_Base_Name.clear();
     if (Index == 0) {
         g_Selected_Folder_Listed = 0;
         g_Data_Folder = listOpsDataFolder();
-        g_Other_Folder = trimBlanks(f.Label55->caption());
+        g_Other_Folder = trimBlanks(f.Label55()->caption());
         vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
         SSOption3[0].setForeColor(kListOpsBlue);
-        f.Label33[18].setForeColor(kListOpsBlue);
-        f.Label33[18].setCaption(QStringLiteral("[ 　既存 フォルダ   ]"));
-        f.Label59[5].setBackColor(kListOpsWhite);
-        f.Label55->setBackColor(platform::syscolor::kButtonFace);
+        f.Label33()[18].setForeColor(kListOpsBlue);
+        f.Label33()[18].setCaption(QStringLiteral("[ 　既存 フォルダ   ]"));
+        f.Label59()[5].setBackColor(kListOpsWhite);
+        f.Label55()->setBackColor(platform::syscolor::kButtonFace);
         platform::DoEvents();
     } else {
         g_Selected_Folder_Listed = 1;
         // With no folder chosen the list stays as it is, and the way back to the data folder
         // stays open.
-        if (trimBlanks(f.Label55->caption()).isEmpty()) {
-            f.setMousePointer(Form2::DefaultPointer);
+        if (trimBlanks(f.Label55()->caption()).isEmpty()) {
+            f.window().setMousePointer(platform::Form::DefaultPointer);
             return;
         }
-        f.Label55->setBackColor(kListOpsChosenList);
-        g_Data_Folder = trimBlanks(f.Label55->caption());
+        f.Label55()->setBackColor(kListOpsChosenList);
+        g_Data_Folder = trimBlanks(f.Label55()->caption());
         SSOption3[0].setEnabled(true);
         g_Other_Folder = listOpsDataFolder();
         SSOption3[1].setForeColor(kListOpsOrange);
-        f.Label33[18].setForeColor(kListOpsOrange);
-        f.Label33[18].setCaption(QStringLiteral("[ 　選択 フォルダ   ]"));
+        f.Label33()[18].setForeColor(kListOpsOrange);
+        f.Label33()[18].setCaption(QStringLiteral("[ 　選択 フォルダ   ]"));
         vsFlexGrid2->setBackColor(kListOpsChosenList);
-        f.Label59[5].setBackColor(platform::syscolor::kButtonFace);
+        f.Label59()[5].setBackColor(platform::syscolor::kButtonFace);
         if (!trimBlanks(g_Selected_Folder).isEmpty() &&
-            trimBlanks(f.Label55->caption()) == trimBlanks(f.Label59[5].caption())) {
-            f.Label55->setCaption(listOpsFolderText(g_Selected_Folder));
-            g_Data_Folder = trimBlanks(f.Label55->caption());
+            trimBlanks(f.Label55()->caption()) == trimBlanks(f.Label59()[5].caption())) {
+            f.Label55()->setCaption(listOpsFolderText(g_Selected_Folder));
+            g_Data_Folder = trimBlanks(f.Label55()->caption());
         }
         platform::DoEvents();
     }
     if (g_No_List_Refresh != 1) {
-        Module1::History_Sort_Reset(*vsFlexGrid2, f.Label59[2], f.Label22[3]);
+        Module1::History_Sort_Reset(*vsFlexGrid2, f.Label59()[2], f.Label22()[3]);
         Module1::kensa_File_Show();
     }
     listOpsFrameRule();
-    f.setMousePointer(Form2::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 void HistoryPage::listOpsFolderDialog() {
-    QString path = Module2::Folder_Select(&f);
+    QString path = Module2::Folder_Select(&f.window());
     if (path.isEmpty()) {
         return;
     }
     if (const qsizetype nul = path.indexOf(QChar(0)); nul >= 0) {
         path.truncate(nul);
     }
-    if (f.Frame9[2].foreColor() == kListOpsRed) {
-        f.Frame9[2].setCaption(QString());
+    if (f.Frame9()[2].foreColor() == kListOpsRed) {
+        f.Frame9()[2].setCaption(QString());
     }
     SSCommand25[1].setEnabled(false);
     SSCommand1[1].setEnabled(false);
-    f.Label55->setCaption(listOpsFolderText(path));
+    f.Label55()->setCaption(listOpsFolderText(path));
     SSOption3[1].setEnabled(true);
     if (g_Selected_Folder_Listed == 0) {
         g_Data_Folder = listOpsDataFolder();
-        g_Other_Folder = trimBlanks(f.Label55->caption());
+        g_Other_Folder = trimBlanks(f.Label55()->caption());
     } else {
-        g_Data_Folder = trimBlanks(f.Label55->caption());
+        g_Data_Folder = trimBlanks(f.Label55()->caption());
         SSOption3[0].setEnabled(true);
         g_Other_Folder = listOpsDataFolder();
-        Module1::History_Sort_Reset(*vsFlexGrid2, f.Label59[2], f.Label22[3]);
+        Module1::History_Sort_Reset(*vsFlexGrid2, f.Label59()[2], f.Label22()[3]);
         Module1::kensa_File_Show();
     }
     platform::DoEvents();
@@ -178,27 +178,27 @@ void HistoryPage::listOpsCloseFrame() {
         SSOption3_Click(0);
     }
     f.History_Grid_Fit(false);
-    if (trimBlanks(f.Label55->caption()) != trimBlanks(g_Selected_Folder) &&
+    if (trimBlanks(f.Label55()->caption()) != trimBlanks(g_Selected_Folder) &&
         storemessages::ask(QStringLiteral("  保 存"),
                            QStringLiteral("ダイアログで変更した\r[   ") +
-                               trimBlanks(f.Label55->caption()) +
+                               trimBlanks(f.Label55()->caption()) +
                                QStringLiteral("   ]  を 選択 ﾌｫﾙﾀﾞ として 登録しますか？"),
                            QString()) == 1) {
         Module1::Settings_File_Put();
     }
-    f.Label55->setCaption(QString());
+    f.Label55()->setCaption(QString());
     g_Data_Folder = listOpsDataFolder();
-    f.Frame9[0].setEnabled(true);
+    f.Frame9()[0].setEnabled(true);
     for (int i : {1, 3, 5}) {
         SSCommand1[i].setEnabled(true);
     }
     SSOption3[0].setForeColor(platform::syscolor::kButtonText);
     SSOption3[1].setForeColor(platform::syscolor::kButtonText);
-    f.Label33[18].setCaption(QStringLiteral("[  検査履歴 リスト  ]"));
-    f.Label33[18].setForeColor(platform::colour::kBlack);
+    f.Label33()[18].setCaption(QStringLiteral("[  検査履歴 リスト  ]"));
+    f.Label33()[18].setForeColor(platform::colour::kBlack);
     vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
     const bool reselect = vsFlexGrid2->row() != g_List_Saved_Row || g_Selected_Folder_Listed == 1;
-    Module1::History_Sort_Reset(*vsFlexGrid2, f.Label59[2], f.Label22[3]);
+    Module1::History_Sort_Reset(*vsFlexGrid2, f.Label59()[2], f.Label22()[3]);
     Module1::kensa_File_Show();
     if (reselect) {
         vsFlexGrid2->setCellBackColor(platform::syscolor::kWindowBackground);
@@ -210,13 +210,13 @@ void HistoryPage::listOpsCopyRefused(const QString& message) {
     SSCommand25[1].setForeColor(platform::colour::kBlack);
     SSCommand25[1].setEnabled(false);
     SSCommand1[1].setEnabled(false);
-    f.Frame9[2].setForeColor(kListOpsRed);
-    f.Frame9[2].setCaption(message);
+    f.Frame9()[2].setForeColor(kListOpsRed);
+    f.Frame9()[2].setCaption(message);
     platform::Beep();
 }
 
 void HistoryPage::SSCommand25_Click(int Index) {
-    f.Frame9[2].setCaption(QString());
+    f.Frame9()[2].setCaption(QString());
     const QString folder = trimBlanks(g_Data_Folder);
     const QString baseName = g_File_Base_Name;
     const bool kdfExists =
@@ -226,7 +226,7 @@ void HistoryPage::SSCommand25_Click(int Index) {
     SSCommand25[1].setForeColor(platform::colour::kBlack);
     switch (Index) {
         case 0:
-            f.setMousePointer(Form2::Hourglass);
+            f.window().setMousePointer(platform::Form::Hourglass);
             listOpsCloseFrame();
             break;
         case 1:
@@ -238,7 +238,7 @@ void HistoryPage::SSCommand25_Click(int Index) {
         default:
             break;
     }
-    f.setMousePointer(Form2::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The chosen test's pair goes from the listed folder to the other one, after the checks of the
@@ -247,14 +247,15 @@ void HistoryPage::listOpsCopy(bool kdfExists, bool kpfExists) {
     const int row = Module1::History_Chosen_Row(*vsFlexGrid2, History_Base_Names);
     if (row == 0) {
         storemessages::notify(QStringLiteral(" コピー実行"),
-                              trimBlanks(f.Label33[18].caption()) +
+                              trimBlanks(f.Label33()[18].caption()) +
                                   QStringLiteral(" より コピーするファイルを 選択して下さい。"));
         return;
     }
-    f.setMousePointer(Form2::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     const bool intoChosen = g_Selected_Folder_Listed == 0;
     const QString source = trimBlanks(g_Data_Folder);
-    const QString destination = intoChosen ? trimBlanks(f.Label55->caption()) : listOpsDataFolder();
+    const QString destination =
+        intoChosen ? trimBlanks(f.Label55()->caption()) : listOpsDataFolder();
     const QString baseName = History_Base_Names[std::size_t(row - 1)];
     const mainwindow::CopyRefusal refusal = mainwindow::copyCheck(
         mainwindow::copyStorage(), trimBlanks(g_Other_Folder),
@@ -272,15 +273,15 @@ void HistoryPage::listOpsCopy(bool kdfExists, bool kpfExists) {
             listOpsCopyRefused(QStringLiteral("[     ドライブの容量不足です。   ]"));
             return;
         case mainwindow::CopyRefusal::NotReadable:
-            f.Frame9[2].setForeColor(kListOpsRed);
-            f.Frame9[2].setCaption(QStringLiteral("[      読み込み出来ません」。      ]"));
+            f.Frame9()[2].setForeColor(kListOpsRed);
+            f.Frame9()[2].setCaption(QStringLiteral("[      読み込み出来ません」。      ]"));
             platform::Beep();
             return;
         case mainwindow::CopyRefusal::None:
             break;
     }
     Copy_Option_State = SSOption3[0].value() ? 0 : 1;
-    const bool sameFolder = intoChosen ? trimBlanks(f.Label55->caption()) == source
+    const bool sameFolder = intoChosen ? trimBlanks(f.Label55()->caption()) == source
                                        : source == trimBlanks(listOpsDataFolder());
     if (sameFolder) {
         storemessages::notifySameFolder(intoChosen);
@@ -295,7 +296,7 @@ void HistoryPage::listOpsCopy(bool kdfExists, bool kpfExists) {
         SSOption3[0].setValue(true);
     } else {
         Copy_Option_State = 2;
-        g_Data_Folder = trimBlanks(f.Label55->caption());
+        g_Data_Folder = trimBlanks(f.Label55()->caption());
         SSOption3[1].setValue(true);
     }
     Copy_Option_State = 0;

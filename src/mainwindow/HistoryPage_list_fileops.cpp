@@ -3,7 +3,7 @@
 #include "common/ProgramFolders.h"
 #include "common/StoreMessages.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/HistoryFrame.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
@@ -23,7 +23,7 @@ namespace mainwindow {
 // The button row under the history list: delete, print the list, change the patient, and the
 // folder and copy frame.
 void HistoryPage::SSCommand1_Click(int Index) {
-    f.setMousePointer(Form2::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     if (SSCommand25.contains(1)) {
         SSCommand25[1].setForeColor(platform::colour::kBlack);
     }
@@ -44,7 +44,7 @@ void HistoryPage::SSCommand1_Click(int Index) {
             for (int i : {1, 3, 5}) {
                 SSCommand1[i].setEnabled(false);
             }
-            f.setMousePointer(Form2::DefaultPointer);
+            f.window().setMousePointer(platform::Form::DefaultPointer);
             Forms::Form15().showForm(true);
             break;
         case 5:
@@ -53,7 +53,7 @@ void HistoryPage::SSCommand1_Click(int Index) {
         default:
             break;
     }
-    f.setMousePointer(Form2::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The test of the row pressed last loses both its files, after questions that name that test
@@ -67,7 +67,7 @@ void HistoryPage::listOpsDelete() {
         return;
     }
     const QString baseName = History_Base_Names[std::size_t(row - 1)];
-    const QString shown = trimBlanks(f.Label27->caption());
+    const QString shown = trimBlanks(f.Label27()->caption());
     const bool shownTest = shown == baseName || shown == trimBlanks(g_File_Patient_Name) + u'-' +
                                                              store::fileKeyDigits(g_File_Key);
     if (!storemessages::askDeleteTest(shownTest, trimBlanks(grid.textMatrix(row, 0)),
@@ -82,7 +82,7 @@ void HistoryPage::listOpsDelete() {
     QFile::remove(store::sampleFilePath(folder, baseName));
     Module1::kensa_File_Show();
     platform::DoEvents();
-    if (!f.SSFrame2->enabled()) {
+    if (!f.SSFrame2()->enabled()) {
         if (g_Selected_Folder_Listed == 1) {
             SSCommand25_Click(0);
         } else {

@@ -1,5 +1,5 @@
 #include "mainwindow/FieldColours.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/HistoryFrame.h"
 #include "mainwindow/HistoryPage.h"
 #include "platform/Colors.h"
 #include "store/TimeText.h"
@@ -10,11 +10,11 @@ namespace mainwindow {
 // the folder and copy frame's options, folder captions and buttons, the sort caption and the
 // search's value list.
 void HistoryPage::listOpsMakeControls() {
-    QWidget* page = f.SSTab1->page(2);
+    QWidget* page = f.SSTab1()->page(2);
     const std::pair<int, const char*> buttons[] = {
         {1, "ファイル削除"}, {3, "リスト印刷"}, {4, "患者情報変更"}};
     for (const auto& [index, caption] : buttons) {
-        auto* button = new platform::SSCommand(&f.Frame9[1]);
+        auto* button = new platform::SSCommand(&f.Frame9()[1]);
         button->setCaption(QString::fromUtf8(caption));
         SSCommand1.add(index, button);
     }
@@ -22,10 +22,10 @@ void HistoryPage::listOpsMakeControls() {
 
     // The folder frame, whose caption is the status line, shows each folder beside its caption
     // as the long-recording window's does; the options follow under it.
-    platform::Frame& frame = f.Frame9[3];
+    platform::Frame& frame = f.Frame9()[3];
     auto* folders = new platform::Frame(&frame);
     folders->setGeometryTwips(120, 240, 9000, 900);
-    f.Frame9.add(2, folders);
+    f.Frame9().add(2, folders);
     const std::pair<int, const char*> folderCaptions[] = {{9, "選択 フォルダ"},
                                                           {10, "既存 フォルダ"}};
     int top = 260;
@@ -33,16 +33,16 @@ void HistoryPage::listOpsMakeControls() {
         auto* label = new platform::Label(folders);
         label->setGeometryTwips(120, top, 1560, 300);
         label->setCaption(QString::fromUtf8(caption));
-        f.Label59.add(index, label);
+        f.Label59().add(index, label);
         top += 330;
     }
-    f.Label55->setParent(folders);
-    f.Label55->setGeometryTwips(1800, 230, 7080, 300);
-    f.Label55->setBorderStyle(platform::Label::FixedSingle);
+    f.Label55()->setParent(folders);
+    f.Label55()->setGeometryTwips(1800, 230, 7080, 300);
+    f.Label55()->setBorderStyle(platform::Label::FixedSingle);
     auto* existing = new platform::Label(folders);
     existing->setGeometryTwips(1800, 560, 7080, 300);
     existing->setBorderStyle(platform::Label::FixedSingle);
-    f.Label59.add(5, existing);
+    f.Label59().add(5, existing);
     const char* options[] = {
         " 既存 フォルダﾞ の ファイルを  選択(外部) フォルダﾞ にコピーする",
         " 選択(外部) フォルダﾞ の ファイル を グラフ表示 または 既存 フォルダ　にコピーする"};
@@ -64,8 +64,8 @@ void HistoryPage::listOpsMakeControls() {
 
     auto* sortCaption = new platform::Label(page);
     sortCaption->setVisible(false);
-    f.Label22.add(3, sortCaption);
-    connect(&f.Label59[2], &platform::Label::Click, this, [this] { Label59_Click(2); });
+    f.Label22().add(3, sortCaption);
+    connect(&f.Label59()[2], &platform::Label::Click, this, [this] { Label59_Click(2); });
 
     Combo8->setGeometryTwips(2240, 360, 2400, 300);
     Combo8->setVisible(false);

@@ -2,7 +2,7 @@
 
 #include "common/StoreMessages.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/HistoryFrame.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -37,13 +37,13 @@ namespace mainwindow {
 void HistoryPage::wireHistoryOpen() {
     // The header lines of an opened test and the read-out captions it empties.
     for (const int i : {4, 5, 6, 13, 14}) {
-        if (!f.Label11.contains(i)) {
-            f.Label11.add(i, new platform::Label(&f));
+        if (!f.Label11().contains(i)) {
+            f.Label11().add(i, new platform::Label(&f.window()));
         }
     }
     for (const int i : {12, 13}) {
-        if (!f.Label46.contains(i)) {
-            f.Label46.add(i, new platform::Label(&f));
+        if (!f.Label46().contains(i)) {
+            f.Label46().add(i, new platform::Label(&f.window()));
         }
     }
     connect(vsFlexGrid2, &platform::VSFlexGrid::MouseMove, this,
@@ -51,11 +51,12 @@ void HistoryPage::wireHistoryOpen() {
     connect(vsFlexGrid2, &platform::VSFlexGrid::MouseDown, this,
             &HistoryPage::vsFlexGrid2_Row_Press);
     connect(vsFlexGrid2, &platform::VSFlexGrid::KeyDown, this, &HistoryPage::vsFlexGrid2_KeyDown);
-    connect(vsFlexGrid2, &platform::VSFlexGrid::DblClick, &f, &Form2::vsFlexGrid2_Row_Open);
+    connect(vsFlexGrid2, &platform::VSFlexGrid::DblClick, &f.window(),
+            [this] { f.vsFlexGrid2_Row_Open(); });
 }
 
 void HistoryPage::vsFlexGrid2_MouseMove(int /*Button*/, int /*Shift*/, double /*X*/, double Y) {
-    f.Grid_Mouse_Y = mainwindow::gridPointerMoved(Y, f.Label59[2]);
+    f.Grid_Mouse_Y() = mainwindow::gridPointerMoved(Y, f.Label59()[2]);
 }
 
 // Takes the highlight off the rows above the first one without a number; the grid's current
@@ -79,23 +80,23 @@ int HistoryPage::History_Highlight_Clear() {
 // sorts the list instead.
 void HistoryPage::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {
     platform::VSFlexGrid& grid = *vsFlexGrid2;
-    f.setMousePointer(Form2::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     Module1::History_Press_Clear();
     if (trimBlanks(f.live().SSCommand2->caption()) != QStringLiteral("開 始")) {
         platform::Beep();
-        f.setMousePointer(Form2::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     Module1::History_Range_Clear();
     if (grid.rows() <= 1) {
-        f.setMousePointer(Form2::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
-    if (f.Grid_Mouse_Y < grid.rowHeight(0)) {
-        if (trimBlanks(f.Label59[2].caption()) == QStringLiteral("Sort on")) {
+    if (f.Grid_Mouse_Y() < grid.rowHeight(0)) {
+        if (trimBlanks(f.Label59()[2].caption()) == QStringLiteral("Sort on")) {
             Kensa_Rireki_Sort();
         }
-        f.setMousePointer(Form2::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     g_List_Col = grid.col();
@@ -112,19 +113,19 @@ void HistoryPage::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*
     SSCommand25[1].setEnabled(true);
     const Module1::HistoryRowChoice choice =
         Module1::History_Row_Choose(grid, row, History_Base_Names);
-    f.Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") + choice.number);
-    if (!trimBlanks(f.Label55->caption()).isEmpty()) {
+    f.Label46()[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") + choice.number);
+    if (!trimBlanks(f.Label55()->caption()).isEmpty()) {
         SSCommand1[1].setEnabled(true);
     }
     Module1::History_Kind_Take(choice.kind);
     if (choice.kind == PressedFile::Invalid) {
-        f.setMousePointer(Form2::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         storemessages::notify(QStringLiteral(" 選択データファイル"),
                               QStringLiteral("無効データファイル  "));
         pressPaintRow(grid, row, kPressInvalid);
         return;
     }
-    f.setMousePointer(Form2::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // Enter opens the current row; the arrow keys move the highlight with the row the grid moves to.

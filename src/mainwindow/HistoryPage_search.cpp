@@ -1,7 +1,7 @@
 #include "common/HistorySearch.h"
 #include "common/SettingsGlobals.h"
 #include "mainwindow/FieldColours.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/HistoryFrame.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
@@ -63,7 +63,7 @@ void HistoryPage::Search_Box_Show(platform::TextBox* box) {
 
 // The criterion shows the field its value is typed or picked in.
 void HistoryPage::Combo6_Click() {
-    if (f.Label59[0].caption().contains(QStringLiteral("総ファイル数"))) {
+    if (f.Label59()[0].caption().contains(QStringLiteral("総ファイル数"))) {
         platform::Beep();
         return;
     }
@@ -127,10 +127,10 @@ void HistoryPage::SSPanel17_Click(int Index) {
     if (Index != 0) {
         return;
     }
-    if (f.Frame1[14].visible()) {
-        f.Frame1[14].setVisible(false);
+    if (f.Frame1()[14].visible()) {
+        f.Frame1()[14].setVisible(false);
     }
-    f.Frame9[0].setVisible(true);
+    f.Frame9()[0].setVisible(true);
     Combo6->setText(QStringLiteral("名前"));
     g_Search_Item_Chosen = 1;
     Search_Box_Show(Text6);
@@ -138,15 +138,15 @@ void HistoryPage::SSPanel17_Click(int Index) {
 
 void HistoryPage::SSCommand17_Click(int Index) {
     if (Index == 0) {
-        f.setMousePointer(Form2::Hourglass);
+        f.window().setMousePointer(platform::Form::Hourglass);
         Search_Processing();
-        f.setMousePointer(Form2::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     g_Search_Item_Chosen = 0;
     Combo6->setText(QString());
-    f.Frame9[0].setVisible(false);
-    f.Frame1[14].setVisible(true);
+    f.Frame9()[0].setVisible(false);
+    f.Frame1()[14].setVisible(true);
     for (QWidget* box : {static_cast<QWidget*>(Combo8), static_cast<QWidget*>(&Combo7[0]),
                          static_cast<QWidget*>(&Combo7[1]), static_cast<QWidget*>(Text5),
                          static_cast<QWidget*>(Text6)}) {
@@ -158,7 +158,7 @@ void HistoryPage::SSCommand17_Click(int Index) {
     const int chosen = Module1::History_Chosen_Row(*vsFlexGrid2, History_Base_Names);
     History_Row_Reselect(chosen != 0 ? chosen : g_List_Saved_Row);
     listOpsSortOffLook();
-    f.setMousePointer(Form2::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The history grid with the tests found.

@@ -1,4 +1,4 @@
-#include "mainwindow/Form2.h"
+#include "mainwindow/HistoryFrame.h"
 #include "mainwindow/HistoryPage.h"
 
 namespace mainwindow {
@@ -6,14 +6,14 @@ namespace mainwindow {
 // The search frame of the history page: the criterion, the box its choice shows, and the start
 // and close buttons. It opens from the "各項目検索" panel.
 void HistoryPage::layoutSearch() {
-    f.Frame9[0].setCaption(QStringLiteral("各項目検索"));
-    Form2::moveInto(f.Frame9[0], f.SSTab1->page(2));
-    f.Frame9[0].setVisible(false);
-    Form2::moveInto(*Combo6, &f.Frame9[0]);
+    f.Frame9()[0].setCaption(QStringLiteral("各項目検索"));
+    f.moveInto(f.Frame9()[0], f.SSTab1()->page(2));
+    f.Frame9()[0].setVisible(false);
+    f.moveInto(*Combo6, &f.Frame9()[0]);
     Combo6->setGeometryTwips(120, 360, 2000, 300);
-    Form2::moveInto(Combo7[0], &f.Frame9[0]);
+    f.moveInto(Combo7[0], &f.Frame9()[0]);
     Combo7[0].setGeometryTwips(2240, 360, 1200, 300);
-    Form2::moveInto(Combo7[1], &f.Frame9[0]);
+    f.moveInto(Combo7[1], &f.Frame9()[0]);
     Combo7[1].setGeometryTwips(3540, 360, 900, 300);
     Text5->setGeometryTwips(2240, 360, 2400, 300);
     Text5->setMaxLength(16);

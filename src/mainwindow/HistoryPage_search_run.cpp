@@ -1,7 +1,7 @@
 #include "common/HistorySearch.h"
 #include "common/ProgramFolders.h"
 #include "common/StoreMessages.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/HistoryFrame.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/ListFileCaption.h"
@@ -23,11 +23,11 @@ void HistoryPage::Search_Processing() {
     const store::TestListing listing =
         store::listTestFiles(g_Data_Folder, History_List_Cache.get());
     if (listing.filesFound < 1) {
-        f.SSFrame2->setEnabled(false);
-        f.setMousePointer(Form2::DefaultPointer);
+        f.SSFrame2()->setEnabled(false);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
-    f.SSFrame2->setEnabled(true);
+    f.SSFrame2()->setEnabled(true);
     const mainwindow::SearchCriterion criterion = mainwindow::searchCriterion(Combo6->text());
     const mainwindow::SearchInputs inputs =
         mainwindow::searchInputs(criterion, Text5->text(), Text6->text(), Combo8->text(),
@@ -44,10 +44,10 @@ void HistoryPage::Search_Processing() {
         }
         vsFlexGrid2->setRow(1);
         vsFlexGrid2->setCol(11);
-        f.Label59[0].setCaption(mainwindow::searchCountCaption(int(hits.size())));
+        f.Label59()[0].setCaption(mainwindow::searchCountCaption(int(hits.size())));
         return;
     }
-    f.Label59[0].setCaption(mainwindow::searchCountCaption(0));
+    f.Label59()[0].setCaption(mainwindow::searchCountCaption(0));
     platform::Beep();
     storemessages::notify(QStringLiteral(" 検索"),
                           QStringLiteral("検索項目と一致するデータファイルはありません。  "));
@@ -71,20 +71,20 @@ void HistoryPage::Search_Processing() {
 // The pressed header's column orders the rows, ascending and descending in turn; the captions
 // that name a row by its place follow the chosen and the opened test to their new rows.
 void HistoryPage::Kensa_Rireki_Sort() {
-    f.setMousePointer(Form2::Hourglass);
-    const int marked = Module1::History_Grid_Sort(*vsFlexGrid2, History_Base_Names, f.Label22[3]);
-    if (!f.Label46[19].caption().isEmpty() && marked > 0) {
-        f.Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") +
-                                 mainwindow::opening::rowNumberText(marked));
+    f.window().setMousePointer(platform::Form::Hourglass);
+    const int marked = Module1::History_Grid_Sort(*vsFlexGrid2, History_Base_Names, f.Label22()[3]);
+    if (!f.Label46()[19].caption().isEmpty() && marked > 0) {
+        f.Label46()[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") +
+                                   mainwindow::opening::rowNumberText(marked));
     }
-    if (const int opened = Module1::History_Row_Of(History_Base_Names, f.Label27->caption());
+    if (const int opened = Module1::History_Row_Of(History_Base_Names, f.Label27()->caption());
         opened > 0) {
         for (const int i : {7, 8}) {
-            f.Label59[i].setCaption(
-                mainwindow::listFileCaptionWithRow(f.Label59[i].caption(), opened));
+            f.Label59()[i].setCaption(
+                mainwindow::listFileCaptionWithRow(f.Label59()[i].caption(), opened));
         }
     }
-    f.setMousePointer(Form2::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The sort switch under the history list's captions.
@@ -92,20 +92,20 @@ void HistoryPage::Label59_Click(int Index) {
     if (Index != 2) {
         return;
     }
-    f.setMousePointer(Form2::Hourglass);
-    if (Module1::History_Sort_Switch(*vsFlexGrid2, f.Label59[2], f.Label22[3])) {
-        if (f.Frame1[14].visible()) {
+    f.window().setMousePointer(platform::Form::Hourglass);
+    if (Module1::History_Sort_Switch(*vsFlexGrid2, f.Label59()[2], f.Label22()[3])) {
+        if (f.Frame1()[14].visible()) {
             Module1::kensa_File_Show();
         } else {
             SSCommand17_Click(0);
         }
-        f.Label22[3].setCaption(QString());
+        f.Label22()[3].setCaption(QString());
     }
-    f.setMousePointer(Form2::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 void HistoryPage::History_Row_Reselect(int n) {
-    Module1::History_Row_Reselect(*vsFlexGrid2, n, f.Label33[18].caption());
+    Module1::History_Row_Reselect(*vsFlexGrid2, n, f.Label33()[18].caption());
 }
 
 void HistoryPage::listOpsSortOffLook() {
