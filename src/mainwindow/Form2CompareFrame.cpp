@@ -1,5 +1,6 @@
 #include "mainwindow/Form2CompareFrame.h"
 
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 
 namespace mainwindow {
@@ -129,7 +130,7 @@ void Form2CompareFrame::applyLabelWrites(
 }
 
 void Form2CompareFrame::SSCommand4_Click() {
-    f.SSCommand4_Click();
+    f.graph().SSCommand4_Click();
 }
 
 void Form2CompareFrame::SSCommand6_Click(int Index) {
