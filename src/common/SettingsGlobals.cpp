@@ -133,3 +133,8 @@ std::array<int, 75> g_Borg_Input_Minutes{};
 int g_Borg_Auto_Popup = 0;
 
 int g_Param_Changed = 0;
+
+int g_List_Col = 0;
+QString g_Test_Lap_Form_Word;
+QString g_Diagnosis_Text;
+int g_Params_Saved = 0;

@@ -149,3 +149,11 @@ extern int g_Borg_Auto_Popup;
 // 1 once the parameter file has been written, until the main window's next tab switch takes
 // the new parameters over.
 extern int g_Param_Changed;
+
+// The main window's state that the parameter loader and the parameter window read or set: the
+// column of the list cell last pressed, the test's lap form as a word ("連続" or "単回"), the
+// diagnosis text of the test data, and parameters saved since the main window's last activation.
+extern int g_List_Col;
+extern QString g_Test_Lap_Form_Word;
+extern QString g_Diagnosis_Text;
+extern int g_Params_Saved;

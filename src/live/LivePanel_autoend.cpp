@@ -12,7 +12,6 @@
 #include "device/LiveReception.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"

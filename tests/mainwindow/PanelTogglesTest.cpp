@@ -8,6 +8,7 @@
 #include "MainWindowSupport.h"
 #include "Reachability.h"
 #include "ScreenPress.h"
+#include "common/SettingsGlobals.h"
 #include "common/WindowRequests.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
