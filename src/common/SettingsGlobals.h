@@ -157,3 +157,10 @@ extern int g_List_Col;
 extern QString g_Test_Lap_Form_Word;
 extern QString g_Diagnosis_Text;
 extern int g_Params_Saved;
+
+// Loaded from the parameters: the pairing slots' link mode, device address and PINs, and the
+// sampling interval of the selected oximeter in seconds.
+extern int g_BT_Link_Mode;
+extern QString g_BT_Device_Address;
+extern std::array<QString, 5> g_BT_Pin;
+extern int g_Device_Interval_Sec;

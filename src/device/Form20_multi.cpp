@@ -1,5 +1,6 @@
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
+#include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"

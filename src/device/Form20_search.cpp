@@ -1,4 +1,5 @@
 #include "common/MS_Form3.h"
+#include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"

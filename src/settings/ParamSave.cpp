@@ -14,7 +14,6 @@
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
 #include "common/StoreMessages.h"
-#include "device/AdapterGlobals.h"
 #include "device/PairingMaskTexts.h"
 #include "longrec/Module1_F22Stats.h"
 #include "settings/ParamSaveFailure.h"

@@ -6,6 +6,7 @@
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "device/AdapterGlobals.h"
 #include "device/PairingMaskTexts.h"
 #include "settings/ParamLoad.h"
