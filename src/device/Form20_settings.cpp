@@ -1,6 +1,6 @@
+#include "common/PairingMaskTexts.h"
 #include "common/PairingWindowSettings.h"
 #include "device/Form20.h"
-#include "device/PairingMaskTexts.h"
 
 namespace {
 

@@ -380,7 +380,7 @@ public:
     void Range_Scale_Standard();
     // The analysis of the shown range and the graphs it draws (Module1_F22*.cpp); the module's
     // names forward to them.
-    void F22_Analysis_Refresh();
+    void F22_Analysis_Refresh() override;
     void F22_Range_Graph();
     void F22_Trend_Graph();
     void F22_Threshold_Stats();
