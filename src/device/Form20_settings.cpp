@@ -58,4 +58,11 @@ bool pairingWindowLoaded() {
     return Forms::Form20_Loaded();
 }
 
+void showFreshPairingWindow() {
+    if (Forms::Form20_Loaded()) {
+        Forms::Form20().unload();
+    }
+    Forms::Form20().showForm(true);
+}
+
 }  // namespace common
