@@ -15,6 +15,9 @@ public:
     virtual void showItemFrameCaption(int frame, const QString& caption) = 0;
     // The selected folder the list page shows, which the parameter saver registers.
     virtual QString Selected_Folder_Caption() const = 0;
+    // The analysis of the shown range and the graphs it draws, again: after a change of the
+    // data mask.
+    virtual void F22_Analysis_Refresh() = 0;
 
 protected:
     ~LongRecWindowSettings() = default;

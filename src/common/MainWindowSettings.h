@@ -25,6 +25,8 @@ public:
     // The kind of the shown test, as its caption tells it.
     virtual QString shownTestKindCaption() const = 0;
     virtual bool livePanelVisible() const = 0;
+    // The sampling interval of the shown recording, as the test's data show it.
+    virtual QString shownIntervalCaption() const = 0;
     // The lap-length captions of the lap table, all 30 the same.
     virtual QString lapLengthCaption() const = 0;
     virtual void showLapLengthCaption(const QString& caption) = 0;

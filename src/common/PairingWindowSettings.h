@@ -30,5 +30,7 @@ protected:
 // The pairing window, made and loaded on the first touch (device/Form20_settings.cpp).
 PairingWindowSettings& pairingWindow();
 bool pairingWindowLoaded();
+// A fresh pairing window shown modally: the caller waits until it closes.
+void showFreshPairingWindow();
 
 }  // namespace common

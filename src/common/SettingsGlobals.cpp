@@ -133,3 +133,13 @@ std::array<int, 75> g_Borg_Input_Minutes{};
 int g_Borg_Auto_Popup = 0;
 
 int g_Param_Changed = 0;
+
+int g_List_Col = 0;
+QString g_Test_Lap_Form_Word;
+QString g_Diagnosis_Text;
+int g_Params_Saved = 0;
+
+int g_BT_Link_Mode = 0;
+QString g_BT_Device_Address;
+std::array<QString, 5> g_BT_Pin{};
+int g_Device_Interval_Sec = 0;

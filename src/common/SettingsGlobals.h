@@ -149,3 +149,18 @@ extern int g_Borg_Auto_Popup;
 // 1 once the parameter file has been written, until the main window's next tab switch takes
 // the new parameters over.
 extern int g_Param_Changed;
+
+// The main window's state that the parameter loader and the parameter window read or set: the
+// column of the list cell last pressed, the test's lap form as a word ("連続" or "単回"), the
+// diagnosis text of the test data, and parameters saved since the main window's last activation.
+extern int g_List_Col;
+extern QString g_Test_Lap_Form_Word;
+extern QString g_Diagnosis_Text;
+extern int g_Params_Saved;
+
+// Loaded from the parameters: the pairing slots' link mode, device address and PINs, and the
+// sampling interval of the selected oximeter in seconds.
+extern int g_BT_Link_Mode;
+extern QString g_BT_Device_Address;
+extern std::array<QString, 5> g_BT_Pin;
+extern int g_Device_Interval_Sec;

@@ -1,6 +1,6 @@
 #include "device/AdapterCommands.h"
 
-#include "device/PairingMaskTexts.h"
+#include "common/PairingMaskTexts.h"
 #include "store/TimeText.h"
 
 namespace device {

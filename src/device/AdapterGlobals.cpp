@@ -8,7 +8,3 @@ QString g_BT_Pending_Query;
 int g_BT_Info_Mode = 0;
 int g_BT_Master_Choice = 0;
 int g_BT_Multi_Saving = 0;
-
-int g_BT_Link_Mode{};
-QString g_BT_Device_Address{};
-std::array<QString, 5> g_BT_Pin{};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <array>
 
 // The state the pairing window's sequences and its receive handler share with each other and
 // with the windows that drive the adapter through it.
@@ -22,8 +21,3 @@ extern int g_BT_Info_Mode;
 extern int g_BT_Master_Choice;
 // 1 from the multi register button on.
 extern int g_BT_Multi_Saving;
-
-// Loaded from the parameters' pairing slots.
-extern int g_BT_Link_Mode;
-extern QString g_BT_Device_Address;
-extern std::array<QString, 5> g_BT_Pin;

@@ -2,10 +2,10 @@
 
 #include <QFont>
 
+#include "common/PairingMaskTexts.h"
 #include "common/ShellPictures.h"
 #include "device/AdapterCommands.h"
 #include "device/AdapterMulti.h"
-#include "device/PairingMaskTexts.h"
 #include "platform/Twips.h"
 
 PEDION_DEFINE_FORM(Form20)

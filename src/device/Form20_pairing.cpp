@@ -1,3 +1,4 @@
+#include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"

@@ -1,3 +1,4 @@
+#include "common/SettingsGlobals.h"
 #include "device/AdapterCommands.h"
 #include "device/AdapterGlobals.h"
 #include "device/AdapterReply.h"

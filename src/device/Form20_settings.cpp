@@ -1,6 +1,6 @@
+#include "common/PairingMaskTexts.h"
 #include "common/PairingWindowSettings.h"
 #include "device/Form20.h"
-#include "device/PairingMaskTexts.h"
 
 namespace {
 
@@ -56,6 +56,13 @@ PairingWindowSettings& pairingWindow() {
 
 bool pairingWindowLoaded() {
     return Forms::Form20_Loaded();
+}
+
+void showFreshPairingWindow() {
+    if (Forms::Form20_Loaded()) {
+        Forms::Form20().unload();
+    }
+    Forms::Form20().showForm(true);
 }
 
 }  // namespace common

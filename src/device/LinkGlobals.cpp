@@ -1,7 +1,5 @@
 #include "device/LinkGlobals.h"
 
-int g_Device_Interval_Sec = 0;
-
 int g_Port_Error = 0;
 int g_Com_Port = 0;
 

@@ -6,8 +6,6 @@
 // Program-wide state of the oximeter link: the registry's choice of port, model and reception
 // form, the received record, and the adapter and USB port searches.
 
-// The sampling interval of the selected oximeter in seconds, read when the parameters are loaded.
-extern int g_Device_Interval_Sec;
 // The last port opening and the oximeter's COM port.
 extern int g_Port_Error;
 extern int g_Com_Port;

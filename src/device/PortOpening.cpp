@@ -1,5 +1,6 @@
 #include "device/PortOpening.h"
 
+#include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "device/ComPortSearch.h"
 #include "device/LinkGlobals.h"

@@ -1,9 +1,9 @@
 #include "live/LivePanel.h"
 
 #include "analysis/PhaseWindows.h"
+#include "common/LiveRunState.h"
 #include "live/LiveExtremes.h"
 #include "live/LivePlot.h"
-#include "live/LiveRunState.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 

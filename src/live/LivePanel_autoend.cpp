@@ -13,7 +13,6 @@
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"

@@ -16,7 +16,6 @@
 #include "live/Form7.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/MenuItems.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"

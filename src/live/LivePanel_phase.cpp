@@ -3,7 +3,6 @@
 #include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "device/AdapterGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/LivePhase.h"

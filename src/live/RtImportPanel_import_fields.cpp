@@ -1,3 +1,4 @@
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"
 #include "graphs/Module1_TrendGraph.h"

@@ -3,7 +3,6 @@
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
 #include "common/SettingsGlobals.h"
-#include "device/LinkGlobals.h"
 #include "live/Form6.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "common/FieldNumbers.h"
+#include "common/RefDistance.h"
 #include "common/SettingsGlobals.h"
 #include "live/RtColours.h"
 #include "live/form5.h"
-#include "mainwindow/RefDistance.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"

@@ -3,7 +3,6 @@
 
 #include "common/Module3_Sound.h"
 #include "common/SettingsGlobals.h"
-#include "device/LinkGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtRunPhase.h"

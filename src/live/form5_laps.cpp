@@ -5,7 +5,6 @@
 #include "common/MS_Form3.h"
 #include "common/Module3_Sound.h"
 #include "common/SettingsGlobals.h"
-#include "device/LinkGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtRunPhase.h"

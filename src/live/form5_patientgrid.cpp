@@ -10,7 +10,6 @@
 #include "live/RtLogGlobals.h"
 #include "live/RtWalkTime.h"
 #include "live/form5.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "patients/PatientFieldRules.h"
 #include "patients/PatientFileFields.h"
 #include "patients/PatientFileRegister.h"

@@ -4,7 +4,6 @@
 #include "common/LiveGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "device/LinkGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtConditionList.h"
 #include "live/RtLogGlobals.h"

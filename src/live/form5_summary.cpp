@@ -3,7 +3,6 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
-#include "device/LinkGlobals.h"
 #include "live/RtColours.h"
 #include "live/RtLapLength.h"
 #include "live/RtLogGlobals.h"

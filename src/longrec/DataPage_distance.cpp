@@ -1,7 +1,7 @@
+#include "common/RefDistance.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/LongRecDistance.h"
-#include "mainwindow/RefDistance.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"

@@ -1,6 +1,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/SettingsGlobals.h"
 #include "common/TestDataCheck.h"
 #include "longrec/DataPage.h"
 #include "mainwindow/FieldColours.h"

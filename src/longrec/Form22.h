@@ -38,6 +38,7 @@ public:
     // What the parameter loader shows here and its saver takes from here.
     void showItemFrameCaption(int frame, const QString& caption) override;
     common::PickListBoxes pickListBoxes() override;
+    void F22_Analysis_Refresh() override;
 
     longrec::ListPage& listPage() { return *m_List; }
     const longrec::ListPage& listPage() const { return *m_List; }

@@ -8,6 +8,7 @@
 #include "common/MS_Form5.h"
 #include "common/MS_form.h"
 #include "common/ScreenModeState.h"
+#include "common/SettingsGlobals.h"
 #include "common/SingleInstance.h"
 #include "common/SkipOnFailure.h"
 #include "common/WindowRequests.h"

@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
 #include "common/TrendGlobals.h"

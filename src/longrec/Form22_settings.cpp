@@ -1,6 +1,7 @@
 #include "common/LongRecWindowSettings.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
+#include "longrec/OverviewPage.h"
 
 void Form22::showItemFrameCaption(int frame, const QString& caption) {
     dataPage().Frame24[frame].setCaption(caption);
@@ -21,3 +22,7 @@ bool longRecWindowLoaded() {
 }
 
 }  // namespace common
+
+void Form22::F22_Analysis_Refresh() {
+    overviewPage().F22_Analysis_Refresh();
+}

@@ -8,7 +8,6 @@
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/HistoryGlobals.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "patients/Form15.h"
 #include "platform/Beep.h"

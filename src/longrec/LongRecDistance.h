@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "mainwindow/RefDistance.h"
+#include "common/RefDistance.h"
 
 // The results of the long-recording window's walking-distance frame: the reference (predicted)
 // six-minute walking distance with the achievement, and the walking speeds. They are worked

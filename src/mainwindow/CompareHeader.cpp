@@ -4,8 +4,8 @@
 
 #include "common/FieldNumbers.h"
 #include "common/Module1_Time.h"
+#include "common/RefDistance.h"
 #include "common/TestDataCheck.h"
-#include "mainwindow/RefDistance.h"
 #include "store/TestFileNames.h"
 
 namespace mainwindow::cmpheader {

@@ -60,6 +60,7 @@ public:
     void showRestReferenceCaption(const QString& caption) override;
     QString shownTestKindCaption() const override;
     bool livePanelVisible() const override;
+    QString shownIntervalCaption() const override;
     QString lapLengthCaption() const override;
     void showLapLengthCaption(const QString& caption) override;
     void showStdLapTimeCaption(const QString& caption) override;

@@ -3,6 +3,7 @@
 #include "common/LiveGlobals.h"
 #include "common/ProtocolGlobals.h"
 #include "common/ScreenModeState.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"
 #include "common/WindowRequests.h"

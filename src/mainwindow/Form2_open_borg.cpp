@@ -1,6 +1,7 @@
 #include "analysis/BorgPhases.h"
 #include "analysis/Module1_Analysis.h"
 #include "common/GraphCreateGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
 #include "graphs/FirstDrawFlags.h"

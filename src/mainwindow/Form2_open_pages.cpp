@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/EventFlags.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"

@@ -1,4 +1,5 @@
 #include "analysis/AnalysisGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"

@@ -35,6 +35,10 @@ bool Form2::livePanelVisible() const {
     return Frame4->visible();
 }
 
+QString Form2::shownIntervalCaption() const {
+    return Label17[24].caption();
+}
+
 QString Form2::lapLengthCaption() const {
     return Label76[0].caption();
 }

@@ -1,8 +1,8 @@
 #include <QtMath>
 
+#include "common/SettingsGlobals.h"
 #include "common/TestDataCheck.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/PanelToggleRules.h"
 #include "mainwindow/TestDataPage.h"
 

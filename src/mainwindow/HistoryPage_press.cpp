@@ -1,11 +1,11 @@
 #include <QFile>
 
+#include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "live/LivePanel.h"
 #include "mainwindow/HistoryFrame.h"
 #include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/SearchKeys.h"

@@ -1,9 +1,5 @@
 #include "mainwindow/MainWindowGlobals.h"
 
-int g_List_Col = 0;
-QString g_Test_Lap_Form_Word;
-QString g_Diagnosis_Text;
-
 int g_Borg_Edit_Index = 0;
 
 int g_Recovery_Edit_Pending = 0;
@@ -39,5 +35,4 @@ int g_Patient_Search_Key = 0;
 std::array<double, 75> g_Borg_Chest_Values{};
 std::array<double, 75> g_Borg_Leg_Values{};
 
-int g_Params_Saved = 0;
 int g_Test_Opened_From_List = 0;

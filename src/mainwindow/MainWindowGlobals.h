@@ -5,12 +5,6 @@
 
 // Program-wide state of the main window that other windows read or set.
 
-// Read or set by the parameter loader: the column of the list cell last pressed, the test's lap
-// form as a word ("連続" or "単回"), the diagnosis text of the test data.
-extern int g_List_Col;
-extern QString g_Test_Lap_Form_Word;
-extern QString g_Diagnosis_Text;
-
 // The Borg tables of the main window: the box being filled.
 extern int g_Borg_Edit_Index;
 
@@ -73,7 +67,5 @@ extern int g_Patient_Search_Key;
 extern std::array<double, 75> g_Borg_Chest_Values;
 extern std::array<double, 75> g_Borg_Leg_Values;
 
-// Parameters saved since the main window's last activation, and a test once opened from a
-// history list.
-extern int g_Params_Saved;
+// A test once opened from a history list.
 extern int g_Test_Opened_From_List;

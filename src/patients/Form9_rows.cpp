@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/BirthFieldRules.h"

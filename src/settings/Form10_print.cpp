@@ -1,8 +1,8 @@
 // The print tab: the thinning count of the data list with its interval read-out, and the line
 // widths of the report graphs.
 #include "common/MS_Form3.h"
+#include "common/MainWindowSettings.h"
 #include "common/SettingsGlobals.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "settings/Form10.h"
@@ -16,7 +16,7 @@ namespace {
 
 // The main window's interval of the shown recording; empty when that window is not open.
 QString shownIntervalCaption() {
-    return Forms::Form2_Loaded() ? Forms::Form2().Label17[24].caption() : QString();
+    return common::mainWindowLoaded() ? common::mainWindow().shownIntervalCaption() : QString();
 }
 
 void noGraphDataNotice() {

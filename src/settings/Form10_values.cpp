@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/PairingWindowSettings.h"
 #include "common/SettingsGlobals.h"
-#include "device/Form20.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "settings/Form10.h"
@@ -221,8 +221,5 @@ void Form10::stepValueLabel(SpinGroup group, int Index) {
 
 // A fresh pairing window each time; this window waits until it closes.
 void Form10::SSPanel13_Click() {
-    if (Forms::Form20_Loaded()) {
-        Forms::Form20().unload();
-    }
-    Forms::Form20().showForm(true);
+    common::showFreshPairingWindow();
 }

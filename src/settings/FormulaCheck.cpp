@@ -1,7 +1,7 @@
 #include "settings/FormulaCheck.h"
 
 #include "common/FieldNumbers.h"
-#include "mainwindow/RefDistance.h"
+#include "common/RefDistance.h"
 #include "platform/KeyCodes.h"
 
 namespace settings::formula {

@@ -7,7 +7,6 @@
 #include "common/ParamWindowSettings.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
-#include "device/AdapterGlobals.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoad_I_II.h"
 #include "settings/PinKeptNotice.h"

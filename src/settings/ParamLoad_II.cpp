@@ -5,7 +5,6 @@
 #include "common/ParamWindowSettings.h"
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
-#include "device/LinkGlobals.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoad_I_II.h"
 #include "store/ParamGlobals.h"

@@ -6,7 +6,6 @@
 #include "common/ReportChoiceSettings.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "settings/ParamLoadRules.h"
 #include "settings/ParamLoadRules_III_IV.h"
 #include "settings/ParamLoad_III_IV.h"

@@ -9,7 +9,6 @@
 #include "common/PickListWindow.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Clock.h"
 #include "settings/ParamLoadControls.h"
 #include "settings/ParamLoadRules.h"

@@ -5,6 +5,7 @@
 
 #include "common/LongRecWindowSettings.h"
 #include "common/MainWindowSettings.h"
+#include "common/PairingMaskTexts.h"
 #include "common/PairingWindowSettings.h"
 #include "common/ParamWindowSettings.h"
 #include "common/ProgramFolders.h"
@@ -14,9 +15,6 @@
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
 #include "common/StoreMessages.h"
-#include "device/AdapterGlobals.h"
-#include "device/PairingMaskTexts.h"
-#include "longrec/Module1_F22Stats.h"
 #include "settings/ParamSaveFailure.h"
 #include "settings/ParamSaveRules.h"
 #include "settings/PinKeptNotice.h"
@@ -266,7 +264,7 @@ void saveModesAndHypoxiaIndex(Record& r) {
     // window not yet loaded analyses its recording when it opens one.
     if (g_Window_Samples != 0 && r.Data_Mask_Minutes != g_Data_Mask_Minutes &&
         common::longRecWindowLoaded()) {
-        skipOnFailure(Module1::F22_Analysis_Refresh);
+        skipOnFailure([] { common::longRecWindow().F22_Analysis_Refresh(); });
     }
     put(r.Data_Mask_Minutes, g_Data_Mask_Minutes);
     put(r.Desat_Width_Auto, g_Desat_Width_Auto);

@@ -8,6 +8,7 @@
 #include "SerialTestSupport.h"
 #include "TabPress.h"
 #include "common/LiveGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "device/AdapterGlobals.h"
 #include "device/AdapterReply.h"
 #include "device/Form20.h"

@@ -9,6 +9,7 @@
 #include "SerialTestSupport.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "device/Form1.h"
 #include "device/Form12.h"

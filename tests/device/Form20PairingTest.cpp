@@ -6,6 +6,7 @@
 #include "LiveTestSupport.h"
 #include "ScreenPress.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "device/AdapterGlobals.h"
 #include "platform/Twips.h"
 

@@ -15,6 +15,7 @@
 #include "LiveTestSupport.h"
 #include "ScreenPress.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "device/AdapterGlobals.h"
 #include "platform/CredentialStore.h"
 #include "settings/ParamLoad.h"

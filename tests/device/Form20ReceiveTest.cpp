@@ -3,6 +3,7 @@
 #include "AdapterLinkSupport.h"
 #include "LiveTestSupport.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "device/AdapterGlobals.h"
 #include "platform/Colors.h"
 

@@ -9,6 +9,7 @@
 
 #include "PtyPair.h"
 #include "SerialTestSupport.h"
+#include "common/SettingsGlobals.h"
 #include "device/Form12.h"
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"

@@ -9,7 +9,6 @@
 #include "live/LiveBlinks.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Sound.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

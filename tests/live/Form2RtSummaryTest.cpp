@@ -6,7 +6,6 @@
 #include "MainWindowSupport.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
-#include "device/LinkGlobals.h"
 #include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"

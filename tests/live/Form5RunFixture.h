@@ -18,7 +18,6 @@
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
-#include "device/LinkGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "patients/PatientGlobals.h"

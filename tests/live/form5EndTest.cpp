@@ -7,7 +7,6 @@
 #include "common/LiveGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
-#include "device/LinkGlobals.h"
 #include "live/Form6.h"
 #include "live/RtLogGlobals.h"
 #include "patients/PatientGlobals.h"

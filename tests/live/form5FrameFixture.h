@@ -15,7 +15,6 @@
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
 #include "common/WindowRequests.h"
-#include "device/LinkGlobals.h"
 #include "live/form5.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Sound.h"

@@ -3,7 +3,6 @@
 #include "Form5RunFixture.h"
 #include "NoticeAnswerer.h"
 #include "common/SettingsGlobals.h"
-#include "device/LinkGlobals.h"
 #include "live/RtLogGlobals.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "common/LiveGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
-#include "device/LinkGlobals.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtSaveGlobals.h"
 #include "live/form5.h"

@@ -10,6 +10,7 @@
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"

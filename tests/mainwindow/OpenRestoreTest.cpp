@@ -12,6 +12,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/ProgramFolders.h"
+#include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
 #include "graphs/EvaluationPages.h"

@@ -8,6 +8,7 @@
 #include "MainWindowSupport.h"
 #include "Reachability.h"
 #include "ScreenPress.h"
+#include "common/SettingsGlobals.h"
 #include "common/WindowRequests.h"
 #include "graphs/GraphPanel.h"
 #include "help/Form3.h"

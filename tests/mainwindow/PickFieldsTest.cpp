@@ -7,6 +7,7 @@
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
 #include "common/EventFlags.h"
+#include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"

@@ -13,7 +13,6 @@
 #include "common/MS_Form5.h"
 #include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"

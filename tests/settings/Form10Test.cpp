@@ -18,7 +18,6 @@
 #include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"

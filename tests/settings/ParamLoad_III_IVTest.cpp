@@ -19,7 +19,6 @@
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/Form15.h"
 #include "patients/Form9.h"

@@ -5,7 +5,6 @@
 #include "TestFolder.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
-#include "device/AdapterGlobals.h"
 #include "device/Form20.h"
 #include "platform/CredentialStore.h"
 #include "settings/Form10.h"

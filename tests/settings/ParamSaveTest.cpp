@@ -16,7 +16,6 @@
 #include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
 #include "common/TrendGlobals.h"
-#include "device/AdapterGlobals.h"
 #include "device/Form1.h"
 #include "device/Form20.h"
 #include "longrec/Form22.h"

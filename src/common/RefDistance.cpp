@@ -1,4 +1,4 @@
-#include "mainwindow/RefDistance.h"
+#include "common/RefDistance.h"
 
 #include "common/FieldNumbers.h"
 #include "common/TestDataCheck.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mainwindow/RefDistance.h"
+#include "common/RefDistance.h"
 
 using namespace mainwindow::refdist;
 
