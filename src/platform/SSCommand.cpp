@@ -8,7 +8,9 @@
 
 namespace platform {
 
+// The face fills the whole rectangle, so that what lies under the button is not painted first.
 SSCommand::SSCommand(QWidget* parent) : ThreedButton(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QAbstractButton::clicked, this, &ThreedButton::Click);
 }
 

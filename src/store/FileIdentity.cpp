@@ -4,14 +4,10 @@
 #include <QFile>
 
 #include <cerrno>
-#include <ctime>
 
 namespace store {
 
 namespace {
-
-// Wider than the coarsest timestamps a program folder may sit on (two seconds on FAT).
-constexpr qint64 kRecentNs = 3'000'000'000;
 
 qint64 nanoseconds(const timespec& t) {
     return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
@@ -27,11 +23,6 @@ std::optional<FileIdentity> fileIdentity(const QString& path) {
         }
         return std::nullopt;
     }
-    // The file system stamps its files with the real clock, not the program's.
-    timespec now{};
-    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) {
-        return std::nullopt;
-    }
     FileIdentity id;
     id.exists = true;
     id.device = quint64(st.st_dev);
@@ -39,7 +30,7 @@ std::optional<FileIdentity> fileIdentity(const QString& path) {
     id.size = qint64(st.st_size);
     id.modifiedNs = nanoseconds(st.st_mtim);
     id.changedNs = nanoseconds(st.st_ctim);
-    id.recent = nanoseconds(now) - id.modifiedNs < kRecentNs;
+    id.accessedNs = nanoseconds(st.st_atim);
     return id;
 }
 

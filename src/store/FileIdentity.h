@@ -14,13 +14,21 @@ struct FileIdentity {
     qint64 size = 0;
     qint64 modifiedNs = 0;
     qint64 changedNs = 0;
-    // Written so lately that a write of the same size within the same tick of the file
-    // system's clock, which leaves every field above as it is, could still follow.
-    bool recent = false;
+    // Stamped by the file system's clock at a read, where the file system keeps it.
+    qint64 accessedNs = 0;
 
     bool sameFile(const FileIdentity& other) const {
         return exists == other.exists && device == other.device && inode == other.inode &&
                size == other.size && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+    }
+
+    // Whether a later write of the same size would show in the stamps. Whole-second stamps (as
+    // on FAT) may not; nor may a write within the file system's clock tick of the last change,
+    // unless a read was stamped at a later tick since.
+    bool showsLaterWrites() const {
+        constexpr qint64 kSecondNs = 1'000'000'000;
+        const bool coarse = modifiedNs % kSecondNs == 0 && changedNs % kSecondNs == 0;
+        return exists && !coarse && accessedNs > changedNs;
     }
 };
 

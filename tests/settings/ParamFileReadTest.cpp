@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <optional>
+#include <string>
 
 #include "ComboPress.h"
 #include "HistoryFolder.h"
@@ -19,6 +21,7 @@
 #include "settings/ParamFileMemo.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamSave.h"
+#include "store/FileIdentity.h"
 #include "store/ParamFile.h"
 #include "store/ParamGlobals.h"
 #include "store/ParamRecord.h"
@@ -64,7 +67,33 @@ void memoReplaceByRename(const QString& path, const QByteArray& bytes) {
               0);
 }
 
-TEST(ParamFileMemo, AFileUnchangedSinceItsLastReadIsNotReadAgainYetEveryChangeIs) {
+// Stamps that a rewrite of the same size leaves as they were: whole seconds, as on FAT.
+std::optional<store::FileIdentity> memoWholeSecondStamps(const QString& path) {
+    std::optional<store::FileIdentity> id = store::fileIdentity(path);
+    if (id && id->exists) {
+        id->modifiedNs = id->changedNs = 1'600'000'000'000'000'000;
+    }
+    return id;
+}
+
+// Fine stamps, yet the file read within the file system's clock tick of its last change.
+std::optional<store::FileIdentity> memoReadInTheTickOfTheChange(const QString& path) {
+    std::optional<store::FileIdentity> id = store::fileIdentity(path);
+    if (id && id->exists) {
+        id->modifiedNs = id->changedNs = id->accessedNs = 1'600'000'000'123'456'789;
+    }
+    return id;
+}
+
+TEST(ParamFileMemo, AFileUnchangedSinceItsLastReadIsNotDecodedAgainYetEveryChangeIs) {
+    struct Stamps {
+        const char* what;
+        settings::ParamFileMemo::IdentityOf identityOf;
+    } const stamps[] = {
+        {"the file system's stamps", store::fileIdentity},
+        {"whole-second stamps", memoWholeSecondStamps},
+        {"read in the tick of the change", memoReadInTheTickOfTheChange},
+    };
     struct Case {
         const char* what;
         void (*change)(const QString& path);
@@ -90,38 +119,26 @@ TEST(ParamFileMemo, AFileUnchangedSinceItsLastReadIsNotReadAgainYetEveryChangeIs
          },
          2, "7"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString path = memoFilePath();
-        testsupport::writeProgramFile(store::kParamFileName, memoFileWithWalk(QStringLiteral("6")));
-        memoDateBack(path);
-        settings::ParamFileMemo memo;
-        store::Param_Record record;
-        memo.read(path, record);
-        ASSERT_EQ(record.Walk_Minutes.trimmed(), QStringLiteral("6"));
-        c.change(path);
-        // A value changed in memory alone goes back to the file's.
-        record.Walk_Minutes = QStringLiteral("15");
-        memo.read(path, record);
-        EXPECT_EQ(memo.reads(), c.reads);
-        EXPECT_EQ(record.Walk_Minutes.trimmed(), QString::fromLatin1(c.minutes));
+    for (const Stamps& st : stamps) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(st.what) + ", " + c.what);
+            const QString path = memoFilePath();
+            testsupport::writeProgramFile(store::kParamFileName,
+                                          memoFileWithWalk(QStringLiteral("6")));
+            memoDateBack(path);
+            settings::ParamFileMemo memo(st.identityOf);
+            store::Param_Record record;
+            memo.read(path, record);
+            ASSERT_EQ(record.Walk_Minutes.trimmed(), QStringLiteral("6"));
+            c.change(path);
+            // A value changed in memory alone goes back to the file's.
+            record.Walk_Minutes = QStringLiteral("15");
+            memo.read(path, record);
+            memo.read(path, record);
+            EXPECT_EQ(memo.reads(), c.reads);
+            EXPECT_EQ(record.Walk_Minutes.trimmed(), QString::fromLatin1(c.minutes));
+        }
     }
-}
-
-// A file changed within the clock's tick of the write before it may keep every stamp: one
-// written lately is read at every load until it has aged.
-TEST(ParamFileMemo, AFileWrittenLatelyIsReadAtEveryLoad) {
-    testsupport::writeProgramFile(store::kParamFileName, memoFileWithWalk(QStringLiteral("6")));
-    settings::ParamFileMemo memo;
-    store::Param_Record record;
-    for (int load = 1; load <= 3; ++load) {
-        memo.read(memoFilePath(), record);
-        EXPECT_EQ(memo.reads(), load);
-    }
-    memoDateBack(memoFilePath(), QDateTime::currentDateTime().addSecs(-10));
-    memo.read(memoFilePath(), record);
-    memo.read(memoFilePath(), record);
-    EXPECT_EQ(memo.reads(), 4);
 }
 
 TEST(ParamFileMemo, AFileThatCannotBeReadLeavesTheRecordAndIsTriedAgain) {
@@ -187,8 +204,9 @@ TEST_F(ParamFileOpening, AnOpeningReadsTheFileOnlyWhenItChangedAndStillResetsThe
     EXPECT_EQ(memo.reads(), reads);
     EXPECT_EQ(params.Combo23->text().trimmed(), QStringLiteral("6"));
 
-    // Saved by the parameter window, the file is read by the next opening, even with its time
-    // put back.
+    // Saved by the parameter window, the new file is decoded once (by the save's own reload or
+    // by the next opening), even with its time put back.
+    const int saved = memo.reads();
     ASSERT_NO_FATAL_FAILURE(testsupport::showParameterPage(params, 0));
     testsupport::dragPointIntoView(*params.Combo23, params.Combo23->rect().center());
     ASSERT_NO_FATAL_FAILURE(testsupport::chooseInCombo(*params.Combo23, QStringLiteral("7")));
@@ -199,7 +217,6 @@ TEST_F(ParamFileOpening, AnOpeningReadsTheFileOnlyWhenItChangedAndStillResetsThe
     memoDateBack(memoFilePath());
     Param_Record.Walk_Minutes = QStringLiteral("15");
     dragAside(params);
-    const int saved = memo.reads();
     ASSERT_NO_FATAL_FAILURE(open(f, "Aoki", "20200501100000"));
     EXPECT_EQ(memo.reads(), saved + 1);
     EXPECT_EQ(Param_Record.Walk_Minutes.trimmed(), QStringLiteral("7"));
