@@ -341,7 +341,10 @@ void Form12::List1_DblClick() {
         }
     }
     // The recording is opened as a stored test is: nothing of the test shown before, its
-    // comparison or the live test that locked the graph's controls goes with it.
+    // comparison or the live test that locked the graph's controls goes with it, nor the Borg
+    // marks drawn on its graph, which the cursor would read on this one.
+    g_Borg_Chest_Drawn = 0;
+    g_Borg_Legs_Drawn = 0;
     f.Shown_Test_Reset();
     device::openReload();
     skipOnFailure([&] {

@@ -157,6 +157,17 @@ void eachSaveOperation(DayRun& run) {
     run.road.pause(1000);
 }
 
+// On the shown recording: the walk-test graph made with its walk start at sample `walkStart`,
+// left unsaved.
+void makeGraph(road::Driver& road, int walkStart) {
+    road.then("graph source", [] { road::press(Forms::Form2().Option1[0]); });
+    road.pause(300);
+    road.then("開 始", [] { road::press(*Forms::Form2().SSCommand11); });
+    road.pause(500);
+    road.then("walk start", [walkStart] { road::pressGraphAt(walkStart); });
+    road.pause(1000);
+}
+
 // The history list's row of the stored test `base`.
 int historyRowOf(const QString& base) {
     const std::vector<QString>& names = Forms::Form2().history().History_Base_Names;
@@ -318,6 +329,14 @@ const std::vector<PathCase>& pathCases() {
              run.road.then("全スパン グラフ", [] { road::press(Forms::Form2().SSCommand6[4]); });
              run.road.pause(1000);
          }},
+        {"DownloadWholeSpanView",
+         [](DayRun& run) {
+             downloadOperation(run);
+             makeGraph(run.road, 300);
+             run.road.then("全スパン グラフ", [] { road::press(Forms::Form2().SSCommand6[4]); });
+             run.road.pause(1000);
+         },
+         kDownloadFields},
         {"MainWindowSave",
          [](DayRun& run) {
              downloadOperation(run);
