@@ -15,6 +15,7 @@
 #include <chrono>
 #include <functional>
 
+#include "ScreenClick.h"
 #include "ShownBenchmarkMain.h"
 #include "ShownWindow.h"
 #include "device/Form1.h"
@@ -33,27 +34,8 @@ using benchsupport::ShownStep;
 
 constexpr int kNavigatorBack = 15;
 
-bool mouseAt(QWidget& control, QEvent::Type type) {
-    const QPoint global = control.mapToGlobal(control.rect().center());
-    QWidget* target = QApplication::widgetAt(global);
-    bool onControl = false;
-    for (const QWidget* w = target; w != nullptr && !onControl; w = w->parentWidget()) {
-        onControl = w == &control;
-    }
-    if (!onControl) {
-        return false;
-    }
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, target->mapFromGlobal(global), global, button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-    return true;
-}
-
-bool click(QWidget& control) {
-    return mouseAt(control, QEvent::MouseMove) && mouseAt(control, QEvent::MouseButtonPress) &&
-           mouseAt(control, QEvent::MouseButtonRelease);
-}
+using benchsupport::click;
+using benchsupport::mouseAt;
 
 // The launcher at rest on page 1: its start-up or its last activation run out.
 bool launcherAtRest(Form11& launcher) {

@@ -14,6 +14,7 @@
 #include <chrono>
 
 #include "FreshProcess.h"
+#include "ScreenClick.h"
 #include "ShownBenchmarkMain.h"
 #include "ShownWindow.h"
 #include "common/ScreenModes.h"
@@ -29,29 +30,8 @@ using benchsupport::ShownStep;
 constexpr int kHistoryListItem = 2;
 constexpr int kNavigatorBack = 15;
 
-// A mouse event at the centre of the widget the screen shows there, as the pointer gives it;
-// false when the control is not what the screen shows there.
-bool mouseAt(QWidget& control, QEvent::Type type) {
-    const QPoint global = control.mapToGlobal(control.rect().center());
-    QWidget* target = QApplication::widgetAt(global);
-    bool onControl = false;
-    for (const QWidget* w = target; w != nullptr && !onControl; w = w->parentWidget()) {
-        onControl = w == &control;
-    }
-    if (!onControl) {
-        return false;
-    }
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, target->mapFromGlobal(global), global, button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-    return true;
-}
-
-bool click(QWidget& control) {
-    return mouseAt(control, QEvent::MouseMove) && mouseAt(control, QEvent::MouseButtonPress) &&
-           mouseAt(control, QEvent::MouseButtonRelease);
-}
+using benchsupport::click;
+using benchsupport::mouseAt;
 
 // The launcher as the splash shows it, run to the end of its start-up (the navigator), then on
 // page 1, in a program folder whose parameters give the windows' screen mode; nullptr when it
