@@ -131,7 +131,8 @@ bool graphs::GraphPanel::Rest_Point_Second(int pos) {
     const QString first = restPlotTime(g_Range_Start_Index);
     const int count = g_Rest_Marker_Count;
     if (count < graphs::rest::kTableRows) {
-        f.testData().Label38[2 * count + 1].setCaption(graphs::rest::lengthText(Label19[1].caption()));
+        f.testData().Label38[2 * count + 1].setCaption(
+            graphs::rest::lengthText(Label19[1].caption()));
     }
     g_Rest_Draw_Count = count + 1;
     const int length =
