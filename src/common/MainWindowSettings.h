@@ -44,6 +44,8 @@ public:
     // The reference-distance labels: emptied under the walk-distance caption, or shown.
     virtual void hideReferenceDistance(const QString& frameCaption) = 0;
     virtual void showReferenceDistance() = 0;
+    // The walk-distance field loses the mark a reference-distance check gave it.
+    virtual void unmarkWalkDistanceField() = 0;
     // The combo offering pick-list column 0 to 3 (department, physiotherapist, doctor,
     // diagnosis).
     virtual platform::ComboBox* pickListCombo(int column) = 0;

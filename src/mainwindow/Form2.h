@@ -75,6 +75,7 @@ public:
     void showRunModeCaption(const QString& caption) override;
     void hideReferenceDistance(const QString& frameCaption) override;
     void showReferenceDistance() override;
+    void unmarkWalkDistanceField() override;
     platform::ComboBox* pickListCombo(int column) override;
 
     device::LiveReception& reception() { return *m_Reception; }

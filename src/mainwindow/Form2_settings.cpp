@@ -1,6 +1,7 @@
 #include "common/MainWindowSettings.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
+#include "platform/Colors.h"
 
 void Form2::showItemFrameCaption(int frame, const QString& caption) {
     Frame24[frame].setCaption(caption);
@@ -98,6 +99,10 @@ void Form2::hideReferenceDistance(const QString& frameCaption) {
 void Form2::showReferenceDistance() {
     Label40[2].show();
     Label40[3].show();
+}
+
+void Form2::unmarkWalkDistanceField() {
+    testData().Text9[3].setBackColor(platform::syscolor::kWindowBackground);
 }
 
 platform::ComboBox* Form2::pickListCombo(int column) {
