@@ -4,6 +4,7 @@
 
 namespace platform {
 class ComboBox;
+class PDQComm;
 }  // namespace platform
 
 namespace common {
@@ -46,6 +47,8 @@ public:
     virtual void showReferenceDistance() = 0;
     // The walk-distance field loses the mark a reference-distance check gave it.
     virtual void unmarkWalkDistanceField() = 0;
+    // The port the start mat is read on.
+    virtual platform::PDQComm& startMatPort() = 0;
     // The combo offering pick-list column 0 to 3 (department, physiotherapist, doctor,
     // diagnosis).
     virtual platform::ComboBox* pickListCombo(int column) = 0;

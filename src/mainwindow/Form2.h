@@ -76,6 +76,7 @@ public:
     void hideReferenceDistance(const QString& frameCaption) override;
     void showReferenceDistance() override;
     void unmarkWalkDistanceField() override;
+    platform::PDQComm& startMatPort() override;
     platform::ComboBox* pickListCombo(int column) override;
 
     device::LiveReception& reception() { return *m_Reception; }

@@ -1,4 +1,5 @@
 #include "common/MainWindowSettings.h"
+#include "device/LiveReception.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
@@ -103,6 +104,10 @@ void Form2::showReferenceDistance() {
 
 void Form2::unmarkWalkDistanceField() {
     testData().Text9[3].setBackColor(platform::syscolor::kWindowBackground);
+}
+
+platform::PDQComm& Form2::startMatPort() {
+    return *reception().PDQComm3;
 }
 
 platform::ComboBox* Form2::pickListCombo(int column) {
