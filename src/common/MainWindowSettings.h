@@ -49,6 +49,8 @@ public:
     virtual void unmarkWalkDistanceField() = 0;
     // The port the start mat is read on.
     virtual platform::PDQComm& startMatPort() = 0;
+    // The caption of the live panel's connect button.
+    virtual QString liveConnectCaption() const = 0;
     // The combo offering pick-list column 0 to 3 (department, physiotherapist, doctor,
     // diagnosis).
     virtual platform::ComboBox* pickListCombo(int column) = 0;

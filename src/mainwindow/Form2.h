@@ -77,6 +77,7 @@ public:
     void showReferenceDistance() override;
     void unmarkWalkDistanceField() override;
     platform::PDQComm& startMatPort() override;
+    QString liveConnectCaption() const override;
     platform::ComboBox* pickListCombo(int column) override;
 
     device::LiveReception& reception() { return *m_Reception; }

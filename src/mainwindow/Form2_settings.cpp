@@ -1,5 +1,6 @@
 #include "common/MainWindowSettings.h"
 #include "device/LiveReception.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
@@ -108,6 +109,10 @@ void Form2::unmarkWalkDistanceField() {
 
 platform::PDQComm& Form2::startMatPort() {
     return *reception().PDQComm3;
+}
+
+QString Form2::liveConnectCaption() const {
+    return m_Live->SSCommand2->caption();
 }
 
 platform::ComboBox* Form2::pickListCombo(int column) {
