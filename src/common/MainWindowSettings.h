@@ -51,6 +51,12 @@ public:
     virtual platform::PDQComm& startMatPort() = 0;
     // The caption of the live panel's connect button.
     virtual QString liveConnectCaption() const = 0;
+    // The live panel's pulse, sensor and battery lamps: shown for Continua frames, greyed for
+    // the maker's own format.
+    virtual void showStatusLamps() = 0;
+    virtual void greyStatusLamps() = 0;
+    // The live panel's pre-test explanation button, usable for a walk test only.
+    virtual void enablePretestGuide(bool enabled) = 0;
     // The combo offering pick-list column 0 to 3 (department, physiotherapist, doctor,
     // diagnosis).
     virtual platform::ComboBox* pickListCombo(int column) = 0;

@@ -78,6 +78,9 @@ public:
     void unmarkWalkDistanceField() override;
     platform::PDQComm& startMatPort() override;
     QString liveConnectCaption() const override;
+    void showStatusLamps() override;
+    void greyStatusLamps() override;
+    void enablePretestGuide(bool enabled) override;
     platform::ComboBox* pickListCombo(int column) override;
 
     device::LiveReception& reception() { return *m_Reception; }

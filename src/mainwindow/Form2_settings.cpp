@@ -115,6 +115,22 @@ QString Form2::liveConnectCaption() const {
     return m_Live->SSCommand2->caption();
 }
 
+void Form2::showStatusLamps() {
+    for (int i = 2; i <= 4; ++i) {
+        Label50[i].show();
+    }
+}
+
+void Form2::greyStatusLamps() {
+    for (int i = 2; i <= 4; ++i) {
+        Label50[i].setBackColor(platform::syscolor::kButtonFace);
+    }
+}
+
+void Form2::enablePretestGuide(bool enabled) {
+    live().SSPanel16[2].setEnabled(enabled);
+}
+
 platform::ComboBox* Form2::pickListCombo(int column) {
     platform::ComboBox* const byColumn[4] = {testData().Combo1, testData().Combo10,
                                              testData().Combo4, testData().Combo15};
