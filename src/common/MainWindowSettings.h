@@ -57,6 +57,14 @@ public:
     virtual void greyStatusLamps() = 0;
     // The live panel's pre-test explanation button, usable for a walk test only.
     virtual void enablePretestGuide(bool enabled) = 0;
+    // The walk's start as the shown test tells it; empty before a walk has started.
+    virtual QString shownWalkStartText() const = 0;
+    // The frame on the test-data tab, usable again after the parameter window.
+    virtual void enableTestDataFrame() = 0;
+    // The menu frames closed and the toggle item showing "その他項目" again.
+    virtual void hideMenuFrames() = 0;
+    // Both trend graphs drawn again with the stored values.
+    virtual void redrawTrendGraphs() = 0;
     // The combo offering pick-list column 0 to 3 (department, physiotherapist, doctor,
     // diagnosis).
     virtual platform::ComboBox* pickListCombo(int column) = 0;

@@ -81,6 +81,10 @@ public:
     void showStatusLamps() override;
     void greyStatusLamps() override;
     void enablePretestGuide(bool enabled) override;
+    QString shownWalkStartText() const override;
+    void enableTestDataFrame() override;
+    void hideMenuFrames() override;
+    void redrawTrendGraphs() override;
     platform::ComboBox* pickListCombo(int column) override;
 
     device::LiveReception& reception() { return *m_Reception; }

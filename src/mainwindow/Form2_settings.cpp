@@ -1,5 +1,6 @@
 #include "common/MainWindowSettings.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -129,6 +130,25 @@ void Form2::greyStatusLamps() {
 
 void Form2::enablePretestGuide(bool enabled) {
     live().SSPanel16[2].setEnabled(enabled);
+}
+
+QString Form2::shownWalkStartText() const {
+    return Label50[45].caption();
+}
+
+void Form2::enableTestDataFrame() {
+    SSFrame1->setEnabled(true);
+}
+
+void Form2::hideMenuFrames() {
+    for (int i = 4; i <= 6; ++i) {
+        Frame9[i].setVisible(false);
+    }
+    SSPanel2[2].setCaption(QStringLiteral("その他項目"));
+}
+
+void Form2::redrawTrendGraphs() {
+    graph().Trend_Graph_Draw();
 }
 
 platform::ComboBox* Form2::pickListCombo(int column) {
