@@ -468,10 +468,10 @@ TEST_F(LiveGraph, LiveSampleStepRedrawsTheWalk) {
     EXPECT_TRUE(verticalAt(list.back(), 540));
     EXPECT_EQ(shapes(*form->VSDraw1, ShapeKind::Line, kSpo2Trace).size(), 34u);
     EXPECT_EQ(form->graph().Label3[8].caption(), "12:00 秒");
-    EXPECT_EQ(form->Label30[0].caption(), "96");
-    EXPECT_EQ(form->Label30[1].caption(), "94");
-    EXPECT_EQ(form->Label30[5].caption(), "2024/05/01");
-    EXPECT_EQ(form->Label30[8].caption(), g_Sample_Time[34]);
+    EXPECT_EQ(form->live().Label30[0].caption(), "96");
+    EXPECT_EQ(form->live().Label30[1].caption(), "94");
+    EXPECT_EQ(form->live().Label30[5].caption(), "2024/05/01");
+    EXPECT_EQ(form->live().Label30[8].caption(), g_Sample_Time[34]);
     EXPECT_TRUE(form->VSDraw2->enabled());
 }
 
