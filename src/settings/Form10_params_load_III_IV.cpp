@@ -6,10 +6,10 @@
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
 #include "common/MainWindowSettings.h"
+#include "common/ReceiveRule.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
-#include "device/ReceiveRule.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
@@ -91,10 +91,10 @@ void Form10::Option101_Click(int Index) {
 // threshold follows the registry's rule for the form and the maker kind in force.
 void Form10::Option103_Click(int Index) {
     g_Rx_Data_Format = Index;
-    if (const std::optional<int> threshold = device::receiveThreshold(Index, g_Rx_Maker_Kind)) {
+    if (const std::optional<int> threshold = common::receiveThreshold(Index, g_Rx_Maker_Kind)) {
         g_Rx_Threshold = *threshold;
     }
-    if (Index == device::kRxFormContinua) {
+    if (Index == common::kRxFormContinua) {
         Combo103->hide();
         shell::skipOnFailure([] { common::mainWindow().showStatusLamps(); });
         return;
