@@ -18,6 +18,10 @@ public:
     // The analysis of the shown range and the graphs it draws, again: after a change of the
     // data mask.
     virtual void F22_Analysis_Refresh() = 0;
+    // Whether the window is on the screen.
+    virtual bool windowShown() const = 0;
+    // The menu frames closed and the toggle item showing "その他項目" again.
+    virtual void hideMenuFrames() = 0;
 
 protected:
     ~LongRecWindowSettings() = default;

@@ -4,6 +4,7 @@
 
 namespace platform {
 class ComboBox;
+class PDQComm;
 }  // namespace platform
 
 namespace common {
@@ -44,6 +45,26 @@ public:
     // The reference-distance labels: emptied under the walk-distance caption, or shown.
     virtual void hideReferenceDistance(const QString& frameCaption) = 0;
     virtual void showReferenceDistance() = 0;
+    // The walk-distance field loses the mark a reference-distance check gave it.
+    virtual void unmarkWalkDistanceField() = 0;
+    // The port the start mat is read on.
+    virtual platform::PDQComm& startMatPort() = 0;
+    // The caption of the live panel's connect button.
+    virtual QString liveConnectCaption() const = 0;
+    // The live panel's pulse, sensor and battery lamps: shown for Continua frames, greyed for
+    // the maker's own format.
+    virtual void showStatusLamps() = 0;
+    virtual void greyStatusLamps() = 0;
+    // The live panel's pre-test explanation button, usable for a walk test only.
+    virtual void enablePretestGuide(bool enabled) = 0;
+    // The walk's start as the shown test tells it; empty before a walk has started.
+    virtual QString shownWalkStartText() const = 0;
+    // The frame on the test-data tab, usable again after the parameter window.
+    virtual void enableTestDataFrame() = 0;
+    // The menu frames closed and the toggle item showing "その他項目" again.
+    virtual void hideMenuFrames() = 0;
+    // Both trend graphs drawn again with the stored values.
+    virtual void redrawTrendGraphs() = 0;
     // The combo offering pick-list column 0 to 3 (department, physiotherapist, doctor,
     // diagnosis).
     virtual platform::ComboBox* pickListCombo(int column) = 0;

@@ -1,7 +1,7 @@
 #include "device/DeviceTableRules.h"
 
+#include "common/ReceiveRule.h"
 #include "device/LinkGlobals.h"
-#include "device/ReceiveRule.h"
 #include "store/Cp932.h"
 #include "store/TimeText.h"
 
@@ -39,24 +39,24 @@ QStringList baudItems() {
 }
 
 std::optional<CommSettings> makerDefaults(const QString& maker) {
-    if (sameDeviceName(maker, QLatin1String("Ubix"))) {
+    if (common::sameDeviceName(maker, QLatin1String("Ubix"))) {
         return CommSettings{8, 1, QStringLiteral("N"), 115200};
     }
-    if (sameDeviceName(maker, QLatin1String("Nonin"))) {
+    if (common::sameDeviceName(maker, QLatin1String("Nonin"))) {
         return CommSettings{8, 1, QStringLiteral("N"), 9600};
     }
     return std::nullopt;
 }
 
 std::optional<CommSettings> modelDefaults(const QString& model) {
-    if (sameDeviceName(model, QLatin1String("LUKLA2800mac"))) {
+    if (common::sameDeviceName(model, QLatin1String("LUKLA2800mac"))) {
         return CommSettings{8, 1, QStringLiteral("N"), 115200};
     }
     return std::nullopt;
 }
 
 bool isNonin(const QString& maker) {
-    return sameDeviceName(maker, QLatin1String("Nonin"));
+    return common::sameDeviceName(maker, QLatin1String("Nonin"));
 }
 
 QString cutMemo(const QString& memo, int maxBytes) {

@@ -1,5 +1,6 @@
 #include "device/Form12.h"
 
+#include "common/ReceiveRule.h"
 #include "common/ScreenModeState.h"
 #include "common/ScreenModeWindow.h"
 #include "common/SkipOnFailure.h"
@@ -9,7 +10,6 @@
 #include "device/DownloadRows.h"
 #include "device/Form1.h"
 #include "device/LinkGlobals.h"
-#include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
 #include "help/Form3.h"
 #include "longrec/Form22.h"
@@ -254,7 +254,7 @@ void Form12::PS_time_adjust_Reset() {
 void Form12::Blu_Memory_Dump() {
     const QString maker = g_Dev_Maker.trimmed();
     const QString model = g_Dev_Model.trimmed();
-    if (device::sameDeviceName(maker, QLatin1String("Nonin"))) {
+    if (common::sameDeviceName(maker, QLatin1String("Nonin"))) {
         if (model == QStringLiteral("1") || model == QStringLiteral("2") ||
             model == QStringLiteral("3")) {
             return;
@@ -265,7 +265,7 @@ void Form12::Blu_Memory_Dump() {
         if (PDQComm1->portOpen()) {
             PDQComm1->output(QByteArrayLiteral("MPB?\r\n"));
         }
-    } else if (device::sameDeviceName(maker, QLatin1String("Ubix"))) {
+    } else if (common::sameDeviceName(maker, QLatin1String("Ubix"))) {
         // A port that does not open sends nothing; the watchdog reports the missing data.
         skipOnFailure([this] {
             platform::closeIfOpen(*PDQComm1);

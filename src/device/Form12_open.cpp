@@ -3,6 +3,7 @@
 
 #include "common/LiveGlobals.h"
 #include "common/Module1_Time.h"
+#include "common/ReceiveRule.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
@@ -12,7 +13,6 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/OpenRecording.h"
-#include "device/ReceiveRule.h"
 #include "device/RecordingDecode.h"
 #include "device/RecordingSeries.h"
 #include "device/RegistryGlobals.h"
@@ -240,9 +240,9 @@ device::OpenDecoded device::openDecode(Form12& window, OpenedRecording& opened) 
 
     const QString maker = trimBlanks(g_Dev_Maker);
     OpenDecoded out;
-    if (device::sameDeviceName(maker, QLatin1String("Ubix"))) {
+    if (common::sameDeviceName(maker, QLatin1String("Ubix"))) {
         out.layout = SampleLayout::Ubix;
-    } else if (device::sameDeviceName(maker, QLatin1String("Nonin"))) {
+    } else if (common::sameDeviceName(maker, QLatin1String("Nonin"))) {
         out.layout = SampleLayout::Nonin;
     }
     if (!out.layout) {

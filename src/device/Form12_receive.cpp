@@ -1,8 +1,8 @@
+#include "common/ReceiveRule.h"
 #include "common/StoreMessages.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
-#include "device/ReceiveRule.h"
 #include "device/RuntimeErrorNumber.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -47,9 +47,9 @@ void Form12::PDQComm1_Comm_Event(int CommEvent) {
     int lastError = 0;
     bool goOn = true;
     const QString maker = g_Dev_Maker.trimmed();
-    if (device::sameDeviceName(maker, QLatin1String("Ubix"))) {
+    if (common::sameDeviceName(maker, QLatin1String("Ubix"))) {
         receiveStep(lastError, [&] { goOn = receiveUbix(); });
-    } else if (device::sameDeviceName(maker, QLatin1String("Nonin"))) {
+    } else if (common::sameDeviceName(maker, QLatin1String("Nonin"))) {
         receiveStep(lastError, [&] { goOn = receiveNonin(); });
     }
     if (goOn) {

@@ -1,5 +1,6 @@
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
+#include "common/ReceiveRule.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
 #include "common/TrendGlobals.h"
@@ -10,7 +11,6 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "device/Module1_ComPort.h"
-#include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
 #include "device/RuntimeErrorNumber.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -141,7 +141,7 @@ void Form12::downloadPress() {
     }
     if (g_Com_Port_By_Hand == 1) {
         skipOnFailure([] { Module1::Com_Port_Open12(); });
-        if (device::sameDeviceName(g_Dev_Maker, QLatin1String("Nonin"))) {
+        if (common::sameDeviceName(g_Dev_Maker, QLatin1String("Nonin"))) {
             skipOnFailure([this] {
                 platform::closeIfOpen(*PDQComm1);
                 PDQComm1->setInBufferSize(10000);
@@ -289,7 +289,7 @@ void Form12::Timer1_Timer() {
         } else if (++Idle_Ticks >= kStartIdleTicksToGiveUp) {
             watchdogGiveUp();
         }
-    } else if (device::sameDeviceName(g_Dev_Maker, QLatin1String("Nonin"))) {
+    } else if (common::sameDeviceName(g_Dev_Maker, QLatin1String("Nonin"))) {
         Progress_Pos = VSDraw1->scaleWidth() > 60 ? 1 : Progress_Pos + 1;
     }
     for (int drawn = 0; drawn < 2; ++drawn) {

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "common/ProgramFolders.h"
+#include "common/ReceiveRule.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
@@ -9,7 +10,6 @@
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
-#include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -34,11 +34,11 @@ int registryRow(int row) {
 // is compared as written, as the live decoder does: a maker it would not decode as Nonin gets no
 // Nonin threshold either.
 void registryReceiveThreshold(int rxMode, const QString& maker) {
-    const std::optional<int> kind = device::receiveMakerKind(maker);
+    const std::optional<int> kind = common::receiveMakerKind(maker);
     if (!kind) {
         return;
     }
-    if (const std::optional<int> threshold = device::receiveThreshold(rxMode, *kind)) {
+    if (const std::optional<int> threshold = common::receiveThreshold(rxMode, *kind)) {
         g_Rx_Maker_Kind = *kind;
         g_Rx_Threshold = *threshold;
     }

@@ -1,12 +1,12 @@
 #include "device/LiveReception.h"
 
 #include "common/LiveGlobals.h"
+#include "common/ReceiveRule.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "device/ContinuaStream.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveFrameDecoder.h"
-#include "device/ReceiveRule.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
@@ -95,7 +95,7 @@ void LiveReception::PDQComm2_OnComm(int CommEvent) {
                              : -1;
         if (form == 0) {
             Rx_Continua(startSecond);
-        } else if (form == 1 && device::sameDeviceName(g_Dev_Maker, QLatin1String("Nonin"))) {
+        } else if (form == 1 && common::sameDeviceName(g_Dev_Maker, QLatin1String("Nonin"))) {
             Rx_Nonin();
         }
     }

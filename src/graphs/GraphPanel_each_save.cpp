@@ -2,12 +2,12 @@
 
 #include "common/Module1_Time.h"
 #include "common/ProgramFolders.h"
+#include "common/ReceiveRule.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
-#include "device/ReceiveRule.h"
 #include "device/RegistryGlobals.h"
 #include "graphs/EachSave.h"
 #include "graphs/GraphPanel.h"
@@ -29,10 +29,10 @@ using store::trimBlanks;
 
 std::optional<device::SampleLayout> eachSaveLayout() {
     const QString maker = trimBlanks(g_Dev_Maker);
-    if (device::sameDeviceName(maker, QLatin1String("Ubix"))) {
+    if (common::sameDeviceName(maker, QLatin1String("Ubix"))) {
         return device::SampleLayout::Ubix;
     }
-    if (device::sameDeviceName(maker, QLatin1String("Nonin"))) {
+    if (common::sameDeviceName(maker, QLatin1String("Nonin"))) {
         return device::SampleLayout::Nonin;
     }
     return std::nullopt;

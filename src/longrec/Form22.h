@@ -39,6 +39,8 @@ public:
     void showItemFrameCaption(int frame, const QString& caption) override;
     common::PickListBoxes pickListBoxes() override;
     void F22_Analysis_Refresh() override;
+    bool windowShown() const override;
+    void hideMenuFrames() override;
 
     longrec::ListPage& listPage() { return *m_List; }
     const longrec::ListPage& listPage() const { return *m_List; }

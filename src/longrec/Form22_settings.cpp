@@ -11,6 +11,17 @@ common::PickListBoxes Form22::pickListBoxes() {
     return {{{3, dataPage().Combo15}}, {}};
 }
 
+bool Form22::windowShown() const {
+    return isVisible();
+}
+
+void Form22::hideMenuFrames() {
+    for (int i = 4; i <= 6; ++i) {
+        Frame9[i].setVisible(false);
+    }
+    SSPanel2[2].setCaption(QStringLiteral("その他項目"));
+}
+
 namespace common {
 
 LongRecWindowSettings& longRecWindow() {

@@ -75,6 +75,16 @@ public:
     void showRunModeCaption(const QString& caption) override;
     void hideReferenceDistance(const QString& frameCaption) override;
     void showReferenceDistance() override;
+    void unmarkWalkDistanceField() override;
+    platform::PDQComm& startMatPort() override;
+    QString liveConnectCaption() const override;
+    void showStatusLamps() override;
+    void greyStatusLamps() override;
+    void enablePretestGuide(bool enabled) override;
+    QString shownWalkStartText() const override;
+    void enableTestDataFrame() override;
+    void hideMenuFrames() override;
+    void redrawTrendGraphs() override;
     platform::ComboBox* pickListCombo(int column) override;
 
     device::LiveReception& reception() { return *m_Reception; }

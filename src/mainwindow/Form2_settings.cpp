@@ -1,6 +1,10 @@
 #include "common/MainWindowSettings.h"
+#include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
+#include "platform/Colors.h"
 
 void Form2::showItemFrameCaption(int frame, const QString& caption) {
     Frame24[frame].setCaption(caption);
@@ -98,6 +102,53 @@ void Form2::hideReferenceDistance(const QString& frameCaption) {
 void Form2::showReferenceDistance() {
     Label40[2].show();
     Label40[3].show();
+}
+
+void Form2::unmarkWalkDistanceField() {
+    testData().Text9[3].setBackColor(platform::syscolor::kWindowBackground);
+}
+
+platform::PDQComm& Form2::startMatPort() {
+    return *reception().PDQComm3;
+}
+
+QString Form2::liveConnectCaption() const {
+    return m_Live->SSCommand2->caption();
+}
+
+void Form2::showStatusLamps() {
+    for (int i = 2; i <= 4; ++i) {
+        Label50[i].show();
+    }
+}
+
+void Form2::greyStatusLamps() {
+    for (int i = 2; i <= 4; ++i) {
+        Label50[i].setBackColor(platform::syscolor::kButtonFace);
+    }
+}
+
+void Form2::enablePretestGuide(bool enabled) {
+    live().SSPanel16[2].setEnabled(enabled);
+}
+
+QString Form2::shownWalkStartText() const {
+    return Label50[45].caption();
+}
+
+void Form2::enableTestDataFrame() {
+    SSFrame1->setEnabled(true);
+}
+
+void Form2::hideMenuFrames() {
+    for (int i = 4; i <= 6; ++i) {
+        Frame9[i].setVisible(false);
+    }
+    SSPanel2[2].setCaption(QStringLiteral("その他項目"));
+}
+
+void Form2::redrawTrendGraphs() {
+    graph().Trend_Graph_Draw();
 }
 
 platform::ComboBox* Form2::pickListCombo(int column) {

@@ -9,7 +9,6 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
-#include "mainwindow/Form2.h"
 #include "platform/Twips.h"
 #include "settings/ParamLoad.h"
 #include "settings/ParamLoadControls.h"

@@ -3,15 +3,14 @@
 
 #include "analysis/Module1_BorgInput.h"
 #include "common/EventFlags.h"
+#include "common/LongRecWindowSettings.h"
 #include "common/MS_Form2.h"
+#include "common/MainWindowSettings.h"
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/WindowRequests.h"
-#include "graphs/Module1_TrendGraph.h"
 #include "help/Form3.h"
-#include "longrec/Form22.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
@@ -66,7 +65,7 @@ void Form10::saveSettings() {
     }
     if (redrawsTrendGraphs(tab)) {
         if (g_Window_Samples != 0) {
-            shell::skipOnFailure([] { Module1::Trend_Graph_Draw(); });
+            shell::skipOnFailure([] { common::mainWindow().redrawTrendGraphs(); });
         }
     }
     if (tab == kPrintTab) {
@@ -76,7 +75,7 @@ void Form10::saveSettings() {
     Combo8[8].setText(QStringLiteral("---"));
     Combo8[14].setText(QStringLiteral("---"));
     refreshMainWindowPhases();
-    shell::skipOnFailure([] { Forms::Form2().SSFrame1->setEnabled(true); });
+    shell::skipOnFailure([] { common::mainWindow().enableTestDataFrame(); });
     setMousePointer(DefaultPointer);
     g_Params_Saved = 1;
     platform::DoEvents();
@@ -113,9 +112,9 @@ bool Form10::screenSizeChangeConfirmed() {
 // holds a walk that has started or a patient file chosen for one.
 void Form10::refreshMainWindowPhases() {
     shell::skipOnFailure([] {
-        Form2& main = Forms::Form2();
-        const QString file = main.Label23[5].caption().trimmed();
-        const bool walkShown = !main.Label50[45].caption().trimmed().isEmpty() ||
+        common::MainWindowSettings& main = common::mainWindow();
+        const QString file = main.shownTestKindCaption().trimmed();
+        const bool walkShown = !main.shownWalkStartText().trimmed().isEmpty() ||
                                file == QStringLiteral("〔 検査前登録 ・ 患者情報 File 〕") ||
                                file == QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕");
         if (!walkShown) {
@@ -124,9 +123,9 @@ void Form10::refreshMainWindowPhases() {
         g_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
         g_Walk_Minutes = g_Walk_Minutes.trimmed();
         g_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
-        main.Label15[0].setCaption(settings::phaseLabelCaption(g_Pre_Rest_Minutes));
-        main.Label15[1].setCaption(settings::phaseLabelCaption(g_Walk_Minutes));
-        main.Label15[3].setCaption(settings::phaseLabelCaption(g_Post_Rest_Minutes));
+        main.showPhaseLabels(settings::phaseLabelCaption(g_Pre_Rest_Minutes),
+                             settings::phaseLabelCaption(g_Walk_Minutes),
+                             settings::phaseLabelCaption(g_Post_Rest_Minutes));
         Module1::Borg_Input_Enable();
     });
 }
@@ -137,24 +136,17 @@ void Form10::closeSettings() {
     Entries_Unsaved = false;
     g_Help_Sub_Page = 0;
     shell::skipOnFailure([] {
-        if (Forms::Form22_Loaded() && Forms::Form22().isVisible()) {
-            Form22& longRecording = Forms::Form22();
-            for (int i = 4; i <= 6; ++i) {
-                longRecording.Frame9[i].setVisible(false);
-            }
-            longRecording.SSPanel2[2].setCaption(QStringLiteral("その他項目"));
+        if (common::longRecWindowLoaded() && common::longRecWindow().windowShown()) {
+            common::longRecWindow().hideMenuFrames();
         }
     });
     shell::skipOnFailure([] {
-        Form2& main = Forms::Form2();
-        for (int i = 4; i <= 6; ++i) {
-            main.Frame9[i].setVisible(false);
-        }
-        main.SSPanel2[2].setCaption(QStringLiteral("その他項目"));
-        main.SSFrame1->setEnabled(true);
+        common::MainWindowSettings& main = common::mainWindow();
+        main.hideMenuFrames();
+        main.enableTestDataFrame();
     });
     Module1::Settings_File_Get();
-    shell::skipOnFailure([] { Forms::Form2().SSFrame1->setEnabled(true); });
+    shell::skipOnFailure([] { common::mainWindow().enableTestDataFrame(); });
     setMousePointer(DefaultPointer);
     g_Params_Saved = 1;
     hideForm();

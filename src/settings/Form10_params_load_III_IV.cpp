@@ -5,12 +5,11 @@
 
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
+#include "common/MainWindowSettings.h"
+#include "common/ReceiveRule.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
-#include "device/ReceiveRule.h"
-#include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
@@ -92,17 +91,12 @@ void Form10::Option101_Click(int Index) {
 // threshold follows the registry's rule for the form and the maker kind in force.
 void Form10::Option103_Click(int Index) {
     g_Rx_Data_Format = Index;
-    if (const std::optional<int> threshold = device::receiveThreshold(Index, g_Rx_Maker_Kind)) {
+    if (const std::optional<int> threshold = common::receiveThreshold(Index, g_Rx_Maker_Kind)) {
         g_Rx_Threshold = *threshold;
     }
-    if (Index == device::kRxFormContinua) {
+    if (Index == common::kRxFormContinua) {
         Combo103->hide();
-        shell::skipOnFailure([] {
-            Form2& f2 = Forms::Form2();
-            for (int i = 2; i <= 4; ++i) {
-                f2.Label50[i].show();
-            }
-        });
+        shell::skipOnFailure([] { common::mainWindow().showStatusLamps(); });
         return;
     }
     Combo103->clear();
@@ -111,12 +105,7 @@ void Form10::Option103_Click(int Index) {
     }
     Combo103->show();
     Combo103->setText(settings::makerText(g_Rx_Maker_Kind).value_or(QString()));
-    shell::skipOnFailure([] {
-        Form2& f2 = Forms::Form2();
-        for (int i = 2; i <= 4; ++i) {
-            f2.Label50[i].setBackColor(platform::syscolor::kButtonFace);
-        }
-    });
+    shell::skipOnFailure([] { common::mainWindow().greyStatusLamps(); });
 }
 
 void Form10::Option104_Click(int Index) {
@@ -291,7 +280,7 @@ void Form10::Option114_Click(int Index) {
 // Continuous measurement is walk-start mode 2; the walk-test settings have no use with it.
 void Form10::Option200_Click(int Index) {
     const bool walkTest = Index == kWalkTestOption;
-    shell::skipOnFailure([walkTest] { Forms::Form2().live().SSPanel16[2].setEnabled(walkTest); });
+    shell::skipOnFailure([walkTest] { common::mainWindow().enablePretestGuide(walkTest); });
     if (walkTest) {
         Option108[g_Walk_Start_Mode == 1 ? 1 : 0].setValue(true);
     } else {

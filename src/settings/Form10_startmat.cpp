@@ -1,7 +1,6 @@
 // The start mat's port of the main window, configured and opened from the start-mat settings.
+#include "common/MainWindowSettings.h"
 #include "common/SettingsGlobals.h"
-#include "device/LiveReception.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
@@ -13,7 +12,7 @@
 // The port opens only while the mat is switched on; an opening that keeps the window waiting
 // too long counts as a mat that does not answer. The settings are left as they are on failure.
 void Form10::Bluetooth_set() {
-    platform::PDQComm& port = *Forms::Form2().reception().PDQComm3;
+    platform::PDQComm& port = common::mainWindow().startMatPort();
     int error = 0;
     if (g_Mat_Com_Port != 0) {
         try {

@@ -2,9 +2,8 @@
 // preparation.
 #include <QSignalBlocker>
 
+#include "common/MainWindowSettings.h"
 #include "common/WindowRequests.h"
-#include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoadRules.h"
@@ -19,12 +18,12 @@ constexpr int kStatisticsTab = 13;
 }  // namespace
 
 bool Form10::liveScreenLocksTabs() const {
-    if (!Forms::Form2_Loaded()) {
+    if (!common::mainWindowLoaded()) {
         return false;
     }
-    Form2& main = Forms::Form2();
-    return main.Frame4->visible() &&
-           settings::trimmed(main.live().SSCommand2->caption()) != QStringLiteral("接続中");
+    const common::MainWindowSettings& main = common::mainWindow();
+    return main.livePanelVisible() &&
+           settings::trimmed(main.liveConnectCaption()) != QStringLiteral("接続中");
 }
 
 // Choosing the sound tab stores nothing: "保 存" stores all tabs and "閉じる" drops what was not

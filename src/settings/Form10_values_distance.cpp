@@ -2,11 +2,9 @@
 // six-minute walk only, so the switch and the walk time keep each other in step.
 #include "common/EventFlags.h"
 #include "common/MS_Form2.h"
+#include "common/MainWindowSettings.h"
 #include "common/SettingsGlobals.h"
-#include "mainwindow/Form2.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
-#include "platform/Colors.h"
 #include "settings/Form10.h"
 #include "settings/ReferenceDistanceRule.h"
 
@@ -29,7 +27,7 @@ void askAboutReferenceDistance(const QString& caption, const QString& first, con
 }
 
 void unmarkWalkDistanceField() {
-    Forms::Form2().testData().Text9[3].setBackColor(platform::syscolor::kWindowBackground);
+    common::mainWindow().unmarkWalkDistanceField();
 }
 
 }  // namespace

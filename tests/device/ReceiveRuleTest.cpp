@@ -1,4 +1,4 @@
-#include "device/ReceiveRule.h"
+#include "common/ReceiveRule.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ TEST(ReceiveRule, ThresholdByReceptionFormAndMakerKind) {
         {1, -1, {}}, {2, 0, {}}, {-1, 1, {}}, {1, 32767, {}}, {32767, 0, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(device::receiveThreshold(c.rxForm, c.makerKind), c.threshold)
+        EXPECT_EQ(common::receiveThreshold(c.rxForm, c.makerKind), c.threshold)
             << c.rxForm << " " << c.makerKind;
     }
 }
@@ -24,15 +24,15 @@ TEST(ReceiveRule, ThresholdByReceptionFormAndMakerKind) {
 // without its outer blanks.
 TEST(ReceiveRule, MakerNamesCountInAnyCase) {
     for (const char* ubix : {"Ubix", "ubix", "UBIX "}) {
-        EXPECT_EQ(device::receiveMakerKind(QString::fromUtf8(ubix)), device::kMakerKindUbix)
+        EXPECT_EQ(common::receiveMakerKind(QString::fromUtf8(ubix)), common::kMakerKindUbix)
             << ubix;
     }
     for (const char* nonin : {"Nonin", "NONIN", " Nonin"}) {
-        EXPECT_EQ(device::receiveMakerKind(QString::fromUtf8(nonin)), device::kMakerKindNonin)
+        EXPECT_EQ(common::receiveMakerKind(QString::fromUtf8(nonin)), common::kMakerKindNonin)
             << nonin;
     }
     for (const char* other : {"Masimo", "Non in", ""}) {
-        EXPECT_EQ(device::receiveMakerKind(QString::fromUtf8(other)), std::nullopt) << other;
+        EXPECT_EQ(common::receiveMakerKind(QString::fromUtf8(other)), std::nullopt) << other;
     }
 }
 

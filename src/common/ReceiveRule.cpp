@@ -1,8 +1,8 @@
-#include "device/ReceiveRule.h"
+#include "common/ReceiveRule.h"
 
 #include "store/TimeText.h"
 
-namespace device {
+namespace common {
 
 bool sameDeviceName(const QString& text, QLatin1String name) {
     return store::trimBlanks(text).compare(name, Qt::CaseInsensitive) == 0;
@@ -32,4 +32,4 @@ std::optional<int> receiveThreshold(int rxForm, int makerKind) {
     }
 }
 
-}  // namespace device
+}  // namespace common

@@ -6,7 +6,7 @@
 // How many received bytes raise one receive event of the live link, by the reception form and
 // the maker kind. The device registry and the parameter window's reception choice both set
 // g_Rx_Threshold through this one rule, so the two never disagree.
-namespace device {
+namespace common {
 
 // The maker kinds the rule knows; the parameter window's other makers (2 to 4) have no rule.
 constexpr int kMakerKindUbix = 0;
@@ -26,4 +26,4 @@ std::optional<int> receiveMakerKind(const QString& maker);
 // The threshold of a reception form and maker kind; none where the rule leaves it as it was.
 std::optional<int> receiveThreshold(int rxForm, int makerKind);
 
-}  // namespace device
+}  // namespace common
