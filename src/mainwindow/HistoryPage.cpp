@@ -2,6 +2,7 @@
 
 #include "mainwindow/HistoryFrame.h"
 #include "mainwindow/MainPickLists.h"
+#include "platform/Colors.h"
 #include "store/TestList.h"
 
 namespace mainwindow {
@@ -16,6 +17,16 @@ void HistoryPage::reset() {
     for (const QString& field : historySearchFields()) {
         Combo6->addItem(field);
     }
+}
+
+void HistoryPage::openedTestCaptionsReset() {
+    for (const int i : {7, 8}) {
+        if (platform::Label* caption = f.Label59().at(i)) {
+            caption->setForeColor(platform::syscolor::kButtonText);
+            caption->setCaption(QString());
+        }
+    }
+    f.Label46()[19].setCaption(QString());
 }
 
 void HistoryPage::makeGridControls() {

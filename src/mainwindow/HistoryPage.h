@@ -27,6 +27,11 @@ public:
     // Puts the search's field list back; the list itself shows the folder, not a test.
     void reset() override;
 
+    // Empties the captions that name the opened test by its row. Left naming the test shown
+    // before, they would tell the tab switch, the reports and the list's row updates that a
+    // test is open; the live start keeps them.
+    void openedTestCaptionsReset();
+
     // The history grid and the file-operation button under it, made among the frame's first
     // controls.
     void makeGridControls();

@@ -369,6 +369,17 @@ const std::vector<PathCase>& pathCases() {
              run.road.then("cursor step", [] { road::press(Forms::Form2().graph().Command12[2]); });
              run.road.pause(1000);
          }},
+        {"HistoryListAfterRtSave",
+         [](DayRun& run) {
+             road::rtCaptureRun(run.road, run.clock, kOperationPatient, {190, 230, 270}, 300,
+                                QStringLiteral("12"));
+             road::closeRtWindow(run.road);
+             road::enterMainWindow(run.road);
+         },
+         kRtClockFields,
+         [](DayRun& run) {
+             road::openFromHistory(run.road, [] { return historyRowOf(kEarlierVisitBase); });
+         }},
         {"RecoveryEdit",
          [](DayRun& run) {
              run.road.then("navigator", road::launcherIdle,
