@@ -423,9 +423,8 @@ TEST_F(Form22Range, TheRangeButtonsMoveWidenAndNarrowTheShownRange) {
     EXPECT_EQ(g_F22_View_Start, 201);
 
     // Holding a button and leaving it stops the repeat.
-    // The test's pointer sends no leave while a button is held, so the hold and the leave are
-    // the handlers'.
-    f->overviewPage().SSPanel5_MouseDown(1);
+    // The test's pointer sends no leave while a button is held, so the leave is the handler's.
+    ASSERT_TRUE(testsupport::pressDown(f->overviewPage().SSPanel5[1]));
     clock->advance(1200);
     EXPECT_EQ(g_F22_View_Start, 201 + 2 + 3);
     f->overviewPage().SSPanel5_MouseLeave(1);
