@@ -1,4 +1,5 @@
 #include "analysis/AnalysisGlobals.h"
+#include "common/ControlRanges.h"
 #include "graphs/ScreenResetRules.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
@@ -8,28 +9,6 @@
 
 namespace {
 
-// An element the window does not have yet has nothing of a previous test to show.
-template <class T, class Action>
-void eachPresent(const platform::ControlArray<T>& array, int first, int last, Action action) {
-    for (int i = first; i <= last; ++i) {
-        if (T* control = array.at(i)) {
-            action(*control);
-        }
-    }
-}
-
-void emptyCaptions(const platform::ControlArray<platform::Label>& labels, int first, int last) {
-    eachPresent(labels, first, last, [](platform::Label& label) { label.setCaption(QString()); });
-}
-
-void emptyTexts(const platform::ControlArray<platform::TextBox>& boxes, int first, int last) {
-    eachPresent(boxes, first, last, [](platform::TextBox& box) { box.setText(QString()); });
-}
-
-void emptyCombos(const platform::ControlArray<platform::ComboBox>& combos, int first, int last) {
-    eachPresent(combos, first, last, [](platform::ComboBox& combo) { combo.setText(QString()); });
-}
-
 constexpr int kDistanceBox = 3;
 
 // Borg tables, rest texts, lap times and the walking distance with its reference distance,
@@ -37,8 +16,8 @@ constexpr int kDistanceBox = 3;
 // the next test brings none of them.
 void emptyTestEntries(Form2& f) {
     f.testData().Borg_Tables_Clear();
-    emptyCaptions(f.testData().Label38, 0, 7);
-    emptyCombos(f.testData().Combo13, 0, 29);
+    common::emptyCaptions(f.testData().Label38, 0, 7);
+    common::emptyCombos(f.testData().Combo13, 0, 29);
     f.testData().Text9[kDistanceBox].setText(QString());
     for (const int i : {2, 3, 6, 7}) {
         f.Label40[i].setCaption(QString());
@@ -59,12 +38,12 @@ void emptyPatientFields(Form2& f) {
     f.testData().Combo4->setText(QString());
     f.testData().Text2[7].setText(QString());
     f.testData().Text2[8].setText(QString());
-    emptyTexts(f.testData().Text3, 0, 7);
+    common::emptyTexts(f.testData().Text3, 0, 7);
     for (platform::ComboBox* combo : {f.testData().Combo1, f.testData().Combo10}) {
         combo->setText(QString());
     }
-    emptyCombos(f.testData().Combo11, 0, 1);
-    emptyCombos(f.testData().Combo12, 0, 1);
+    common::emptyCombos(f.testData().Combo11, 0, 1);
+    common::emptyCombos(f.testData().Combo12, 0, 1);
     f.testData().Combo15->setText(QString());
     // The free items Text12(8) and Text12(9) keep their text.
     for (const int i : {0, 1, 2, 3, 4, 5, 10, 11, 12, 6, 7}) {
@@ -74,7 +53,7 @@ void emptyPatientFields(Form2& f) {
 
 void emptyTestData(Form2& f) {
     emptyTestEntries(f);
-    emptyTexts(f.testData().Text9, 0, 2);
+    common::emptyTexts(f.testData().Text9, 0, 2);
     for (const int i : {0, 1}) {
         f.Label40[i].setCaption(QString());
     }
