@@ -159,22 +159,22 @@ LongRecSaved writeLongRecTest(const LongRecTarget& target, const LongRecFields& 
     const bool newFile = savesNewFile(target.saveCase);
     // A test without a name would have a file name without one.
     if (newFile && trimBlanks(fields.name).isEmpty()) {
-        return {false, kNameNotice};
+        return {false, kNameNotice, {}};
     }
     store::Test_Record record;
     QByteArray samples;
     const QString source = newFile ? saveOpenedBaseName() : target.baseName;
     if (target.saveCase == LongRecSaveCase::Download) {
         if (!saveDownloadSource(record, samples)) {
-            return {false, kNoSamplesNotice};
+            return {false, kNoSamplesNotice, {}};
         }
     } else if (!store::readTestRecordFile(store::recordFilePath(g_Data_Folder, source), record)) {
-        return {false, saveUnreadable(source + QStringLiteral(".KPF"))};
+        return {false, saveUnreadable(source + QStringLiteral(".KPF")), {}};
     } else if (newFile) {
         bool ok = false;
         samples = store::readWholeFile(store::sampleFilePath(g_Data_Folder, source), &ok);
         if (!ok) {
-            return {false, saveUnreadable(source + QStringLiteral(".KDF"))};
+            return {false, saveUnreadable(source + QStringLiteral(".KDF")), {}};
         }
     }
 
@@ -186,7 +186,7 @@ LongRecSaved writeLongRecTest(const LongRecTarget& target, const LongRecFields& 
                                        samples, recordPath, store::encodeTestRecord(record))
                 : store::writeTestRecordFile(recordPath, record);
     if (!written) {
-        return {false, saveWriteFailed(target.baseName)};
+        return {false, saveWriteFailed(target.baseName), {}};
     }
     return {true, {}, record};
 }

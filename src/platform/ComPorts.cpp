@@ -101,7 +101,7 @@ QList<ComPortEntry> ComPorts::numberPorts(const QMap<int, QString>& mapped,
     QSet<QString> listedDevices;
     for (auto it = mapped.cbegin(); it != mapped.cend(); ++it) {
         const QString key = sameDeviceKey(it.value());
-        ComPortEntry entry{it.key(), it.value(), QString(), true};
+        ComPortEntry entry{it.key(), it.value(), QString(), true, QString()};
         for (const ComPortEntry& port : std::as_const(detected)) {
             if (sameDeviceKey(port.device) == key) {
                 entry.description = port.description;
