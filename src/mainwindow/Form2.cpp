@@ -8,6 +8,7 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2CompareFrame.h"
 #include "mainwindow/Form2HistoryFrame.h"
+#include "mainwindow/Form2ReceptionFrame.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
 
@@ -16,7 +17,8 @@ PEDION_DEFINE_FORM(Form2)
 // Controls are made and wired in one fixed order: the order of creation is the order of
 // stacking and of the focus chain.
 Form2::Form2() {
-    m_Reception = std::make_unique<device::LiveReception>(*this);
+    m_ReceptionFrame = std::make_unique<mainwindow::Form2ReceptionFrame>(*this);
+    m_Reception = std::make_unique<device::LiveReception>(*m_ReceptionFrame);
     m_Live = std::make_unique<live::LivePanel>(*this);
     m_CompareFrame = std::make_unique<mainwindow::Form2CompareFrame>(*this);
     m_Compare = std::make_unique<mainwindow::ComparePanel>(*m_CompareFrame);

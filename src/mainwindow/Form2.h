@@ -24,7 +24,8 @@ class GraphPanel;
 }  // namespace graphs
 namespace device {
 class LiveReception;
-}
+class ReceptionFrame;
+}  // namespace device
 namespace live {
 class LivePanel;
 class RtImportPanel;
@@ -143,6 +144,7 @@ protected:
     void Form_Activate() override;
 
 private:
+    std::unique_ptr<device::ReceptionFrame> m_ReceptionFrame;
     std::unique_ptr<device::LiveReception> m_Reception;
     std::unique_ptr<live::LivePanel> m_Live;
     std::unique_ptr<mainwindow::HistoryFrame> m_HistoryFrame;
