@@ -9,6 +9,7 @@
 #include "mainwindow/Form2CompareFrame.h"
 #include "mainwindow/Form2HistoryFrame.h"
 #include "mainwindow/Form2ReceptionFrame.h"
+#include "mainwindow/Form2RtImportFrame.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
 
@@ -22,7 +23,8 @@ Form2::Form2() {
     m_Live = std::make_unique<live::LivePanel>(*this);
     m_CompareFrame = std::make_unique<mainwindow::Form2CompareFrame>(*this);
     m_Compare = std::make_unique<mainwindow::ComparePanel>(*m_CompareFrame);
-    m_RtImport = std::make_unique<live::RtImportPanel>(*this);
+    m_RtImportFrame = std::make_unique<mainwindow::Form2RtImportFrame>(*this);
+    m_RtImport = std::make_unique<live::RtImportPanel>(*m_RtImportFrame);
     m_HistoryFrame = std::make_unique<mainwindow::Form2HistoryFrame>(*this);
     m_History = std::make_unique<mainwindow::HistoryPage>(*m_HistoryFrame);
     m_TestData = std::make_unique<mainwindow::TestDataPage>(*this);

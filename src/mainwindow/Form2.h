@@ -28,6 +28,7 @@ class ReceptionFrame;
 }  // namespace device
 namespace live {
 class LivePanel;
+class RtImportFrame;
 class RtImportPanel;
 }  // namespace live
 
@@ -504,6 +505,7 @@ public:
     live::RtImportPanel& rtImport() { return *m_RtImport; }
 
 private:
+    std::unique_ptr<live::RtImportFrame> m_RtImportFrame;
     std::unique_ptr<live::RtImportPanel> m_RtImport;
 
 private:
