@@ -7,8 +7,8 @@
 #include "device/ContinuaStream.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveFrameDecoder.h"
+#include "device/ReceptionFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 
 #include <utility>
@@ -52,20 +52,20 @@ private:
 
 namespace device {
 
-LiveReception::LiveReception(Form2& form)
-    : rxContinuaHeld(std::make_unique<device::ContinuaStream>()), f(form) {}
+LiveReception::LiveReception(ReceptionFrame& frame)
+    : rxContinuaHeld(std::make_unique<device::ContinuaStream>()), f(frame) {}
 
 LiveReception::~LiveReception() = default;
 
 // Children of the window, as every control is: its unload destroys them and closes the ports.
 void LiveReception::makePortControls() {
-    PDQComm2 = new platform::PDQComm(&f);
-    PDQComm3 = new platform::PDQComm(&f);
+    PDQComm2 = new platform::PDQComm(&f.window());
+    PDQComm3 = new platform::PDQComm(&f.window());
 }
 
 void LiveReception::makeControls() {
-    Timer2 = new platform::Timer(&f, 1000, false);
-    Timer24 = new platform::Timer(&f, 900, false);
+    Timer2 = new platform::Timer(&f.window(), 1000, false);
+    Timer24 = new platform::Timer(&f.window(), 900, false);
 }
 
 void LiveReception::connectHandlers() {
@@ -161,9 +161,9 @@ void LiveReception::Rx_Continua_Decode(const QByteArray& frame) {
         g_Rx_Watchdog = 0;
     }
     const device::ContinuaDecoding decoded = device::decodeContinuaFrame(frame);
-    f.Label50[2].setBackColor(colourNumber(decoded.colours.pulse));
-    f.Label50[3].setBackColor(colourNumber(decoded.colours.sensor));
-    f.Label50[4].setBackColor(colourNumber(decoded.colours.battery));
+    f.Label50()[2].setBackColor(colourNumber(decoded.colours.pulse));
+    f.Label50()[3].setBackColor(colourNumber(decoded.colours.sensor));
+    f.Label50()[4].setBackColor(colourNumber(decoded.colours.battery));
     if (!decoded.dropped) {
         Rx_Hand_Off(device::continuaRecord(decoded.text));
     }
@@ -172,7 +172,7 @@ void LiveReception::Rx_Continua_Decode(const QByteArray& frame) {
 // Every whole line of the read, each in its own hand-off.
 void LiveReception::Rx_Nonin() {
     for (const int i : {2, 3, 4}) {
-        f.Label50[i].setBackColor(platform::syscolor::kButtonFace);
+        f.Label50()[i].setBackColor(platform::syscolor::kButtonFace);
     }
     g_Rx_Threshold = device::kNoninLineSize;
     PDQComm2->setRThreshold(0);

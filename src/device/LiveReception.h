@@ -6,18 +6,17 @@
 
 #include "platform/Controls.h"
 
-class Form2;
-
 namespace device {
 
 class ContinuaStream;
+class ReceptionFrame;
 
 // Live frame reception on the main window: the oximeter port and the start-mat port, the read
 // bound and the receive watchdog one-shots, and the decoding of each read into records handed
 // to the live sample step.
 class LiveReception : public QObject {
 public:
-    explicit LiveReception(Form2& form);
+    explicit LiveReception(ReceptionFrame& frame);
     ~LiveReception() override;
 
     // The ports are made among the frame's first controls, the one-shots later.
@@ -53,7 +52,7 @@ private:
     void Rx_Hand_Off(const QString& recordText);
     void Rx_Reception_Ended();
 
-    Form2& f;
+    ReceptionFrame& f;
 };
 
 }  // namespace device

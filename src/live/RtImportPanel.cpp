@@ -2,6 +2,6 @@
 
 namespace live {
 
-RtImportPanel::RtImportPanel(Form2& form) : f(form) {}
+RtImportPanel::RtImportPanel(RtImportFrame& frame) : f(frame) {}
 
 }  // namespace live

@@ -4,8 +4,6 @@
 
 #include "platform/Controls.h"
 
-class Form2;
-
 namespace store {
 struct Test_Record;
 }
@@ -17,13 +15,15 @@ struct Recording;
 
 namespace live {
 
+class RtImportFrame;
+
 // Patient files made before or beside a test, on the main window: the RT-capture log loaded from
 // the record just read, the import of a pre-registered or RT-capture file from the history list,
 // the walk-test graph merged from an RT-capture log and a downloaded recording, and the text
 // summary of an RT-capture test.
 class RtImportPanel : public QObject {
 public:
-    explicit RtImportPanel(Form2& form);
+    explicit RtImportPanel(RtImportFrame& frame);
 
     void RT_data();
     void Patient_jizen_file_torikomi();
@@ -40,7 +40,7 @@ public:
     void Row_Open_Import();
 
 private:
-    Form2& f;
+    RtImportFrame& f;
 
     void Import_Kind_Caption();
     void Import_Patient_Fields();

@@ -3,9 +3,9 @@
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
 #include "live/RtImportFile.h"
+#include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
 #include "live/RtImportText.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "platform/Clock.h"
 #include "store/ShownTest.h"
@@ -83,7 +83,7 @@ void RtImportPanel::Patient_jizen_file_torikomi() {
 
     Import_Result_Notice();
     Import_Clear_Shown();
-    if (!f.Frame1[14].visible()) {
+    if (!f.Frame1()[14].visible()) {
         shell::skipOnFailure([this] { f.history().SSCommand17_Click(1); });
     }
 }
@@ -91,23 +91,23 @@ void RtImportPanel::Patient_jizen_file_torikomi() {
 // The operator learns what was taken; the evaluation, graph and test-data tabs wait for the
 // measured data.
 void RtImportPanel::Import_Result_Notice() {
-    f.Import_Patient_Name.clear();
+    f.Import_Patient_Name().clear();
     const bool pretest = g_File_Is_Pretest == 1;
     if (!pretest && g_File_Is_Rt_Capture != 1) {
         return;
     }
     const live::ImportNotice notice = live::importNotice(!pretest, g_File_Patient_Name);
     storemessages::notifyTwoLines(notice.caption, notice.line0, notice.line1);
-    f.Import_Patient_Name = trimBlanks(g_File_Patient_Name);
+    f.Import_Patient_Name() = trimBlanks(g_File_Patient_Name);
     const QString row = live::importRowCaption(f.history().vsFlexGrid2->row(), g_File_Patient_Name);
     for (const int i : {7, 8}) {
-        if (platform::Label* label = f.Label59.at(i)) {
+        if (platform::Label* label = f.Label59().at(i)) {
             label->setForeColor(pretest ? kImportRowPretest : kImportRowRtCapture);
             label->setCaption(row);
         }
     }
     for (const int i : {0, 1, 2}) {
-        f.SSPanel10[i].setEnabled(false);
+        f.SSPanel10()[i].setEnabled(false);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "common/ProtocolGlobals.h"
 #include "graphs/EvaluationPages.h"
+#include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/FieldColours.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
@@ -43,7 +43,7 @@ void RtImportPanel::Import_Clear_Shown() {
             }
         }
     }
-    f.Label65[0].setEnabled(false);
+    f.Label65()[0].setEnabled(false);
     for (int i = 0; i <= 7; ++i) {
         f.testData().Label38[i].setCaption(QString());
     }
@@ -53,7 +53,7 @@ void RtImportPanel::Import_Clear_Shown() {
     }
     for (int i = 15; i <= 132; ++i) {
         if (i != 82) {
-            importClearCaption(f.Label25, i);
+            importClearCaption(f.Label25(), i);
         }
     }
     for (int i = 0; i <= 5; ++i) {
@@ -63,9 +63,9 @@ void RtImportPanel::Import_Clear_Shown() {
     }
     g_Window_Samples = 0;
     g_Window_First = 0;
-    f.VSDraw1->clear();
-    f.VSDraw2->clear();
-    f.VSDraw3->clear();
+    f.VSDraw1()->clear();
+    f.VSDraw2()->clear();
+    f.VSDraw3()->clear();
     f.testData().Text2[0].setFocus();
 }
 

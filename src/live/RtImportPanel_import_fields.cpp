@@ -2,9 +2,9 @@
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/FieldColours.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/OpenedTestText.h"
@@ -59,7 +59,7 @@ void RtImportPanel::Import_Test_Fields() {
     const QString ratio =
         mainwindow::fev1Ratio(f.testData().Text9[0].text(), f.testData().Text9[1].text(), ok);
     if (ok) {
-        f.Label40[1].setCaption(ratio);
+        f.Label40()[1].setCaption(ratio);
     }
     const QString* scales[] = {&r.MRC_Scale, &r.GOLD_Stage};
     const QString* smoking[] = {&r.Smoking_Per_Day, &r.Smoking_Years};
@@ -72,7 +72,7 @@ void RtImportPanel::Import_Test_Fields() {
     const QString index = mainwindow::smokingIndex(f.testData().Combo11[0].text(),
                                                    f.testData().Combo11[1].text(), ok);
     if (ok) {
-        f.Label40[0].setCaption(index);
+        f.Label40()[0].setCaption(index);
     }
     f.testData().Text9[3].setText(trimBlanks(r.Walk_Distance));
     saved.Text9[3] = trimBlanks(r.Walk_Distance);
@@ -90,8 +90,8 @@ void RtImportPanel::Import_Test_Fields() {
     const bool single = g_Test_Lap_Form != 0;
     const QString lapCaption =
         single ? QStringLiteral("ラップタイム(単回)") : QStringLiteral("ラップタイム(連続)");
-    f.SSPanel15[21].setCaption(lapCaption);
-    f.SSPanel15[49].setCaption(lapCaption);
+    f.SSPanel15()[21].setCaption(lapCaption);
+    f.SSPanel15()[49].setCaption(lapCaption);
     g_Test_Lap_Form_Word = single ? QStringLiteral("単回") : QStringLiteral("連続");
 }
 
@@ -105,7 +105,7 @@ void RtImportPanel::Import_Test_Data() {
         f.testData().Text12[i].setText(trimBlanks(*pressures[i]));
         saved.Text12[i] = trimBlanks(*pressures[i]);
     }
-    f.Label42[1].setCaption(trimBlanks(r.Walk_Stop_Text));
+    f.Label42()[1].setCaption(trimBlanks(r.Walk_Stop_Text));
     const QString* items[] = {&r.Item_1,  &r.Item_2,  &r.Item_3,  &r.Item_4,  &r.Item_5,
                               &r.Item_6,  &r.Item_7,  &r.Item_8,  &r.Item_9,  &r.Item_10,
                               &r.Item_11, &r.Item_12, &r.Item_13, &r.Item_14, &r.Item_15,
@@ -146,7 +146,7 @@ void RtImportPanel::Import_Graph_State() {
     g_Pre_Rest_Shortfall_Keep = r.Pre_Rest_Shortfall;
     g_Auto_Scale = r.Auto_Scale;
     skipOnFailure(Module1::Graph_Make_Reset);
-    f.Label17[24].setCaption(u' ' + QString::number(g_Sample_Interval) + QStringLiteral("秒"));
+    f.Label17()[24].setCaption(u' ' + QString::number(g_Sample_Interval) + QStringLiteral("秒"));
     store::restorePastAndRecovery(r);
 }
 

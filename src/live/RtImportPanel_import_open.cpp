@@ -7,8 +7,8 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "live/RtImportFile.h"
+#include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "patients/PatientFileChange.h"
@@ -47,7 +47,7 @@ namespace live {
 // operator confirms first, then the file is imported and the graph source follows its log.
 void RtImportPanel::Row_Open_Import() {
     platform::VSFlexGrid& grid = *f.history().vsFlexGrid2;
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     const int row = grid.row();
     g_File_Key = store::fileKeyNumber(trimBlanks(grid.textMatrix(row, 11)));
     g_File_Patient_Name = trimBlanks(grid.textMatrix(row, 2));
@@ -57,7 +57,7 @@ void RtImportPanel::Row_Open_Import() {
     g_Test_File = patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, listed);
     if (!importOpenKindAgrees(g_Test_File)) {
         platform::Beep();
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     const bool rtCapture = g_File_Is_Rt_Capture == 1;
@@ -80,7 +80,7 @@ void RtImportPanel::Row_Open_Import() {
         if (rtCapture) {
             const bool logged = !trimBlanks(g_Walk_Start_Time_Text).isEmpty() || g_RT_Stop_Sec != 0;
             const int source = logged ? 3 : 0;
-            f.Option1[source].setValue(true);
+            f.Option1()[source].setValue(true);
             f.graph().Option1_Click(source);
             skipOnFailure([this] { RT_CAP_DSP(); });
         }
@@ -90,10 +90,10 @@ void RtImportPanel::Row_Open_Import() {
     }
     grid.setEnabled(true);
     if (asked) {
-        f.Tab_Item_Code = QStringLiteral("0001");
+        f.Tab_Item_Code() = QStringLiteral("0001");
         skipOnFailure([this] { f.Tab_Koumoku_On_Off(); });
     }
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 }  // namespace live

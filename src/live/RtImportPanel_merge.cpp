@@ -2,8 +2,8 @@
 
 #include "common/ProtocolGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -15,7 +15,7 @@ rtmerge::Recording shownRecording() {
     return {g_Rec_Start_Date, &g_Sample_Time.asVector(), g_Window_Samples, g_Sample_Interval};
 }
 
-void resetCreation(Form2& f) {
+void resetCreation(RtImportFrame& f) {
     f.SSCommand11_Click();
 }
 

@@ -5,10 +5,10 @@
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
+#include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
 #include "live/RtMergeTexts.h"
 #include "live/RtMergeWindow.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
@@ -27,11 +27,11 @@ namespace {
 
 // A date or start that does not fit the recording: the error box, then the creation mode ends
 // and the result items are laid out for a walk test.
-void checksRefuse(Form2& f, const QString& text) {
+void checksRefuse(RtImportFrame& f, const QString& text) {
     platform::MsgBox(text, platform::vbOKOnly | platform::vbCritical, rtmerge::failureTitle());
     platform::DoEvents();
     rtmergewin::resetCreation(f);
-    f.Tab_Item_Code = QStringLiteral("1011");
+    f.Tab_Item_Code() = QStringLiteral("1011");
     shell::skipOnFailure([&f] { f.Tab_Koumoku_On_Off(); });
 }
 
@@ -69,7 +69,7 @@ bool RtImportPanel::readCapture(store::Test_Record& capture) {
         return true;
     }
     storemessages::notify(QStringLiteral(" 歩行グラフの作成"), rtmerge::notRtCaptureText());
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
     f.history().vsFlexGrid2->setEnabled(true);
     f.history().Frame10->setEnabled(true);
     return false;
@@ -104,7 +104,7 @@ bool RtImportPanel::confirm() {
         return true;
     }
     rtmergewin::resetCreation(f);
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
     return false;
 }
 

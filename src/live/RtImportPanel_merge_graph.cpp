@@ -5,9 +5,9 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
+#include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
 #include "live/RtMergeWindow.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
 #include "store/ShownSeries.h"
@@ -19,14 +19,14 @@ namespace {
 
 constexpr int kGraphListHeightTwips = 10;
 
-void graphSurfacesEnabled(Form2& f) {
-    f.VSDraw1->setEnabled(true);
-    f.VSDraw2->setEnabled(true);
+void graphSurfacesEnabled(RtImportFrame& f) {
+    f.VSDraw1()->setEnabled(true);
+    f.VSDraw2()->setEnabled(true);
 }
 
 // The walk-test window around the walk start, analysed and drawn; false when its setup stopped
 // without a graph.
-bool graphMake(Form2& f) {
+bool graphMake(RtImportFrame& f) {
     Module1::Walk_Test_Analysis();
     shell::skipOnFailure([&f] { f.graph().WT_6mw_Graph(); });
     if (g_Window_Abandoned == 1) {
@@ -35,7 +35,7 @@ bool graphMake(Form2& f) {
         return false;
     }
     Module1::Walk_Test_Analysis();
-    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    f.SSCommand11()->setForeColor(platform::syscolor::kButtonText);
     if (f.live().SSCommand2->enabled()) {
         shell::skipOnFailure([&f] { f.graph().Break_Data_Get(); });
         Module1::Walk_Test_Analysis();
@@ -46,8 +46,8 @@ bool graphMake(Form2& f) {
         Module1::Walk_Test_Analysis();
         Module1::Trend_Marker_Draw();
     }
-    f.VSDraw1->setAction(platform::Drawing::EndDrawing);
-    f.VSDraw2->setAction(platform::Drawing::EndDrawing);
+    f.VSDraw1()->setAction(platform::Drawing::EndDrawing);
+    f.VSDraw2()->setAction(platform::Drawing::EndDrawing);
     Module1::Trend_Marker_Draw();
     return true;
 }
@@ -72,11 +72,11 @@ void RtImportPanel::buildGraph(const rtmerge::MatchResult& match) {
     f.graph().List4->setVisible(false);
     f.graph().List4->setHeightTwips(kGraphListHeightTwips);
     graphSurfacesEnabled(f);
-    for (const auto& [index, option] : f.Option1) {
+    for (const auto& [index, option] : f.Option1()) {
         option->setEnabled(true);
     }
-    f.Label46[7].setEnabled(true);
-    if (f.SSCommand11->caption().trimmed() == QStringLiteral("選 択")) {
+    f.Label46()[7].setEnabled(true);
+    if (f.SSCommand11()->caption().trimmed() == QStringLiteral("選 択")) {
         rtmergewin::resetCreation(f);
     }
     if (Forms::Form12_Loaded()) {

@@ -1,10 +1,10 @@
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
 #include "graphs/GraphPanel.h"
+#include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "live/RtMergeWindow.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "settings/ParamLoadRules.h"
@@ -26,7 +26,7 @@ rtmerge::Placement markersPlacement(const rtmerge::MatchResult& match) {
             g_Sample_Interval > 0 ? g_Sample_Interval : Test_Record.RT_Interval_Sec};
 }
 
-void markersRests(Form2& f, const rtmerge::Placement& placement) {
+void markersRests(RtImportFrame& f, const rtmerge::Placement& placement) {
     for (std::size_t n = 1; n <= 10; ++n) {
         g_Rest_Marker_Start[n] = 0;
         g_Rest_Marker_End[n] = 0;
@@ -55,7 +55,7 @@ void markersRests(Form2& f, const rtmerge::Placement& placement) {
     }
 }
 
-void markersBorg(Form2& f) {
+void markersBorg(RtImportFrame& f) {
     f.graph().SSPanel13->setVisible(false);
     f.graph().SSPanel14->setVisible(false);
     for (int i = 0; i < 75; ++i) {
@@ -74,7 +74,7 @@ void markersBorg(Form2& f) {
 }
 
 // The stop lies at its own position, as every other event does.
-void markersStop(Form2& f, const rtmerge::Placement& placement) {
+void markersStop(RtImportFrame& f, const rtmerge::Placement& placement) {
     g_Walk_Start_Time = Test_Record.RT_Walk_Start_Time;
     g_RT_Walk_Start_Time = Test_Record.RT_Walk_Start_Time;
     g_Live_Sample_No = Test_Record.RT_Elapsed_Sec;
@@ -87,25 +87,25 @@ void markersStop(Form2& f, const rtmerge::Placement& placement) {
         return;
     }
     g_Walk_Stop_Sample = rtmerge::samplePosition(Test_Record.RT_Stop_Sec, placement);
-    f.Label42[1].setCaption(rtmerge::stopCaption(g_Walk_Stop_Time));
-    Test_Record.Walk_Stop_Text = trimBlanks(f.Label42[1].caption());
-    f.Label42[1].setVisible(true);
+    f.Label42()[1].setCaption(rtmerge::stopCaption(g_Walk_Stop_Time));
+    Test_Record.Walk_Stop_Text = trimBlanks(f.Label42()[1].caption());
+    f.Label42()[1].setVisible(true);
 }
 
-void markersDistance(Form2& f) {
+void markersDistance(RtImportFrame& f) {
     for (QString* text : {&Test_Record.RT_Walk_Distance, &Test_Record.RT_Walk_Remainder}) {
         *text = trimBlanks(*text);
         if (text->isEmpty()) {
             *text = QStringLiteral("0");
         }
     }
-    f.Label46[14].setCaption(Test_Record.RT_Walk_Remainder);
+    f.Label46()[14].setCaption(Test_Record.RT_Walk_Remainder);
     // The run counted its laps on the clinic's course: the merged test keeps that length, which
     // its save and its lap table read from the captions.
     if (!store::trimBlanks(g_Lap_Length).isEmpty()) {
         const QString course = settings::lapLengthCaption(g_Lap_Length);
         for (int i = 0; i < 30; ++i) {
-            f.Label76[i].setCaption(course);
+            f.Label76()[i].setCaption(course);
         }
     }
     if (const std::optional<QString> sum =

@@ -1,7 +1,7 @@
 #include "common/SettingsGlobals.h"
+#include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
 #include "live/RtMergeWindow.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/TestDataPage.h"
@@ -19,30 +19,30 @@ namespace {
 
 constexpr std::uint32_t kPatientFlowOffColour = 0xE0E0E0;
 
-void patientHeader(Form2& f, const store::Test_Record& r) {
+void patientHeader(RtImportFrame& f, const store::Test_Record& r) {
     namespace opening = mainwindow::opening;
     for (const auto& [label, caption] : opening::patientHeaderCaptions(r)) {
-        f.Label11[label].setCaption(caption);
+        f.Label11()[label].setCaption(caption);
     }
-    f.Label11[8].setCaption(opening::valueCaption(
+    f.Label11()[8].setCaption(opening::valueCaption(
         QStringLiteral("体重："), QStringLiteral("体重："), r.Weight, QStringLiteral(" kg")));
-    f.Label11[7].setCaption(opening::valueCaption(
+    f.Label11()[7].setCaption(opening::valueCaption(
         QStringLiteral("身長：  "), QStringLiteral("身長："), r.Height, QStringLiteral(" cm")));
     if (r.Sex == 0 || r.Sex == 1) {
-        f.Label11[9].setCaption(r.Sex == 0 ? QStringLiteral("性別：  男性")
-                                           : QStringLiteral("性別：  女性"));
+        f.Label11()[9].setCaption(r.Sex == 0 ? QStringLiteral("性別：  男性")
+                                             : QStringLiteral("性別：  女性"));
     }
     if (const platform::SSOption* era = f.testData().SSOption1.at(r.Birth_Era)) {
-        f.Label11[0].setCaption(
+        f.Label11()[0].setCaption(
             opening::birthDateCaption(QStringLiteral("生年月日：  "), QStringLiteral("生年月日： "),
                                       era->caption(), r.Birth_Year, r.Birth_Month, r.Birth_Day));
     }
-    f.Label11[10].setCaption(opening::valueCaption(
+    f.Label11()[10].setCaption(opening::valueCaption(
         QStringLiteral("年齢：  "), QStringLiteral("年齢："), r.Age, QStringLiteral(" 歳")));
     f.testData().Label14->setCaption(trimBlanks(r.Device_Model));
 }
 
-void patientBoxes(Form2& f, const store::Test_Record& r) {
+void patientBoxes(RtImportFrame& f, const store::Test_Record& r) {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     // The whole name and ID are shown: a field filled to its last byte keeps its last characters.
     f.testData().Text2[1].setText(trimBlanks(r.Patient_Name));
@@ -80,14 +80,14 @@ void patientBoxes(Form2& f, const store::Test_Record& r) {
     }
 }
 
-void patientChoices(Form2& f, const store::Test_Record& r) {
+void patientChoices(RtImportFrame& f, const store::Test_Record& r) {
     if (const std::optional<QString> bmi = patients::fields::bmiCaption(
             f.testData().Text2[7].text(), f.testData().Text2[8].text())) {
         f.testData().Label58->setCaption(*bmi);
     }
     g_Distance_Formula = r.Ref_Distance_Formula;
-    f.Label11[13].setCaption(QStringLiteral("BMI  ：  ") +
-                             trimBlanks(f.testData().Label58->caption()));
+    f.Label11()[13].setCaption(QStringLiteral("BMI  ：  ") +
+                               trimBlanks(f.testData().Label58->caption()));
     g_Sex_Set_By_Code = 1;
     g_Sex = r.Sex;
     if (platform::SSOption* sex = f.testData().SSOption2.at(g_Sex)) {
@@ -106,7 +106,7 @@ void patientChoices(Form2& f, const store::Test_Record& r) {
     g_Saved_Test_Fields.Text9[3] = trimBlanks(f.testData().Text9[3].text());
 }
 
-void patientLapsAndOxygen(Form2& f, const store::Test_Record& r) {
+void patientLapsAndOxygen(RtImportFrame& f, const store::Test_Record& r) {
     for (std::size_t k = 1; k <= 20; ++k) {
         f.testData().Combo13[int(k) - 1].setText(trimBlanks(r.RT_Lap_Text[k]));
         g_Saved_Test_Fields.Combo13[k - 1] = trimBlanks(r.RT_Lap_Text[k]);

@@ -1,9 +1,9 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "live/RtCaptureList.h"
+#include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
 #include "live/RtLapLength.h"
-#include "mainwindow/Form2.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Twips.h"
 #include "settings/Form10.h"
@@ -15,12 +15,12 @@ namespace live {
 
 // The test-data tabs take a second page for the RT-capture walk summary, the list filling it.
 void RtImportPanel::layoutRtSummaryPage() {
-    f.SSTab4->setTabs(2);
-    f.SSTab4->setTabCaption(1, QStringLiteral("     RT_キャプチャ     "));
-    List3 = new platform::ListBox(f.SSTab4->page(1));
+    f.SSTab4()->setTabs(2);
+    f.SSTab4()->setTabCaption(1, QStringLiteral("     RT_キャプチャ     "));
+    List3 = new platform::ListBox(f.SSTab4()->page(1));
     const int top = 120;
-    List3->setGeometryTwips(240, top, f.SSTab4->widthTwips() - 480,
-                            f.SSTab4->heightTwips() - f.SSTab4->tabHeight() - top - 120);
+    List3->setGeometryTwips(240, top, f.SSTab4()->widthTwips() - 480,
+                            f.SSTab4()->heightTwips() - f.SSTab4()->tabHeight() - top - 120);
     List3->setFontAll(QStringLiteral("ＭＳ ゴシック"), 11);
 }
 

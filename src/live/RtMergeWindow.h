@@ -2,7 +2,9 @@
 
 #include "live/RtMerge.h"
 
-class Form2;
+namespace live {
+class RtImportFrame;
+}
 
 // What the steps of the walk-test graph merged from an RT-capture log and a downloaded recording
 // share on the main window.
@@ -12,6 +14,6 @@ namespace live::rtmergewin {
 rtmerge::Recording shownRecording();
 
 // Ends the creation mode as its button's second press does.
-void resetCreation(Form2& f);
+void resetCreation(RtImportFrame& f);
 
 }  // namespace live::rtmergewin

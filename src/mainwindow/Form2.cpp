@@ -8,6 +8,8 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2CompareFrame.h"
 #include "mainwindow/Form2HistoryFrame.h"
+#include "mainwindow/Form2ReceptionFrame.h"
+#include "mainwindow/Form2RtImportFrame.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
 
@@ -16,11 +18,13 @@ PEDION_DEFINE_FORM(Form2)
 // Controls are made and wired in one fixed order: the order of creation is the order of
 // stacking and of the focus chain.
 Form2::Form2() {
-    m_Reception = std::make_unique<device::LiveReception>(*this);
+    m_ReceptionFrame = std::make_unique<mainwindow::Form2ReceptionFrame>(*this);
+    m_Reception = std::make_unique<device::LiveReception>(*m_ReceptionFrame);
     m_Live = std::make_unique<live::LivePanel>(*this);
     m_CompareFrame = std::make_unique<mainwindow::Form2CompareFrame>(*this);
     m_Compare = std::make_unique<mainwindow::ComparePanel>(*m_CompareFrame);
-    m_RtImport = std::make_unique<live::RtImportPanel>(*this);
+    m_RtImportFrame = std::make_unique<mainwindow::Form2RtImportFrame>(*this);
+    m_RtImport = std::make_unique<live::RtImportPanel>(*m_RtImportFrame);
     m_HistoryFrame = std::make_unique<mainwindow::Form2HistoryFrame>(*this);
     m_History = std::make_unique<mainwindow::HistoryPage>(*m_HistoryFrame);
     m_TestData = std::make_unique<mainwindow::TestDataPage>(*this);

@@ -24,9 +24,11 @@ class GraphPanel;
 }  // namespace graphs
 namespace device {
 class LiveReception;
-}
+class ReceptionFrame;
+}  // namespace device
 namespace live {
 class LivePanel;
+class RtImportFrame;
 class RtImportPanel;
 }  // namespace live
 
@@ -143,6 +145,7 @@ protected:
     void Form_Activate() override;
 
 private:
+    std::unique_ptr<device::ReceptionFrame> m_ReceptionFrame;
     std::unique_ptr<device::LiveReception> m_Reception;
     std::unique_ptr<live::LivePanel> m_Live;
     std::unique_ptr<mainwindow::HistoryFrame> m_HistoryFrame;
@@ -502,6 +505,7 @@ public:
     live::RtImportPanel& rtImport() { return *m_RtImport; }
 
 private:
+    std::unique_ptr<live::RtImportFrame> m_RtImportFrame;
     std::unique_ptr<live::RtImportPanel> m_RtImport;
 
 private:

@@ -1,0 +1,133 @@
+#include "mainwindow/Form2RtImportFrame.h"
+
+#include "mainwindow/Form2.h"
+
+namespace mainwindow {
+
+Form2RtImportFrame::Form2RtImportFrame(Form2& form) : f(form) {}
+
+platform::Form& Form2RtImportFrame::window() {
+    return f;
+}
+
+platform::SSTab* Form2RtImportFrame::SSTab4() {
+    return f.SSTab4;
+}
+
+graphs::EvaluationPages& Form2RtImportFrame::evaluation() {
+    return f.evaluation();
+}
+
+graphs::GraphPanel& Form2RtImportFrame::graph() {
+    return f.graph();
+}
+
+HistoryPage& Form2RtImportFrame::history() {
+    return f.history();
+}
+
+live::LivePanel& Form2RtImportFrame::live() {
+    return f.live();
+}
+
+TestDataPage& Form2RtImportFrame::testData() {
+    return f.testData();
+}
+
+platform::SSCommand* Form2RtImportFrame::SSCommand11() {
+    return f.SSCommand11;
+}
+
+platform::VSDraw* Form2RtImportFrame::VSDraw1() {
+    return f.VSDraw1;
+}
+
+platform::VSDraw* Form2RtImportFrame::VSDraw2() {
+    return f.VSDraw2;
+}
+
+platform::VSDraw* Form2RtImportFrame::VSDraw3() {
+    return f.VSDraw3;
+}
+
+platform::ControlArray<platform::Frame>& Form2RtImportFrame::Frame1() {
+    return f.Frame1;
+}
+
+platform::ControlArray<platform::Label>& Form2RtImportFrame::Label11() {
+    return f.Label11;
+}
+
+platform::ControlArray<platform::Label>& Form2RtImportFrame::Label15() {
+    return f.Label15;
+}
+
+platform::ControlArray<platform::Label>& Form2RtImportFrame::Label17() {
+    return f.Label17;
+}
+
+platform::ControlArray<platform::Label>& Form2RtImportFrame::Label23() {
+    return f.Label23;
+}
+
+platform::ControlArray<platform::Label>& Form2RtImportFrame::Label25() {
+    return f.Label25;
+}
+
+platform::ControlArray<platform::Label>& Form2RtImportFrame::Label40() {
+    return f.Label40;
+}
+
+platform::ControlArray<platform::Label>& Form2RtImportFrame::Label42() {
+    return f.Label42;
+}
+
+platform::ControlArray<platform::Label>& Form2RtImportFrame::Label46() {
+    return f.Label46;
+}
+
+platform::ControlArray<platform::Label>& Form2RtImportFrame::Label59() {
+    return f.Label59;
+}
+
+platform::ControlArray<platform::Label>& Form2RtImportFrame::Label65() {
+    return f.Label65;
+}
+
+platform::ControlArray<platform::Label>& Form2RtImportFrame::Label76() {
+    return f.Label76;
+}
+
+platform::ControlArray<platform::OptionButton>& Form2RtImportFrame::Option1() {
+    return f.Option1;
+}
+
+platform::ControlArray<platform::SSPanel>& Form2RtImportFrame::SSPanel10() {
+    return f.SSPanel10;
+}
+
+platform::ControlArray<platform::SSPanel>& Form2RtImportFrame::SSPanel15() {
+    return f.SSPanel15;
+}
+
+QString& Form2RtImportFrame::Tab_Item_Code() {
+    return f.Tab_Item_Code;
+}
+
+QString& Form2RtImportFrame::Import_Patient_Name() {
+    return f.Import_Patient_Name;
+}
+
+void Form2RtImportFrame::Tab_Koumoku_On_Off() {
+    f.Tab_Koumoku_On_Off();
+}
+
+void Form2RtImportFrame::SSPanel2_Click(int Index) {
+    f.SSPanel2_Click(Index);
+}
+
+void Form2RtImportFrame::SSCommand11_Click() {
+    f.SSCommand11_Click();
+}
+
+}  // namespace mainwindow
