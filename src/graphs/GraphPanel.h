@@ -128,6 +128,9 @@ public:
     // The cursor step buttons "<<", "*" and ">>", the held step buttons, the arrow keys and Enter
     // on the graph page, and the action at the cursor.
     platform::ControlArray<platform::CommandButton> Command12;
+    // The held step buttons "←" and "→", made with the graphs.
+    platform::ControlArray<platform::SSPanel> SSPanel9;
+    void makeStepPanels();
     void SSPanel9_MouseDown(int Index);
     void SSPanel9_MouseUp();
     void SSPanel9_MouseMove(int Index);

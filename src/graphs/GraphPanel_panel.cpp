@@ -114,7 +114,7 @@ void graphs::GraphPanel::wireGraphPanel() {
     for (const auto& [index, button] : Command12) {
         inFront.push_back(button);
     }
-    for (const auto& [index, panel] : f.SSPanel9) {
+    for (const auto& [index, panel] : SSPanel9) {
         inFront.push_back(panel);
     }
     new MonitorColumnAside(f.Frame15, std::move(inFront));

@@ -112,7 +112,6 @@ public:
     platform::VSDraw* VSDraw1 = nullptr;
     platform::VSDraw* VSDraw2 = nullptr;
     platform::SSTab* SSTab3 = nullptr;
-    platform::ControlArray<platform::SSPanel> SSPanel9;
     platform::ControlArray<platform::SSCommand> SSCommand6;
     platform::ControlArray<platform::Frame> Frame23;
     platform::ControlArray<platform::Label> Label50;

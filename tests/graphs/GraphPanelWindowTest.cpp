@@ -71,7 +71,7 @@ TEST(GraphPanelWindow, CrossingThePanelRestsTheStepButtonsAndHidesTheAlarmNote) 
     f.graph().Step_Width = 7;
     f.graph().Timer32[0].setEnabled(true);
     f.graph().Timer32[1].setEnabled(true);
-    f.SSPanel9[2].setBackColor(readoutBYellow);
+    f.graph().SSPanel9[2].setBackColor(readoutBYellow);
     f.graph().Label8->setVisible(true);
 
     // Over a graph the panel itself hears nothing.
@@ -84,7 +84,7 @@ TEST(GraphPanelWindow, CrossingThePanelRestsTheStepButtonsAndHidesTheAlarmNote) 
     EXPECT_EQ(f.graph().Step_Width, 1);
     EXPECT_FALSE(f.graph().Timer32[0].enabled());
     EXPECT_FALSE(f.graph().Timer32[1].enabled());
-    EXPECT_EQ(f.SSPanel9[2].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(f.graph().SSPanel9[2].backColor(), platform::syscolor::kButtonFace);
 }
 
 TEST(GraphPanelWindow, SampleListButtonHover) {
@@ -183,8 +183,8 @@ TEST(GraphPanelWindow, TheMonitoringPanelLeavesTheReadoutAndItsButtonsInReach) {
     EXPECT_EQ(g_Mouse_Plot_Pos, 30);
     ASSERT_TRUE(testsupport::click(f.graph().Command12[0]));
     EXPECT_EQ(g_Mouse_Plot_Pos, 29);
-    ASSERT_TRUE(testsupport::pressDown(f.SSPanel9[2]));
-    ASSERT_TRUE(testsupport::releaseUp(f.SSPanel9[2]));
+    ASSERT_TRUE(testsupport::pressDown(f.graph().SSPanel9[2]));
+    ASSERT_TRUE(testsupport::releaseUp(f.graph().SSPanel9[2]));
     EXPECT_EQ(g_Mouse_Plot_Pos, 30);
     for (platform::SSCommand* button : {&f.SSCommand6[0], &f.SSCommand6[4]}) {
         ASSERT_TRUE(button->isVisible());
