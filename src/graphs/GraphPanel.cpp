@@ -8,6 +8,10 @@ void graphs::GraphPanel::makeStepPanels() {
     SSPanel9 = platform::makeControls<platform::SSPanel>(f.SSTab1->page(1), {0, 2});
 }
 
+void graphs::GraphPanel::makeSampleList() {
+    List2 = new platform::ListBox(f.SSTab1->page(1));
+}
+
 void graphs::GraphPanel::makeCursorStepControls() {
     Command12 = platform::makeControls<platform::CommandButton>(f.SSTab1->page(1), 0, 2);
 }

@@ -151,6 +151,9 @@ public:
     platform::ControlArray<platform::CSSpin> CSSpin3;
     platform::ListBox* List4 = nullptr;
     void makeScalesAndListsControls();
+    // The sample list under the graphs, made with the menu bar's controls.
+    platform::ListBox* List2 = nullptr;
+    void makeSampleList();
     void makeWalkStartList();
     // The spinners' presses, and the rows of the sample list and the walk-start list put under
     // the graph cursor.

@@ -234,7 +234,6 @@ public:
     platform::SSFrame* SSFrame1 = nullptr;
     platform::SSFrame* SSFrame2 = nullptr;
     platform::TextBox* Text4 = nullptr;
-    platform::ListBox* List2 = nullptr;
     platform::ControlArray<platform::SSPanel> SSPanel6;
     platform::Frame* Frame15 = nullptr;
     platform::VSDraw* VSDraw3 = nullptr;

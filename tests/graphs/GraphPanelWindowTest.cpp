@@ -91,7 +91,7 @@ TEST(GraphPanelWindow, SampleListButtonHover) {
     Form2& f = testsupport::loadMainWindow();
     ASSERT_TRUE(testsupport::showGraphPage(f));
     for (const bool listShown : {false, true}) {
-        f.List2->setVisible(listShown);
+        f.graph().List2->setVisible(listShown);
         f.SSPanel6[3].setForeColor(0x123456);
         f.SSCommand6[0].setBackColor(readoutBHover);
         f.SSCommand6[4].setBackColor(readoutBHover);
@@ -105,7 +105,7 @@ TEST(GraphPanelWindow, SampleListButtonHover) {
         ASSERT_TRUE(testsupport::hover(f.SSCommand6[0]));
         EXPECT_EQ(f.SSPanel6[3].foreColor(), listShown ? 0x123456u : 0u) << listShown;
     }
-    f.List2->setVisible(false);
+    f.graph().List2->setVisible(false);
 }
 
 TEST(GraphPanelWindow, AStepReadsWithItsOwnWording) {
