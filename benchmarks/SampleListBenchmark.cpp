@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "MainWindowFixture.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/SampleListRows.h"
 #include "mainwindow/Form2.h"
@@ -40,10 +41,10 @@ Form2& listForm() {
 void BM_SampleListShow(benchmark::State& state) {
     Form2& form = listForm();
     for (auto _ : state) {
-        form.List2->clear();
+        form.graph().List2->clear();
         Module1::Sample_List_Show();
     }
-    state.counters["rows"] = form.List2->listCount();
+    state.counters["rows"] = form.graph().List2->listCount();
 }
 BENCHMARK(BM_SampleListShow)->Unit(benchmark::kMillisecond);
 
@@ -54,10 +55,10 @@ void BM_SameRowsAtOnce(benchmark::State& state) {
         graphs::sampleListRows(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(),
                                g_Sample_Time.asVector(), g_Window_First, g_Window_Samples);
     for (auto _ : state) {
-        form.List2->clear();
-        form.List2->QListWidget::addItems(rows);
+        form.graph().List2->clear();
+        form.graph().List2->QListWidget::addItems(rows);
     }
-    state.counters["rows"] = form.List2->listCount();
+    state.counters["rows"] = form.graph().List2->listCount();
 }
 BENCHMARK(BM_SameRowsAtOnce)->Unit(benchmark::kMillisecond);
 

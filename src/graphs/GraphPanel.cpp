@@ -4,6 +4,14 @@
 
 graphs::GraphPanel::GraphPanel(Form2& form) : f(form) {}
 
+void graphs::GraphPanel::makeStepPanels() {
+    SSPanel9 = platform::makeControls<platform::SSPanel>(f.SSTab1->page(1), {0, 2});
+}
+
+void graphs::GraphPanel::makeSampleList() {
+    List2 = new platform::ListBox(f.SSTab1->page(1));
+}
+
 void graphs::GraphPanel::makeCursorStepControls() {
     Command12 = platform::makeControls<platform::CommandButton>(f.SSTab1->page(1), 0, 2);
 }

@@ -128,6 +128,9 @@ public:
     // The cursor step buttons "<<", "*" and ">>", the held step buttons, the arrow keys and Enter
     // on the graph page, and the action at the cursor.
     platform::ControlArray<platform::CommandButton> Command12;
+    // The held step buttons "←" and "→", made with the graphs.
+    platform::ControlArray<platform::SSPanel> SSPanel9;
+    void makeStepPanels();
     void SSPanel9_MouseDown(int Index);
     void SSPanel9_MouseUp();
     void SSPanel9_MouseMove(int Index);
@@ -148,6 +151,9 @@ public:
     platform::ControlArray<platform::CSSpin> CSSpin3;
     platform::ListBox* List4 = nullptr;
     void makeScalesAndListsControls();
+    // The sample list under the graphs, made with the menu bar's controls.
+    platform::ListBox* List2 = nullptr;
+    void makeSampleList();
     void makeWalkStartList();
     // The spinners' presses, and the rows of the sample list and the walk-start list put under
     // the graph cursor.

@@ -38,9 +38,9 @@ void graphs::GraphPanel::wireScalesAndLists() {
         connect(&CSSpin3[i], &platform::CSSpin::SpinUp, this, [this, i] { CSSpin3_SpinUp(i); });
         connect(&CSSpin3[i], &platform::CSSpin::SpinDown, this, [this, i] { CSSpin3_SpinDown(i); });
     }
-    connect(f.List2, &platform::ListBox::Click, this, &graphs::GraphPanel::List2_Click);
+    connect(List2, &platform::ListBox::Click, this, &graphs::GraphPanel::List2_Click);
     connect(List4, &platform::ListBox::Click, this, &graphs::GraphPanel::List4_Click);
-    connect(f.List2, &platform::ListBox::KeyDown, this,
+    connect(List2, &platform::ListBox::KeyDown, this,
             [this](int& keyCode, int) { List2_KeyDown(keyCode); });
     connect(List4, &platform::ListBox::KeyDown, this,
             [this](int& keyCode, int) { List4_KeyDown(keyCode); });

@@ -88,13 +88,13 @@ void graphs::GraphPanel::Cursor_Step(int Index) {
     // the repeat once, which beeps again at the same end.
     Step_Width = 1;
     Timer32[1].setEnabled(false);
-    f.SSPanel9[Index].setBackColor(kStepEndColour);
+    SSPanel9[Index].setBackColor(kStepEndColour);
     platform::Beep();
 }
 
 void graphs::GraphPanel::SSPanel9_MouseDown(int Index) {
-    f.SSPanel9[Index].setBackColor(kStepHeldColour);
-    f.SSPanel9[Index].setBevelOuter(kStepBevelOver);
+    SSPanel9[Index].setBackColor(kStepHeldColour);
+    SSPanel9[Index].setBevelOuter(kStepBevelOver);
     Step_Width = 1;
     Step_Button = Index;
     Timer32[0].setEnabled(true);
@@ -106,19 +106,19 @@ void graphs::GraphPanel::SSPanel9_MouseUp() {
 }
 
 void graphs::GraphPanel::SSPanel9_MouseMove(int Index) {
-    f.SSPanel9[Index].setBevelOuter(kStepBevelOver);
+    SSPanel9[Index].setBevelOuter(kStepBevelOver);
 }
 
 // Leaving restarts the width only: the repeat goes on until a release or the panel is crossed.
 void graphs::GraphPanel::SSPanel9_MouseLeave(int Index) {
     Step_Width = 1;
-    f.SSPanel9[Index].setBevelOuter(kStepBevelRest);
+    SSPanel9[Index].setBevelOuter(kStepBevelRest);
 }
 
 void graphs::GraphPanel::Step_Buttons_Rest() {
     for (int i : {0, 2}) {
-        f.SSPanel9[i].setBackColor(platform::syscolor::kButtonFace);
-        f.SSPanel9[i].setBevelOuter(kStepBevelRest);
+        SSPanel9[i].setBackColor(platform::syscolor::kButtonFace);
+        SSPanel9[i].setBevelOuter(kStepBevelRest);
     }
     Step_Width = 1;
     Timer32[0].setEnabled(false);
@@ -156,21 +156,20 @@ void graphs::GraphPanel::wireCursorStep() {
         Command12[i].setVisible(true);
         Command12[i].raise();
     }
-    f.SSPanel9[0].setCaption(QStringLiteral("←"));
-    f.SSPanel9[2].setCaption(QStringLiteral("→"));
+    SSPanel9[0].setCaption(QStringLiteral("←"));
+    SSPanel9[2].setCaption(QStringLiteral("→"));
     for (const int i : {0, 2}) {
-        f.SSPanel9[i].setGeometryTwips(kStepRowLeft + (i + 1) * kStepPitch, kStepRowTop, kStepWidth,
-                                       kStepHeight);
-        f.SSPanel9[i].raise();
+        SSPanel9[i].setGeometryTwips(kStepRowLeft + (i + 1) * kStepPitch, kStepRowTop, kStepWidth,
+                                     kStepHeight);
+        SSPanel9[i].raise();
     }
     Command12.connectEach(&platform::CommandButton::Click, [this](int i) { Command12_Click(i); });
-    f.SSPanel9.connectEach(&platform::SSPanel::MouseDown,
-                           [this](int i, int, int, double, double) { SSPanel9_MouseDown(i); });
-    f.SSPanel9.connectEach(&platform::SSPanel::MouseUp,
-                           [this](int, int, int, double, double) { SSPanel9_MouseUp(); });
-    f.SSPanel9.connectEach(&platform::SSPanel::MouseMove,
-                           [this](int i, int, int, double, double) { SSPanel9_MouseMove(i); });
-    f.SSPanel9.connectEach(&platform::SSPanel::MouseLeave,
-                           [this](int i) { SSPanel9_MouseLeave(i); });
+    SSPanel9.connectEach(&platform::SSPanel::MouseDown,
+                         [this](int i, int, int, double, double) { SSPanel9_MouseDown(i); });
+    SSPanel9.connectEach(&platform::SSPanel::MouseUp,
+                         [this](int, int, int, double, double) { SSPanel9_MouseUp(); });
+    SSPanel9.connectEach(&platform::SSPanel::MouseMove,
+                         [this](int i, int, int, double, double) { SSPanel9_MouseMove(i); });
+    SSPanel9.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel9_MouseLeave(i); });
     new StepKeyPreview(&f);
 }

@@ -80,7 +80,7 @@ void graphs::GraphPanel::WT_6mw_Graph() {
     g_Tail_Shortfall = 0;
     g_Pre_Rest_Shortfall = 0;
     g_Window_Abandoned = 0;
-    if (f.List2->visible()) {
+    if (List2->visible()) {
         f.Sample_List_Hide();
     }
 

@@ -66,7 +66,7 @@ void graphs::GraphPanel::List4_DblClick() {
 }
 
 void graphs::GraphPanel::List2_Click() {
-    listRowToCursor(listPickSelected(*f.List2), g_Pre_Rest_Shortfall_Keep);
+    listRowToCursor(listPickSelected(*List2), g_Pre_Rest_Shortfall_Keep);
 }
 
 void graphs::GraphPanel::List4_Click() {
@@ -74,7 +74,7 @@ void graphs::GraphPanel::List4_Click() {
 }
 
 void graphs::GraphPanel::List2_KeyDown(int KeyCode) {
-    listRowKey(listPickSelected(*f.List2), g_Pre_Rest_Shortfall_Keep, KeyCode);
+    listRowKey(listPickSelected(*List2), g_Pre_Rest_Shortfall_Keep, KeyCode);
 }
 
 void graphs::GraphPanel::List4_KeyDown(int KeyCode) {

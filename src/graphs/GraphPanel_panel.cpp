@@ -114,7 +114,7 @@ void graphs::GraphPanel::wireGraphPanel() {
     for (const auto& [index, button] : Command12) {
         inFront.push_back(button);
     }
-    for (const auto& [index, panel] : f.SSPanel9) {
+    for (const auto& [index, panel] : SSPanel9) {
         inFront.push_back(panel);
     }
     new MonitorColumnAside(f.Frame15, std::move(inFront));
@@ -143,13 +143,13 @@ void graphs::GraphPanel::SSPanel6_MouseOver(int Index) {
     for (platform::SSCommand* button : {&f.SSCommand6[4], &f.SSCommand6[0], f.live().SSCommand2}) {
         button->setBackColor(platform::syscolor::kButtonFace);
     }
-    if (!f.List2->visible() && Index == 3) {
+    if (!List2->visible() && Index == 3) {
         f.SSPanel6[3].setForeColor(kGraphPanelListText);
     }
 }
 
 void graphs::GraphPanel::SSPanel6_MouseLeave(int) {
-    if (!f.List2->visible()) {
+    if (!List2->visible()) {
         f.SSPanel6[3].setForeColor(kGraphPanelListRest);
     }
 }

@@ -10,8 +10,8 @@ void Module1::Sample_List_Show() {
 }
 
 void graphs::GraphPanel::Sample_List_Show() {
-    f.List2->addItems(graphs::sampleListRows(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(),
-                                             g_Sample_Time.asVector(), g_Window_First,
-                                             g_Window_Samples));
+    List2->addItems(graphs::sampleListRows(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(),
+                                           g_Sample_Time.asVector(), g_Window_First,
+                                           g_Window_Samples));
     f.setMousePointer(platform::Form::DefaultPointer);
 }

@@ -40,7 +40,7 @@ void graphs::GraphPanel::connectScaleButtons() {
     f.Command6->setGeometryTwips(11100, 8910, 3880, 420);
     f.Command6->setCaption(QStringLiteral("保 存"));
     // The sample rows line up in columns only in a font of one width.
-    f.List2->setFontAll(QStringLiteral("ＭＳ ゴシック"), 10);
+    List2->setFontAll(QStringLiteral("ＭＳ ゴシック"), 10);
     connect(&f.SSCommand6[0], &platform::SSCommand::Click, this, [this] { f.SSCommand6_Click(0); });
     connect(&f.SSPanel6[3], &platform::SSPanel::Click, this, [this] { SSPanel6_Click(3); });
 }
@@ -84,7 +84,7 @@ void graphs::GraphPanel::SSPanel6_Click(int Index) {
     }
     f.setMousePointer(platform::Form::Hourglass);
     const bool borgStrips = Label35[0].visible();
-    if (!f.List2->visible()) {
+    if (!List2->visible()) {
         if (borgStrips) {
             f.VSDraw7[3].setVisible(false);
             f.VSDraw7[4].setVisible(false);
@@ -93,12 +93,12 @@ void graphs::GraphPanel::SSPanel6_Click(int Index) {
         const int top = f.VSDraw1->topTwips();
         // The time axis and the result pages' tabs under the strip stay in sight.
         const int bottom = f.VSDraw3->topTwips() + f.VSDraw3->heightTwips();
-        f.List2->setGeometryTwips(
+        List2->setGeometryTwips(
             right - kSampleListWidth, top, kSampleListWidth,
             std::min(qRound(f.VSDraw2->heightTwips() * kSampleListHeightOfGraph), bottom - top));
-        f.List2->setVisible(true);
-        f.List2->raise();
-        f.List2->clear();
+        List2->setVisible(true);
+        List2->raise();
+        List2->clear();
         f.Frame27->setEnabled(false);
         f.live().SSCommand2->setEnabled(false);
         Module1::Sample_List_Show();
@@ -107,8 +107,8 @@ void graphs::GraphPanel::SSPanel6_Click(int Index) {
             f.VSDraw7[3].setVisible(true);
             f.VSDraw7[4].setVisible(true);
         }
-        f.List2->setHeightTwips(0);
-        f.List2->setVisible(false);
+        List2->setHeightTwips(0);
+        List2->setVisible(false);
         if (f.Frame4->visible()) {
             f.SSFrame2->setEnabled(true);
             f.SSFrame4->setEnabled(true);

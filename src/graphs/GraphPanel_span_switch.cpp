@@ -56,7 +56,7 @@ void graphs::GraphPanel::spanViewReset() {
 // back to the walk-test window of the open test.
 void graphs::GraphPanel::Span_Switch() {
     g_Borg_Prompt_Minutes.fill(0);
-    if (f.List2->visible()) {
+    if (List2->visible()) {
         if (Label35[0].visible()) {
             f.VSDraw7[3].setVisible(true);
             f.VSDraw7[4].setVisible(true);

@@ -114,7 +114,6 @@ public:
     platform::VSDraw* VSDraw1 = nullptr;
     platform::VSDraw* VSDraw2 = nullptr;
     platform::SSTab* SSTab3 = nullptr;
-    platform::ControlArray<platform::SSPanel> SSPanel9;
     platform::ControlArray<platform::SSCommand> SSCommand6;
     platform::ControlArray<platform::Frame> Frame23;
     platform::ControlArray<platform::Label> Label50;
@@ -238,7 +237,6 @@ public:
     platform::SSFrame* SSFrame1 = nullptr;
     platform::SSFrame* SSFrame2 = nullptr;
     platform::TextBox* Text4 = nullptr;
-    platform::ListBox* List2 = nullptr;
     platform::ControlArray<platform::SSPanel> SSPanel6;
     platform::Frame* Frame15 = nullptr;
     platform::VSDraw* VSDraw3 = nullptr;

@@ -20,7 +20,7 @@ void Form2::makeStoreHandlersControls() {
     VSDraw1 = new platform::VSDraw(SSTab1->page(1));
     VSDraw2 = new platform::VSDraw(SSTab1->page(1));
     SSTab3 = new platform::SSTab(SSTab1->page(1));
-    SSPanel9 = platform::makeControls<platform::SSPanel>(SSTab1->page(1), {0, 2});
+    m_Graph->makeStepPanels();
     SSCommand6 = platform::makeControls<platform::SSCommand>(SSTab1->page(1), {0, 1, 2, 4});
     Frame23 = platform::makeControls<platform::Frame>(SSTab1->page(1), {0, 1, 3, 8});
     Label50 =
@@ -91,7 +91,7 @@ void Form2::makeMenuBarControls() {
     SSFrame1 = new platform::SSFrame(SSTab1->page(1));
     SSFrame2 = new platform::SSFrame(SSTab1->page(2));
     Text4 = new platform::TextBox(SSTab1->page(1));
-    List2 = new platform::ListBox(SSTab1->page(1));
+    m_Graph->makeSampleList();
     SSPanel6 = platform::makeControls<platform::SSPanel>(SSTab1->page(1), {3});
     Frame15 = new platform::Frame(SSTab1->page(1));
     m_Live->makeValueLabels();

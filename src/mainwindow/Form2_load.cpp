@@ -129,8 +129,8 @@ void Form2::Load_Steps() {
     testData().Combo2->addItems(mainwindow::startTimes());
     testData().Combo3->addItems(mainwindow::testDates(today));
     testData().SSOption2[0].setValue(true);
-    List2->setHeightTwips(0);
-    List2->setVisible(false);
+    graph().List2->setHeightTwips(0);
+    graph().List2->setVisible(false);
     testData().Combo11[0].addItems(mainwindow::counts(200));
     testData().Combo11[1].addItems(mainwindow::counts(100));
     const QStringList laps = mainwindow::lapTimes();

@@ -1,4 +1,5 @@
 #include "common/TestDataCheck.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
@@ -89,7 +90,7 @@ void Form2::SSPanel2_Click(int Index) {
 }
 
 void Form2::Menu_Close_Steps(int Index) {
-    if (mainwindow::menuItem(Index).closesList && List2->visible()) {
+    if (mainwindow::menuItem(Index).closesList && graph().List2->visible()) {
         Sample_List_Hide();
     }
     // A choice closes the menu, which would otherwise stay over the graph.

@@ -77,8 +77,8 @@ void Form2::layoutMenuBar() {
 
     Text4->setGeometryTwips(600, 600, 9600, 3000);
     Text4->setVisible(false);
-    List2->setGeometryTwips(0, 0, 11000, 0);
-    List2->setVisible(false);
+    graph().List2->setGeometryTwips(0, 0, 11000, 0);
+    graph().List2->setVisible(false);
     SSPanel6[3].setGeometryTwips(11100, 8520, 3880, 330);
     SSPanel6[3].setCaption(QStringLiteral("［ 測定データリスト ］"));
     placeButton(live().SSCommand30[0], "休 憩", 120, 2160, 1820, 420);

@@ -144,8 +144,8 @@ void Form2::Opened_Recording_Controls() {
     }
     Label46[7].setEnabled(true);
     SSCommand6[0].setEnabled(true);
-    SSPanel9[0].setEnabled(true);
-    SSPanel9[2].setEnabled(true);
+    graph().SSPanel9[0].setEnabled(true);
+    graph().SSPanel9[2].setEnabled(true);
     g_Live_Start_Flag = 0;
 }
 

@@ -101,8 +101,8 @@ bool Form2::Open_Summary() {
         Label59[i].setCaption(fileCaption);
     }
     g_Test_Opened_From_List = 1;
-    SSPanel9[0].setEnabled(true);
-    SSPanel9[2].setEnabled(true);
+    graph().SSPanel9[0].setEnabled(true);
+    graph().SSPanel9[2].setEnabled(true);
 
     store::readTestRecordFile(store::recordFilePath(g_Data_Folder, trimBlanks(g_Test_File)),
                               Test_Record);

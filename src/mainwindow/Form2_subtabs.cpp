@@ -74,7 +74,7 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
     if (Frame15->visible() && Frame15->caption() == QStringLiteral("コメント")) {
         Frame15->setVisible(false);
     }
-    if (List2->visible()) {
+    if (graph().List2->visible()) {
         Sample_List_Hide();
     }
 

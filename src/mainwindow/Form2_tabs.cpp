@@ -164,7 +164,7 @@ bool Form2::Page_Leave_Check(int page) {
 
 // The sample list gives the graph panel back: the live start and the frames it held off.
 void Form2::Sample_List_Close() {
-    if (List2->visible()) {
+    if (graph().List2->visible()) {
         Sample_List_Hide();
         if (g_BT_Adapter_Off == 0) {
             live().SSCommand2->setEnabled(true);
@@ -174,8 +174,8 @@ void Form2::Sample_List_Close() {
 }
 
 void Form2::Sample_List_Hide() {
-    List2->setHeightTwips(0);
-    List2->setVisible(false);
+    graph().List2->setHeightTwips(0);
+    graph().List2->setVisible(false);
     SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
     SSFrame2->setEnabled(true);
     SSFrame4->setEnabled(true);

@@ -5,6 +5,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
@@ -147,8 +148,8 @@ void Form11::rtCaptureEntry() {
 void Form11::liveMeasurementEntry(bool fromNavigator) {
     skipOnFailure([this, fromNavigator] {
         Form2& main = Forms::Form2();
-        main.SSPanel9[0].setEnabled(false);
-        main.SSPanel9[2].setEnabled(false);
+        main.graph().SSPanel9[0].setEnabled(false);
+        main.graph().SSPanel9[2].setEnabled(false);
         g_Skip_Next_Event = 1;
         if (g_Form2_First_Show == 1) {
             g_Form2_First_Show = 0;

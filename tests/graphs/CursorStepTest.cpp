@@ -97,9 +97,9 @@ protected:
 };
 
 TEST_F(CursorStepWindow, HeldButtonStepsOnceThenPausesThenSpeedsUp) {
-    ASSERT_TRUE(pressDown(f.SSPanel9[2]));
+    ASSERT_TRUE(pressDown(f.graph().SSPanel9[2]));
     EXPECT_EQ(g_Mouse_Plot_Pos, 1001);
-    EXPECT_EQ(f.SSPanel9[2].backColor(), 0xC0C0C0u);
+    EXPECT_EQ(f.graph().SSPanel9[2].backColor(), 0xC0C0C0u);
     clock->advance(1000);
     EXPECT_EQ(g_Mouse_Plot_Pos, 1001);
     for (int width : {2, 3, 4}) {
@@ -113,26 +113,26 @@ TEST_F(CursorStepWindow, HeldButtonStepsOnceThenPausesThenSpeedsUp) {
     EXPECT_EQ(g_Mouse_Plot_Pos - before, 200);
     EXPECT_EQ(beeps.count(), 0);
 
-    ASSERT_TRUE(releaseUp(f.SSPanel9[2]));
+    ASSERT_TRUE(releaseUp(f.graph().SSPanel9[2]));
     const int released = g_Mouse_Plot_Pos;
     clock->advance(1000);
     EXPECT_EQ(g_Mouse_Plot_Pos, released);
     EXPECT_EQ(f.graph().Step_Width, 1);
-    EXPECT_EQ(f.SSPanel9[2].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(f.graph().SSPanel9[2].backColor(), platform::syscolor::kButtonFace);
 }
 
 TEST_F(CursorStepWindow, HeldButtonStopsAtTheEndWithABeepAndAYellowPanel) {
     g_Sample_Count = 1010;
-    ASSERT_TRUE(pressDown(f.SSPanel9[2]));
+    ASSERT_TRUE(pressDown(f.graph().SSPanel9[2]));
     clock->advance(1000 + 4 * 100);  // 1001, 1003, 1006, 1010: the end
     EXPECT_EQ(g_Mouse_Plot_Pos, 1010);
     EXPECT_EQ(beeps.count(), 1);
-    EXPECT_EQ(f.SSPanel9[2].backColor(), 0x00FFFFu);
+    EXPECT_EQ(f.graph().SSPanel9[2].backColor(), 0x00FFFFu);
     EXPECT_FALSE(f.graph().Timer32[1].enabled());
     clock->advance(5000);
     EXPECT_EQ(g_Mouse_Plot_Pos, 1010);
     EXPECT_EQ(beeps.count(), 1);
-    ASSERT_TRUE(releaseUp(f.SSPanel9[2]));
+    ASSERT_TRUE(releaseUp(f.graph().SSPanel9[2]));
 }
 
 // "<<" and ">>" step by one sample and stop at either end with a beep and the yellow panel of
@@ -153,7 +153,7 @@ TEST_F(CursorStepWindow, StepButtonsMoveOneSampleAndStopAtTheEnds) {
         }
         EXPECT_EQ(g_Mouse_Plot_Pos, c.to);
         EXPECT_EQ(stepBeeps.count(), c.beeps);
-        EXPECT_EQ(f.SSPanel9[c.index].backColor(),
+        EXPECT_EQ(f.graph().SSPanel9[c.index].backColor(),
                   c.beeps ? 0x00FFFFu : platform::syscolor::kButtonFace);
     }
 }

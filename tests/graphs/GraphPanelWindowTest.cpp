@@ -71,7 +71,7 @@ TEST(GraphPanelWindow, CrossingThePanelRestsTheStepButtonsAndHidesTheAlarmNote) 
     f.graph().Step_Width = 7;
     f.graph().Timer32[0].setEnabled(true);
     f.graph().Timer32[1].setEnabled(true);
-    f.SSPanel9[2].setBackColor(readoutBYellow);
+    f.graph().SSPanel9[2].setBackColor(readoutBYellow);
     f.graph().Label8->setVisible(true);
 
     // Over a graph the panel itself hears nothing.
@@ -84,14 +84,14 @@ TEST(GraphPanelWindow, CrossingThePanelRestsTheStepButtonsAndHidesTheAlarmNote) 
     EXPECT_EQ(f.graph().Step_Width, 1);
     EXPECT_FALSE(f.graph().Timer32[0].enabled());
     EXPECT_FALSE(f.graph().Timer32[1].enabled());
-    EXPECT_EQ(f.SSPanel9[2].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_EQ(f.graph().SSPanel9[2].backColor(), platform::syscolor::kButtonFace);
 }
 
 TEST(GraphPanelWindow, SampleListButtonHover) {
     Form2& f = testsupport::loadMainWindow();
     ASSERT_TRUE(testsupport::showGraphPage(f));
     for (const bool listShown : {false, true}) {
-        f.List2->setVisible(listShown);
+        f.graph().List2->setVisible(listShown);
         f.SSPanel6[3].setForeColor(0x123456);
         f.SSCommand6[0].setBackColor(readoutBHover);
         f.SSCommand6[4].setBackColor(readoutBHover);
@@ -105,7 +105,7 @@ TEST(GraphPanelWindow, SampleListButtonHover) {
         ASSERT_TRUE(testsupport::hover(f.SSCommand6[0]));
         EXPECT_EQ(f.SSPanel6[3].foreColor(), listShown ? 0x123456u : 0u) << listShown;
     }
-    f.List2->setVisible(false);
+    f.graph().List2->setVisible(false);
 }
 
 TEST(GraphPanelWindow, AStepReadsWithItsOwnWording) {
@@ -183,8 +183,8 @@ TEST(GraphPanelWindow, TheMonitoringPanelLeavesTheReadoutAndItsButtonsInReach) {
     EXPECT_EQ(g_Mouse_Plot_Pos, 30);
     ASSERT_TRUE(testsupport::click(f.graph().Command12[0]));
     EXPECT_EQ(g_Mouse_Plot_Pos, 29);
-    ASSERT_TRUE(testsupport::pressDown(f.SSPanel9[2]));
-    ASSERT_TRUE(testsupport::releaseUp(f.SSPanel9[2]));
+    ASSERT_TRUE(testsupport::pressDown(f.graph().SSPanel9[2]));
+    ASSERT_TRUE(testsupport::releaseUp(f.graph().SSPanel9[2]));
     EXPECT_EQ(g_Mouse_Plot_Pos, 30);
     for (platform::SSCommand* button : {&f.SSCommand6[0], &f.SSCommand6[4]}) {
         ASSERT_TRUE(button->isVisible());

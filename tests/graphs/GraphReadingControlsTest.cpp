@@ -91,9 +91,9 @@ TEST_F(GraphReadingControls, FirstSampleRowsPutTheCursorOnTheirSamples) {
     // The list as the sample-list button opens it, with rows of the test's own choosing.
     form->SSPanel6[3].setEnabled(true);
     ASSERT_TRUE(testsupport::click(form->SSPanel6[3]));
-    ASSERT_TRUE(form->List2->visible());
-    form->List2->clear();
-    form->List2->addItems(
+    ASSERT_TRUE(form->graph().List2->visible());
+    form->graph().List2->clear();
+    form->graph().List2->addItems(
         {"   No Spo2 PR  測定時刻", "", "    1   97  72 10:00:00", "    2   96  73 10:00:01"});
     const struct {
         int row;
@@ -104,13 +104,13 @@ TEST_F(GraphReadingControls, FirstSampleRowsPutTheCursorOnTheirSamples) {
         SCOPED_TRACE(c.row * 10 + c.shortfall);
         g_Mouse_Plot_Pos = 50;
         g_Pre_Rest_Shortfall_Keep = c.shortfall;
-        platform::ListBox& list = *form->List2;
+        platform::ListBox& list = *form->graph().List2;
         ASSERT_TRUE(
             testsupport::clickAt(*list.viewport(), list.visualItemRect(list.item(c.row)).center()));
         EXPECT_EQ(g_Mouse_Plot_Pos, c.cursor);
     }
     ASSERT_TRUE(testsupport::click(form->SSPanel6[3]));
-    EXPECT_FALSE(form->List2->visible());
+    EXPECT_FALSE(form->graph().List2->visible());
 }
 
 }  // namespace

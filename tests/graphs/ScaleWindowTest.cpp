@@ -329,21 +329,21 @@ TEST_F(ScaleWindow, StoredRecordingAcrossMidnightShownWholeThenScaledAndListed) 
     EXPECT_EQ(axisCaptions(), QStringList({"100", "88", "120", "60"}));
 
     pressList();
-    ASSERT_TRUE(form->List2->visible());
+    ASSERT_TRUE(form->graph().List2->visible());
     // Over both graphs and the strip under them, short of the result pages' tabs.
-    const int listBottom = form->List2->topTwips() + form->List2->heightTwips();
+    const int listBottom = form->graph().List2->topTwips() + form->graph().List2->heightTwips();
     EXPECT_GE(listBottom, form->VSDraw3->topTwips() + form->VSDraw3->heightTwips());
     EXPECT_LE(listBottom, form->SSTab3->topTwips());
     EXPECT_FALSE(form->live().SSCommand2->enabled());
-    ASSERT_EQ(form->List2->listCount(), 2 + 300);
-    EXPECT_EQ(form->List2->list(0), "   No Spo2 PR  測定時刻");
-    EXPECT_EQ(form->List2->list(2), "    1   97  72 23:50:00");
-    EXPECT_EQ(form->List2->list(2 + kMidnightGap), "  151  *** *** 00:00:00");
-    EXPECT_EQ(form->List2->list(2 + 299), "  300   89 117 00:09:56");
+    ASSERT_EQ(form->graph().List2->listCount(), 2 + 300);
+    EXPECT_EQ(form->graph().List2->list(0), "   No Spo2 PR  測定時刻");
+    EXPECT_EQ(form->graph().List2->list(2), "    1   97  72 23:50:00");
+    EXPECT_EQ(form->graph().List2->list(2 + kMidnightGap), "  151  *** *** 00:00:00");
+    EXPECT_EQ(form->graph().List2->list(2 + 299), "  300   89 117 00:09:56");
 
     pressList();
-    EXPECT_FALSE(form->List2->visible());
-    EXPECT_EQ(form->List2->heightTwips(), 0);
+    EXPECT_FALSE(form->graph().List2->visible());
+    EXPECT_EQ(form->graph().List2->heightTwips(), 0);
 }
 
 TEST_F(ScaleWindow, DataFileWithoutValidSamplesIsRefusedEachTime) {

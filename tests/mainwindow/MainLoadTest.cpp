@@ -98,8 +98,8 @@ TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
     EXPECT_FALSE(f.SSPanel7->enabled());
     EXPECT_TRUE(f.testData().Frame3[0].enabled());
     EXPECT_FALSE(f.testData().Label24[3].enabled());
-    EXPECT_FALSE(f.List2->visible());
-    EXPECT_EQ(f.List2->heightTwips(), 0);
+    EXPECT_FALSE(f.graph().List2->visible());
+    EXPECT_EQ(f.graph().List2->heightTwips(), 0);
     EXPECT_EQ(f.graph().Label19[12].caption(), "");
     for (platform::SSCommand* button :
          {f.SSCommand11, f.graph().SSCommand4, f.graph().SSCommand7}) {

@@ -350,7 +350,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     f.testData().Label38[1].setCaption("00:30");
     f.testData().Label38[4].setCaption("09:03:00");
     f.testData().Label38[5].setCaption("  ");
-    f.List2->setVisible(true);
+    f.graph().List2->setVisible(true);
     f.SSFrame2->setEnabled(false);
     f.SSFrame4->setEnabled(false);
     f.SSPanel6[3].setForeColor(255);
@@ -374,7 +374,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     EXPECT_EQ(f.VSDraw1->backColor(), 0xFFFFFFu);
     EXPECT_EQ(f.testData().Label38[0].caption(), "09:01:00");
     EXPECT_EQ(f.testData().Label38[4].caption(), "");
-    EXPECT_FALSE(f.List2->visible());
+    EXPECT_FALSE(f.graph().List2->visible());
     EXPECT_TRUE(f.SSFrame2->enabled());
     EXPECT_EQ(f.SSPanel6[3].foreColor(), platform::syscolor::kButtonText);
     EXPECT_TRUE(f.live().SSCommand2->enabled());

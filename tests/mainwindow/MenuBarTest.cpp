@@ -110,8 +110,8 @@ void openMenuBar(Form2& f) {
 
 // The measurement list of the graph page, open with the pages it disables.
 void openMeasurementList(Form2& f) {
-    f.List2->setHeightTwips(3000);
-    f.List2->setVisible(true);
+    f.graph().List2->setHeightTwips(3000);
+    f.graph().List2->setVisible(true);
     f.SSPanel6[3].setForeColor(255);
     f.SSFrame2->setEnabled(false);
     f.SSFrame4->setEnabled(false);
@@ -254,8 +254,8 @@ TEST(MenuBar, ReportNeedsAFileWithSamples) {
         ASSERT_TRUE(testsupport::click(f.SSPanel2[4]));
         EXPECT_EQ(responder.shown, QStringList{QString::fromUtf8(c.shown)}) << c.file;
         EXPECT_FALSE(f.Frame9[4].visible());
-        EXPECT_FALSE(f.List2->visible()) << "the report closes the measurement list";
-        EXPECT_EQ(f.List2->heightTwips(), 0);
+        EXPECT_FALSE(f.graph().List2->visible()) << "the report closes the measurement list";
+        EXPECT_EQ(f.graph().List2->heightTwips(), 0);
         EXPECT_TRUE(f.SSFrame2->enabled());
         EXPECT_TRUE(f.SSFrame4->enabled());
         EXPECT_EQ(f.SSPanel6[3].foreColor(), kButtonText);
@@ -278,7 +278,7 @@ TEST(MenuBar, PatientChangeWithoutAFileEndsAfterItsNotice) {
     EXPECT_EQ(responder.shown,
               QStringList{" 患者情報変更|患者情報を変更するファイルを選択して下さい。 "});
     EXPECT_FALSE(f.Frame9[6].visible());
-    EXPECT_TRUE(f.List2->visible()) << "no closing steps";
+    EXPECT_TRUE(f.graph().List2->visible()) << "no closing steps";
     EXPECT_TRUE(f.SSPanel2[7].enabled());
 
     // The change window opens on the chosen test's file.
@@ -294,7 +294,7 @@ TEST(MenuBar, PatientChangeWithoutAFileEndsAfterItsNotice) {
     openMeasurementList(f);
     ASSERT_TRUE(testsupport::click(f.SSPanel2[18]));
     EXPECT_EQ(responder.shown.last(), "Form15");
-    EXPECT_FALSE(f.List2->visible());
+    EXPECT_FALSE(f.graph().List2->visible());
     EXPECT_FALSE(f.SSPanel2[7].enabled());
 }
 

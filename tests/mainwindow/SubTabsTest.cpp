@@ -264,8 +264,8 @@ TEST_F(SubTabs, ASwitchClosesThePopUpsOfTheGraphPage) {
     form->Frame15->setCaption(QStringLiteral("コメント"));
     form->Frame15->setVisible(true);
     form->evaluation().Frame8[3].setVisible(true);
-    form->List2->setHeightTwips(2000);
-    form->List2->setVisible(true);
+    form->graph().List2->setHeightTwips(2000);
+    form->graph().List2->setVisible(true);
     form->SSFrame2->setEnabled(false);
     form->SSFrame4->setEnabled(false);
     form->live().Timer10->setEnabled(true);
@@ -279,8 +279,8 @@ TEST_F(SubTabs, ASwitchClosesThePopUpsOfTheGraphPage) {
     form->SSTab3->setTab(1);
     EXPECT_FALSE(form->Frame15->visible());
     EXPECT_FALSE(form->evaluation().Frame8[3].visible());
-    EXPECT_FALSE(form->List2->visible());
-    EXPECT_EQ(form->List2->heightTwips(), 0);
+    EXPECT_FALSE(form->graph().List2->visible());
+    EXPECT_EQ(form->graph().List2->heightTwips(), 0);
     EXPECT_TRUE(form->SSFrame2->enabled());
     EXPECT_TRUE(form->SSFrame4->enabled());
     EXPECT_FALSE(form->live().Timer10->enabled());

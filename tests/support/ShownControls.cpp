@@ -52,7 +52,7 @@ void lapPage(Form2& f, Controls& out) {
 
 void stepAndScaleButtons(Form2& f, Controls& out) {
     addEach(out, "Command12", f.graph().Command12, {0, 1, 2});
-    addEach(out, "SSPanel9", f.SSPanel9, {0, 2});
+    addEach(out, "SSPanel9", f.graph().SSPanel9, {0, 2});
     addEach(out, "SSCommand6", f.SSCommand6, {0, 4});
 }
 
