@@ -239,9 +239,6 @@ public:
     platform::ControlArray<platform::SSPanel> SSPanel6;
     platform::Frame* Frame15 = nullptr;
     platform::VSDraw* VSDraw3 = nullptr;
-    platform::ControlArray<platform::SSCommand> SSCommand3;
-    platform::ControlArray<platform::CommandButton> Command10;
-    platform::SSPanel* SSPanel12 = nullptr;
     platform::ControlArray<platform::Frame> Frame19;
     platform::ControlArray<platform::Frame> Frame48;
     platform::CommandButton* Command11 = nullptr;

@@ -100,11 +100,10 @@ void Form2::makeMenuBarControls() {
     m_Live->makeRestLapButtons();
     m_History->makeSearchSwitchControls();
     m_Graph->makeMarkerControls();
-    SSCommand3 = platform::makeControls<platform::SSCommand>(&Frame23[8], {0});
+    m_TestData->makeRecoverySwitchButton();
     m_Compare->makePastButtonControls();
-    Command10 = platform::makeControls<platform::CommandButton>(SSTab2->page(2), {0, 1, 2});
-    SSPanel12 = new platform::SSPanel(&m_TestData->Frame16[0]);
-    m_TestData->makeLegTableSwitchControls();
+    m_TestData->makeRecoveryEditButtons();
+    m_TestData->makeTableSwitchControls();
     m_History->makeBottomFrameControls();
     Frame19 = platform::makeControls<platform::Frame>(SSTab4->page(0), {1});
     Frame48 = platform::makeControls<platform::Frame>(SSTab4->page(0), 0, 2);
