@@ -1,5 +1,6 @@
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
@@ -105,7 +106,7 @@ void markersDistance(Form2& f) {
     if (!store::trimBlanks(g_Lap_Length).isEmpty()) {
         const QString course = settings::lapLengthCaption(g_Lap_Length);
         for (int i = 0; i < 30; ++i) {
-            f.Label76[i].setCaption(course);
+            f.evaluation().Label76[i].setCaption(course);
         }
     }
     if (const std::optional<QString> sum =
