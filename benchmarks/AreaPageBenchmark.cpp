@@ -41,7 +41,7 @@ Form2& areaBenchForm() {
     static Form2* form = [] {
         Form2* f = &benchsupport::quietMainWindow();
         areaBenchControls(*f, f->evaluation().VSDraw6, 4, 5);
-        areaBenchControls(*f, f->Label18, 31, 70);
+        areaBenchControls(*f, f->evaluation().Label18, 31, 70);
         areaBenchControls(*f, f->evaluation().Label74, 30, 76);
         areaBenchControls(*f, f->Label11, 4, 4);
         areaBenchControls(*f, f->evaluation().Label21, 70, 72);
@@ -97,7 +97,7 @@ void areaBenchRecording(Form2& form, int first, int count) {
     form.testData().Text2[8].setText("60");
     form.testData().Text8->setText("45");
     form.Label11[4].setCaption(QStringLiteral("検査日 ： 2026年12月17日"));
-    form.Label18[35].setCaption(QString());
+    form.evaluation().Label18[35].setCaption(QString());
     for (int i = 0; i <= 10; ++i) {
         form.evaluation().Label74[30 + i].setCaption(QString::number(100 - 2 * i));
         form.evaluation().Label74[64 - i].setCaption(QString::number(150 - 10 * i));

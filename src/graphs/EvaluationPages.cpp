@@ -4,6 +4,23 @@
 
 graphs::EvaluationPages::EvaluationPages(Form2& form) : f(form) {}
 
+// Made on the window before the pages are built, so that the parameter loader can set them.
+void graphs::EvaluationPages::makeStandardDistanceCaptions() {
+    Label18 = platform::makeControls<platform::Label>(&f, {17, 26});
+}
+
+void graphs::EvaluationPages::makeLapLengthCaptions() {
+    Label76 = platform::makeControls<platform::Label>(&f, 0, 29);
+}
+
+void graphs::EvaluationPages::addOpenRestoreCaptions() {
+    for (int index : {56, 57}) {
+        if (!Label18.contains(index)) {
+            Label18.add(index, new platform::Label(f.SSTab2->page(0)));
+        }
+    }
+}
+
 void graphs::EvaluationPages::makeCommentFrames() {
     for (int page = 1; page <= 5; ++page) {
         Frame8.add(page, new platform::Frame(f.SSTab2->page(page)));

@@ -25,6 +25,12 @@ public:
     // The target heart-rate page: the SpO2 area graph beside the pulse-rate graph with their
     // frames, axis and time captions, area results and target-zone table.
     void makeTargetPage();
+    // The standard walking distance's captions and the lap page's lap-length captions, made with
+    // the captions the parameter loader sets; the target page's captions an opening restores,
+    // made after every other control.
+    void makeStandardDistanceCaptions();
+    void makeLapLengthCaptions();
+    void addOpenRestoreCaptions();
     // The walking-distance page: the comparison graph with its axis, strip and captions at the
     // left, the table of distances and speeds at the right.
     void makeDistancePage();
@@ -67,6 +73,9 @@ public:
     // 3 laps, 4 SpO2 area, 5 pulse rate) and colour swatches; each page adds its own.
     platform::ControlArray<platform::VSDraw> VSDraw6;
     platform::ControlArray<platform::Label> Label21;
+    // The pages' captions, and the lap page's lap lengths (0..29) with their speeds (30..89).
+    platform::ControlArray<platform::Label> Label18;
+    platform::ControlArray<platform::Label> Label76;
     // The lap page's tabs of laps 1 to 15 and 16 to 30, its averages and reference dates.
     platform::SSTab* SSTab5 = nullptr;
     platform::Label* Label36 = nullptr;

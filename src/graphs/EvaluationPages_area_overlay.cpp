@@ -36,7 +36,7 @@ bool overlayPageDrawn(Form2& f) {
             return false;
         }
     }
-    const platform::Label* message = f.Label18.at(35);
+    const platform::Label* message = f.evaluation().Label18.at(35);
     return g_Window_Samples != 0 &&
            (message == nullptr || message->caption() != kOverlayNoRecovery);
 }

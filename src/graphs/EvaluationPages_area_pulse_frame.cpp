@@ -28,7 +28,7 @@ struct PulseFrameZone {
 // leaves the maximum's caption as it was.
 void pulseFrameCaptions(Form2& f, const std::optional<TargetHeartRate>& computed) {
     const TargetHeartRate rates = computed.value_or(TargetHeartRate{});
-    platform::Label& maximum = f.Label18[61];
+    platform::Label& maximum = f.evaluation().Label18[61];
     if (rates.ageMissing) {
         maximum.setVisible(true);
         maximum.setCaption(QStringLiteral("年齢 がありません。"));
@@ -41,12 +41,12 @@ void pulseFrameCaptions(Form2& f, const std::optional<TargetHeartRate>& computed
     const QString r40 = QString::number(rates.rate40);
     const QString r60 = QString::number(rates.rate60);
     const QString r70 = QString::number(rates.rate70);
-    f.Label18[40].setCaption(r40);
-    f.Label18[41].setCaption(r60);
-    f.Label18[42].setCaption(r70);
-    f.Label18[58].setCaption(r40 + QStringLiteral(" ～ ") + r60);
-    f.Label18[59].setCaption(r60 + QStringLiteral(" ～ ") + r70);
-    f.Label18[60].setCaption(r70 + QStringLiteral(" 以上"));
+    f.evaluation().Label18[40].setCaption(r40);
+    f.evaluation().Label18[41].setCaption(r60);
+    f.evaluation().Label18[42].setCaption(r70);
+    f.evaluation().Label18[58].setCaption(r40 + QStringLiteral(" ～ ") + r60);
+    f.evaluation().Label18[59].setCaption(r60 + QStringLiteral(" ～ ") + r70);
+    f.evaluation().Label18[60].setCaption(r70 + QStringLiteral(" 以上"));
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ bool areaPatientMissing(Form2& f) {
 void areaShowNoRecovery(Form2& f) {
     f.evaluation().VSDraw6[4].clear();
     f.evaluation().VSDraw6[5].clear();
-    f.Label18[35].setForeColor(platform::colour::kRed);
-    f.Label18[35].setCaption(kAreaNoRecovery);
+    f.evaluation().Label18[35].setForeColor(platform::colour::kRed);
+    f.evaluation().Label18[35].setCaption(kAreaNoRecovery);
 }
 
 void areaApplyTimeAxis(Form2& f, const graphs::AreaTimeAxis& axis) {
@@ -67,7 +67,7 @@ void graphs::EvaluationPages::Area_Recovery_Calc() {
         VSDraw6[4].setPenWidth(width);
         VSDraw6[5].setPenWidth(width);
     });
-    shell::skipOnFailure([&] { f.Label18[35].setCaption(QString()); });
+    shell::skipOnFailure([&] { Label18[35].setCaption(QString()); });
     if (axis.clearSpo2First) {
         shell::skipOnFailure([&] { VSDraw6[4].clear(); });
     }

@@ -14,7 +14,7 @@ namespace graphs {
 namespace {
 
 void areaResultCaption(Form2& f, int index, const QString& text) {
-    shell::skipOnFailure([&] { f.Label18[index].setCaption(text); });
+    shell::skipOnFailure([&] { f.evaluation().Label18[index].setCaption(text); });
 }
 
 void areaResultCaptionsWrite(Form2& f, const AreaRun& run) {

@@ -50,7 +50,7 @@ void spo2FrameLevel(platform::VSDraw& graph, int span, int y, double width) {
 void EvaluationPages::areaSpo2Frame(AreaRun& run) {
     platform::VSDraw& spo2 = VSDraw6[4];
     platform::VSDraw& pulse = VSDraw6[5];
-    platform::Label& message = f.Label18[35];
+    platform::Label& message = Label18[35];
     message.setForeColor(platform::colour::kBlack);
     if (const platform::Label* date = f.Label11.at(4)) {
         message.setCaption(date->caption());

@@ -159,7 +159,7 @@ void graphs::EvaluationPages::Lap_Axis_Press(int Index) {
         return;
     }
     g_Lap_Axis_Sec = mainwindow::lapAxisSeconds(g_Lap_Axis_Step_No, g_Lap_Axis_Sec);
-    evalWriteCaptions(f.Label18, 2, mainwindow::lapAxisCaptions(g_Lap_Axis_Sec));
+    evalWriteCaptions(Label18, 2, mainwindow::lapAxisCaptions(g_Lap_Axis_Sec));
 }
 
 void graphs::EvaluationPages::Lap_Ref_Press(int Index) {

@@ -93,7 +93,7 @@ void graphs::EvaluationPages::makeEvalButtons() {
     Command19.connectEach(&platform::CommandButton::Click, [this](int i) { Command19_Click(i); });
     Command20.connectEach(&platform::CommandButton::Click, [this](int i) { Command20_Click(i); });
 
-    evalMakeTicks(f.Label18, lap, 2, 11, 600, 3900, false);
+    evalMakeTicks(Label18, lap, 2, 11, 600, 3900, false);
     evalMakeTicks(Label73, f.SSTab2->page(0), 2, 11, 600, 3900, false);
     evalMakeTicks(Label72, f.SSTab2->page(3), 2, 11, 600, 3900, false);
     evalMakeTicks(Label74, f.SSTab2->page(4), 2, 11, 600, 3900, false);

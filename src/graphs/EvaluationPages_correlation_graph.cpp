@@ -79,7 +79,7 @@ void correlationCaptionColours(Form2& f) {
          {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 0}) {
         skipOnFailure([&] { f.evaluation().Label74[i].setForeColor(colour); });
     }
-    skipOnFailure([&] { f.Label18[30].setForeColor(colour); });
+    skipOnFailure([&] { f.evaluation().Label18[30].setForeColor(colour); });
 }
 
 // The extents come from the last tick captions; each is read back as the surface holds it.
@@ -323,8 +323,8 @@ void graphs::EvaluationPages::History_Distance_Graph() {
     g.setAction(platform::Drawing::EndDrawing);
 
     skipOnFailure([&] {
-        f.Label18[24].setCaption(QStringLiteral("歩行後 安静時間 ： ") + g_Post_Rest_Minutes +
-                                 QStringLiteral(" 分"));
+        Label18[24].setCaption(QStringLiteral("歩行後 安静時間 ： ") + g_Post_Rest_Minutes +
+                               QStringLiteral(" 分"));
     });
     correlationRecoveries(f, run);
     g.setAction(platform::Drawing::EndDrawing);

@@ -88,18 +88,18 @@ void graphs::EvaluationPages::makeCorrelationPage() {
     graph->setBackColor(platform::colour::kWhite);
     VSDraw6.add(1, graph);
 
-    f.Label18.add(25, new platform::Label(page));
-    corrCaption(f.Label18[25], 240, 600, 5400,
+    Label18.add(25, new platform::Label(page));
+    corrCaption(Label18[25], 240, 600, 5400,
                 QStringLiteral("SpO2・PR 安静回復時間-歩行距離 相関 グラフ"));
-    f.Label18[25].setFontBold(true);
-    f.Label18.add(29, new platform::Label(page));
-    corrCaption(f.Label18[29], 5700, 660, 2460, QStringLiteral("○ ： SpO2   □ ： PR"));
-    f.Label18.add(30, new platform::Label(page));
-    corrCaption(f.Label18[30], 240, 1020, 600, QStringLiteral("(m)"));
-    f.Label18.add(24, new platform::Label(page));
-    corrCaption(f.Label18[24], kCorrGraphLeft, 7980, 3000, QString());
-    f.moveInto(f.Label18[26], page);
-    corrCaption(f.Label18[26], 3960, 7980, 4260, f.Label18[26].caption());
+    Label18[25].setFontBold(true);
+    Label18.add(29, new platform::Label(page));
+    corrCaption(Label18[29], 5700, 660, 2460, QStringLiteral("○ ： SpO2   □ ： PR"));
+    Label18.add(30, new platform::Label(page));
+    corrCaption(Label18[30], 240, 1020, 600, QStringLiteral("(m)"));
+    Label18.add(24, new platform::Label(page));
+    corrCaption(Label18[24], kCorrGraphLeft, 7980, 3000, QString());
+    f.moveInto(Label18[26], page);
+    corrCaption(Label18[26], 3960, 7980, 4260, Label18[26].caption());
 
     // Distance ticks up the left edge, time ticks along the bottom, each centred on its line.
     const int rise = kCorrGraphHeight / kCorrDivisions;

@@ -61,8 +61,8 @@ void graphs::EvaluationPages::makeDistancePage() {
          {&Command19[0], &Command19[1], &Command19[2], &Command17[7]}) {
         button->raise();
     }
-    f.Label18.add(16, distLabel(page, QStringLiteral("歩行距離 比較 グラフ"), 2040, 120, 3720,
-                                Label::AlignCenter));
+    Label18.add(16, distLabel(page, QStringLiteral("歩行距離 比較 グラフ"), 2040, 120, 3720,
+                              Label::AlignCenter));
 
     auto* graph = new platform::VSDraw(page);
     graph->setGeometryTwips(kDistGraphLeft, kDistGraphTop, kDistGraphWidth, kDistGraphHeight);
@@ -84,17 +84,16 @@ void graphs::EvaluationPages::makeDistancePage() {
         Label73[2 + k].setGeometryTwips(180, bottom - k * kDistGraphHeight / 9 - 120, 660,
                                         kDistCaptionHeight);
     }
-    f.Label18.add(14, distLabel(page, QStringLiteral("(m)"), 240, 540, 600, Label::AlignRight));
+    Label18.add(14, distLabel(page, QStringLiteral("(m)"), 240, 540, 600, Label::AlignRight));
     const int under = bottom + kDistStripHeight + 60;
-    f.Label18.add(
+    Label18.add(
         84, distLabel(page, QStringLiteral("検査回数"), kDistGraphLeft + kDistGraphWidth / 2 - 600,
                       under, 1200, Label::AlignCenter));
-    f.Label18.add(28, distLabel(page, QStringLiteral("●：基準距離　■：歩行距離"), kDistGraphLeft,
-                                under + 300, 4200, Label::AlignLeft));
-    f.moveInto(f.Label18[17], page);
-    f.Label18[17].setGeometryTwips(kDistGraphLeft, under + 600, kDistGraphWidth,
-                                   kDistCaptionHeight);
-    f.Label18[17].setVisible(true);
+    Label18.add(28, distLabel(page, QStringLiteral("●：基準距離　■：歩行距離"), kDistGraphLeft,
+                              under + 300, 4200, Label::AlignLeft));
+    f.moveInto(Label18[17], page);
+    Label18[17].setGeometryTwips(kDistGraphLeft, under + 600, kDistGraphWidth, kDistCaptionHeight);
+    Label18[17].setVisible(true);
 
     for (const auto& [heading, caption, firstCell, left, width] : kDistColumns) {
         auto* panel = new platform::SSPanel(page);

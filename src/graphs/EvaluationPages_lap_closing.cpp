@@ -122,9 +122,9 @@ void graphs::EvaluationPages::lapSecondPass(LapRun& run) {
                 f.testData().Combo13[i].setBackColor(platform::syscolor::kWindowBackground);
             }
         });
-        closingSetCaption(f.Label76, i, r.lengths[std::size_t(i)]);
-        closingSetCaption(f.Label76, 30 + i, r.mmin[std::size_t(i)]);
-        closingSetCaption(f.Label76, 60 + i, r.kmh[std::size_t(i)]);
+        closingSetCaption(Label76, i, r.lengths[std::size_t(i)]);
+        closingSetCaption(Label76, 30 + i, r.mmin[std::size_t(i)]);
+        closingSetCaption(Label76, 60 + i, r.kmh[std::size_t(i)]);
     }
     if (r.averageMmin) {
         closingSetCaption(f.Label25, 5, *r.averageMmin);

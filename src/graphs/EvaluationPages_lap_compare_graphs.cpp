@@ -71,10 +71,10 @@ void lapCmpPageSetUp(Form2& f, bool speeds) {
     lapCmpEnable(f, 1, !speeds);
     lapCmpEnable(f, 2, !speeds);
     for (int i = 71; i <= 81; ++i) {
-        lapCmpShow(f.Label18, i, speeds);
+        lapCmpShow(f.evaluation().Label18, i, speeds);
     }
     for (int i = 2; i <= 12; ++i) {
-        lapCmpShow(f.Label18, i, !speeds);
+        lapCmpShow(f.evaluation().Label18, i, !speeds);
     }
 }
 
@@ -239,11 +239,11 @@ void lapCmpSpeedScale(LapCmpPass& p) {
     p.scaleTop = scale.top;
     const QStringList captions = graphs::lapSpeedCaptions(scale);
     for (int i = 0; i < captions.size(); ++i) {
-        shell::skipOnFailure([&] { p.f.Label18[71 + i].setCaption(captions.at(i)); });
+        shell::skipOnFailure([&] { p.f.evaluation().Label18[71 + i].setCaption(captions.at(i)); });
     }
     shell::skipOnFailure([&] {
-        p.f.Label18[81].setCaption(p.metresPerMinute ? QStringLiteral("分速 (m)")
-                                                     : QStringLiteral("時速 (Km)"));
+        p.f.evaluation().Label18[81].setCaption(p.metresPerMinute ? QStringLiteral("分速 (m)")
+                                                                  : QStringLiteral("時速 (Km)"));
     });
 }
 
@@ -261,7 +261,7 @@ void graphs::EvaluationPages::lapCompareGraphs(LapRun& run) {
     if (p.speeds) {
         for (int k = 0; k < kLapCount; ++k) {
             shell::skipOnFailure(
-                [&] { p.shownLengths.at(k + 1) = lapCaptionLength(f.Label76[k].caption()); });
+                [&] { p.shownLengths.at(k + 1) = lapCaptionLength(Label76[k].caption()); });
         }
         lapCmpSpeedScale(p);
     }

@@ -94,7 +94,7 @@ void graphs::EvaluationPages::makeLapPage() {
 
     // Tick d + 2 stands level with d ninths of the graph's height, counted from the bottom.
     for (int d = 0; d <= 9; ++d) {
-        Label& tick = lapPageLabel(f.Label18, 2 + d, page);
+        Label& tick = lapPageLabel(Label18, 2 + d, page);
         f.moveInto(tick, page);
         tick.setAlignment(Label::AlignRight);
         tick.setGeometryTwips(kLapTickLeft,
@@ -103,24 +103,24 @@ void graphs::EvaluationPages::makeLapPage() {
     }
     // Speed tick 71 at the top down to 80 at the bottom.
     for (int k = 0; k <= 9; ++k) {
-        Label& tick = lapPageLabel(f.Label18, 71 + k, page);
+        Label& tick = lapPageLabel(Label18, 71 + k, page);
         f.moveInto(tick, page);
         tick.setGeometryTwips(kLapSpeedTickLeft,
                               kLapGraphTop + k * kLapGraphHeight / 9 - kLapCaptionHeight / 2,
                               kLapSpeedTickWidth, kLapCaptionHeight);
     }
-    Label& speedUnit = lapPageLabel(f.Label18, 81, page);
+    Label& speedUnit = lapPageLabel(Label18, 81, page);
     f.moveInto(speedUnit, page);
     // Level with the title, ending where the speed ticks begin.
     speedUnit.setAlignment(Label::AlignRight);
     speedUnit.setGeometryTwips(kLapSpeedTickLeft - 1200, kLapTitleTop, 1140, kLapCaptionHeight);
-    Label& unit = lapPageLabel(f.Label18, 12, page);
+    Label& unit = lapPageLabel(Label18, 12, page);
     f.moveInto(unit, page);
     unit.setCaption(QStringLiteral(" (分)"));
     unit.setAlignment(Label::AlignRight);
     unit.setGeometryTwips(kLapTickLeft, kLapTitleTop, kLapTickWidth, kLapCaptionHeight);
     const int under = bottom + kLapStripHeight + 30;
-    Label& walk = lapPageLabel(f.Label18, 82, page);
+    Label& walk = lapPageLabel(Label18, 82, page);
     f.moveInto(walk, page);
     walk.setCaption(QStringLiteral("歩行時間(分)"));
     walk.setAlignment(Label::AlignCenter);
@@ -148,7 +148,7 @@ void graphs::EvaluationPages::makeLapPage() {
         number->setAlignment(Label::AlignRight);
         number->setGeometryTwips(left, top + 15, kLapNumberColumn.width, kLapCaptionHeight);
         for (int c = 0; c < 3; ++c) {
-            Label& value = lapPageLabel(f.Label76, 30 * c + i, page);
+            Label& value = lapPageLabel(Label76, 30 * c + i, page);
             f.moveInto(value, page);
             value.setAlignment(Label::AlignRight);
             value.setGeometryTwips(left + kLapValueColumns[c].offset, top + 15,

@@ -39,14 +39,14 @@ void ownLapEnable(const platform::ControlArray<T>& controls, int index, bool on)
 
 void ownLapShowLabels(const Form2& f, int first, int last, bool shown) {
     for (int k = first; k <= last; ++k) {
-        if (platform::Label* label = f.Label18.at(k)) {
+        if (platform::Label* label = f.evaluation().Label18.at(k)) {
             label->setVisible(shown);
         }
     }
 }
 
 void ownLapCaption(const Form2& f, int index, const QString& caption) {
-    if (platform::Label* label = f.Label18.at(index)) {
+    if (platform::Label* label = f.evaluation().Label18.at(index)) {
         label->setCaption(caption);
     }
 }
@@ -89,7 +89,7 @@ void graphs::EvaluationPages::lapTimeGraph(LapRun& run) {
     run.Std_Lap_Sec = lapStandardSeconds(g_Std_Lap_Time);
     run.Marker_Half_Width = kOwnLapTimeHalfWidth;
     run.Marker_Half_Height = kOwnLapMarkerRise * run.Lap_Axis_Top;
-    const platform::Label* topTick = f.Label18.at(11);
+    const platform::Label* topTick = Label18.at(11);
     const int axisTop =
         lapAxisCaptionSeconds(topTick != nullptr ? topTick->caption() : QString()).value_or(0);
     const LapPlotLine line =

@@ -59,7 +59,7 @@ void graphs::EvaluationPages::Lap_Axis_Set() {
     g_Lap_Axis_Sec = step->seconds;
     const QStringList captions = graphs::lapAxisTickCaptions(g_Lap_Axis_Sec);
     for (int d = 0; d < captions.size(); ++d) {
-        shell::skipOnFailure([&] { f.Label18[d + 2].setCaption(captions.at(d)); });
+        shell::skipOnFailure([&] { Label18[d + 2].setCaption(captions.at(d)); });
     }
 }
 

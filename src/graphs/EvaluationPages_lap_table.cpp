@@ -88,7 +88,7 @@ void lapTableOwnTotals(Form2& f, graphs::LapRun& run, int i) {
 }
 
 void lapTableCaption(Form2& f, int index, const QString& caption) {
-    shell::skipOnFailure([&] { f.Label76[index].setCaption(caption); });
+    shell::skipOnFailure([&] { f.evaluation().Label76[index].setCaption(caption); });
 }
 
 void lapTableSpeeds(Form2& f, graphs::LapRun& run, int i, int length) {
@@ -128,7 +128,7 @@ void graphs::EvaluationPages::lapOpening(LapRun& /*run*/) {
     Module1::Graph_Colour_Set();
     const std::uint32_t captions = live::paletteColour(g_Graph_Color_36);
     for (const int k : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 82}) {
-        shell::skipOnFailure([&] { f.Label18[k].setForeColor(captions); });
+        shell::skipOnFailure([&] { Label18[k].setForeColor(captions); });
     }
     shell::skipOnFailure([&] { f.Label25[31].setCaption(f.Label11[4].caption()); });
 }
@@ -140,7 +140,7 @@ void graphs::EvaluationPages::lapAxisSurface(LapRun& run) {
     graph->setPenWidth(0);
     run.Lap_Axis_Zero = platform::dora::Time2Num(QStringLiteral("00:00:00"));
     shell::skipOnFailure([&] {
-        if (const std::optional<int> top = lapAxisCaptionSeconds(f.Label18[11].caption())) {
+        if (const std::optional<int> top = lapAxisCaptionSeconds(Label18[11].caption())) {
             graph->setScaleHeight(*top - run.Lap_Axis_Zero);
         }
     });
@@ -188,7 +188,7 @@ void graphs::EvaluationPages::lapFirstLoop(LapRun& run) {
             continue;
         }
         shell::skipOnFailure([&] {
-            if (const std::optional<int> shown = lapCaptionLength(f.Label76[i].caption())) {
+            if (const std::optional<int> shown = lapCaptionLength(Label76[i].caption())) {
                 length = *shown;
             }
         });

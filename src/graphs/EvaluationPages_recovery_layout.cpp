@@ -61,14 +61,14 @@ void graphs::EvaluationPages::makeRecoveryPage() {
     Frame45.add(7, frame);
 
     const auto centre = platform::Label::AlignCenter;
-    f.Label18.add(15, recoveryLabel(frame, QStringLiteral("SpO2 ・PR 安静回復時間 比較 グラフ"),
-                                    240, 240, 6780, 300, centre));
-    f.Label18[15].setFontBold(true);
-    f.Label18.add(27, recoveryLabel(frame, QStringLiteral("○ ： SpO2   □ ： PR"), 1080, 600, 2400,
-                                    270, platform::Label::AlignLeft));
-    f.Label18.add(
-        18, recoveryLabel(frame, QString(), 3600, 600, 3255, 270, platform::Label::AlignRight));
-    f.Label18.add(13, recoveryLabel(frame, QStringLiteral("(分)"), 360, 830, 600, 240, centre));
+    Label18.add(15, recoveryLabel(frame, QStringLiteral("SpO2 ・PR 安静回復時間 比較 グラフ"), 240,
+                                  240, 6780, 300, centre));
+    Label18[15].setFontBold(true);
+    Label18.add(27, recoveryLabel(frame, QStringLiteral("○ ： SpO2   □ ： PR"), 1080, 600, 2400,
+                                  270, platform::Label::AlignLeft));
+    Label18.add(18,
+                recoveryLabel(frame, QString(), 3600, 600, 3255, 270, platform::Label::AlignRight));
+    Label18.add(13, recoveryLabel(frame, QStringLiteral("(分)"), 360, 830, 600, 240, centre));
 
     auto* graph = new platform::VSDraw(frame);
     graph->setGeometryTwips(kRecoveryGraphLeft, kRecoveryGraphTop, kRecoveryGraphWidth,
@@ -81,9 +81,9 @@ void graphs::EvaluationPages::makeRecoveryPage() {
                             kRecoveryGraphWidth, kRecoveryStripHeight);
     f.VSDraw7.add(6, strip);
     const int bottom = kRecoveryGraphTop + kRecoveryGraphHeight;
-    f.Label18.add(85, recoveryLabel(frame, QStringLiteral("検査回数"),
-                                    kRecoveryGraphLeft + (kRecoveryGraphWidth - 1200) / 2,
-                                    bottom + kRecoveryStripHeight + 60, 1200, 240, centre));
+    Label18.add(85, recoveryLabel(frame, QStringLiteral("検査回数"),
+                                  kRecoveryGraphLeft + (kRecoveryGraphWidth - 1200) / 2,
+                                  bottom + kRecoveryStripHeight + 60, 1200, 240, centre));
 
     // The time ticks stand at the graph's left, tick 0 at its bottom edge, tick 9 at its top.
     const QStringList design = mainwindow::timeAxisCaptions(30);

@@ -44,7 +44,7 @@ void recoveryColours(Form2& f) {
         shell::skipOnFailure([&] { f.evaluation().Label72[i].setForeColor(captions); });
     }
     for (const int i : {13, 85}) {
-        shell::skipOnFailure([&] { f.Label18[i].setForeColor(captions); });
+        shell::skipOnFailure([&] { f.evaluation().Label18[i].setForeColor(captions); });
     }
 }
 
@@ -179,8 +179,8 @@ void graphs::EvaluationPages::History_Time_Graph() {
     recoveryRestLine(*graph, height);
     recoveryGrid(*graph);
     shell::skipOnFailure([&] {
-        f.Label18[18].setCaption(QStringLiteral("歩行後 安静時間 ： ") + g_Post_Rest_Minutes +
-                                 QStringLiteral(" 分"));
+        Label18[18].setCaption(QStringLiteral("歩行後 安静時間 ： ") + g_Post_Rest_Minutes +
+                               QStringLiteral(" 分"));
     });
     recoveryShownTest(f);
     std::array<graphs::RecoveryRow, graphs::kRecoverySlots> tests;

@@ -170,7 +170,7 @@ void graphs::EvaluationPages::History_RefDistance_Graph() {
     for (int k = 2; k <= 11; ++k) {
         shell::skipOnFailure([&] { Label73[k].setForeColor(captions); });
     }
-    shell::skipOnFailure([&] { f.Label18[84].setForeColor(captions); });
+    shell::skipOnFailure([&] { Label18[84].setForeColor(captions); });
 
     platform::VSDraw& graph = VSDraw6[2];
     graph.setAction(platform::Drawing::BeginDrawing);

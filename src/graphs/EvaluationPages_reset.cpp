@@ -14,7 +14,7 @@ void EvaluationPages::reset() {
     // Label25(82) is the fixed caption of the standard lap time.
     common::emptyCaptions(f.Label25, 32, 81);
     common::emptyCaptions(f.Label25, 83, 132);
-    common::emptyCaptions(f.Label76, 0, 89);
+    common::emptyCaptions(Label76, 0, 89);
     common::emptyCaptions(f.Label25, 133, 182);
     for (const int i : {3, 0, 2, 1, 4, 5}) {
         common::eachMade(VSDraw6, i, i, [](platform::VSDraw& graph) { graph.clear(); });

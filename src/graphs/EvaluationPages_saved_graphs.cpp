@@ -23,7 +23,7 @@ void graphs::EvaluationPages::Open_Evaluation_Graphs() {
         skipOnFailure(Module1::Area_HR_Graph_Draw);
     } else {
         for (const int i : {56, 57}) {
-            f.Label18[i].setCaption(QString());
+            Label18[i].setCaption(QString());
         }
     }
 }

@@ -160,15 +160,15 @@ void graphs::EvaluationPages::makeTargetPage() {
         }
     }
     for (const auto& [index, caption, left, top, width] : kTargetTexts) {
-        platform::Label* label = targetLabel(f.Label18, index, page);
+        platform::Label* label = targetLabel(Label18, index, page);
         label->setCaption(QString::fromUtf8(caption));
         label->setGeometryTwips(left, top, width, kTargetCaptionHeight);
     }
     for (const int index : {64, 65, 67}) {
-        f.Label18[index].setAlignment(platform::Label::AlignRight);
+        Label18[index].setAlignment(platform::Label::AlignRight);
     }
-    f.Label18[31].setFontBold(true);
-    f.Label18[32].setFontBold(true);
+    Label18[31].setFontBold(true);
+    Label18[32].setFontBold(true);
     for (int row = 0; row < 3; ++row) {
         auto* swatch = new platform::Label(page);
         swatch->setBorderStyle(platform::Label::FixedSingle);

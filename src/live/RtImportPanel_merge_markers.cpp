@@ -1,5 +1,6 @@
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"

@@ -101,6 +101,7 @@ public:
     const mainwindow::TestDataPage& testData() const { return *m_TestData; }
     // The evaluation pages of the test-data page.
     graphs::EvaluationPages& evaluation() { return *m_Evaluation; }
+    const graphs::EvaluationPages& evaluation() const { return *m_Evaluation; }
     // The trend-graph panel of the graph page.
     graphs::GraphPanel& graph() { return *m_Graph; }
 
@@ -174,13 +175,11 @@ public:
     // length, standard values by sex, the selected folder and the history-list title it reads.
     platform::ControlArray<platform::SSPanel> SSPanel5;
     platform::ControlArray<platform::Frame> Frame24;
-    platform::ControlArray<platform::Label> Label18;
     platform::ControlArray<platform::Label> Label25;
     platform::ControlArray<platform::Label> Label33;
     platform::ControlArray<platform::Label> Label46;
     platform::Label* Label55 = nullptr;
     platform::ControlArray<platform::Label> Label59;
-    platform::ControlArray<platform::Label> Label76;
 
     // Captions and frames the last stretches of the parameter loader set: the lap-page titles,
     // the phase captions and the walking-distance frame with the reference labels.
@@ -240,9 +239,6 @@ public:
     platform::ControlArray<platform::SSPanel> SSPanel6;
     platform::Frame* Frame15 = nullptr;
     platform::VSDraw* VSDraw3 = nullptr;
-    platform::ControlArray<platform::SSCommand> SSCommand3;
-    platform::ControlArray<platform::CommandButton> Command10;
-    platform::SSPanel* SSPanel12 = nullptr;
     platform::ControlArray<platform::Frame> Frame19;
     platform::ControlArray<platform::Frame> Frame48;
     platform::CommandButton* Command11 = nullptr;

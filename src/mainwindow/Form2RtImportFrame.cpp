@@ -95,7 +95,7 @@ platform::ControlArray<platform::Label>& Form2RtImportFrame::Label65() {
 }
 
 platform::ControlArray<platform::Label>& Form2RtImportFrame::Label76() {
-    return f.Label76;
+    return f.evaluation().Label76;
 }
 
 platform::ControlArray<platform::OptionButton>& Form2RtImportFrame::Option1() {

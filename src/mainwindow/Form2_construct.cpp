@@ -46,13 +46,13 @@ void Form2::makeStoreHandlersControls() {
     SSPanel5 = platform::makeControls<platform::SSPanel>(this, 0, 3);
     Frame24 = platform::makeControls<platform::Frame>(
         this, {0, 1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
-    Label18 = platform::makeControls<platform::Label>(this, {17, 26});
+    m_Evaluation->makeStandardDistanceCaptions();
     Label25 = platform::makeControls<platform::Label>(this, {1, 2, 82});
     Label33 = platform::makeControls<platform::Label>(this, {18});
     Label46 = platform::makeControls<platform::Label>(this, {5, 7, 14, 19});
     Label55 = new platform::Label(this);
     Label59 = platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 4, 7});
-    Label76 = platform::makeControls<platform::Label>(this, 0, 29);
+    m_Evaluation->makeLapLengthCaptions();
     SSPanel15 = platform::makeControls<platform::SSPanel>(this, {21, 49});
     Label15 = platform::makeControls<platform::Label>(this, {0, 1, 3});
     Frame46 = platform::makeControls<platform::Frame>(this, {0});
@@ -100,11 +100,10 @@ void Form2::makeMenuBarControls() {
     m_Live->makeRestLapButtons();
     m_History->makeSearchSwitchControls();
     m_Graph->makeMarkerControls();
-    SSCommand3 = platform::makeControls<platform::SSCommand>(&Frame23[8], {0});
+    m_TestData->makeRecoverySwitchButton();
     m_Compare->makePastButtonControls();
-    Command10 = platform::makeControls<platform::CommandButton>(SSTab2->page(2), {0, 1, 2});
-    SSPanel12 = new platform::SSPanel(&m_TestData->Frame16[0]);
-    m_TestData->makeLegTableSwitchControls();
+    m_TestData->makeRecoveryEditButtons();
+    m_TestData->makeTableSwitchControls();
     m_History->makeBottomFrameControls();
     Frame19 = platform::makeControls<platform::Frame>(SSTab4->page(0), {1});
     Frame48 = platform::makeControls<platform::Frame>(SSTab4->page(0), 0, 2);

@@ -97,19 +97,19 @@ void Form2::Frame10_MouseMove() {
 }
 
 void Form2::Frame16_MouseMove() {
-    SSPanel12->setBevelOuter(platform::SSPanel::Raised);
+    testData().SSPanel12->setBevelOuter(platform::SSPanel::Raised);
     testData().SSPanel18->setBevelOuter(platform::SSPanel::Raised);
 }
 
 void Form2::Frame23_MouseMove() {
     for (platform::CommandButton* button :
          {&compare().Command9[0], &compare().Command9[1], &compare().Command9[2], Command6,
-          &Command10[0], &Command10[2]}) {
+          &testData().Command10[0], &testData().Command10[2]}) {
         button->setBackColor(kButtonFace);
     }
     for (platform::SSCommand* button :
          {graph().SSCommand7, graph().SSCommand4, SSCommand11, graph().SSCommand9,
-          &graph().SSCommand5[2], &SSCommand3[0]}) {
+          &graph().SSCommand5[2], &testData().SSCommand3[0]}) {
         button->setBackColor(kButtonFace);
     }
     compare().Command9[3].setBackColor(kListButtonFace);

@@ -162,8 +162,8 @@ void Form2::layoutPanelToggles() {
     }
     compare().Command9[3].setBackColor(0xC0E0FF);
 
-    SSPanel12->setGeometryTwips(120, 240, 1200, 360);
-    SSPanel12->setCaption(QStringLiteral("胸 部"));
+    testData().SSPanel12->setGeometryTwips(120, 240, 1200, 360);
+    testData().SSPanel12->setCaption(QStringLiteral("胸 部"));
     testData().SSPanel18->setGeometryTwips(120, 240, 1200, 360);
     testData().SSPanel18->setCaption(QStringLiteral("下肢 部"));
     history().SSPanel17[0].setGeometryTwips(60, 60, 1800, 420);

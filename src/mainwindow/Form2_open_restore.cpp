@@ -1,4 +1,5 @@
 #include "common/SkipOnFailure.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 
 // From the Borg tables of an opened test to its last page: the saved-graph path rebuilds the
@@ -25,6 +26,5 @@ void Form2::addOpenRestoreControls() {
     };
     add(Label59, 8, this);
     add(Label65, 5, this);
-    add(Label18, 56, SSTab2->page(0));
-    add(Label18, 57, SSTab2->page(0));
+    evaluation().addOpenRestoreCaptions();
 }

@@ -1,5 +1,6 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -30,7 +31,7 @@ void Form2::Open_Rests_Laps() {
     if (!lapLength.isEmpty()) {
         const QString course = settings::lapLengthCaption(lapLength);
         for (int j = 0; j < 30; ++j) {
-            Label76[j].setCaption(course);
+            evaluation().Label76[j].setCaption(course);
         }
     }
     g_Lap_Cmp_Index = 0;

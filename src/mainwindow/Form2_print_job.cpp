@@ -5,6 +5,7 @@
 #include "common/MS_Form3.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/AxisNumbers.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
@@ -48,8 +49,8 @@ public:
     void defaultPointer() override { m_f.setMousePointer(platform::Form::DefaultPointer); }
     void doEvents() override { platform::DoEvents(); }
     QString walkGraphButtonCaption() override { return m_f.SSCommand11->caption(); }
-    QString areaRatioCaption() override { return printJobCaption(m_f.Label18, 56); }
-    QString spo2RecoveryCaption() override { return printJobCaption(m_f.Label18, 35); }
+    QString areaRatioCaption() override { return printJobCaption(m_f.evaluation().Label18, 56); }
+    QString spo2RecoveryCaption() override { return printJobCaption(m_f.evaluation().Label18, 35); }
     QString intervalCaption() override { return printJobCaption(m_f.Label17, 24); }
     QString thinningText() override { return Forms::Form10().Combo18->text(); }
     void setIntervalLabels(const QString& measured, const QString& printed) override {

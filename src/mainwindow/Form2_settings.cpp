@@ -1,5 +1,6 @@
 #include "common/MainWindowSettings.h"
 #include "device/LiveReception.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
@@ -44,12 +45,12 @@ QString Form2::shownIntervalCaption() const {
 }
 
 QString Form2::lapLengthCaption() const {
-    return Label76[0].caption();
+    return evaluation().Label76[0].caption();
 }
 
 void Form2::showLapLengthCaption(const QString& caption) {
     for (int i = 0; i <= 29; ++i) {
-        Label76[i].setCaption(caption);
+        evaluation().Label76[i].setCaption(caption);
     }
 }
 
@@ -58,8 +59,8 @@ void Form2::showStdLapTimeCaption(const QString& caption) {
 }
 
 void Form2::showStdDistanceCaption(const QString& caption) {
-    Label18[17].setCaption(caption);
-    Label18[26].setCaption(caption);
+    evaluation().Label18[17].setCaption(caption);
+    evaluation().Label18[26].setCaption(caption);
 }
 
 void Form2::showStdSpeedKmhCaption(const QString& caption) {

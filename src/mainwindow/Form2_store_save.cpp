@@ -273,7 +273,7 @@ bool Form2::Shown_Test_Write(const store::ShownTestSave& request) {
     for (int i = 0; i < 10; ++i) {
         f.breaks[i] = testData().Label38[i].caption();
     }
-    f.lapLengthCaption = Label76[0].caption();
+    f.lapLengthCaption = evaluation().Label76[0].caption();
     for (int i = 0; i < 30; ++i) {
         f.lapTimes[i] = testData().Combo13[i].text();
     }

@@ -126,7 +126,7 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
             return;
         }
         Frame23[8].setEnabled(true);
-        emit SSCommand3[0].Click();
+        emit testData().SSCommand3[0].Click();
         Label17[93].setCaption(Label17[19].caption());
         Label17[94].setCaption(Label17[34].caption());
         Label17[92].setCaption(Label17[20].caption());
@@ -166,8 +166,8 @@ void Form2::SSTab3_LostFocus() {
 
 // The recovery page's cancel, twice: the first puts back the view shown, the second settles it.
 void Form2::Recovery_Edit_Cancel() {
-    emit Command10[1].Click();
-    emit Command10[1].Click();
+    emit testData().Command10[1].Click();
+    emit testData().Command10[1].Click();
     g_Recovery_Edit_Pending = 0;
 }
 

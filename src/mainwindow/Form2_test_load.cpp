@@ -5,6 +5,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "settings/Form10.h"
@@ -21,7 +22,7 @@ void testStateRestore(Form2& f, store::RestoredWindow window) {
     g_Test_Date = store::trimBlanks(Test_Record.Test_Date);
     const store::TestRestore restored = store::restoreTestState(Test_Record, window);
     for (int i = 0; i <= 29; ++i) {
-        f.Label76[i].setCaption(restored.lapLengthCaption);
+        f.evaluation().Label76[i].setCaption(restored.lapLengthCaption);
     }
     if (restored.reached < store::TestRestore::GraphSettings) {
         return;

@@ -64,7 +64,17 @@ void TestDataPage::makeBorgTableControls() {
     Frame49 = platform::makeControls<platform::Frame>(f.SSTab1->page(1), {0, 1});
 }
 
-void TestDataPage::makeLegTableSwitchControls() {
+void TestDataPage::makeRecoverySwitchButton() {
+    SSCommand3 = platform::makeControls<platform::SSCommand>(&f.Frame23[8], {0});
+}
+
+// Made on the comparison page; the recovery-edit panel's layout takes them in.
+void TestDataPage::makeRecoveryEditButtons() {
+    Command10 = platform::makeControls<platform::CommandButton>(f.SSTab2->page(2), {0, 1, 2});
+}
+
+void TestDataPage::makeTableSwitchControls() {
+    SSPanel12 = new platform::SSPanel(&Frame16[0]);
     SSPanel18 = new platform::SSPanel(&Frame16[1]);
 }
 
@@ -116,9 +126,9 @@ void TestDataPage::connectSubTabFields() {
             SSPanel19[i].setBackColor(platform::syscolor::kWindowBackground);
         });
     }
-    connect(f.SSPanel12, &platform::SSPanel::Click, this, &TestDataPage::SSPanel12_Click);
+    connect(SSPanel12, &platform::SSPanel::Click, this, &TestDataPage::SSPanel12_Click);
     connect(SSPanel18, &platform::SSPanel::Click, this, &TestDataPage::SSPanel18_Click);
-    for (platform::SSPanel* panel : {f.SSPanel12, SSPanel18}) {
+    for (platform::SSPanel* panel : {SSPanel12, SSPanel18}) {
         connect(panel, &platform::SSPanel::MouseEnter, this,
                 [panel] { panel->setBevelOuter(platform::SSPanel::Inset); });
         connect(panel, &platform::SSPanel::MouseLeave, this,

@@ -104,12 +104,16 @@ public:
     void Command4_Click(int Index);
 
     // The per-minute Borg tables: the chest and leg frames with their boxes and the support
-    // window's frames, made first of the tables' controls; the leg table's switch, made after the
-    // chest table's; the recovery page's time box with its reference and value lists, made after
-    // the Borg support window's controls.
+    // window's frames, made first of the tables' controls; the chest and leg tables' switches,
+    // made after the recovery-edit panel's buttons; the recovery page's time box with its
+    // reference and value lists, made after the Borg support window's controls.
     void makeBorgTableControls();
-    void makeLegTableSwitchControls();
+    void makeTableSwitchControls();
     void makeRecoveryTimeControls();
+    // The recovery panel's switch button, made after the graph page's marker controls, and the
+    // recovery-edit panel's store, cancel and drop buttons, made after the comparison's buttons.
+    void makeRecoverySwitchButton();
+    void makeRecoveryEditButtons();
     // The smoking frame of the test-data sheet, made after the lap-time tabs.
     void makeSmokingFrameControls();
     platform::ControlArray<platform::Frame> Frame16;
@@ -131,6 +135,7 @@ public:
     void Borg_Boxes_Written(int Index);
     // Opens the per-minute Borg boxes of both kinds that are open, greys the others.
     void enableBorgBoxes(const std::array<bool, kBorgBoxes>& open);
+    platform::SSPanel* SSPanel12 = nullptr;
     platform::SSPanel* SSPanel18 = nullptr;
     platform::ControlArray<platform::ComboBox> Combo19;
     platform::ControlArray<platform::Frame> Frame51;
@@ -278,6 +283,8 @@ public:
     // began to type.
     platform::ControlArray<platform::Label> RecoveryCaption;
     platform::CSSpin* CSSpin1 = nullptr;
+    platform::ControlArray<platform::SSCommand> SSCommand3;
+    platform::ControlArray<platform::CommandButton> Command10;
     int Ref_Spin_Max = 100;
     int Ref_Spin_Min = 20;
     QString Recovery_Time_Kept;

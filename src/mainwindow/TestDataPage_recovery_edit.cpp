@@ -251,7 +251,7 @@ void TestDataPage::Command10_Click(int Index) {
     shell::skipOnFailure(Module1::Walk_Test_Analysis);
     shell::skipOnFailure(Module1::Trend_Marker_Draw);
 
-    f.SSCommand3[0].setEnabled(true);
+    SSCommand3[0].setEnabled(true);
     f.Frame23[8].setEnabled(true);
     recoveryEditLoadFromResults(f, recoveryEditOf(recoveryEditOnSpo2(f)));
     for (const auto& [from, to] : {std::pair{19, 93}, {34, 94}, {20, 92}, {35, 91}}) {
@@ -282,8 +282,8 @@ void TestDataPage::connectRecoveryEdit() {
     Combo19.connectEach(&platform::ComboBox::LostFocus, [this](int i) {
         Combo19[i].setBackColor(platform::syscolor::kWindowBackground);
     });
-    f.Command10.connectEach(&platform::CommandButton::Click, [this](int i) { Command10_Click(i); });
-    f.Command10.connectEach(&platform::CommandButton::MouseUp, [this](int i, auto&&...) {
+    Command10.connectEach(&platform::CommandButton::Click, [this](int i) { Command10_Click(i); });
+    Command10.connectEach(&platform::CommandButton::MouseUp, [this](int i, auto&&...) {
         if (i == 1 || i == 2) {
             Command10_Click(i);
             g_Recovery_Edit_Pending = 0;

@@ -43,11 +43,11 @@ void TestDataPage::layoutRecoveryPanel() {
     panel.setFontSize(kRecoveryPanelFont);
     panel.setVisible(true);
 
-    f.SSCommand3[0].setGeometryTwips(120, kCaptionTop, 1440, 420);
-    f.SSCommand3[0].setCaption(QStringLiteral("切り替え"));
+    SSCommand3[0].setGeometryTwips(120, kCaptionTop, 1440, 420);
+    SSCommand3[0].setCaption(QStringLiteral("切り替え"));
     // The switch's text colour holds the quantity; it starts on SpO2, so the first switch
     // shows the pulse rate.
-    f.SSCommand3[0].setForeColor(192);
+    SSCommand3[0].setForeColor(192);
     // The quantity: "SpO" with a lowered "2", or "PR".
     f.Label46[0].setGeometryTwips(240, 840, 720, 420);
     f.Label46[0].setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 16, true);
@@ -103,10 +103,10 @@ void TestDataPage::layoutRecoveryPanel() {
     f.Label46[5].setVisible(true);
     const char* buttons[] = {"保 存", "キャンセル", "実測値"};
     for (int i = 0; i <= 2; ++i) {
-        f.Command10[i].setParent(&panel);
-        f.Command10[i].setGeometryTwips(1740 + i * 1560, 1440, 1440, 400);
-        f.Command10[i].setCaption(QString::fromUtf8(buttons[i]));
-        f.Command10[i].setVisible(true);
+        Command10[i].setParent(&panel);
+        Command10[i].setGeometryTwips(1740 + i * 1560, 1440, 1440, 400);
+        Command10[i].setCaption(QString::fromUtf8(buttons[i]));
+        Command10[i].setVisible(true);
     }
 }
 

@@ -122,8 +122,8 @@ void TestDataPage::SSCommand3_Click(int /*Index*/) {
     Combo19[1].clear();
     f.Label40[4].setCaption(QString());
 
-    const bool spo2 = f.SSCommand3[0].foreColor() == kRecoveryPanelPulse;
-    f.SSCommand3[0].setForeColor(spo2 ? kRecoveryPanelSpo2 : kRecoveryPanelPulse);
+    const bool spo2 = SSCommand3[0].foreColor() == kRecoveryPanelPulse;
+    SSCommand3[0].setForeColor(spo2 ? kRecoveryPanelSpo2 : kRecoveryPanelPulse);
     f.Label46[10].setCaption(spo2 ? QStringLiteral("(%)") : QStringLiteral("(bpm)"));
     f.Label46[4].setCaption(spo2 ? QStringLiteral("回復値 (%)") : QStringLiteral("回復値 (bpm)"));
     f.VSDraw1->setBackColor(spo2 ? kRecoveryPanelGraph : platform::colour::kWhite);
@@ -152,7 +152,7 @@ void TestDataPage::connectRecoveryPanel() {
     connect(CSSpin1, &platform::CSSpin::SpinUp, this, &TestDataPage::CSSpin1_SpinUp);
     connect(CSSpin1, &platform::CSSpin::SpinDown, this, &TestDataPage::CSSpin1_SpinDown);
     Combo19.connectEach(&platform::ComboBox::Click, [this](int i) { Combo19_Click(i); });
-    f.SSCommand3.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand3_Click(i); });
+    SSCommand3.connectEach(&platform::SSCommand::Click, [this](int i) { SSCommand3_Click(i); });
     connectRecoveryEdit();
 }
 

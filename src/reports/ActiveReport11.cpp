@@ -50,7 +50,7 @@ void ActiveReport11::ActiveReport_ReportStart() {
     fillRecoveryAxis();
     step([&] {
         label(QStringLiteral("Label639"))
-            .setCaption(store::trimBlanks(Forms::Form2().Label18[18].caption()));
+            .setCaption(store::trimBlanks(Forms::Form2().evaluation().Label18[18].caption()));
     });
     fillMarks(r11cells::kRecoveryMarkFirst, 40, 1);
     fillTable(r11cells::kDistanceColumns);

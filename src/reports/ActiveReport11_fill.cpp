@@ -29,14 +29,18 @@ void ActiveReport11::fillTable(const r11cells::TableColumn* columns) {
 // their heading take the colour of the bottom caption.
 void ActiveReport11::fillRecoveryAxis() {
     Form2& f = Forms::Form2();
-    step([&] { label(QStringLiteral("Label573")).setCaption(f.Label18[13].caption()); });
+    step([&] {
+        label(QStringLiteral("Label573")).setCaption(f.evaluation().Label18[13].caption());
+    });
     for (int i = 0; i < r11cells::kRows; ++i) {
         step([&] {
             label(reports::labelName(r11cells::kRecoveryAxisFirst + i))
                 .setCaption(f.evaluation().Label72[11 - i].caption());
         });
     }
-    step([&] { label(QStringLiteral("Label573")).setForeColour(f.Label18[13].foreColor()); });
+    step([&] {
+        label(QStringLiteral("Label573")).setForeColour(f.evaluation().Label18[13].foreColor());
+    });
     for (int i = 0; i < r11cells::kRows; ++i) {
         step([&] {
             label(reports::labelName(r11cells::kRecoveryAxisFirst + i))
@@ -65,7 +69,7 @@ void ActiveReport11::fillMarks(int markFirst, int sourceFirst, int sourceStep) {
 void ActiveReport11::fillDistanceAxes() {
     Form2& f = Forms::Form2();
     const auto each = [&](auto apply) {
-        step([&] { apply(QStringLiteral("Label643"), f.Label18[30]); });
+        step([&] { apply(QStringLiteral("Label643"), f.evaluation().Label18[30]); });
         for (int i = 0; i < r11cells::kRows; ++i) {
             step([&] {
                 apply(reports::labelName(r11cells::kDistanceAxisFirst + i),
@@ -92,10 +96,12 @@ void ActiveReport11::fillDistanceAxes() {
 void ActiveReport11::fillDistanceLines() {
     Form2& f = Forms::Form2();
     step([&] {
-        label(QStringLiteral("Label655")).setCaption(store::trimBlanks(f.Label18[26].caption()));
+        label(QStringLiteral("Label655"))
+            .setCaption(store::trimBlanks(f.evaluation().Label18[26].caption()));
     });
     step([&] {
-        label(QStringLiteral("Label641")).setCaption(store::trimBlanks(f.Label18[24].caption()));
+        label(QStringLiteral("Label641"))
+            .setCaption(store::trimBlanks(f.evaluation().Label18[24].caption()));
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/ReportFieldText.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
@@ -24,7 +25,7 @@ const QString kNoPerHour = QStringLiteral("平均 時速：");
 
 // The lap length the average lines name, as the lap table of the main window shows it.
 QString r12SumLapLength() {
-    return reports::lapLengthWhole(Forms::Form2().Label76[0].caption());
+    return reports::lapLengthWhole(Forms::Form2().evaluation().Label76[0].caption());
 }
 
 }  // namespace
@@ -32,21 +33,25 @@ QString r12SumLapLength() {
 void ActiveReport12::fillGraphCaptions() {
     Form2& f = Forms::Form2();
     bool lapTimes = true;
-    step([&] { lapTimes = f.Label18[r12SumLapTimeUnit].visible(); });
+    step([&] { lapTimes = f.evaluation().Label18[r12SumLapTimeUnit].visible(); });
     if (lapTimes) {
         step([&] {
             label(QStringLiteral("Label643"))
-                .setCaption(trimBlanks(f.Label18[r12SumLapTimeUnit].caption()));
+                .setCaption(trimBlanks(f.evaluation().Label18[r12SumLapTimeUnit].caption()));
         });
         for (int k = 1; k <= 10; ++k) {
-            step([&] { label(labelName(643 + k)).setCaption(f.Label18[12 - k].caption()); });
+            step([&] {
+                label(labelName(643 + k)).setCaption(f.evaluation().Label18[12 - k].caption());
+            });
         }
         for (int k = 0; k <= 10; ++k) {
-            step([&] { label(labelName(643 + k)).setForeColour(f.Label18[12 - k].foreColor()); });
+            step([&] {
+                label(labelName(643 + k)).setForeColour(f.evaluation().Label18[12 - k].foreColor());
+            });
         }
         step([&] {
             label(QStringLiteral("Label816"))
-                .setForeColour(f.Label18[r12SumTimeAxisCaption].foreColor());
+                .setForeColour(f.evaluation().Label18[r12SumTimeAxisCaption].foreColor());
         });
     } else {
         for (int k = 1; k <= 10; ++k) {
@@ -54,14 +59,16 @@ void ActiveReport12::fillGraphCaptions() {
         }
     }
     bool speeds = true;
-    step([&] { speeds = f.Label18[r12SumSpeedTitle].visible(); });
+    step([&] { speeds = f.evaluation().Label18[r12SumSpeedTitle].visible(); });
     step([&] {
         label(QStringLiteral("Label804"))
-            .setCaption(speeds ? trimBlanks(f.Label18[r12SumSpeedTitle].caption()) : QString());
+            .setCaption(speeds ? trimBlanks(f.evaluation().Label18[r12SumSpeedTitle].caption())
+                               : QString());
     });
     for (int k = 1; k <= 10; ++k) {
         step([&] {
-            label(labelName(804 + k)).setCaption(speeds ? f.Label18[70 + k].caption() : QString());
+            label(labelName(804 + k))
+                .setCaption(speeds ? f.evaluation().Label18[70 + k].caption() : QString());
         });
     }
     step(

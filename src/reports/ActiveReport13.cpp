@@ -53,7 +53,7 @@ void ActiveReport13::ActiveReport_ReportStart() {
     step([&] {
         label(QStringLiteral("Label831"))
             .setCaption(QStringLiteral("※ 最大心拍数　：  ") +
-                        Forms::Form2().Label18[61].caption());
+                        Forms::Form2().evaluation().Label18[61].caption());
     });
     step([&] { label(QStringLiteral("Label756")).setCaption(reports::intensityNoteText()); });
 }
@@ -67,9 +67,10 @@ void ActiveReport13::fillZones() {
         });
         step([&] {
             const QString upper =
-                z.upper != 0 ? f.Label18[z.upper].caption() : QStringLiteral("以上");
+                z.upper != 0 ? f.evaluation().Label18[z.upper].caption() : QStringLiteral("以上");
             label(reports::labelName(z.range))
-                .setCaption(reports::targetZoneRange(f.Label18[z.lower].caption(), upper));
+                .setCaption(
+                    reports::targetZoneRange(f.evaluation().Label18[z.lower].caption(), upper));
         });
     }
 }

@@ -51,7 +51,7 @@ void ActiveReport15::ActiveReport_ReportStart() {
     fillAxisCaptions();
     step([&] {
         label(QStringLiteral("Label639"))
-            .setCaption(store::trimBlanks(Forms::Form2().Label18[17].caption()));
+            .setCaption(store::trimBlanks(Forms::Form2().evaluation().Label18[17].caption()));
     });
     for (int r = 0; r < 10; ++r) {
         step([&] {
@@ -77,21 +77,29 @@ void ActiveReport15::fillTable() {
 // The distance axis from the top down, with the graph's own colours.
 void ActiveReport15::fillAxisCaptions() {
     Form2& f = Forms::Form2();
-    step([&] { label(QStringLiteral("Label573")).setCaption(f.Label18[14].caption()); });
+    step([&] {
+        label(QStringLiteral("Label573")).setCaption(f.evaluation().Label18[14].caption());
+    });
     for (int i = 0; i < 10; ++i) {
         step([&] {
             label(reports::labelName(574 + i)).setCaption(f.evaluation().Label73[11 - i].caption());
         });
     }
-    step([&] { label(QStringLiteral("Label573")).setForeColour(f.Label18[14].foreColor()); });
+    step([&] {
+        label(QStringLiteral("Label573")).setForeColour(f.evaluation().Label18[14].foreColor());
+    });
     for (int i = 0; i < 10; ++i) {
         step([&] {
             label(reports::labelName(574 + i))
                 .setForeColour(f.evaluation().Label73[11 - i].foreColor());
         });
     }
-    step([&] { label(QStringLiteral("Label818")).setForeColour(f.Label18[84].foreColor()); });
-    step([&] { label(QStringLiteral("Label584")).setForeColour(f.Label18[84].foreColor()); });
+    step([&] {
+        label(QStringLiteral("Label818")).setForeColour(f.evaluation().Label18[84].foreColor());
+    });
+    step([&] {
+        label(QStringLiteral("Label584")).setForeColour(f.evaluation().Label18[84].foreColor());
+    });
 }
 
 namespace reports {

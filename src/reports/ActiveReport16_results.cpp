@@ -101,7 +101,7 @@ void ActiveReport16::fillResults(ReportPage& p, const Report16Fields& f, Form2& 
                       numberBeforeUnit(sourceCaption(f2.Label25, source[c] + r), unit[c], c != 5));
         }
     }
-    p.setText(f.note, sourceCaption(f2.Label18, 17).trimmed());
+    p.setText(f.note, sourceCaption(f2.evaluation().Label18, 17).trimmed());
 
     // Distance axis of the comparison graph, top tick first, in the main window's colours.
     for (int i = 0; i < 10; ++i) {
@@ -117,7 +117,7 @@ void ActiveReport16::fillResults(ReportPage& p, const Report16Fields& f, Form2& 
     }
 
     // The lap page's lines: the compared test, the shown one and the standards.
-    const QString lapLength = lapLengthFigure(sourceCaption(f2.Label76, 0));
+    const QString lapLength = lapLengthFigure(sourceCaption(f2.evaluation().Label76, 0));
     const QString comparedDate = sourceCaption(f2.Label25, 17).trimmed();
     if (comparedDate.isEmpty()) {
         p.setText(f.compared[0], QStringLiteral("検査日：------(選択データ)"));
@@ -149,27 +149,30 @@ void ActiveReport16::fillResults(ReportPage& p, const Report16Fields& f, Form2& 
     p.setText(f.standard[2], sourceCaption(f2.Label25, 3).trimmed());
 
     // Lap-graph axes: copied while the main window shows them, empty otherwise.
-    const bool lapTimes = r16Shown(f2.Label18, 11);
-    p.setText(f.lapUnit, lapTimes ? sourceCaption(f2.Label18, 12).trimmed() : QString());
+    const bool lapTimes = r16Shown(f2.evaluation().Label18, 11);
+    p.setText(f.lapUnit,
+              lapTimes ? sourceCaption(f2.evaluation().Label18, 12).trimmed() : QString());
     for (int i = 0; i < 9; ++i) {
         p.setText(f.lapTicks[i],
-                  lapTimes ? sourceCaption(f2.Label18, 11 - i).trimmed() : QString());
+                  lapTimes ? sourceCaption(f2.evaluation().Label18, 11 - i).trimmed() : QString());
         if (lapTimes) {
-            p.item(f.lapTicks[i]).fore = r16Fore(f2.Label18, 11 - i);
+            p.item(f.lapTicks[i]).fore = r16Fore(f2.evaluation().Label18, 11 - i);
         }
     }
     p.setText(f.lapTicks[9], lapTimes ? kR16ZeroTick : QString());
     if (lapTimes) {
-        p.item(f.lapUnit).fore = r16Fore(f2.Label18, 12);
-        p.item(f.lapTicks[9]).fore = r16Fore(f2.Label18, 3);
-        p.item(f.lapAxisTitle).fore = r16Fore(f2.Label18, 3);
+        p.item(f.lapUnit).fore = r16Fore(f2.evaluation().Label18, 12);
+        p.item(f.lapTicks[9]).fore = r16Fore(f2.evaluation().Label18, 3);
+        p.item(f.lapAxisTitle).fore = r16Fore(f2.evaluation().Label18, 3);
     }
-    const bool speeds = r16Shown(f2.Label18, 81);
-    p.setText(f.speedUnit, speeds ? sourceCaption(f2.Label18, 81).trimmed() : QString());
+    const bool speeds = r16Shown(f2.evaluation().Label18, 81);
+    p.setText(f.speedUnit,
+              speeds ? sourceCaption(f2.evaluation().Label18, 81).trimmed() : QString());
     const int speedSource[3] = {71, 74, 77};
     for (int i = 0; i < 3; ++i) {
-        p.setText(f.speedTicks[i],
-                  speeds ? sourceCaption(f2.Label18, speedSource[i]).trimmed() : QString());
+        p.setText(
+            f.speedTicks[i],
+            speeds ? sourceCaption(f2.evaluation().Label18, speedSource[i]).trimmed() : QString());
     }
     p.setText(f.speedTicks[3], speeds ? kR16ZeroTick : QString());
     p.setText(f.lapTitle, sourceCaption(f2.Label25, 30).trimmed());

@@ -2,6 +2,7 @@
 
 #include "common/LauncherRequests.h"
 #include "common/ReportFieldText.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/ReportComponent.h"
@@ -80,7 +81,7 @@ void ActiveReport8::fillResultBlocks() {
         step([&] {
             const reports::report8::LapRow row = reports::report8::lapRow(
                 readOrEmpty([&] { return f.testData().Combo13[n].text(); }),
-                readOrEmpty([&] { return f.Label76[n].caption(); }));
+                readOrEmpty([&] { return f.evaluation().Label76[n].caption(); }));
             label(labelName(reports::report8::kLapCells[n][1])).setCaption(row.time);
             label(labelName(reports::report8::kLapCells[n][2])).setCaption(row.length);
         });

@@ -63,7 +63,7 @@ protected:
     }
     platform::VSDraw& spo2() const { return form->evaluation().VSDraw6[4]; }
     platform::VSDraw& pulse() const { return form->evaluation().VSDraw6[5]; }
-    QString caption(int index) const { return form->Label18[index].caption(); }
+    QString caption(int index) const { return form->evaluation().Label18[index].caption(); }
 
     static std::vector<DrawShape> shapes(const platform::VSDraw& graph, DrawShape::Kind kind) {
         return testsupport::shapesOf(graph, kind);
@@ -91,10 +91,10 @@ protected:
 };
 
 TEST_F(AreaFrameDraw, Spo2FrameShowsBandsGridAndReferenceLines) {
-    form->Label18[35].setForeColor(platform::colour::kRed);
+    form->evaluation().Label18[35].setForeColor(platform::colour::kRed);
     Module1::Area_Recovery_Calc();
 
-    EXPECT_EQ(form->Label18[35].foreColor(), platform::colour::kBlack);
+    EXPECT_EQ(form->evaluation().Label18[35].foreColor(), platform::colour::kBlack);
     EXPECT_DOUBLE_EQ(spo2().scaleWidth(), 280);
     EXPECT_DOUBLE_EQ(pulse().scaleWidth(), 280);
     EXPECT_DOUBLE_EQ(spo2().scaleHeight(), 200);
@@ -140,11 +140,11 @@ TEST_F(AreaFrameDraw, Spo2FrameShowsBandsGridAndReferenceLines) {
 }
 
 TEST_F(AreaFrameDraw, PulseFrameShowsTargetZonesFromTheAge) {
-    form->Label18[61].setVisible(true);
+    form->evaluation().Label18[61].setVisible(true);
     Module1::Area_Recovery_Calc();
 
     EXPECT_DOUBLE_EQ(pulse().scaleHeight(), 100);
-    EXPECT_FALSE(form->Label18[61].visible());
+    EXPECT_FALSE(form->evaluation().Label18[61].visible());
     EXPECT_EQ(caption(61), "190");
     EXPECT_EQ(caption(40), "76");
     EXPECT_EQ(caption(41), "114");
@@ -213,7 +213,7 @@ TEST_F(AreaFrameDraw, AgeZeroComputesWithOneAndLeavesTheAgeBox) {
     form->testData().Text8->setText("0");
     Module1::Area_Recovery_Calc();
     EXPECT_EQ(form->testData().Text8->text(), "0");
-    EXPECT_TRUE(form->Label18[61].visible());
+    EXPECT_TRUE(form->evaluation().Label18[61].visible());
     EXPECT_EQ(caption(61), "年齢 がありません。");
     EXPECT_EQ(caption(40), "88");
     EXPECT_EQ(caption(41), "131");
@@ -224,7 +224,7 @@ TEST_F(AreaFrameDraw, AgeZeroComputesWithOneAndLeavesTheAgeBox) {
 
     form->testData().Text8->setText("30");
     Module1::Area_Recovery_Calc();
-    EXPECT_FALSE(form->Label18[61].visible());
+    EXPECT_FALSE(form->evaluation().Label18[61].visible());
     EXPECT_EQ(caption(61), "190");
 }
 
@@ -249,14 +249,14 @@ TEST_F(AreaFrameDraw, NoRecoveryShowsTheMessageAndClearsBothGraphs) {
         ASSERT_FALSE(spo2().displayList().empty());
         ASSERT_FALSE(pulse().displayList().empty());
         form->evaluation().Label74[70].setCaption("time");
-        form->Label18[40].setCaption("rate");
+        form->evaluation().Label18[40].setCaption("rate");
 
         g_Walk_Minutes = c.walk;
         g_Post_Rest_Minutes = c.post;
         g_Spo2_Recovery_Index = c.recoveryIndex;
         Module1::Area_Recovery_Calc();
         EXPECT_EQ(caption(35), kFrameNoRecovery);
-        EXPECT_EQ(form->Label18[35].foreColor(), platform::colour::kRed);
+        EXPECT_EQ(form->evaluation().Label18[35].foreColor(), platform::colour::kRed);
         EXPECT_TRUE(spo2().displayList().empty());
         EXPECT_TRUE(pulse().displayList().empty());
         // Neither the time axis nor the later stages ran.
@@ -283,7 +283,7 @@ TEST_F(AreaFrameDraw, MissingPatientDataOrSamplesChangeNothing) {
         form->testData().Text8->setText(c.age);
         g_Window_Samples = c.samples;
         g_Spo2_Recovery_Index = 0;
-        form->Label18[35].setCaption("date");
+        form->evaluation().Label18[35].setCaption("date");
         Module1::Area_Recovery_Calc();
         EXPECT_EQ(caption(35), "date");
         EXPECT_TRUE(spo2().displayList().empty());

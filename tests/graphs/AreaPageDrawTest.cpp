@@ -41,10 +41,10 @@ protected:
             form->evaluation().VSDraw6[index].clear();
         }
         for (const int index : {35, 39, 56, 57, 63, 64, 65, 66, 67, 68, 69, 70}) {
-            if (!form->Label18.contains(index)) {
-                form->Label18.add(index, new platform::Label(form));
+            if (!form->evaluation().Label18.contains(index)) {
+                form->evaluation().Label18.add(index, new platform::Label(form));
             }
-            form->Label18[index].setCaption(QString());
+            form->evaluation().Label18[index].setCaption(QString());
         }
         form->testData().Text2[7].setText("170");
         form->testData().Text2[8].setText("60");
@@ -177,9 +177,9 @@ TEST_F(AreaPageDraw, OverlayMarksRestsAndLeavesMarkersOffWhenAsked) {
 TEST_F(AreaPageDraw, OverlayDrawsNothingWithoutRecoveryOrPatient) {
     useWalk(0, 2);
     g_Spo2_Recovery_Index = 300;
-    form->Label18[35].setCaption("SpO2 の 安静回復時間がありません。");
+    form->evaluation().Label18[35].setCaption("SpO2 の 安静回復時間がありません。");
     Module1::Area_HR_Graph_Draw();
-    form->Label18[35].setCaption(QString());
+    form->evaluation().Label18[35].setCaption(QString());
     form->testData().Text8->setText(" ");
     Module1::Area_HR_Graph_Draw();
     EXPECT_TRUE(spo2().displayList().empty());
@@ -237,23 +237,23 @@ TEST_F(AreaPageDraw, ResultsWriteCaptionsAndCloseTheFirstDrawing) {
     g_First_Draw_Done = 0;
     g_New_Data_Loaded = 1;
     form->evaluation().areaResults(run);
-    EXPECT_EQ(form->Label18[56].caption(), "123456 (  100 % )");
-    EXPECT_EQ(form->Label18[57].caption(), "    0 (    0 % )");
-    EXPECT_EQ(form->Label18[70].caption(), "基準値-4");
-    EXPECT_EQ(form->Label18[69].caption(), "基準値-8");
-    EXPECT_EQ(form->Label18[68].caption(), "基準値以下");
-    EXPECT_EQ(form->Label18[64].caption(), "123456");
-    EXPECT_EQ(form->Label18[39].caption(), "100 %");
-    EXPECT_EQ(form->Label18[66].caption(), "0 %");
+    EXPECT_EQ(form->evaluation().Label18[56].caption(), "123456 (  100 % )");
+    EXPECT_EQ(form->evaluation().Label18[57].caption(), "    0 (    0 % )");
+    EXPECT_EQ(form->evaluation().Label18[70].caption(), "基準値-4");
+    EXPECT_EQ(form->evaluation().Label18[69].caption(), "基準値-8");
+    EXPECT_EQ(form->evaluation().Label18[68].caption(), "基準値以下");
+    EXPECT_EQ(form->evaluation().Label18[64].caption(), "123456");
+    EXPECT_EQ(form->evaluation().Label18[39].caption(), "100 %");
+    EXPECT_EQ(form->evaluation().Label18[66].caption(), "0 %");
     EXPECT_EQ(g_First_Draw_Done, 1);
     EXPECT_EQ(g_New_Data_Loaded, 0);
 
     g_Area_Alt_Mode = -1;
     run.Area_Walk_Sum = 5;
     form->evaluation().areaResults(run);
-    EXPECT_EQ(form->Label18[56].caption(), "*****");
-    EXPECT_EQ(form->Label18[57].caption(), "*****");
-    EXPECT_EQ(form->Label18[64].caption(), "123456");
+    EXPECT_EQ(form->evaluation().Label18[56].caption(), "*****");
+    EXPECT_EQ(form->evaluation().Label18[57].caption(), "*****");
+    EXPECT_EQ(form->evaluation().Label18[64].caption(), "123456");
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(CorrelationGraph, BandRestAndStandardLinesOnTheCaptionsScale) {
     EXPECT_TRUE(shapes(DrawShape::Kind::Ellipse).empty());
     EXPECT_EQ(g_Cmp_Max_Distance, 0);
     EXPECT_EQ(g_Cmp_Max_Time, 0);
-    EXPECT_EQ(form->Label18[24].caption(), QStringLiteral("歩行後 安静時間 ： 3 分"));
+    EXPECT_EQ(form->evaluation().Label18[24].caption(), QStringLiteral("歩行後 安静時間 ： 3 分"));
 }
 
 TEST_F(CorrelationGraph, TimeExtentFromTheLastTickCaption) {

@@ -26,7 +26,7 @@ protected:
         for (int i = 0; i < 30; ++i) {
             f->testData().Combo13[i].setText(QString());
             for (int c = 0; c < 3; ++c) {
-                f->Label76[30 * c + i].setCaption(QStringLiteral("stale"));
+                f->evaluation().Label76[30 * c + i].setCaption(QStringLiteral("stale"));
             }
         }
         f->testData().Combo13[0].setText(QStringLiteral("03分10秒"));
@@ -72,13 +72,13 @@ protected:
 
 TEST_F(LapClosingForm, SecondPassWritesTheShownTestsTableAveragesAndDistance) {
     f->evaluation().lapSecondPass(run);
-    EXPECT_EQ(f->Label76[0].caption(), QStringLiteral("/  100 m"));
-    EXPECT_EQ(f->Label76[30].caption(), QStringLiteral("31.6 m"));
-    EXPECT_EQ(f->Label76[32].caption(), QStringLiteral("30.0 m"));
-    EXPECT_EQ(f->Label76[60].caption(), QStringLiteral("1.89 km"));
-    EXPECT_EQ(f->Label76[62].caption(), QStringLiteral("1.80 km"));
+    EXPECT_EQ(f->evaluation().Label76[0].caption(), QStringLiteral("/  100 m"));
+    EXPECT_EQ(f->evaluation().Label76[30].caption(), QStringLiteral("31.6 m"));
+    EXPECT_EQ(f->evaluation().Label76[32].caption(), QStringLiteral("30.0 m"));
+    EXPECT_EQ(f->evaluation().Label76[60].caption(), QStringLiteral("1.89 km"));
+    EXPECT_EQ(f->evaluation().Label76[62].caption(), QStringLiteral("1.80 km"));
     for (const int i : {1, 31, 61, 3, 89}) {
-        EXPECT_TRUE(f->Label76[i].caption().isEmpty()) << i;
+        EXPECT_TRUE(f->evaluation().Label76[i].caption().isEmpty()) << i;
     }
     EXPECT_EQ(f->Label25[0].caption(), QStringLiteral("平均ラップタイム：02分10秒"));
     EXPECT_EQ(f->Label25[4].caption(), QStringLiteral("平均 分速 ：20.5(m)"));
@@ -122,7 +122,7 @@ TEST_F(LapClosingForm, NoLapDimsTheAveragesAndEmptiesTheTable) {
     EXPECT_TRUE(f->Label25[3].isEnabled());
     EXPECT_TRUE(f->Label25[82].isEnabled());
     for (int i = 0; i < 90; ++i) {
-        EXPECT_TRUE(f->Label76[i].caption().isEmpty()) << i;
+        EXPECT_TRUE(f->evaluation().Label76[i].caption().isEmpty()) << i;
     }
     EXPECT_EQ(g_Lap_Max_Sec, 0);
 }

@@ -74,7 +74,7 @@ protected:
     // Every test walked on one course: the shown test's lap table and the compared records.
     void setLapLength(int metres) const {
         for (int k = 0; k < 30; ++k) {
-            form->Label76[k].setCaption(QStringLiteral("/ %1 m").arg(metres, 3));
+            form->evaluation().Label76[k].setCaption(QStringLiteral("/ %1 m").arg(metres, 3));
         }
         for (int slot = 1; slot <= 10; ++slot) {
             g_Lap_Length_Table[std::size_t(slot)] = QString::number(metres);

@@ -40,7 +40,7 @@ protected:
 
     // The lap-time axis as the surface set-up leaves it: 20 s a division, top 3:00.
     graphs::LapRun timeAxisRun() const {
-        form->Label18[11].setCaption(QStringLiteral("3:00"));
+        form->evaluation().Label18[11].setCaption(QStringLiteral("3:00"));
         surface().setScaleWidth(1440);
         surface().setScaleHeight(180);
         graphs::LapRun run;
@@ -50,7 +50,7 @@ protected:
 
     // A lap-time axis of 30 s a division, top 4:30.
     graphs::LapRun speedAxisRun() const {
-        form->Label18[11].setCaption(QStringLiteral("4:30"));
+        form->evaluation().Label18[11].setCaption(QStringLiteral("4:30"));
         surface().setScaleWidth(1440);
         surface().setScaleHeight(270);
         graphs::LapRun run;
@@ -61,7 +61,7 @@ protected:
     QStringList speedCaptions() const {
         QStringList captions;
         for (int k = 71; k <= 80; ++k) {
-            captions << form->Label18[k].caption();
+            captions << form->evaluation().Label18[k].caption();
         }
         return captions;
     }
@@ -115,7 +115,7 @@ TEST_F(LapOwnGraphs, LapTimeControlsFollowTheDisplay) {
     g_Lap_Display_Mode = 1;
     form->evaluation().lapTimeGraph(run);
     EXPECT_TRUE(form->evaluation().Command17[1].enabled());
-    EXPECT_TRUE(form->Label18[12].visible());
+    EXPECT_TRUE(form->evaluation().Label18[12].visible());
     EXPECT_FALSE(form->Label25[4].enabled());
     EXPECT_FALSE(form->Label25[3].enabled());
 
@@ -125,7 +125,7 @@ TEST_F(LapOwnGraphs, LapTimeControlsFollowTheDisplay) {
         EXPECT_FALSE(form->evaluation().Command17[k].enabled()) << k;
     }
     for (int k = 2; k <= 12; ++k) {
-        EXPECT_FALSE(form->Label18[k].visible()) << k;
+        EXPECT_FALSE(form->evaluation().Label18[k].visible()) << k;
     }
     EXPECT_FALSE(form->Label25[0].enabled());
     EXPECT_FALSE(form->Label25[82].enabled());
@@ -149,7 +149,7 @@ TEST_F(LapOwnGraphs, SpeedOvalAtTheLapsEndOverTheStandardSpeed) {
     form->evaluation().lapSpeedGraph(run);
 
     EXPECT_EQ(speedCaptions().join(u' '), "90.0 80.0 70.0 60.0 50.0 40.0 30.0 20.0 10.0 0.0");
-    EXPECT_EQ(form->Label18[81].caption(), QStringLiteral("分速 (m)"));
+    EXPECT_EQ(form->evaluation().Label18[81].caption(), QStringLiteral("分速 (m)"));
     EXPECT_DOUBLE_EQ(run.Lap_Mmin_Max, 90);
 
     const std::vector<DrawShape> lines = shapes(DrawShape::Kind::Line);
@@ -195,7 +195,7 @@ TEST_F(LapOwnGraphs, FastLapsRaiseTheScaleInsteadOfLeavingTheGraph) {
         run.Lap_Kmh_Max = c.speed;
         form->evaluation().lapSpeedGraph(run);
         EXPECT_EQ(speedCaptions().join(u' ').toStdString(), c.captions);
-        EXPECT_EQ(form->Label18[81].caption(),
+        EXPECT_EQ(form->evaluation().Label18[81].caption(),
                   c.unit == 1 ? QStringLiteral("分速 (m)") : QStringLiteral("時速 (Km)"));
         const std::vector<DrawShape> ovals = shapes(DrawShape::Kind::RoundedRectangle);
         ASSERT_EQ(ovals.size(), 1U) << c.speed;
@@ -216,7 +216,7 @@ TEST_F(LapOwnGraphs, DualDisplayDrawsBothGraphsOnOnePicture) {
     EXPECT_EQ(shapes(DrawShape::Kind::Rectangle).size(), 2U);
     EXPECT_EQ(shapes(DrawShape::Kind::RoundedRectangle).size(), 2U);
     for (const int k : {2, 11, 12, 71, 80, 81}) {
-        EXPECT_TRUE(form->Label18[k].visible()) << k;
+        EXPECT_TRUE(form->evaluation().Label18[k].visible()) << k;
     }
     EXPECT_TRUE(form->Label25[3].enabled());
     EXPECT_TRUE(form->Label25[0].enabled());
@@ -231,7 +231,7 @@ TEST_F(LapOwnGraphs, SpeedControlsOffHideTheSpeedAxis) {
     form->evaluation().lapSpeedControlsOff();
     EXPECT_FALSE(form->evaluation().Command17[22].enabled());
     for (int k = 71; k <= 81; ++k) {
-        EXPECT_FALSE(form->Label18[k].visible()) << k;
+        EXPECT_FALSE(form->evaluation().Label18[k].visible()) << k;
     }
 }
 

@@ -31,9 +31,9 @@ protected:
         form = &testsupport::loadMainWindow();
         for (int i = 0; i < 30; ++i) {
             form->testData().Combo13[i].setText(QString());
-            form->Label76[i].setCaption(QStringLiteral("/  100 m"));
-            form->Label76[30 + i].setCaption(kLapTableUntouched);
-            form->Label76[60 + i].setCaption(kLapTableUntouched);
+            form->evaluation().Label76[i].setCaption(QStringLiteral("/  100 m"));
+            form->evaluation().Label76[30 + i].setCaption(kLapTableUntouched);
+            form->evaluation().Label76[60 + i].setCaption(kLapTableUntouched);
         }
         form->testData().Text9[3].setText(QString());
         g_Cmp_Count = 0;
@@ -62,7 +62,7 @@ protected:
         return run;
     }
 
-    QString speed(int index) const { return form->Label76[index].caption(); }
+    QString speed(int index) const { return form->evaluation().Label76[index].caption(); }
     QString label(int index) const { return form->Label25[index].caption(); }
     platform::VSDraw& graph() const { return form->evaluation().VSDraw6[3]; }
 
@@ -195,7 +195,7 @@ TEST_F(LapTable, ComparisonLeavesTheShownTestsTotals) {
 TEST_F(LapTable, AxisSurfaceAndGrid) {
     g_Lap_Max_Sec = 500;
     Module1::Lap_Axis_Set();
-    ASSERT_EQ(form->Label18[11].caption(), "9:00");
+    ASSERT_EQ(form->evaluation().Label18[11].caption(), "9:00");
     graphs::LapRun run;
     form->evaluation().lapAxisSurface(run);
 
@@ -216,7 +216,7 @@ TEST_F(LapTable, AxisSurfaceAndGrid) {
 TEST_F(LapTable, GridWithoutAStep) {
     g_Lap_Axis_Sec = 0;
     g_Lap_Axis_Step_No = 0;
-    form->Label18[11].setCaption(QStringLiteral("4:30"));
+    form->evaluation().Label18[11].setCaption(QStringLiteral("4:30"));
     graphs::LapRun run;
     form->evaluation().lapAxisSurface(run);
 
@@ -250,7 +250,7 @@ TEST_F(LapTable, RunPickerRunFitsTheLongestLap) {
 
         graphs::runLapPage();
         EXPECT_EQ(g_Lap_Axis_Sec, c.seconds) << c.lap;
-        EXPECT_EQ(form->Label18[11].caption(), c.top) << c.lap;
+        EXPECT_EQ(form->evaluation().Label18[11].caption(), c.top) << c.lap;
         EXPECT_EQ(graph().scaleHeight(), c.height) << c.lap;
         const std::vector<double> grid = levels(platform::Drawing::Dot, 0x808080, 0, 1440);
         ASSERT_EQ(grid.size(), 8u) << c.lap;

@@ -107,7 +107,7 @@ TEST_F(RecoveryTimeGraph, ShownTestAloneDrawsOneCircleAndOneBox) {
             EXPECT_TRUE(form->Label25[first + i].caption().isEmpty()) << first + i;
         }
     }
-    EXPECT_EQ(form->Label18[18].caption(), QStringLiteral("歩行後 安静時間 ： 3 分"));
+    EXPECT_EQ(form->evaluation().Label18[18].caption(), QStringLiteral("歩行後 安静時間 ： 3 分"));
 }
 
 TEST_F(RecoveryTimeGraph, RestLineGridAndColumnMarks) {

@@ -7,6 +7,7 @@
 #include "ScreenPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/MS_Form2.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -45,7 +46,7 @@ void resetShowPreviousTest(Form2& f) {
     f.graph().Label19[0].setCaption(QStringLiteral("10:03:00"));
     f.Label50[45].setCaption(QStringLiteral("10:03:00"));
     f.Label42[0].setCaption(QStringLiteral("歩行中断タイム：01分10秒"));
-    f.Label76[0].setCaption(QStringLiteral("/ 100 m"));
+    f.evaluation().Label76[0].setCaption(QStringLiteral("/ 100 m"));
     f.live().Timer12->setEnabled(true);
     f.Label70[5].setEnabled(true);
     f.Label70[5].setBackColor(0xFF);
@@ -89,7 +90,7 @@ void resetExpectTestGone(Form2& f) {
     EXPECT_EQ(f.graph().Label19[0].caption(), QStringLiteral("測定時刻_"));
     EXPECT_TRUE(f.Label50[45].caption().isEmpty());
     EXPECT_TRUE(f.Label42[0].caption().isEmpty());
-    EXPECT_TRUE(f.Label76[0].caption().isEmpty());
+    EXPECT_TRUE(f.evaluation().Label76[0].caption().isEmpty());
     EXPECT_FALSE(f.live().Timer12->enabled());
     EXPECT_FALSE(f.Label70[5].enabled());
     EXPECT_EQ(f.Label70[5].backColor(), platform::syscolor::kButtonFace);

@@ -15,6 +15,7 @@
 #include "common/LiveGlobals.h"
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
@@ -164,7 +165,7 @@ protected:
 TEST_F(RtMergeWindow, MergedGraphIsSavedWithItsMarkers) {
     // The import's screen reset leaves no course shown; the run counted its laps on the clinic's.
     for (int i = 0; i < 30; ++i) {
-        f.Label76[i].setCaption(QString());
+        f.evaluation().Label76[i].setCaption(QString());
     }
     const QString keptLapLength = std::exchange(g_Lap_Length, QStringLiteral("100"));
     testsupport::NoticeAnswerer notices;

@@ -55,7 +55,7 @@ protected:
     static void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
 
     // The chest table's "胸 部" panel turns the page to the leg table.
-    void showLegTable() { ASSERT_TRUE(testsupport::click(*form->SSPanel12)); }
+    void showLegTable() { ASSERT_TRUE(testsupport::click(*form->testData().SSPanel12)); }
 
     // A point of the support window that no button, caption or line covers.
     QPoint supportWindowGap() const {
@@ -261,7 +261,7 @@ TEST_F(BorgFields, ThePanelsSwitchTablesAndParkTheWindow) {
     form->SSFrame1->setGeometryTwips(0, 0, 12000, 8000);
     ASSERT_TRUE(click(form->testData().Text10[2]));
     ASSERT_TRUE(hover(form->testData().SSPanel19[4]));
-    ASSERT_TRUE(click(*form->SSPanel12));
+    ASSERT_TRUE(click(*form->testData().SSPanel12));
     EXPECT_FALSE(form->testData().Frame49[0].visible());
     EXPECT_FALSE(form->testData().Frame16[0].visible());
     EXPECT_TRUE(form->testData().Frame16[1].visible());

@@ -42,7 +42,8 @@ std::vector<double> markedSpeeds(Form2& main, int laps) {
     const std::vector<platform::DrawShape> markers =
         testsupport::shapesOf(graph, platform::DrawShape::Kind::RoundedRectangle);
     EXPECT_GE(int(markers.size()), laps);
-    const double top = mainwindow::readNumber(main.Label18[71].caption().trimmed()).value_or(0);
+    const double top =
+        mainwindow::readNumber(main.evaluation().Label18[71].caption().trimmed()).value_or(0);
     const double height = graph.scaleHeight();
     std::vector<double> speeds;
     for (std::size_t i = markers.size() - std::size_t(laps); i < markers.size(); ++i) {

@@ -28,7 +28,7 @@ TEST_F(CorrelationPage, GraphTicksAndTableOnTheirPage) {
     const QRect graph = corrPageRect(form->evaluation().VSDraw6[1]);
     ASSERT_EQ(form->evaluation().VSDraw6[1].parentWidget(), page);
     EXPECT_EQ(form->evaluation().Frame45[21].parentWidget(), page);
-    EXPECT_EQ(form->Label18[26].parentWidget(), page);
+    EXPECT_EQ(form->evaluation().Label18[26].parentWidget(), page);
     EXPECT_TRUE(form->evaluation().Frame45[21].geometry().contains(graph));
 
     for (int k = 0; k <= 9; ++k) {

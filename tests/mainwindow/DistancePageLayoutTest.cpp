@@ -16,11 +16,11 @@ TEST(DistancePageLayout, GraphAtTheLeftTableAtTheRight) {
     QWidget* page = form.SSTab2->page(0);
     std::vector<QWidget*> controls = {&form.evaluation().VSDraw6[2],
                                       &form.VSDraw7[5],
-                                      &form.Label18[14],
-                                      &form.Label18[16],
-                                      &form.Label18[17],
-                                      &form.Label18[28],
-                                      &form.Label18[84],
+                                      &form.evaluation().Label18[14],
+                                      &form.evaluation().Label18[16],
+                                      &form.evaluation().Label18[17],
+                                      &form.evaluation().Label18[28],
+                                      &form.evaluation().Label18[84],
                                       &form.evaluation().Frame45[8],
                                       &form.Frame19[4]};
     for (const int i : {16, 17, 18, 19, 20, 0}) {
@@ -39,10 +39,10 @@ TEST(DistancePageLayout, GraphAtTheLeftTableAtTheRight) {
         EXPECT_FALSE(control->isHidden());
     }
 
-    const QRect buttons[] = {form.evaluation().Command19[0].geometry(),
-                             form.evaluation().Command19[1].geometry(),
-                             form.evaluation().Command19[2].geometry(), form.Label18[16].geometry(),
-                             form.evaluation().Command17[7].geometry()};
+    const QRect buttons[] = {
+        form.evaluation().Command19[0].geometry(), form.evaluation().Command19[1].geometry(),
+        form.evaluation().Command19[2].geometry(), form.evaluation().Label18[16].geometry(),
+        form.evaluation().Command17[7].geometry()};
     for (std::size_t k = 1; k < std::size(buttons); ++k) {
         EXPECT_LT(buttons[k - 1].right(), buttons[k].left()) << k;
     }

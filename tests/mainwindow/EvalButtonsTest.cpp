@@ -72,10 +72,10 @@ TEST_F(EvalButtons, ScaleButtonsStopAtTheirEndsWithABeep) {
         int firstTick;
         const char* captions;
     } const cases[] = {
-        {"lap ↑ at 1", &form->evaluation().Command17, 1, &g_Lap_Axis_Step_No, 1, 1, &form->Label18,
-         2, "0:00 0:10 0:20 0:30 0:40 0:50 1:00 1:10 1:20 1:30"},
-        {"lap ↓ at 6", &form->evaluation().Command17, 2, &g_Lap_Axis_Step_No, 6, 6, &form->Label18,
-         2, "0:00 1:00 2:00 3:00 4:00 5:00 6:00 7:00 8:00 9:00"},
+        {"lap ↑ at 1", &form->evaluation().Command17, 1, &g_Lap_Axis_Step_No, 1, 1,
+         &form->evaluation().Label18, 2, "0:00 0:10 0:20 0:30 0:40 0:50 1:00 1:10 1:20 1:30"},
+        {"lap ↓ at 6", &form->evaluation().Command17, 2, &g_Lap_Axis_Step_No, 6, 6,
+         &form->evaluation().Label18, 2, "0:00 1:00 2:00 3:00 4:00 5:00 6:00 7:00 8:00 9:00"},
         {"recovery ↓ at 10", &form->evaluation().Command18, 1, &g_Time_Axis_Step_No, 10, 10,
          &form->evaluation().Label72, 2, "0:00 2:00 4:00 6:00 8:00 10:00 12:00 14:00 16:00 18:00"},
         {"recovery ↑ at 1", &form->evaluation().Command18, 2, &g_Time_Axis_Step_No, 1, 1,
@@ -102,17 +102,17 @@ TEST_F(EvalButtons, ScaleButtonsStopAtTheirEndsWithABeep) {
     EXPECT_EQ(beeps.count(), 0);
     EXPECT_EQ(g_Lap_Axis_Step_No, 4);
     EXPECT_EQ(g_Lap_Axis_Sec, 40);
-    EXPECT_EQ(form->Label18[11].caption(), "6:00");
+    EXPECT_EQ(form->evaluation().Label18[11].caption(), "6:00");
 }
 
 // The lap axis never set writes no caption, while a time axis writes its captions from the
 // seconds it keeps.
 TEST_F(EvalButtons, AStepOffTheLadderKeepsTheSeconds) {
     g_Lap_Axis_Step_No = 0;
-    form->Label18[11].setCaption("keep");
+    form->evaluation().Label18[11].setCaption("keep");
     press(form->evaluation().Command17, 1);
     EXPECT_EQ(g_Lap_Axis_Step_No, -1);
-    EXPECT_EQ(form->Label18[11].caption(), "keep");
+    EXPECT_EQ(form->evaluation().Label18[11].caption(), "keep");
 
     // Above the picker's step 11: "↑" walks down silently without touching the 240 s.
     g_Time_Axis_Sec = 240;

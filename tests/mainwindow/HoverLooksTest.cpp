@@ -159,7 +159,8 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
          // The normal scale's frame: the legs' frame takes its place only in the legs mode.
          [](Form2& f) -> QWidget& { return f.testData().Frame16[0]; },
          [](Form2& f) {
-             return f.SSPanel12->bevelOuter() == 2 && f.testData().SSPanel18->bevelOuter() == 2;
+             return f.testData().SSPanel12->bevelOuter() == 2 &&
+                    f.testData().SSPanel18->bevelOuter() == 2;
          }},
         // The recovery page's edit panel.
         {"Frame23",
@@ -173,7 +174,8 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
          [](Form2& f) -> QWidget& { return f.Frame23[8]; },
          [](Form2& f) {
              return f.Command6->backColor() == kFace && f.SSCommand11->backColor() == kFace &&
-                    f.SSCommand3[0].backColor() == kFace && f.Command10[2].backColor() == kFace &&
+                    f.testData().SSCommand3[0].backColor() == kFace &&
+                    f.testData().Command10[2].backColor() == kFace &&
                     f.compare().Command9[0].backColor() == kFace &&
                     f.compare().Command9[3].backColor() == 0xC0E0FF;
          }},
@@ -194,17 +196,18 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
         SCOPED_TRACE(c.frame);
         c.open(f);
         for (platform::SSPanel* panel :
-             {&f.history().SSPanel17[0], f.SSPanel12, f.testData().SSPanel18,
+             {&f.history().SSPanel17[0], f.testData().SSPanel12, f.testData().SSPanel18,
               &f.live().SSPanel16[0], &f.live().SSPanel16[2]}) {
             panel->setBackColor(kHover);
             panel->setBevelOuter(1);
         }
         for (platform::SSCommand* button : {&f.live().SSCommand30[0], &f.live().SSCommand30[1],
-                                            f.SSCommand11, &f.SSCommand3[0]}) {
+                                            f.SSCommand11, &f.testData().SSCommand3[0]}) {
             button->setBackColor(kHover);
         }
         for (platform::CommandButton* button :
-             {f.Command6, &f.Command10[2], &f.compare().Command9[0], &f.compare().Command9[3]}) {
+             {f.Command6, &f.testData().Command10[2], &f.compare().Command9[0],
+              &f.compare().Command9[3]}) {
             button->setBackColor(kHover);
         }
         f.Label59[2].setBackColor(kHover);

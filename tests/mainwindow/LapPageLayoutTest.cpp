@@ -21,14 +21,11 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     QWidget* page = form.SSTab2->page(1);
     const QRect frame = form.evaluation().Frame45[6].geometry();
 
-    std::vector<QWidget*> inFrame = {form.evaluation().VSDraw6.at(3),
-                                     &form.VSDraw7[2],
-                                     &form.Label18[12],
-                                     &form.Label18[82],
-                                     &form.Label25[30],
-                                     &form.Label25[31]};
+    std::vector<QWidget*> inFrame = {
+        form.evaluation().VSDraw6.at(3), &form.VSDraw7[2],  &form.evaluation().Label18[12],
+        &form.evaluation().Label18[82],  &form.Label25[30], &form.Label25[31]};
     for (int i = 2; i <= 11; ++i) {
-        inFrame.push_back(&form.Label18[i]);
+        inFrame.push_back(&form.evaluation().Label18[i]);
     }
     for (QWidget* control : inFrame) {
         ASSERT_NE(control, nullptr);
@@ -40,8 +37,9 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     const QRect strip = form.VSDraw7[2].geometry();
     EXPECT_EQ(strip.left(), graph.left());
     EXPECT_GT(strip.top(), graph.bottom());
-    EXPECT_LT(form.Label18[2].geometry().right(), graph.left());
-    EXPECT_GT(form.Label18[2].geometry().top(), form.Label18[11].geometry().top());
+    EXPECT_LT(form.evaluation().Label18[2].geometry().right(), graph.left());
+    EXPECT_GT(form.evaluation().Label18[2].geometry().top(),
+              form.evaluation().Label18[11].geometry().top());
 
     // The lap entries stay on their tabs under the graph frame.
     for (int i = 0; i < 30; ++i) {
@@ -53,7 +51,7 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     }
     std::vector<QWidget*> table;
     for (int i = 0; i < 90; ++i) {
-        table.push_back(&form.Label76[i]);
+        table.push_back(&form.evaluation().Label76[i]);
     }
     for (const int i : {0, 3, 4, 10, 11, 12, 13, 17, 18, 29, 82}) {
         table.push_back(&form.Label25[i]);
@@ -67,11 +65,12 @@ TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     }
     // Rows of one column never run into each other.
     for (int i = 1; i < 15; ++i) {
-        EXPECT_GT(form.Label76[60 + i].geometry().top(),
-                  form.Label76[60 + i - 1].geometry().bottom());
+        EXPECT_GT(form.evaluation().Label76[60 + i].geometry().top(),
+                  form.evaluation().Label76[60 + i - 1].geometry().bottom());
     }
-    EXPECT_GT(form.Label76[15].geometry().left(), form.Label76[74].geometry().right());
-    EXPECT_GT(form.Label25[11].geometry().top(), form.Label76[74].geometry().bottom());
+    EXPECT_GT(form.evaluation().Label76[15].geometry().left(),
+              form.evaluation().Label76[74].geometry().right());
+    EXPECT_GT(form.Label25[11].geometry().top(), form.evaluation().Label76[74].geometry().bottom());
 
     // The buttons above the frame, in a row with REF / 個 under REF /ALL.
     const std::vector<int> row = {0, 1, 2, 3, 25, 22, 5};

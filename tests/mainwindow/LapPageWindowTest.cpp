@@ -48,7 +48,7 @@ protected:
         form->testData().Text9[3].setText(QString());
         for (int i = 0; i <= 29; ++i) {
             form->testData().Combo13[i].setText(QString());
-            form->Label76[i].setCaption(QStringLiteral("/  100 m"));
+            form->evaluation().Label76[i].setCaption(QStringLiteral("/  100 m"));
         }
         for (auto& slot : g_Lap_Time_Table) {
             slot.fill(QString());
@@ -106,25 +106,25 @@ TEST_F(LapPageWindow, EnteredLapsAndTheButtonsRedrawTheShownTest) {
     // laps; lap 1 of 100 s is 60 m/min and 3.60 km/h.
     EXPECT_EQ(form->Label25[11].caption(), QStringLiteral("平均ラップタイム：01分50秒"));
     EXPECT_EQ(form->testData().Text9[3].text(), QStringLiteral("300"));
-    EXPECT_EQ(form->Label76[30].caption(), QStringLiteral("60.0 m"));
-    EXPECT_EQ(form->Label76[60].caption(), QStringLiteral("3.60 km"));
+    EXPECT_EQ(form->evaluation().Label76[30].caption(), QStringLiteral("60.0 m"));
+    EXPECT_EQ(form->evaluation().Label76[60].caption(), QStringLiteral("3.60 km"));
     // Laps of 100, 120 and 110 s end at 1:40, 3:40 and 5:30 of the 6-minute walk.
     EXPECT_EQ(markerXs(DrawShape::Kind::Rectangle), (std::vector<double>{408.89, 875.56, 1303.33}));
 
     // "AUTO" picks the axis from the longest lap: 120 s takes 20 s a division.
     press(0);
     EXPECT_EQ(g_Lap_Axis_Sec, 20);
-    EXPECT_EQ(form->Label18[11].caption(), QStringLiteral("3:00"));
+    EXPECT_EQ(form->evaluation().Label18[11].caption(), QStringLiteral("3:00"));
     EXPECT_EQ(form->evaluation().VSDraw6[3].scaleHeight(), 180);
     const double lap2Top = shapes(DrawShape::Kind::Rectangle)[1].y1;
     // "↓" one coarser: 30 s a division, the lap drawn lower on the taller axis.
     press(2);
-    EXPECT_EQ(form->Label18[11].caption(), QStringLiteral("4:30"));
+    EXPECT_EQ(form->evaluation().Label18[11].caption(), QStringLiteral("4:30"));
     EXPECT_EQ(form->evaluation().VSDraw6[3].scaleHeight(), 270);
     EXPECT_GT(shapes(DrawShape::Kind::Rectangle)[1].y1, lap2Top);
     // "↑" back.
     press(1);
-    EXPECT_EQ(form->Label18[11].caption(), QStringLiteral("3:00"));
+    EXPECT_EQ(form->evaluation().Label18[11].caption(), QStringLiteral("3:00"));
 
     // "ラップタイム" cycles the display: both graphs, lap time, speed (the speeds as ovals).
     press(25);
@@ -139,10 +139,10 @@ TEST_F(LapPageWindow, EnteredLapsAndTheButtonsRedrawTheShownTest) {
     // "分速 ・ 時速" switches the speed axis to km/h; "AUTO" returns to the setting.
     press(22);
     EXPECT_EQ(g_Lap_Speed_Unit, 0);
-    EXPECT_EQ(form->Label18[81].caption(), QStringLiteral("時速 (Km)"));
+    EXPECT_EQ(form->evaluation().Label18[81].caption(), QStringLiteral("時速 (Km)"));
     press(0);
     EXPECT_EQ(g_Lap_Speed_Unit, 1);
-    EXPECT_EQ(form->Label18[81].caption(), QStringLiteral("分速 (m)"));
+    EXPECT_EQ(form->evaluation().Label18[81].caption(), QStringLiteral("分速 (m)"));
 }
 
 TEST_F(LapPageWindow, ThreeComparedTestsAreSteppedWithoutTouchingTheShownLaps) {

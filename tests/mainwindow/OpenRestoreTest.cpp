@@ -272,8 +272,8 @@ TEST_F(OpenRestore, EvaluationPagesKeepNothingOfTheTestBefore) {
             form->evaluation().VSDraw6[k].drawLine(-7, -7, -3, -3);
         }
         g_Area_Alt_Mode = 1;
-        form->Label18[56].setCaption(QStringLiteral("12.34 %"));
-        form->Label18[57].setCaption(QStringLiteral("56.78 %"));
+        form->evaluation().Label18[56].setCaption(QStringLiteral("12.34 %"));
+        form->evaluation().Label18[57].setCaption(QStringLiteral("56.78 %"));
 
         open(listCol, kOpenBGraphDate);
 
@@ -291,8 +291,8 @@ TEST_F(OpenRestore, EvaluationPagesKeepNothingOfTheTestBefore) {
             EXPECT_EQ(g_Area_Alt_Mode, 0);
         } else {
             EXPECT_EQ(g_Walk_Graph_Made, 0);
-            EXPECT_TRUE(form->Label18[56].caption().isEmpty());
-            EXPECT_TRUE(form->Label18[57].caption().isEmpty());
+            EXPECT_TRUE(form->evaluation().Label18[56].caption().isEmpty());
+            EXPECT_TRUE(form->evaluation().Label18[57].caption().isEmpty());
         }
     }
 }

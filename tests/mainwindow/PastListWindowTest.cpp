@@ -17,6 +17,7 @@
 #include "common/ScreenModeWindow.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
@@ -457,7 +458,7 @@ TEST(PastListWindow, ThePrintRunReloadsTheTestTheLapPageShowsWithItsLapAverages)
     ASSERT_EQ(g_Past_File_Key, 20200310100000.0);
     // The shown test lies on a 30 m course; the past test's averages are on its own 100 m.
     for (int i = 0; i < 30; ++i) {
-        f.Label76[i].setCaption(QStringLiteral("/   30 m"));
+        f.evaluation().Label76[i].setCaption(QStringLiteral("/   30 m"));
     }
 
     g_Lap_Cmp_Index = 1;

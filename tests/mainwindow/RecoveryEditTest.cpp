@@ -61,14 +61,14 @@ protected:
         g_Pulse_Recovery_Index = 0;
         form->graph().SSCommand4->setEnabled(true);
         // The switch starts on SpO2, so the editor opens on the pulse rate.
-        form->SSCommand3[0].setForeColor(192);
+        form->testData().SSCommand3[0].setForeColor(192);
         form->Label17[20].setCaption(QStringLiteral("00分15秒"));
         form->Label17[44].setCaption(QStringLiteral("70"));
         form->Label17[45].setCaption(QStringLiteral("70"));
         // The page, entered with the test shown, enables the panel.
         ASSERT_NO_FATAL_FAILURE(testsupport::showRecoveryPage(*form));
         form->Frame23[8].setEnabled(true);
-        ASSERT_TRUE(testsupport::click(form->SSCommand3[0]));
+        ASSERT_TRUE(testsupport::click(form->testData().SSCommand3[0]));
         ASSERT_EQ(form->Label46[0].caption(), QStringLiteral("PR"));
     }
 
@@ -93,7 +93,7 @@ protected:
         testsupport::pressKey(Qt::Key_Return);
     }
 
-    void press(int button) { ASSERT_TRUE(testsupport::click(form->Command10[button])); }
+    void press(int button) { ASSERT_TRUE(testsupport::click(form->testData().Command10[button])); }
 
     Form2* form = nullptr;
 };

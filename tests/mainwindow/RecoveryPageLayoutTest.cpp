@@ -49,10 +49,11 @@ TEST_F(RecoveryPageLayout, GraphStripAndTicksStandTogetherOnThePage) {
         EXPECT_LE(t.center().y(), previous) << k;
         previous = t.center().y();
     }
-    EXPECT_EQ(form->Label18[15].caption(), QStringLiteral("SpO2 ・PR 安静回復時間 比較 グラフ"));
-    EXPECT_EQ(form->Label18[27].caption(), QStringLiteral("○ ： SpO2   □ ： PR"));
-    EXPECT_EQ(form->Label18[13].caption(), QStringLiteral("(分)"));
-    EXPECT_EQ(form->Label18[85].caption(), QStringLiteral("検査回数"));
+    EXPECT_EQ(form->evaluation().Label18[15].caption(),
+              QStringLiteral("SpO2 ・PR 安静回復時間 比較 グラフ"));
+    EXPECT_EQ(form->evaluation().Label18[27].caption(), QStringLiteral("○ ： SpO2   □ ： PR"));
+    EXPECT_EQ(form->evaluation().Label18[13].caption(), QStringLiteral("(分)"));
+    EXPECT_EQ(form->evaluation().Label18[85].caption(), QStringLiteral("検査回数"));
 }
 
 TEST_F(RecoveryPageLayout, TableRightOfTheGraphAndButtonsApart) {

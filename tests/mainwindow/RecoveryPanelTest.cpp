@@ -90,7 +90,7 @@ protected:
     // SpO2 and a second press turns it to the pulse rate.
     void openPanel(bool pulse = false) {
         showRecoveryPage();
-        form->SSCommand3[0].setForeColor(128);
+        form->testData().SSCommand3[0].setForeColor(128);
         form->graph().SSCommand4->setEnabled(true);
         g_Past_Test_State = 0;
         form->Frame23[8].setEnabled(true);
@@ -100,7 +100,7 @@ protected:
         }
     }
 
-    void switchPanel() { EXPECT_TRUE(testsupport::click(form->SSCommand3[0])); }
+    void switchPanel() { EXPECT_TRUE(testsupport::click(form->testData().SSCommand3[0])); }
 
     void spin(bool up) {
         platform::CSSpin& button = *form->testData().CSSpin1;

@@ -167,7 +167,7 @@ TEST_F(SubTabs, TheRecoveryPageWithoutWhatItNeedsShowsDashesAndStays) {
         form->testData().Combo19[0].setText(QStringLiteral("01分30秒"));
         form->Label40[4].setCaption(QStringLiteral("95"));
         form->Label40[5].setCaption(QStringLiteral("70"));
-        int* toggles = countClicks(form->SSCommand3[0]);
+        int* toggles = countClicks(form->testData().SSCommand3[0]);
         beeps.clear();
         form->SSTab3->setTab(3);
         EXPECT_EQ(form->SSTab3->tab(), 3);
@@ -192,7 +192,7 @@ TEST_F(SubTabs, TheRecoveryPageTakesTheAnalysisResults) {
     form->Label17[35].setCaption(QStringLiteral("72 / 72"));
     g_Baseline_Method = 7;
     form->Label46[5].setCaption(QStringLiteral("[ 平均値 ]"));
-    int* toggles = countClicks(form->SSCommand3[0]);
+    int* toggles = countClicks(form->testData().SSCommand3[0]);
     form->SSTab3->setTab(3);
     EXPECT_EQ(beeps.count(), 0);
     EXPECT_TRUE(form->Frame23[8].enabled());
@@ -208,7 +208,7 @@ TEST_F(SubTabs, TheRecoveryPageTakesTheAnalysisResults) {
 
 TEST_F(SubTabs, APendingRecoveryChangeIsCancelledTwiceOnAnyLeaving) {
     showOn(1);
-    int* cancels = countClicks(form->Command10[1]);
+    int* cancels = countClicks(form->testData().Command10[1]);
     g_Recovery_Edit_Pending = 1;
     ASSERT_TRUE(testsupport::pressTab(*form->SSTab3, 1));
     EXPECT_EQ(*cancels, 2);

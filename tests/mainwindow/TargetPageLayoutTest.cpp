@@ -67,8 +67,8 @@ TEST(TargetPageLayout, GraphsFramesAndButtonsShareThePage) {
                     {69, "基準値-8"},
                     {70, "基準値-4"}};
     for (const auto& [index, caption] : captions) {
-        EXPECT_EQ(form.Label18[index].caption(), QString::fromUtf8(caption)) << index;
-        EXPECT_EQ(form.Label18[index].parentWidget(), page) << index;
+        EXPECT_EQ(form.evaluation().Label18[index].caption(), QString::fromUtf8(caption)) << index;
+        EXPECT_EQ(form.evaluation().Label18[index].parentWidget(), page) << index;
     }
     // Time captions under each graph, the walk start first.
     EXPECT_EQ(form.evaluation().Label74[66].caption(), "0:00");

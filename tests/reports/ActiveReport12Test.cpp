@@ -9,6 +9,7 @@
 #include "WalkHistory.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
@@ -295,21 +296,22 @@ TEST(LapReport, AxisCaptionsFollowTheAxesTheLapPageShows) {
     for (const bool lapTimes : {true, false}) {
         SCOPED_TRACE(lapTimes);
         for (int i = 2; i <= 12; ++i) {
-            main.Label18[i].setVisible(lapTimes);
-            main.Label18[i].setForeColor(platform::syscolor::kWindowText);
+            main.evaluation().Label18[i].setVisible(lapTimes);
+            main.evaluation().Label18[i].setForeColor(platform::syscolor::kWindowText);
         }
         for (int i = 71; i <= 81; ++i) {
-            main.Label18[i].setVisible(!lapTimes);
+            main.evaluation().Label18[i].setVisible(!lapTimes);
         }
         for (int d = 0; d < 10; ++d) {
-            main.Label18[2 + d].setCaption(
+            main.evaluation().Label18[2 + d].setCaption(
                 QStringLiteral("%1:%2").arg(d / 2).arg(d % 2 * 30, 2, 10, QLatin1Char('0')));
-            main.Label18[71 + d].setCaption(QString::number(9 - d) + QStringLiteral(".00"));
+            main.evaluation().Label18[71 + d].setCaption(QString::number(9 - d) +
+                                                         QStringLiteral(".00"));
         }
-        main.Label18[12].setCaption(QStringLiteral(" (分)"));
-        main.Label18[12].setForeColor(128);
-        main.Label18[81].setCaption(QStringLiteral(" 時速 (Km) "));
-        main.Label18[82].setForeColor(128);
+        main.evaluation().Label18[12].setCaption(QStringLiteral(" (分)"));
+        main.evaluation().Label18[12].setForeColor(128);
+        main.evaluation().Label18[81].setCaption(QStringLiteral(" 時速 (Km) "));
+        main.evaluation().Label18[82].setForeColor(128);
 
         testsupport::printedByJob(g_Report_Flag_Lap);
         if (lapTimes) {
@@ -342,7 +344,7 @@ TEST(LapReport, LapTimeAxisTakesThePrintColours) {
         SCOPED_TRACE(monochrome);
         testsupport::itemReportWindow(2);
         chooseLapComparison(1, 1);
-        ASSERT_TRUE(Forms::Form2().Label18[12].visible());
+        ASSERT_TRUE(Forms::Form2().evaluation().Label18[12].visible());
         testsupport::printedByJob(g_Report_Flag_Lap, monochrome);
         for (int n = 643; n <= 653; ++n) {
             EXPECT_EQ(cell(n).foreColour(), colour) << n;
@@ -371,7 +373,7 @@ TEST(LapReport, AverageLinesNameTheWholeLapLength) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lapCaption);
-        main.Label76[0].setCaption(QString::fromUtf8(c.lapCaption));
+        main.evaluation().Label76[0].setCaption(QString::fromUtf8(c.lapCaption));
         main.Label25[11].setCaption(QString::fromUtf8(c.average));
         main.Label25[5].setCaption(QStringLiteral(" 平均 分速 ：75.0(m) "));
         main.Label25[6].setCaption(QStringLiteral("平均 時速 ：4.50(km)"));

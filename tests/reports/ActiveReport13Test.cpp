@@ -21,10 +21,10 @@ QString r13Squeezed(const QString& text) {
 // time with its pair and the pulse baseline.
 Form2& r13Window(const QString& recovery, const QString& pair) {
     Form2& main = testsupport::itemReportWindow(2);
-    main.Label18[40].setCaption(QStringLiteral("66"));
-    main.Label18[41].setCaption(QStringLiteral(" 98 "));
-    main.Label18[42].setCaption(QStringLiteral("115"));
-    main.Label18[61].setCaption(QStringLiteral("164"));
+    main.evaluation().Label18[40].setCaption(QStringLiteral("66"));
+    main.evaluation().Label18[41].setCaption(QStringLiteral(" 98 "));
+    main.evaluation().Label18[42].setCaption(QStringLiteral("115"));
+    main.evaluation().Label18[61].setCaption(QStringLiteral("164"));
     main.evaluation().Label21[70].setBackColor(0x00C0FF);
     main.evaluation().Label21[71].setBackColor(0x0080FF);
     main.evaluation().Label21[72].setBackColor(0x0000FF);

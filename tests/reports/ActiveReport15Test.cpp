@@ -46,10 +46,11 @@ void r15FillDistancePage(Form2& main) {
                                                        QString::number(r + 1));
         }
     }
-    main.Label18[14].setCaption(QStringLiteral("(m)"));
-    main.Label18[14].setForeColor(0x000080);
-    main.Label18[84].setForeColor(0x008000);
-    main.Label18[17].setCaption(QStringLiteral("  ※ 標準歩行距離 ： 400 m ～ 500 m  "));
+    main.evaluation().Label18[14].setCaption(QStringLiteral("(m)"));
+    main.evaluation().Label18[14].setForeColor(0x000080);
+    main.evaluation().Label18[84].setForeColor(0x008000);
+    main.evaluation().Label18[17].setCaption(
+        QStringLiteral("  ※ 標準歩行距離 ： 400 m ～ 500 m  "));
     for (int k = 2; k <= 11; ++k) {
         main.evaluation().Label73[k].setCaption(QString::number(100 * (k - 2)));
         main.evaluation().Label73[k].setForeColor(0x100000 * k);

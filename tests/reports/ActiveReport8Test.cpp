@@ -14,6 +14,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -131,7 +132,7 @@ TEST_F(ActiveReport8Window, PrintJobPrintsHeaderUnderscoresAndLaps) {
     EXPECT_EQ(caption("Label537"), QStringLiteral("__________"));
     EXPECT_EQ(caption("Label548"), QStringLiteral("00分24秒"));
     // The main window's lap length keeps its inner blanks, trimmed at its ends only.
-    EXPECT_EQ(caption("Label549"), Forms::Form2().Label76[3].caption().trimmed());
+    EXPECT_EQ(caption("Label549"), Forms::Form2().evaluation().Label76[3].caption().trimmed());
     EXPECT_TRUE(caption("Label549").contains(QStringLiteral("30 m")));
 }
 

@@ -9,6 +9,7 @@
 #include "ItemReportFixture.h"
 #include "ScreenPress.h"
 #include "WalkHistory.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "reports/ReportGlobals.h"
 #include "settings/Form10.h"
@@ -66,8 +67,8 @@ TEST(LapReportAfterParameters, TheOpenTestKeepsItsOwnCourse) {
         passThroughParameterWindow(main, c.buttons);
 
         EXPECT_EQ(Forms::Form10().Combo1[0].text(), QStringLiteral("100")) << "the setting stays";
-        EXPECT_EQ(main.Label76[0].caption(), QStringLiteral("/   30 m"));
-        EXPECT_EQ(main.Label76[11].caption(), QStringLiteral("/   30 m"));
+        EXPECT_EQ(main.evaluation().Label76[0].caption(), QStringLiteral("/   30 m"));
+        EXPECT_EQ(main.evaluation().Label76[11].caption(), QStringLiteral("/   30 m"));
         const QString text = testsupport::printedByJob(g_Report_Flag_Lap).simplified();
         // Lap 1 of 28 s: 30 / 28 x 60 = 64.29 m/min, 3.857 km/h; lap 2 of 29 s: 62.07 m/min,
         // 3.724 km/h.

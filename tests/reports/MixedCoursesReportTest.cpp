@@ -76,10 +76,10 @@ namespace {
 TEST_F(MixedCoursesReports, TargetHeartRateReportWorksOutTheAreaPage) {
     Form2& main = testsupport::mixedCoursesWindow(0);
     ASSERT_EQ(g_Walk_Graph_Made, 1);
-    main.Label18[56].setCaption(QStringLiteral("0.00 %"));
+    main.evaluation().Label18[56].setCaption(QStringLiteral("0.00 %"));
     const QString text = testsupport::printedByJob(g_Report_Flag_Target_HR);
     EXPECT_FALSE(text.trimmed().isEmpty()) << "the report was passed over";
-    EXPECT_NE(main.Label18[56].caption().trimmed(), QStringLiteral("0.00 %"));
+    EXPECT_NE(main.evaluation().Label18[56].caption().trimmed(), QStringLiteral("0.00 %"));
 }
 
 }  // namespace

@@ -534,7 +534,7 @@ inline void editRecoveryTime(Driver& road, const QString& digits) {
             testsupport::pressKey(Qt::Key_Return);
         });
     road.pause(500);
-    road.then("保 存", [] { press(Forms::Form2().Command10[kRecoveryStore]); });
+    road.then("保 存", [] { press(Forms::Form2().testData().Command10[kRecoveryStore]); });
     road.pause(1000);
 }
 

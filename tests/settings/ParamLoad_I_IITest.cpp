@@ -18,6 +18,7 @@
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
 #include "device/Form20.h"
+#include "graphs/EvaluationPages.h"
 #include "live/Form7.h"
 #include "live/form5.h"
 #include "longrec/Form22.h"
@@ -410,7 +411,7 @@ TEST_F(ParamLoadI_II, EveryFieldReachesItsVariablesAndControls) {
     EXPECT_EQ(g_Lap_Length, QStringLiteral("50"));
     EXPECT_EQ(f10.Combo1[0].text(), QStringLiteral("50"));
     for (int i = 0; i <= 29; ++i) {
-        EXPECT_EQ(f2.Label76[i].caption(), QStringLiteral("/   50 m")) << i;
+        EXPECT_EQ(f2.evaluation().Label76[i].caption(), QStringLiteral("/   50 m")) << i;
     }
     EXPECT_EQ(g_Std_Lap_Time_Male, QStringLiteral("01分30秒"));
     EXPECT_EQ(g_Std_Lap_Time_Female, QStringLiteral("kept"));
@@ -426,8 +427,10 @@ TEST_F(ParamLoadI_II, EveryFieldReachesItsVariablesAndControls) {
     EXPECT_EQ(g_Std_Distance_Female_Lower, QStringLiteral("380"));
     EXPECT_EQ(g_Std_Distance_Upper, QStringLiteral("600"));
     EXPECT_EQ(g_Std_Distance_Lower, QStringLiteral("450"));
-    EXPECT_EQ(f2.Label18[17].caption(), QStringLiteral("※ 標準歩行距離 ： 450 m ～ 600 m"));
-    EXPECT_EQ(f2.Label18[26].caption(), QStringLiteral("※ 標準歩行距離 ： 450 m ～ 600 m"));
+    EXPECT_EQ(f2.evaluation().Label18[17].caption(),
+              QStringLiteral("※ 標準歩行距離 ： 450 m ～ 600 m"));
+    EXPECT_EQ(f2.evaluation().Label18[26].caption(),
+              QStringLiteral("※ 標準歩行距離 ： 450 m ～ 600 m"));
     EXPECT_EQ(g_Area_Drop_Range_1, 4);
     EXPECT_EQ(g_Area_Drop_Range_2, 8);
     EXPECT_EQ(f10.Combo7[0].text(), QStringLiteral("4"));
@@ -468,7 +471,8 @@ TEST_F(ParamLoadI_II, WomenTakeTheirStandardValuesWhileTheBoxesShowBothSexes) {
     EXPECT_EQ(f2.Label25[82].caption(), QStringLiteral("標準ラップタイム：01分45秒"));
     EXPECT_EQ(g_Std_Distance_Upper, QStringLiteral("500"));
     EXPECT_EQ(g_Std_Distance_Lower, QStringLiteral("380"));
-    EXPECT_EQ(f2.Label18[17].caption(), QStringLiteral("※ 標準歩行距離 ： 380 m ～ 500 m"));
+    EXPECT_EQ(f2.evaluation().Label18[17].caption(),
+              QStringLiteral("※ 標準歩行距離 ： 380 m ～ 500 m"));
     EXPECT_EQ(g_Std_Speed_Kmh_Female, QStringLiteral("4.00"));
     EXPECT_EQ(g_Std_Speed_Mmin_Female, QStringLiteral("66.7"));
     EXPECT_EQ(g_Std_Speed_Kmh_Male, QStringLiteral("kept"));
@@ -539,9 +543,9 @@ TEST_F(ParamLoadI_II, MissingFileGivesTheDefaults) {
     EXPECT_EQ(selected(f10.Option4), 0);
     EXPECT_TRUE(f10.Check3->enabled());
     EXPECT_EQ(g_Lap_Length, QString());
-    EXPECT_EQ(f2.Label76[0].caption(), QStringLiteral("/    m"));
+    EXPECT_EQ(f2.evaluation().Label76[0].caption(), QStringLiteral("/    m"));
     EXPECT_EQ(f2.Label25[82].caption(), QStringLiteral("標準ラップタイム："));
-    EXPECT_EQ(f2.Label18[17].caption(), QStringLiteral("※ 標準歩行距離 ：  m ～  m"));
+    EXPECT_EQ(f2.evaluation().Label18[17].caption(), QStringLiteral("※ 標準歩行距離 ：  m ～  m"));
     EXPECT_EQ(f2.Label25[1].caption(), QStringLiteral("標準 時速 ：(Km)"));
     EXPECT_EQ(f2.Label25[2].caption(), QStringLiteral("標準 分速 ：(m)"));
     EXPECT_EQ(g_Loading_Settings, 0);
@@ -758,7 +762,7 @@ TEST_F(ParamLoadI_II, StoredLapLengthOfZeroIsRefusedByTheBox) {
     load(r);
     EXPECT_EQ(g_Lap_Length, QString());
     EXPECT_EQ(Forms::Form10().Combo1[0].text(), QString());
-    EXPECT_EQ(Forms::Form2().Label76[5].caption(), QStringLiteral("/    m"));
+    EXPECT_EQ(Forms::Form2().evaluation().Label76[5].caption(), QStringLiteral("/    m"));
     EXPECT_EQ(beeps.count(), 1);
 }
 
