@@ -1,5 +1,6 @@
 #include "common/LongRecRequests.h"
 
+#include "common/ListFileCaption.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/HourlyPage.h"
@@ -7,7 +8,6 @@
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/OverviewPage.h"
-#include "mainwindow/ListFileCaption.h"
 #include "store/TimeText.h"
 
 void Form22::Shown_Patient_Follow(const QString& oldBase, const QString& newBase,
