@@ -7,7 +7,7 @@
 
 #include "MainWindowFixture.h"
 #include "WidgetBenchmarkMain.h"
-#include "mainwindow/HistoryGlobals.h"
+#include "common/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "platform/VSFlexGrid.h"
 #include "reports/ActiveReport3.h"

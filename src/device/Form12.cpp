@@ -1,5 +1,6 @@
 #include "device/Form12.h"
 
+#include "common/LongRecRequests.h"
 #include "common/ReceiveRule.h"
 #include "common/ScreenModeState.h"
 #include "common/ScreenModeWindow.h"
@@ -12,8 +13,6 @@
 #include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "help/Form3.h"
-#include "longrec/Form22.h"
-#include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
@@ -82,7 +81,7 @@ void Form12::Form_Activate() {
     const bool longRecording = Shown_For == Destination::LongRecording;
     skipOnFailure([this, longRecording] {
         const platform::Label& kind =
-            longRecording ? Forms::Form22().listPage().Label23[5] : Forms::Form2().Label23[5];
+            longRecording ? longrec::Data_Kind_Label() : Forms::Form2().Label23[5];
         Label1->setCaption(kind.caption() != kForm12DefaultDataKind
                                ? kind.caption()
                                : QStringLiteral(" File属性："));
@@ -91,7 +90,7 @@ void Form12::Form_Activate() {
     Label3->setCaption(QString());
     skipOnFailure([this, longRecording] {
         const platform::Label& file =
-            longRecording ? Forms::Form22().listPage().Label59[7] : Forms::Form2().Label59[7];
+            longRecording ? longrec::Selected_File_Label() : Forms::Form2().Label59[7];
         Label3->setCaption(QStringLiteral("選択ﾌｧｲﾙ名：") + file.caption());
         Label3->setForeColor(file.foreColor());
     });

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "common/LiveGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "common/Module1_Time.h"
 #include "common/ReceiveRule.h"
 #include "common/SettingsGlobals.h"
@@ -19,7 +20,6 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"

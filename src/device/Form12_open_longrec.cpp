@@ -1,9 +1,8 @@
+#include "common/LongRecRequests.h"
 #include "common/SkipOnFailure.h"
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "device/OpenRecording.h"
-#include "longrec/Form22.h"
-#include "longrec/ListPage.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
@@ -15,7 +14,6 @@ using store::trimBlanks;
 // walk-test window keeps the patient it shows, and the long-recording window shows the
 // recording with empty patient fields, as a recording no patient has been given yet.
 void Form12::openForLongRecording() {
-    Form22& f = Forms::Form22();
     device::openMarkStateReset();
     device::OpenedRecording opened;
     opened.row = List1->list(List1->listIndex());
@@ -23,7 +21,7 @@ void Form12::openForLongRecording() {
         return;
     }
     device::openChosenRecording(*this, opened);
-    if (f.Shows_Recording() && device::askToClearShown(*this) == 0) {
+    if (longrec::Shows_Recording() && device::askToClearShown(*this) == 0) {
         return;
     }
     device::openReload();
@@ -38,7 +36,7 @@ void Form12::openForLongRecording() {
         return;
     }
     if (opened.Open_Invalid) {
-        device::markInvalid(f.listPage().Label23[5]);
+        device::markInvalid(longrec::Data_Kind_Label());
         device::notifyInvalid(*this, *decoded.layout);
     }
     device::openSeries(*decoded.layout, opened);
@@ -47,7 +45,7 @@ void Form12::openForLongRecording() {
     skipOnFailure(
         [&] { g_Rec_Length_Text = g_DL_Session_Length.at(std::size_t(opened.recording)); });
     const QString row = trimBlanks(opened.row);
-    skipOnFailure([&] { f.Downloaded_Show(row, opened.Open_Invalid); });
+    skipOnFailure([&] { longrec::Downloaded_Show(row, opened.Open_Invalid); });
 
     Label1->setCaption(device::kDownloadFileCaption);
     Label2->setCaption(QString());

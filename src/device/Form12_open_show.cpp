@@ -2,6 +2,7 @@
 
 #include "common/EventFlags.h"
 #include "common/FieldNumbers.h"
+#include "common/MainWindowGlobals.h"
 #include "common/Module1_Time.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
@@ -17,7 +18,6 @@
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"

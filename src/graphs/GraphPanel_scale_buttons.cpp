@@ -1,13 +1,13 @@
 #include <algorithm>
 
 #include "common/FieldNumbers.h"
+#include "common/MainWindowGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -1,6 +1,6 @@
 #include "graphs/ScreenResetRules.h"
 
-#include "mainwindow/MainWindowGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "store/TimeText.h"
 
 namespace graphs {

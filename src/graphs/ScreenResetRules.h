@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "mainwindow/MainWindowGlobals.h"
+#include "common/MainWindowGlobals.h"
 
 struct Saved_Test_Fields;
 

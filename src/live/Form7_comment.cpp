@@ -1,5 +1,5 @@
+#include "common/MainWindowGlobals.h"
 #include "live/Form7.h"
-#include "mainwindow/MainWindowGlobals.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "analysis/AnalysisGlobals.h"
+#include "common/HistoryGlobals.h"
 #include "common/LiveGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/ProgramFolders.h"
@@ -6,7 +7,6 @@
 #include "common/StoreMessages.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"

@@ -1,4 +1,5 @@
 #include "common/LiveGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/SoundTable.h"
@@ -7,7 +8,6 @@
 #include "live/Form17.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "settings/Form10.h"
 namespace {

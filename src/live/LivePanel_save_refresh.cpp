@@ -2,6 +2,8 @@
 #include <QFileInfo>
 
 #include "analysis/Module1_Analysis.h"
+#include "common/HistoryGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
@@ -10,9 +12,7 @@
 #include "live/Form7.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientGlobals.h"

@@ -2,8 +2,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/FieldColours.h"
 #include "live/form5.h"
-#include "mainwindow/FieldColours.h"
 #include "patients/PatientFieldRules.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Beep.h"

@@ -1,7 +1,7 @@
+#include "common/MainWindowGlobals.h"
 #include "common/TestDataCheck.h"
 #include "longrec/DataPage.h"
 #include "mainwindow/EntryFieldsTake.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"

@@ -1,7 +1,7 @@
 #include <vector>
 
+#include "common/FieldColours.h"
 #include "longrec/DataPage.h"
-#include "mainwindow/FieldColours.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 

@@ -1,5 +1,5 @@
+#include "common/TestItemRules.h"
 #include "longrec/DataPage.h"
-#include "mainwindow/TestItemRules.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

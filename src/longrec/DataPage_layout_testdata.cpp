@@ -1,7 +1,7 @@
 #include <tuple>
 
+#include "common/FieldColours.h"
 #include "longrec/DataPage.h"
-#include "mainwindow/FieldColours.h"
 #include "platform/Colors.h"
 
 using longrec::DataPage;

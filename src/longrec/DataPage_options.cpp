@@ -1,10 +1,10 @@
 #include <cstdint>
 
+#include "common/FieldColours.h"
+#include "common/MainWindowGlobals.h"
+#include "common/TestItemRules.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
-#include "mainwindow/FieldColours.h"
-#include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/TestItemRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"

@@ -1,8 +1,8 @@
 #include <optional>
 
+#include "common/FieldColours.h"
+#include "common/MainWindowGlobals.h"
 #include "longrec/DataPage.h"
-#include "mainwindow/FieldColours.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "patients/PatientBoxSteps.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"

@@ -1,11 +1,11 @@
 #include <optional>
 #include <utility>
 
+#include "common/FieldColours.h"
+#include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TestDataCheck.h"
 #include "longrec/DataPage.h"
-#include "mainwindow/FieldColours.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "patients/TestDataFieldRules.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"

@@ -1,12 +1,12 @@
 #include <cstdint>
 
+#include "common/FieldColours.h"
+#include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TestDataCheck.h"
+#include "common/TestItemRules.h"
 #include "longrec/DataPage.h"
 #include "longrec/LongRecDistance.h"
-#include "mainwindow/FieldColours.h"
-#include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/TestItemRules.h"
 #include "patients/PatientBoxSteps.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"

@@ -173,6 +173,11 @@ public:
     void Downloaded_Show(const QString& row, bool invalid);
     // A stored or downloaded recording is on show, which an opening would replace.
     bool Shows_Recording() const;
+    // A test whose patient the patient change window changed, from its old base name to its
+    // new one: the window follows it where it shows it.
+    void Shown_Patient_Follow(const QString& oldBase, const QString& newBase,
+                              const store::Test_Record& record);
+    void Opened_Caption_Follow(const QString& newBase, const QString& patientName);
 
 private:
     bool openReadRecording(const QString& recordPath, const QString& samplePath);

@@ -1,4 +1,5 @@
 #include "common/EventFlags.h"
+#include "common/MainWindowGlobals.h"
 #include "common/StoreMessages.h"
 #include "common/TestDataCheck.h"
 #include "longrec/DataPage.h"
@@ -6,7 +7,6 @@
 #include "longrec/ListPage.h"
 #include "longrec/Module1_F22Stats.h"
 #include "mainwindow/EntryFieldsTake.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Clock.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

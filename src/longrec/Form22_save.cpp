@@ -1,8 +1,11 @@
 #include <cstdint>
 
+#include "common/HistoryGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
+#include "common/TestItemRules.h"
 #include "common/TrendGlobals.h"
 #include "device/DownloadGlobals.h"
 #include "longrec/DataPage.h"
@@ -12,9 +15,6 @@
 #include "longrec/LongRecOpen.h"
 #include "longrec/LongRecSave.h"
 #include "mainwindow/EntryFieldsTake.h"
-#include "mainwindow/HistoryGlobals.h"
-#include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/TestItemRules.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"

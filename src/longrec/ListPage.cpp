@@ -1,7 +1,7 @@
 #include "longrec/ListPage.h"
+#include "common/ListFileCaption.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
-#include "mainwindow/ListFileCaption.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OpenedTestText.h"
 #include "platform/Clock.h"

@@ -1,10 +1,10 @@
 #include <QFileInfo>
 
+#include "common/HistoryGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/StoreMessages.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Form.h"
 #include "store/ShownTest.h"

@@ -1,12 +1,12 @@
 #include <QFileInfo>
 
+#include "common/HistoryGlobals.h"
 #include "common/Module2_Folder.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Beep.h"

@@ -1,5 +1,6 @@
 #include <QFile>
 
+#include "common/HistoryGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
@@ -7,7 +8,6 @@
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "patients/Form15.h"
 #include "platform/Beep.h"

@@ -1,10 +1,10 @@
 #include <QFile>
 
+#include "common/HistoryGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/SearchKeys.h"

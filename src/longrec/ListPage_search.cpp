@@ -1,13 +1,13 @@
 #include <QWidget>
 
+#include "common/FieldColours.h"
+#include "common/HistoryGlobals.h"
 #include "common/HistorySearch.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
-#include "mainwindow/FieldColours.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/SearchKeys.h"
 #include "platform/Beep.h"

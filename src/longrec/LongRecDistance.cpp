@@ -1,8 +1,8 @@
 #include "longrec/LongRecDistance.h"
 
+#include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "mainwindow/DistanceFieldRules.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
 

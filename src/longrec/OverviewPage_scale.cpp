@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/AxisSpin.h"
@@ -12,7 +13,6 @@
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Stats.h"
 #include "longrec/OverviewPage.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/EventPumps.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/MainWindowGlobals.h"
 #include "common/TestDataCheck.h"
-#include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/TestItemRules.h"
+#include "common/TestItemRules.h"
 #include "store/TestSave.h"
 
 namespace mainwindow {

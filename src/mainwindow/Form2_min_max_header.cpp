@@ -1,12 +1,11 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "analysis/WindowExtremes.h"
+#include "common/LongRecRequests.h"
 #include "common/Module1_Time.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "live/LivePanel.h"
-#include "longrec/DataPage.h"
-#include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -52,7 +51,11 @@ void Form2::showExtremesAndTimes() {
         g_Hms_Text = Module1::Sec_To_HMS(g_Hms_Seconds, 0);
         shell::skipOnFailure([&] {
             const QString text = analysis::windowDurationText(seconds);
-            (mainInFront ? Label17 : Forms::Form22().dataPage().Label17)[index].setCaption(text);
+            if (mainInFront) {
+                Label17[index].setCaption(text);
+            } else {
+                longrec::Duration_Caption_Show(index, text);
+            }
         });
     };
     timeLine(6, qint64(g_Sample_Count) * g_Sample_Interval);

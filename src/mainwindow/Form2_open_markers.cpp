@@ -1,6 +1,6 @@
 #include "common/LiveGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/TestDataPage.h"
 #include "store/ShownTest.h"

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/EventFlags.h"
+#include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
@@ -14,7 +15,6 @@
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "store/ParamGlobals.h"

@@ -1,4 +1,5 @@
 #include "common/EventFlags.h"
+#include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TestDataCheck.h"
 #include "common/TrendGlobals.h"
@@ -9,7 +10,6 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/SubTabRules.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"

@@ -1,6 +1,7 @@
 #include <exception>
 
 #include "common/EventFlags.h"
+#include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TestDataCheck.h"
 #include "graphs/EvaluationPages.h"
@@ -8,7 +9,6 @@
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"

@@ -1,11 +1,11 @@
 #include <QDir>
 
+#include "common/HistoryGlobals.h"
+#include "common/ListFileCaption.h"
+#include "common/MainWindowGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryFrame.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/ListFileCaption.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"

@@ -1,13 +1,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/HistoryGlobals.h"
 #include "common/Module2_Folder.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/HistoryFrame.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestPairCopy.h"

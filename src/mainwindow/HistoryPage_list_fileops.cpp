@@ -1,10 +1,10 @@
 #include <QFile>
 
+#include "common/HistoryGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/StoreMessages.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/HistoryFrame.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "patients/Form15.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/FieldColours.h"
+#include "common/FieldColours.h"
 #include "mainwindow/HistoryFrame.h"
 #include "mainwindow/HistoryPage.h"
 #include "platform/Colors.h"

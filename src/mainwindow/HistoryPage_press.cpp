@@ -1,10 +1,10 @@
 #include <QFile>
 
+#include "common/HistoryGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "live/LivePanel.h"
 #include "mainwindow/HistoryFrame.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/OpenedTestText.h"

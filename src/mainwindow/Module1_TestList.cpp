@@ -4,13 +4,13 @@
 
 #include <QFile>
 
+#include "common/HistoryGlobals.h"
 #include "common/HistorySearch.h"
 #include "common/LiveGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"

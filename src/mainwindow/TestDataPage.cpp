@@ -1,7 +1,7 @@
 #include "mainwindow/TestDataPage.h"
 
+#include "common/MainWindowGlobals.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include <cmath>
 
+#include "common/FieldColours.h"
+#include "common/MainWindowGlobals.h"
 #include "common/ProtocolGlobals.h"
 #include "common/TestDataCheck.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/BorgEntryRules.h"
-#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"

@@ -1,9 +1,9 @@
 #include <cmath>
 
+#include "common/FieldColours.h"
+#include "common/MainWindowGlobals.h"
 #include "common/TestDataCheck.h"
-#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"

@@ -1,3 +1,4 @@
+#include "common/MainWindowGlobals.h"
 #include "common/ProtocolGlobals.h"
 #include "common/StoreMessages.h"
 #include "common/TestDataCheck.h"
@@ -5,7 +6,6 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"

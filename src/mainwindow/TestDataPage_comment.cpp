@@ -1,6 +1,6 @@
-#include "mainwindow/FieldColours.h"
+#include "common/FieldColours.h"
+#include "common/MainWindowGlobals.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/FieldColours.h"
+#include "common/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"

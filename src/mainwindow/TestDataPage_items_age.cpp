@@ -1,6 +1,6 @@
+#include "common/TestItemRules.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
-#include "mainwindow/TestItemRules.h"
 #include "platform/Beep.h"
 #include "platform/KeyCodes.h"
 

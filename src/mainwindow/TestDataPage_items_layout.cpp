@@ -1,8 +1,8 @@
+#include "common/TestItemRules.h"
 #include "mainwindow/FoldFrameRows.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
-#include "mainwindow/TestItemRules.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
+#include "common/MainWindowGlobals.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientFieldRules.h"
 #include "store/ShownTest.h"

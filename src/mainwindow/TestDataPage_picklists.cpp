@@ -1,6 +1,6 @@
+#include "common/FieldColours.h"
 #include "common/SettingsGlobals.h"
 #include "common/TestDataCheck.h"
-#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/TestDataFieldRules.h"

@@ -1,10 +1,10 @@
 #include <tuple>
 
+#include "common/MainWindowGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientFieldRules.h"

@@ -1,12 +1,12 @@
 #include "mainwindow/Module1_RefDistance.h"
 
 #include "common/FieldNumbers.h"
+#include "common/MainWindowGlobals.h"
 #include "common/RefDistance.h"
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "common/TestDataCheck.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"

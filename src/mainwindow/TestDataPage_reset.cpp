@@ -1,9 +1,9 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/ControlRanges.h"
+#include "common/FieldColours.h"
+#include "common/MainWindowGlobals.h"
 #include "graphs/ScreenResetRules.h"
-#include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "store/ShownTest.h"
 

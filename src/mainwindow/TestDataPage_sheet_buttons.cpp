@@ -1,6 +1,6 @@
+#include "common/MainWindowGlobals.h"
 #include "common/TestDataCheck.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/PanelToggleRules.h"
 #include "mainwindow/TestDataPage.h"
 

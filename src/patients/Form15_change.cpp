@@ -1,16 +1,14 @@
 #include "common/EventFlags.h"
+#include "common/HistoryGlobals.h"
+#include "common/ListFileCaption.h"
+#include "common/LongRecRequests.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
 #include "common/WindowRequests.h"
-#include "longrec/DataPage.h"
-#include "longrec/Form22.h"
-#include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/ListFileCaption.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/Form15.h"
@@ -41,13 +39,7 @@ void openedCaptionsFollow(const QString& newBase, const QString& patientName) {
             }
         }
     }
-    if (Forms::Form22_Loaded()) {
-        Form22& f = Forms::Form22();
-        if (trimBlanks(f.dataPage().Label270->caption()) == newBase) {
-            f.listPage().Label59[7].setCaption(mainwindow::listFileCaptionWithName(
-                f.listPage().Label59[7].caption(), patientName));
-        }
-    }
+    longrec::Opened_Caption_Follow(newBase, patientName);
 }
 
 }  // namespace
@@ -114,7 +106,7 @@ void Form15::Patient_Change() {
         hideForm();
         return;
     }
-    if (Forms::Form22_Loaded() && Forms::Form22().isVisible()) {
+    if (longrec::Window_Shown()) {
         g_Form22_List_Refresh = 1;
     }
     List_Buttons_Set('C');
@@ -174,14 +166,7 @@ void Form15::Shown_Tests_Follow(const QString& oldBase, const patients::PatientC
             f.testData().Patient_Fields_Follow(changed.record);
         }
     }
-    if (Forms::Form22_Loaded()) {
-        Form22& f = Forms::Form22();
-        if (trimBlanks(f.dataPage().Label270->caption()) == oldBase) {
-            f.dataPage().Label270->setCaption(changed.baseName);
-            f.dataPage().Patient_Fields_Show(changed.record);
-            f.dataPage().Patient_Header_Show(changed.record);
-        }
-    }
+    longrec::Shown_Patient_Follow(oldBase, changed.baseName, changed.record);
 }
 
 // The main window's history list shows the change, its marked row marked again.

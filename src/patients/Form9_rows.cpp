@@ -1,9 +1,9 @@
 #include <cmath>
 
+#include "common/FieldColours.h"
+#include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
-#include "mainwindow/FieldColours.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "patients/BirthFieldRules.h"
 #include "patients/Form9.h"
 #include "patients/PatientFileKind.h"

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "mainwindow/FieldColours.h"
-#include "mainwindow/MainWindowGlobals.h"
+#include "common/FieldColours.h"
+#include "common/MainWindowGlobals.h"
 #include "patients/BirthFieldRules.h"
 #include "patients/PatientFieldRules.h"
 #include "patients/PatientFileFields.h"

@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
-#include "mainwindow/TestItemRules.h"
+#include "common/TestItemRules.h"
 #include "patients/DeferredCheckRules.h"
 #include "patients/PanelKeyRules.h"
 #include "patients/PatientPanel.h"

@@ -1,7 +1,7 @@
 #include <QLineEdit>
-#include "mainwindow/FieldColours.h"
-#include "mainwindow/MainWindowGlobals.h"
-#include "mainwindow/TestItemRules.h"
+#include "common/FieldColours.h"
+#include "common/MainWindowGlobals.h"
+#include "common/TestItemRules.h"
 #include "patients/PanelKeyRules.h"
 #include "patients/PanelTextRules.h"
 #include "patients/PatientPanel.h"

@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/LongRecRequests.h"
 #include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
-#include "longrec/DataPage.h"
-#include "longrec/Form22.h"
-#include "longrec/HourlyPage.h"
-#include "longrec/LongRecHourly.h"
 #include "platform/Clock.h"
 #include "platform/ControlArray.h"
 #include "platform/Label.h"
@@ -49,19 +46,19 @@ void ActiveReport22::ActiveReport_ReportStart() {
     setTag(QStringLiteral("SpO2・PRデータグラフ(1時間レンジ)"));
     setZoom(kZoomWholePage);
     Hour_Index = 0;
-    Form22& f = Forms::Form22();
+    const longrec::DataPagePrint data = longrec::Data_Page_Print();
     r22Step([&] {
         label(QStringLiteral("Label16"))
             .setCaption(reports::printDateText(platform::clock().today()));
     });
     r22Step([&] {
         label(QStringLiteral("Label17"))
-            .setCaption(f.dataPage().Label11[2].caption().trimmed() + QString(5, u' ') +
-                        f.dataPage().Label11[1].caption().trimmed());
+            .setCaption(data.Label11[2].caption().trimmed() + QString(5, u' ') +
+                        data.Label11[1].caption().trimmed());
     });
     r22Step([&] {
         label(QStringLiteral("Label28"))
-            .setCaption(reports::reportDateText(f.dataPage().Label11[4].caption()));
+            .setCaption(reports::reportDateText(data.Label11[4].caption()));
     });
     r22Step([&] {
         label(QStringLiteral("Label1"))
@@ -71,39 +68,39 @@ void ActiveReport22::ActiveReport_ReportStart() {
 
 void ActiveReport22::Detail_Format() {
     const int i = Hour_Index;
-    if (i >= reports::longrecreport::hourBandsPrinted(g_Hour_Panel_Last)) {
+    if (i >= reports::longrecreport::hourBandsPrinted(longrec::Hour_Panel_Last())) {
         return;
     }
-    Form22& f = Forms::Form22();
-    const auto picture = [&](const char* name, platform::ControlArray<platform::VSDraw>& from) {
+    const longrec::HourlyPagePrint hourly = longrec::Hourly_Page_Print();
+    const auto picture = [&](const char* name,
+                             const platform::ControlArray<platform::VSDraw>& from) {
         r22Step([&] {
             image(QString::fromUtf8(name)).setPicture(reports::drawingPicture(from.at(i)));
         });
     };
-    picture("Image1", f.hourlyPage().VSDraw11);
-    picture("Image2", f.hourlyPage().VSDraw12);
-    picture("Image4", f.hourlyPage().VSDraw10);
-    const auto copy = [&](const char* name, platform::ControlArray<platform::Label>& from) {
+    picture("Image1", hourly.VSDraw11);
+    picture("Image2", hourly.VSDraw12);
+    picture("Image4", hourly.VSDraw10);
+    const auto copy = [&](const char* name, const platform::ControlArray<platform::Label>& from) {
         r22Step([&] { label(QString::fromUtf8(name)).setCaption(from[i].caption()); });
     };
-    copy("Label15", f.hourlyPage().Label31);
-    copy("Label2", f.hourlyPage().Label26);
-    copy("Label3", f.hourlyPage().Label27);
-    copy("Label4", f.hourlyPage().Label28);
-    copy("Label5", f.hourlyPage().Label29);
-    copy("Label19", f.hourlyPage().Label70);
-    copy("Label20", f.hourlyPage().Label71);
-    copy("Label21", f.hourlyPage().Label73);
-    copy("Label22", f.hourlyPage().Label74);
-    platform::ControlArray<platform::Label>* axis[] = {
-        &f.hourlyPage().Label60, &f.hourlyPage().Label61, &f.hourlyPage().Label62,
-        &f.hourlyPage().Label63, &f.hourlyPage().Label64, &f.hourlyPage().Label65,
-        &f.hourlyPage().Label66};
+    copy("Label15", hourly.Label31);
+    copy("Label2", hourly.Label26);
+    copy("Label3", hourly.Label27);
+    copy("Label4", hourly.Label28);
+    copy("Label5", hourly.Label29);
+    copy("Label19", hourly.Label70);
+    copy("Label20", hourly.Label71);
+    copy("Label21", hourly.Label73);
+    copy("Label22", hourly.Label74);
+    const platform::ControlArray<platform::Label>* axis[] = {
+        &hourly.Label60, &hourly.Label61, &hourly.Label62, &hourly.Label63,
+        &hourly.Label64, &hourly.Label65, &hourly.Label66};
     for (int m = 0; m <= 6; ++m) {
         r22Step([&] { label(reports::labelName(6 + m)).setCaption((*axis[m])[i].caption()); });
     }
     r22Step([&] {
-        const std::uint32_t colour = f.hourlyPage().Label70[i].foreColor();
+        const std::uint32_t colour = hourly.Label70[i].foreColor();
         for (const int n : {19, 23, 24, 20, 21, 25, 26, 22}) {
             label(reports::labelName(n)).setForeColour(colour);
         }

@@ -1,15 +1,15 @@
 #include <QDir>
 #include <QString>
 
+#include "common/LongRecRequests.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
-#include "longrec/DataPage.h"
-#include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/FileDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/ReportComponent.h"
+#include "platform/TextBox.h"
 #include "reports/ActiveReport22.h"
 #include "reports/ExportDialogStart.h"
 #include "reports/FreeSpace.h"
@@ -50,8 +50,8 @@ void r22WritePdf(const platform::ReportComponent& report, const QString& path) {
 }  // namespace
 
 void ActiveReport22::exportPdf() {
-    Form22& f = Forms::Form22();
-    if (store::trimBlanks(f.dataPage().Text2[1].text()).isEmpty()) {
+    const longrec::DataPagePrint data = longrec::Data_Page_Print();
+    if (store::trimBlanks(data.Text2[1].text()).isEmpty()) {
         platform::MsgBox(QStringLiteral("名前　が空白です。  "),
                          platform::vbOKOnly | platform::vbCritical, kR22Invalid);
         return;
@@ -64,8 +64,8 @@ void ActiveReport22::exportPdf() {
     if (g_Pdf_Auto_Name != 0) {
         r22ShortOfSpace();
         setMousePointer(Hourglass);
-        const QString id = store::trimBlanks(f.dataPage().Text2[0].text());
-        const QString order = store::trimBlanks(f.dataPage().Text2[6].text());
+        const QString id = store::trimBlanks(data.Text2[0].text());
+        const QString order = store::trimBlanks(data.Text2[6].text());
         if (id.isEmpty() || order.isEmpty()) {
             platform::MsgBox(QStringLiteral("ＩＤ 又は　患者ｵｰﾀﾞｰNoが空白です。  "),
                              platform::vbOKOnly | platform::vbCritical, kR22Invalid);
@@ -78,8 +78,7 @@ void ActiveReport22::exportPdf() {
     }
     platform::FileDialog& dialog = *Forms::Form2().CommonDialog1;
     reports::startExportDialog(dialog, kR22PdfFilter, g_Start_Dir, QStringLiteral("data2"),
-                               f.dataPage().Text2[0].text(), f.dataPage().Text2[6].text(),
-                               QStringLiteral("2.PDF"));
+                               data.Text2[0].text(), data.Text2[6].text(), QStringLiteral("2.PDF"));
     dialog.showSave();
     if (r22ShortOfSpace()) {
         dialog.setFileName(QString());

@@ -1,10 +1,10 @@
 #include "reports/ActiveReport3.h"
 #include "mainwindow/HistoryPage.h"
 
+#include "common/HistoryGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "platform/Clock.h"
 #include "platform/VSFlexGrid.h"
 #include "reports/ReportPlacement.h"

@@ -1,12 +1,10 @@
 #include <QString>
 #include <functional>
 
+#include "common/LongRecRequests.h"
 #include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
 #include "live/LivePanel.h"
-#include "longrec/DataPage.h"
-#include "longrec/Form22.h"
-#include "longrec/OverviewPage.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/ControlArray.h"
@@ -26,13 +24,15 @@ struct ListSource {
 };
 
 ListSource listSource() {
-    if (Forms::Form22_Loaded() && Forms::Form22().isVisible()) {
-        Form22& f = Forms::Form22();
+    if (longrec::Window_Shown()) {
+        const longrec::DataPagePrint data = longrec::Data_Page_Print();
+        const platform::ControlArray<platform::Label>* statistics =
+            &longrec::Overview_Page_Print().Label44;
         // The main window's extremes may belong to another test; the long-recording window's
         // statistics are the shown recording's.
-        return {&f.dataPage().Label11, &f.dataPage().Label17, [&f](int i) {
-                    constexpr int statistics[] = {26, 27, 33, 34};
-                    return f.overviewPage().Label44[statistics[i]].caption();
+        return {&data.Label11, &data.Label17, [statistics](int i) {
+                    constexpr int items[] = {26, 27, 33, 34};
+                    return (*statistics)[items[i]].caption();
                 }};
     }
     Form2& f = Forms::Form2();

@@ -1,4 +1,4 @@
-#include "longrec/Form22.h"
+#include "common/LongRecRequests.h"
 #include "reports/ActiveReport4.h"
 #include "reports/ReportToolbarClick.h"
 #include "reports/SampleCsv.h"
@@ -9,7 +9,7 @@ namespace {
 // write the print arrays the list was printed from, numbered from 0 for a long recording and
 // from 1 for the main window's test.
 reports::ToolbarSource dataListSource() {
-    const bool longRecording = Forms::Form22_Loaded() && Forms::Form22().isVisible();
+    const bool longRecording = longrec::Window_Shown();
     reports::ToolbarSource source =
         longRecording ? reports::longRecWindowSource() : reports::mainWindowSource();
     source.samples = [] { return reports::printArraySamples(); };

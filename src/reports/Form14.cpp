@@ -1,13 +1,12 @@
 #include "reports/Form14.h"
 
 #include "common/EventFlags.h"
+#include "common/LongRecRequests.h"
 #include "common/MS_Form3.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/WindowRequests.h"
 #include "help/Form3.h"
-#include "longrec/Form22.h"
-#include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "reports/ReportChoice.h"
@@ -48,7 +47,7 @@ platform::ControlArray<platform::CheckBox>& Form14::groupChecks(int group) {
 }
 
 bool Form14::longRecordingCalls() {
-    return Forms::Form22_Loaded() && Forms::Form22().isVisible();
+    return longrec::Window_Shown();
 }
 
 // While the parameter store fills the boxes at start-up the window is not placed yet.
@@ -63,7 +62,7 @@ void Form14::Form_Activate() {
     Image1->setBorderStyle(platform::Image::FixedSingle);
     const bool longRecording = longRecordingCalls();
     skipOnFailure([&] {
-        const QString file = longRecording ? Forms::Form22().listPage().Label59[7].caption()
+        const QString file = longRecording ? longrec::Selected_File_Label().caption()
                                            : Forms::Form2().Label59[7].caption();
         Label2[0].setCaption(reports::selectedFileLine(file));
     });
@@ -95,14 +94,15 @@ void Form14::Command5_Click(int Index) {
     setMousePointer(Hourglass);
     if (Index == 0) {
         skipOnFailure([] {
-            platform::ControlArray<platform::Frame>& frames =
-                longRecordingCalls() ? Forms::Form22().Frame9 : Forms::Form2().Frame9;
-            platform::ControlArray<platform::SSPanel>& menu =
-                longRecordingCalls() ? Forms::Form22().SSPanel2 : Forms::Form2().SSPanel2;
-            for (const int i : {4, 5, 6}) {
-                frames[i].setVisible(false);
+            if (longRecordingCalls()) {
+                longrec::Menu_Frames_Hide();
+                return;
             }
-            menu[2].setCaption(QStringLiteral("その他項目"));
+            Form2& f = Forms::Form2();
+            for (const int i : {4, 5, 6}) {
+                f.Frame9[i].setVisible(false);
+            }
+            f.SSPanel2[2].setCaption(QStringLiteral("その他項目"));
         });
         skipOnFailure([] { Module1::Settings_File_Put(); });
         hideForm();
@@ -134,7 +134,7 @@ void Form14::Command5_Click(int Index) {
         reports::reportFlag(k) = flags[k];
     }
     if (longRecordingCalls()) {
-        Forms::Form22().Timer4->setEnabled(true);
+        longrec::Print_Job_Start();
     } else {
         Forms::Form2().Timer4->setEnabled(true);
     }

@@ -3,10 +3,9 @@
 
 #include <QDir>
 
+#include "common/LongRecRequests.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
-#include "longrec/DataPage.h"
-#include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/FileDialog.h"
@@ -162,12 +161,12 @@ ToolbarSource mainWindowSource() {
 }
 
 ToolbarSource longRecWindowSource() {
-    Form22& form = Forms::Form22();
+    const longrec::DataPagePrint data = longrec::Data_Page_Print();
     ToolbarSource source;
-    source.patientId = form.dataPage().Text2[0].text();
-    source.patientName = form.dataPage().Text2[1].text();
-    source.orderNumber = form.dataPage().Text2[6].text();
-    source.nameHeader = form.dataPage().Label11[1].caption();
+    source.patientId = data.Text2[0].text();
+    source.patientName = data.Text2[1].text();
+    source.orderNumber = data.Text2[6].text();
+    source.nameHeader = data.Label11[1].caption();
     source.dialog = Forms::Form2().CommonDialog1;
     source.windowSamples = g_Window_Samples;
     source.samples = [] { return shownWindowSamples(); };

@@ -7,12 +7,12 @@
 #include "TestFolder.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "settings/ParamSave.h"
 #include "store/ParamFile.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/MainWindowGlobals.h"
 #include "graphs/ScreenResetRules.h"
-#include "mainwindow/MainWindowGlobals.h"
 
 namespace {
 

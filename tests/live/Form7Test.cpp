@@ -5,9 +5,9 @@
 #include "ScreenPress.h"
 #include "common/LiveGlobals.h"
 #include "common/MS_Form2.h"
+#include "common/MainWindowGlobals.h"
 #include "common/ProtocolGlobals.h"
 #include "live/Form7.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 

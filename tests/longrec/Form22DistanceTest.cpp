@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "store/ParamGlobals.h"

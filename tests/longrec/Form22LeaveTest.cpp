@@ -6,9 +6,9 @@
 #include "NoticeAnswerer.h"
 #include "ScreenPress.h"
 #include "TestFolder.h"
+#include "common/MainWindowGlobals.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
 

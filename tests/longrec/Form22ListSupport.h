@@ -12,12 +12,12 @@
 #include "GridPress.h"
 #include "LongRecList.h"
 #include "common/EventFlags.h"
+#include "common/HistoryGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "store/ShownTest.h"
 
 namespace testsupport {

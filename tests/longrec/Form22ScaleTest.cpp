@@ -3,6 +3,7 @@
 #include <QTime>
 
 #include "Form22FilesSupport.h"
+#include "common/MainWindowGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/Module1_Time.h"
 #include "common/SettingsGlobals.h"
@@ -16,7 +17,6 @@
 #include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
 #include "longrec/OverviewPage.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -1,6 +1,6 @@
 #include "Form22FieldsFixture.h"
+#include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
 #include "store/ParamGlobals.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TestDataCheck.h"
 #include "longrec/LongRecDistance.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "store/ParamGlobals.h"
 
 using mainwindow::refdist::Patient;

@@ -10,12 +10,12 @@
 #include "TabPress.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/FieldNumbers.h"
+#include "common/MainWindowGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/MainWindowGlobals.h"
 
 namespace {
 

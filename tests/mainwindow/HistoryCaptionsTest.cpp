@@ -6,12 +6,12 @@
 #include "HistoryFolder.h"
 #include "NoticeAnswerer.h"
 #include "TestFolder.h"
+#include "common/HistoryGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/HistoryGlobals.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/MainWindowGlobals.h"
 
 namespace {
 

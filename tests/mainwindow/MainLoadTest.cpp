@@ -7,6 +7,7 @@
 
 #include "TestFolder.h"
 #include "common/EventFlags.h"
+#include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/SingleInstance.h"
@@ -18,7 +19,6 @@
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/OsVersion.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"

@@ -11,6 +11,7 @@
 #include "TestFolder.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
@@ -21,7 +22,6 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/VSDraw.h"
 #include "shell/Form11.h"

@@ -8,12 +8,12 @@
 #include "MainWindowSupport.h"
 #include "Reachability.h"
 #include "ScreenPress.h"
+#include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/WindowRequests.h"
 #include "graphs/GraphPanel.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 

@@ -5,12 +5,12 @@
 #include "HistoryFolder.h"
 #include "WalkHistory.h"
 #include "WalkHistoryPress.h"
+#include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "common/ScreenModeWindow.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 
 // With two earlier tests of the patient the past-test list keeps its small size, and that size
 // shows the header and both tests whole above the list's horizontal scroll bar, in both screen

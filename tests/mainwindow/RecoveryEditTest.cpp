@@ -12,10 +12,10 @@
 #include "TestFolder.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"

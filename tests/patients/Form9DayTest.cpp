@@ -4,8 +4,8 @@
 #include "HistoryFolder.h"
 #include "PatientWindowSupport.h"
 #include "ScreenPress.h"
+#include "common/ListFileCaption.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/ListFileCaption.h"
 #include "store/TestRecord.h"
 
 // Several patients registered one after the other in one program run, as a clinic's day goes:

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mainwindow/TestItemRules.h"
+#include "common/TestItemRules.h"
 #include "patients/PanelTextRules.h"
 #include "store/Cp932.h"
 

@@ -3,10 +3,10 @@
 #include <QImage>
 
 #include "MainWindowSupport.h"
+#include "common/MainWindowGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"

@@ -14,12 +14,12 @@
 #include "ScreenPress.h"
 #include "TabPress.h"
 #include "analysis/AnalysisGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "reports/ReportGlobals.h"
 

@@ -7,8 +7,8 @@
 
 #include "ClinicParameters.h"
 #include "common/EventFlags.h"
+#include "common/MainWindowGlobals.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
 #include "shell/Form11.h"
 
 namespace testsupport {

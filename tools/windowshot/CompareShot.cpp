@@ -13,7 +13,7 @@
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "shell/Form11.h"

@@ -11,7 +11,7 @@
 #include "common/TrendGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"
 #include "shell/Form11.h"

@@ -85,7 +85,7 @@
 #include "SpanShot.h"
 
 #include "mainwindow/Form2.h"
-#include "mainwindow/MainWindowGlobals.h"
+#include "common/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Fonts.h"
 #include "shell/Form11.h"

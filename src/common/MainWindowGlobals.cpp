@@ -1,4 +1,4 @@
-#include "mainwindow/MainWindowGlobals.h"
+#include "common/MainWindowGlobals.h"
 
 int g_Borg_Edit_Index = 0;
 

@@ -1,4 +1,4 @@
-#include "mainwindow/HistoryGlobals.h"
+#include "common/HistoryGlobals.h"
 
 int g_List_File_Count = 0;
 

@@ -1,4 +1,4 @@
-#include "mainwindow/TestItemRules.h"
+#include "common/TestItemRules.h"
 
 #include "platform/KeyCodes.h"
 #include "store/Cp932.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/ListFileCaption.h"
+#include "common/ListFileCaption.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mainwindow/ListFileCaption.h"
+#include "common/ListFileCaption.h"
 
 namespace {
 
