@@ -157,6 +157,41 @@ void eachSaveOperation(DayRun& run) {
     run.road.pause(1000);
 }
 
+// A downloaded recording saved from the test-data page under its number, then saved again under
+// the name of the patient whose test the day opened last; the history list shown after.
+void downloadSavedAgainOperation(DayRun& run) {
+    downloadOperation(run);
+    run.road.then("検査データ", [] {
+        QApplication::setActiveWindow(&Forms::Form2());
+        road::press(Forms::Form2().SSPanel10[road::kTabTestData]);
+    });
+    run.road.then(
+        "save button", [] { return Forms::Form2().testData().Text2[1].isVisible(); },
+        [] { road::press(Forms::Form2().testData().Command4[road::kTestDataSave]); });
+    run.road.pause(1000);
+    run.road.then("name", [] {
+        // The save's boxes gave the keyboard back to the window under them, as the window
+        // system does.
+        QApplication::setActiveWindow(&Forms::Form2());
+        Form2& f = Forms::Form2();
+        testsupport::click(f.testData().Text2[1]);
+        // The number the first save wrote into the box is deleted key by key.
+        testsupport::pressKey(Qt::Key_End);
+        for (qsizetype n = f.testData().Text2[1].text().size(); n > 0; --n) {
+            testsupport::pressKey(Qt::Key_Backspace);
+        }
+        testsupport::typeByInputMethod(f.testData().Text2[1], kDayPatient.name);
+    });
+    run.road.pause(300);
+    run.road.then("保 存 again",
+                  [] { road::press(Forms::Form2().testData().Command4[road::kTestDataSave]); });
+    run.road.pause(1000);
+    run.road.then("検査履歴リスト",
+                  [] { road::press(Forms::Form2().SSPanel10[road::kTabHistory]); });
+    run.road.then(
+        "history page", [] { return Forms::Form2().SSTab1->tab() == 2; }, [] {});
+}
+
 // On the shown recording: the walk-test graph made with its walk start at sample `walkStart`,
 // left unsaved.
 void makeGraph(road::Driver& road, int walkStart) {
@@ -337,6 +372,7 @@ const std::vector<PathCase>& pathCases() {
              run.road.pause(1000);
          },
          kDownloadFields},
+        {"DownloadSavedAgain", downloadSavedAgainOperation, kDownloadFields},
         {"MainWindowSave",
          [](DayRun& run) {
              downloadOperation(run);
