@@ -305,14 +305,7 @@ inline void enterLongRecording(Driver& road) {
             return Forms::Form22_Loaded() && Forms::Form22().isVisible() &&
                    Forms::Form22().SSPanel2[kLongRecMenu].isVisible();
         },
-        [] {
-            // The window system hands the focus to the window on its showing; the test screen,
-            // whose active window stays the hidden window, does not.
-            QEvent deactivation(QEvent::WindowDeactivate);
-            QApplication::sendEvent(&Forms::Form22(), &deactivation);
-            QEvent activation(QEvent::WindowActivate);
-            QApplication::sendEvent(&Forms::Form22(), &activation);
-        });
+        [] {});
     road.pause(1000);
 }
 

@@ -372,17 +372,14 @@ TEST_P(LiveWalkRoad, RegisterChooseMeasureSaveReport) {
              [] { testsupport::click(Forms::Form11().SSPanel1[kWalkRoadLongRec]); }});
         hand.steps.push_back(
             {"long-recording list",
+             // The list is read once the window has taken its activation, which refreshes it.
              [] {
                  return Forms::Form22_Loaded() && Forms::Form22().isVisible() &&
-                        Forms::Form22().SSPanel2[kWalkRoadLongRecItems].isVisible();
+                        Forms::Form22().SSPanel2[kWalkRoadLongRecItems].isVisible() &&
+                        QApplication::activeWindow() == &Forms::Form22() &&
+                        Forms::Form22().mousePointer() != platform::Form::Hourglass;
              },
              [&listed] {
-                 // The window system hands the focus to the window on its showing; the test
-                 // screen, whose active window stays the hidden window, does not.
-                 QEvent deactivation(QEvent::WindowDeactivate);
-                 QApplication::sendEvent(&Forms::Form22(), &deactivation);
-                 QEvent activation(QEvent::WindowActivate);
-                 QApplication::sendEvent(&Forms::Form22(), &activation);
                  listed = longRecListed();
                  testsupport::click(Forms::Form22().SSPanel2[kWalkRoadLongRecItems]);
              }});

@@ -357,6 +357,15 @@ const std::vector<PathCase>& pathCases() {
              walkOperationTest(run, {{}, 250, {}});
          },
          kLiveClockFields},
+        {"HistoryListAfterLiveSave",
+         [](DayRun& run) {
+             walkOperationTest(run, {{200, 230},
+                                     250,
+                                     QStringLiteral("7"),
+                                     {{QStringLiteral("3"), QStringLiteral("5")}}});
+             road::enterMainWindow(run.road);
+         },
+         kLiveClockFields},
         {"DownloadSave", downloadOperation, kDownloadFields},
         {"DownloadAfterWholeSpanView", downloadOperation, kDownloadFields,
          [](DayRun& run) {

@@ -130,7 +130,11 @@ TEST_F(LauncherNavigator, MenuIsBusyWhileTheHistoryListItOpenedIsShown) {
             testData = !w.SSTab2->visible() && w.SSTab4->visible();
             w.Timer5->setEnabled(false);
         });
+        // The main window is closed as soon as it shows: the pauses of its activation move no
+        // time on, so the download window that "ダウンロード" defers does not open over it.
+        clock->setAdvanceOnDoEvents(false);
         press(box(c.index));
+        clock->setAdvanceOnDoEvents(true);
         ASSERT_TRUE(closer->done());
         EXPECT_EQ(busy, c.busyWhileShown);
         EXPECT_EQ(tab, 2);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "ShownWindowActivation.h"
 #include "StartUpHeldClock.h"
 #include "TestFolder.h"
 #include "device/LinkGlobals.h"
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    std::unique_ptr<testsupport::ShownWindowActivation> activation;
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+        activation = std::make_unique<testsupport::ShownWindowActivation>();
+    }
     platform::installFontSubstitutions();
     platform::installJapaneseTranslation();
     testing::InitGoogleTest(&argc, argv);
