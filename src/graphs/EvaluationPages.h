@@ -22,6 +22,12 @@ public:
     // a page without a test allows.
     void reset() override;
 
+    // The pages' tabs exist from the start, made on the test-data page: controls of the pages
+    // and of the comparison on them go on them as they are made. Connected after the Borg tables.
+    void makePageTabs();
+    void connectPageTabs();
+    platform::SSTab* SSTab2 = nullptr;
+
     // The target heart-rate page: the SpO2 area graph beside the pulse-rate graph with their
     // frames, axis and time captions, area results and target-zone table.
     void makeTargetPage();

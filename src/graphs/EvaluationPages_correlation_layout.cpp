@@ -73,7 +73,7 @@ void corrCell(platform::Label& cell, int left, int top, int width) {
 }  // namespace
 
 void graphs::EvaluationPages::makeCorrelationPage() {
-    QWidget* page = f.SSTab2->page(4);
+    QWidget* page = SSTab2->page(4);
 
     auto* graphFrame = new platform::Frame(page);
     graphFrame->setGeometryTwips(kCorrGraphFrameLeft, kCorrTop, kCorrGraphFrameWidth, kCorrHeight);

@@ -43,7 +43,7 @@ platform::Label* distLabel(QWidget* page, const QString& caption, int left, int 
 }  // namespace
 
 void graphs::EvaluationPages::makeDistancePage() {
-    QWidget* page = f.SSTab2->page(0);
+    QWidget* page = SSTab2->page(0);
     using platform::Label;
 
     Frame45[8].setGeometryTwips(120, 480, 6840, 5640);

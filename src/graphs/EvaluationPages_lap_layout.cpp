@@ -71,7 +71,7 @@ platform::Label& lapPageLabel(platform::ControlArray<platform::Label>& labels, i
 }  // namespace
 
 void graphs::EvaluationPages::makeLapPage() {
-    QWidget* page = f.SSTab2->page(1);
+    QWidget* page = SSTab2->page(1);
     using platform::Label;
 
     Frame45[6].setGeometryTwips(kLapFrameLeft, kLapFrameTop, kLapFrameWidth, kLapFrameHeight);

@@ -54,7 +54,7 @@ platform::Label* recoveryLabel(QWidget* parent, const QString& caption, int left
 }  // namespace
 
 void graphs::EvaluationPages::makeRecoveryPage() {
-    QWidget* page = f.SSTab2->page(3);
+    QWidget* page = SSTab2->page(3);
     auto* frame = new platform::Frame(page);
     frame->setGeometryTwips(kRecoveryFrameLeft, kRecoveryFrameTop, kRecoveryFrameWidth,
                             kRecoveryFrameHeight);

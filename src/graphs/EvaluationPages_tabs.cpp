@@ -29,9 +29,9 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
         g_Tab_Click_Skip = 0;
         return;
     }
-    const int page = f.SSTab2->tab();
+    const int page = SSTab2->tab();
     if (page == kApnoeaPage) {
-        f.SSTab2->setTab(Eval_Last_Tab);
+        SSTab2->setTab(Eval_Last_Tab);
         platform::Beep();
         return;
     }
@@ -59,7 +59,7 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
             platform::Beep();
             box.showForm(true);
             platform::DoEvents();
-            f.SSTab2->setTab(kDistancePage);
+            SSTab2->setTab(kDistancePage);
             f.setMousePointer(platform::Form::DefaultPointer);
             return;
         }
@@ -92,10 +92,10 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
 void graphs::EvaluationPages::Evaluation_Captions_Set() {
     for (int page = 0; page <= 6; ++page) {
         g_Tab_Click_Skip = 1;
-        f.SSTab2->setTab(page);
-        f.SSTab2->setTabCaption(page, mainwindow::evaluationCaption(page, g_Long_Rec_Entry != 0));
+        SSTab2->setTab(page);
+        SSTab2->setTabCaption(page, mainwindow::evaluationCaption(page, g_Long_Rec_Entry != 0));
     }
     if (g_Long_Rec_Entry == 0) {
-        f.SSTab2->setTab(0);
+        SSTab2->setTab(0);
     }
 }

@@ -30,6 +30,7 @@ Form2::Form2() {
     connectStoreHandlers();
     makeEntryFieldsControls();
     m_TestData->layoutEntryFields();
+    m_Evaluation->connectPageTabs();
     makeTabHandlersControls();
     connectTabHandlers();
     makeMenuBarControls();

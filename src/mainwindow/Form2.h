@@ -107,8 +107,6 @@ public:
     // pop-up frames, the graphs and the elastic resizer.
     platform::ControlArray<platform::SSPanel> SSPanel10;
     platform::SSTab* SSTab1 = nullptr;
-    // The seven evaluation pages exist from the start: controls go on them as they are made.
-    platform::SSTab* SSTab2 = nullptr;
     platform::SSTab* SSTab4 = nullptr;
     platform::VSDraw* VSDraw1 = nullptr;
     platform::VSDraw* VSDraw2 = nullptr;

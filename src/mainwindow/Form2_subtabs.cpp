@@ -213,7 +213,7 @@ void Form2::layoutSubTabs() {
     int left = 3660;
     for (const auto& [index, caption] : lapButtons) {
         platform::CommandButton& button = evaluation().Command17[index];
-        moveInto(button, SSTab2->page(1));
+        moveInto(button, evaluation().SSTab2->page(1));
         button.setCaption(QString::fromUtf8(caption));
         const int width = index == 25 ? 1380 : 1140;
         button.setGeometryTwips(left, 60, width, 360);

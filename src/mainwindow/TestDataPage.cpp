@@ -1,5 +1,6 @@
 #include "mainwindow/TestDataPage.h"
 
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
@@ -70,7 +71,8 @@ void TestDataPage::makeRecoverySwitchButton() {
 
 // Made on the comparison page; the recovery-edit panel's layout takes them in.
 void TestDataPage::makeRecoveryEditButtons() {
-    Command10 = platform::makeControls<platform::CommandButton>(f.SSTab2->page(2), {0, 1, 2});
+    Command10 =
+        platform::makeControls<platform::CommandButton>(f.evaluation().SSTab2->page(2), {0, 1, 2});
 }
 
 void TestDataPage::makeTableSwitchControls() {

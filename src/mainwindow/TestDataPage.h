@@ -154,8 +154,8 @@ public:
     // headings.
     void makeRecoveryPanelControls();
 
-    // Lays out and connects the Borg boxes and the evaluation pages; runs as the last control of
-    // the Borg tables is made.
+    // Lays out and connects the Borg boxes and the pick fields; runs as the last control of the
+    // Borg tables is made.
     void layoutEntryFields();
     // Lays out the test items and comments and connects their boxes; runs among the search's
     // layouts.

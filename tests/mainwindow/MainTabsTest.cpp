@@ -128,21 +128,21 @@ TEST(MainTabs, PageHeadersAndEvaluationCaptions) {
     f.live().SSCommand2->setCaption("開 始");
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
     EXPECT_EQ(f.SSTab1->tab(), 0);
-    EXPECT_TRUE(f.SSTab2->isVisibleTo(&f));
+    EXPECT_TRUE(f.evaluation().SSTab2->isVisibleTo(&f));
     EXPECT_FALSE(f.SSTab4->isVisibleTo(&f));
-    EXPECT_EQ(f.SSTab2->tab(), 0);
-    EXPECT_EQ(f.SSTab2->tabCaption(0), QStringLiteral("          歩行距離         "));
-    EXPECT_EQ(f.SSTab2->tabCaption(4), QStringLiteral("　   回復・歩行 相関     "));
-    EXPECT_EQ(f.SSTab2->tabCaption(6), QStringLiteral("   ************* 　 "));
+    EXPECT_EQ(f.evaluation().SSTab2->tab(), 0);
+    EXPECT_EQ(f.evaluation().SSTab2->tabCaption(0), QStringLiteral("          歩行距離         "));
+    EXPECT_EQ(f.evaluation().SSTab2->tabCaption(4), QStringLiteral("　   回復・歩行 相関     "));
+    EXPECT_EQ(f.evaluation().SSTab2->tabCaption(6), QStringLiteral("   ************* 　 "));
     EXPECT_EQ(f.SSPanel10[0].foreColor(), kChosenTab);
     EXPECT_TRUE(f.SSPanel10[0].highlight());
     EXPECT_EQ(g_Help_Sub_Page, 0);
 
     g_Long_Rec_Entry = 1;
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
-    EXPECT_EQ(f.SSTab2->tab(), 6);
-    EXPECT_EQ(f.SSTab2->tabCaption(0), QString(30, ' '));
-    EXPECT_EQ(f.SSTab2->tabCaption(6), QStringLiteral("     SAS データ解析     "));
+    EXPECT_EQ(f.evaluation().SSTab2->tab(), 6);
+    EXPECT_EQ(f.evaluation().SSTab2->tabCaption(0), QString(30, ' '));
+    EXPECT_EQ(f.evaluation().SSTab2->tabCaption(6), QStringLiteral("     SAS データ解析     "));
     g_Long_Rec_Entry = 0;
 }
 
@@ -164,7 +164,7 @@ TEST(MainTabs, EachButtonChoosesItsPageAndMarksItself) {
     }
     ASSERT_TRUE(testsupport::click(f.SSPanel10[2]));
     EXPECT_TRUE(f.SSTab4->isVisibleTo(&f));
-    EXPECT_FALSE(f.SSTab2->isVisibleTo(&f));
+    EXPECT_FALSE(f.evaluation().SSTab2->isVisibleTo(&f));
 
     f.SSPanel10_MouseEnter(3);
     EXPECT_TRUE(f.SSPanel10[3].highlight());

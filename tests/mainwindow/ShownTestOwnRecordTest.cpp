@@ -15,6 +15,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
@@ -229,8 +230,8 @@ TEST_F(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
 
     // The evaluation screen's lap page, and a lap chosen from the first box's list.
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
-    ASSERT_TRUE(testsupport::pressTab(*f.SSTab2, 1));
-    ASSERT_EQ(f.SSTab2->tab(), 1);
+    ASSERT_TRUE(testsupport::pressTab(*f.evaluation().SSTab2, 1));
+    ASSERT_EQ(f.evaluation().SSTab2->tab(), 1);
     platform::ComboBox& lap = f.testData().Combo13[0];
     ASSERT_TRUE(testsupport::click(lap));
     const int pick = lap.listIndex() + 1;
@@ -268,8 +269,8 @@ TEST_F(ShownTestOwnRecord, APastTestTickedInTheListIsAnalysedByItsOwnDate) {
     const auto before = testsupport::folderFiles(g_Data_Folder);
 
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
-    ASSERT_TRUE(testsupport::pressTab(*f.SSTab2, 2));
-    ASSERT_EQ(f.SSTab2->tab(), 2);
+    ASSERT_TRUE(testsupport::pressTab(*f.evaluation().SSTab2, 2));
+    ASSERT_EQ(f.evaluation().SSTab2->tab(), 2);
     if (!f.compare().vsFlexGrid1->visible()) {
         ASSERT_TRUE(testsupport::click(f.Label65[0]));
     }
