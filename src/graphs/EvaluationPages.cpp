@@ -1,11 +1,11 @@
 #include "graphs/EvaluationPages.h"
 
-#include "mainwindow/Form2.h"
+#include "graphs/EvaluationFrame.h"
 
-graphs::EvaluationPages::EvaluationPages(Form2& form) : f(form) {}
+graphs::EvaluationPages::EvaluationPages(EvaluationFrame& frame) : f(frame) {}
 
 void graphs::EvaluationPages::makePageTabs() {
-    SSTab2 = new platform::SSTab(f.SSTab1->page(0));
+    SSTab2 = new platform::SSTab(f.SSTab1()->page(0));
     SSTab2->setTabs(7);
 }
 
@@ -15,11 +15,11 @@ void graphs::EvaluationPages::connectPageTabs() {
 
 // Made on the window before the pages are built, so that the parameter loader can set them.
 void graphs::EvaluationPages::makeStandardDistanceCaptions() {
-    Label18 = platform::makeControls<platform::Label>(&f, {17, 26});
+    Label18 = platform::makeControls<platform::Label>(&f.window(), {17, 26});
 }
 
 void graphs::EvaluationPages::makeLapLengthCaptions() {
-    Label76 = platform::makeControls<platform::Label>(&f, 0, 29);
+    Label76 = platform::makeControls<platform::Label>(&f.window(), 0, 29);
 }
 
 void graphs::EvaluationPages::addOpenRestoreCaptions() {

@@ -5,18 +5,17 @@
 #include "common/Page.h"
 #include "platform/Controls.h"
 
-class Form2;
-
 namespace graphs {
 
 struct AreaRun;
+class EvaluationFrame;
 struct LapRun;
 
 // The seven evaluation pages of the test-data page's lower tabs: walking distance, laps,
 // comparison, recovery time, correlation, target heart rate and the apnoea page.
 class EvaluationPages : public QObject, public common::Page {
 public:
-    explicit EvaluationPages(Form2& form);
+    explicit EvaluationPages(EvaluationFrame& frame);
 
     // The pages' graphs emptied, their tables' captions emptied and their frames back to what
     // a page without a test allows.
@@ -166,7 +165,7 @@ private:
     void Area_Scale_Source(int Index);
     bool Comment_Press(int Index);
 
-    Form2& f;
+    EvaluationFrame& f;
 };
 
 }  // namespace graphs

@@ -1,5 +1,5 @@
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/Form2.h"
 
 namespace {
 
@@ -103,12 +103,12 @@ void graphs::EvaluationPages::makeEvalButtons() {
     // The speed unit's caption beside the lap graph takes one of its two hidden designs.
     for (const auto& [index, caption] :
          {std::pair{10, "選択時速"}, std::pair{14, "選択時速"}, std::pair{15, "選択分速"}}) {
-        if (!f.Label25.contains(index)) {
+        if (!f.Label25().contains(index)) {
             auto* label = new platform::Label(lap);
             label->setCaption(QString::fromUtf8(caption));
             label->setGeometryTwips(3120, 480, 1200, 240);
             label->setVisible(index == 10);
-            f.Label25.add(index, label);
+            f.Label25().add(index, label);
         }
     }
 }

@@ -1,7 +1,7 @@
 #include <QString>
 
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
 namespace {
@@ -80,7 +80,7 @@ void graphs::EvaluationPages::makeCorrelationPage() {
     Frame45.add(21, graphFrame);
     auto* tableFrame = new platform::Frame(page);
     tableFrame->setGeometryTwips(kCorrTableFrameLeft, kCorrTop, kCorrTableFrameWidth, kCorrHeight);
-    f.Frame19.add(5, tableFrame);
+    f.Frame19().add(5, tableFrame);
 
     auto* graph = new platform::VSDraw(page);
     graph->setGeometryTwips(kCorrGraphLeft, kCorrGraphTop, kCorrGraphWidth, kCorrGraphHeight);
@@ -127,7 +127,7 @@ void graphs::EvaluationPages::makeCorrelationPage() {
         for (int i = 0; i <= 9; ++i) {
             auto* cell = new platform::Label(page);
             corrCell(*cell, left, kCorrRowTop + i * kCorrRowPitch, width);
-            f.Label25.add(first + i, cell);
+            f.Label25().add(first + i, cell);
         }
     }
     for (int i = 0; i <= 9; ++i) {

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
 namespace {

@@ -19,6 +19,7 @@ struct LabelWrite;
 struct PublishInput;
 }  // namespace analysis
 namespace graphs {
+class EvaluationFrame;
 class EvaluationPages;
 class GraphPanel;
 }  // namespace graphs
@@ -501,6 +502,7 @@ private:
 private:
     std::unique_ptr<mainwindow::CompareFrame> m_CompareFrame;
     std::unique_ptr<mainwindow::ComparePanel> m_Compare;
+    std::unique_ptr<graphs::EvaluationFrame> m_EvaluationFrame;
     std::unique_ptr<graphs::EvaluationPages> m_Evaluation;
     std::unique_ptr<graphs::GraphPanel> m_Graph;
 };
