@@ -59,7 +59,7 @@ void RtImportPanel::Import_Test_Fields() {
     const QString ratio =
         mainwindow::fev1Ratio(f.testData().Text9[0].text(), f.testData().Text9[1].text(), ok);
     if (ok) {
-        f.Label40[1].setCaption(ratio);
+        f.testData().Label40[1].setCaption(ratio);
     }
     const QString* scales[] = {&r.MRC_Scale, &r.GOLD_Stage};
     const QString* smoking[] = {&r.Smoking_Per_Day, &r.Smoking_Years};
@@ -72,7 +72,7 @@ void RtImportPanel::Import_Test_Fields() {
     const QString index = mainwindow::smokingIndex(f.testData().Combo11[0].text(),
                                                    f.testData().Combo11[1].text(), ok);
     if (ok) {
-        f.Label40[0].setCaption(index);
+        f.testData().Label40[0].setCaption(index);
     }
     f.testData().Text9[3].setText(trimBlanks(r.Walk_Distance));
     saved.Text9[3] = trimBlanks(r.Walk_Distance);

@@ -179,11 +179,10 @@ public:
     platform::ControlArray<platform::Label> Label59;
 
     // Captions and frames the last stretches of the parameter loader set: the lap-page titles,
-    // the phase captions and the walking-distance frame with the reference labels.
+    // the phase captions and the walking-distance frame.
     platform::ControlArray<platform::SSPanel> SSPanel15;
     platform::ControlArray<platform::Label> Label15;
     platform::ControlArray<platform::Frame> Frame46;
-    platform::ControlArray<platform::Label> Label40;
 
 public:
     // The stored tests: the frames of the history page, the graph page's save button and the

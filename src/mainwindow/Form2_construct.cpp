@@ -52,7 +52,7 @@ void Form2::makeStoreHandlersControls() {
     SSPanel15 = platform::makeControls<platform::SSPanel>(this, {21, 49});
     Label15 = platform::makeControls<platform::Label>(this, {0, 1, 3});
     Frame46 = platform::makeControls<platform::Frame>(this, {0});
-    Label40 = platform::makeControls<platform::Label>(&Frame46[0], 0, 9);
+    m_TestData->makeDistanceCaptions();
     m_TestData->makePickFieldControls();
     m_History->makeGridControls();
     Frame1 = platform::makeControls<platform::Frame>(SSTab1->page(2), {1, 7, 8, 9, 14});

@@ -24,6 +24,14 @@ void TestDataPage::makeDeviceModelLabel() {
     Label14 = new platform::Label(&f);
 }
 
+void TestDataPage::makeDistanceCaptions() {
+    Label40 = platform::makeControls<platform::Label>(&f.Frame46[0], 0, 9);
+}
+
+void TestDataPage::makeEarlierRecoveryLabel() {
+    Label40.add(10, new platform::Label(&f.Frame23[8]));
+}
+
 void TestDataPage::makePickFieldControls() {
     Combo1 = new platform::ComboBox(&f);
     Combo4 = new platform::ComboBox(&f);

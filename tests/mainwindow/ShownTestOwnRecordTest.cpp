@@ -216,8 +216,8 @@ TEST_F(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
     const OwnTest other{QStringLiteral("Baba"), QStringLiteral("2020/05/02"), 20200502100000, 0, 0};
     Form2& f = ownWindow({shown, other}, 0);
     openOwnTest(f, shown);
-    ASSERT_EQ(f.Label40[2].caption(), QStringLiteral("630.5±82"));
-    ASSERT_EQ(f.Label40[3].caption(), QStringLiteral("63.4"));
+    ASSERT_EQ(f.testData().Label40[2].caption(), QStringLiteral("630.5±82"));
+    ASSERT_EQ(f.testData().Label40[3].caption(), QStringLiteral("63.4"));
     const auto before = testsupport::folderFiles(g_Data_Folder);
 
     // The sort switch, turned on and off again, lists the folder again.
@@ -240,14 +240,14 @@ TEST_F(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
     // The next lap of the open list, taken with the arrow and Enter keys; the labels are
     // emptied first, so that what they show after is the choice's own computation.
-    f.Label40[2].setCaption(QString());
-    f.Label40[3].setCaption(QString());
+    f.testData().Label40[2].setCaption(QString());
+    f.testData().Label40[3].setCaption(QString());
     testsupport::pressKey(Qt::Key_Down);
     testsupport::pressKey(Qt::Key_Return);
     ASSERT_EQ(lap.listIndex(), pick);
 
-    EXPECT_EQ(f.Label40[2].caption(), QStringLiteral("630.5±82"));
-    EXPECT_EQ(f.Label40[3].caption(), QStringLiteral("63.4"));
+    EXPECT_EQ(f.testData().Label40[2].caption(), QStringLiteral("630.5±82"));
+    EXPECT_EQ(f.testData().Label40[3].caption(), QStringLiteral("63.4"));
     EXPECT_EQ(Test_Record.Ref_Distance_Formula, 1);
     EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(g_Data_Folder))
                   .join(u' ')
@@ -302,8 +302,8 @@ TEST_F(ShownTestOwnRecord, ADeletedShownTestLeavesNoReferenceDistance) {
     const OwnTest other{QStringLiteral("Baba"), QStringLiteral("2020/05/02"), 20200502100000, 0, 0};
     Form2& f = ownWindow({shown, other}, 0);
     openOwnTest(f, shown);
-    ASSERT_EQ(f.Label40[2].caption(), QStringLiteral("630.5±82"));
-    ASSERT_EQ(f.Label40[3].caption(), QStringLiteral("63.4"));
+    ASSERT_EQ(f.testData().Label40[2].caption(), QStringLiteral("630.5±82"));
+    ASSERT_EQ(f.testData().Label40[3].caption(), QStringLiteral("63.4"));
 
     testsupport::showHistoryPage(f);
     {
@@ -314,6 +314,6 @@ TEST_F(ShownTestOwnRecord, ADeletedShownTestLeavesNoReferenceDistance) {
     ASSERT_FALSE(QFile::exists(store::recordFilePath(g_Data_Folder, ownBase(shown))));
     EXPECT_EQ(f.testData().Text9[3].text(), QString());
     for (const int i : {2, 3, 6, 7}) {
-        EXPECT_EQ(f.Label40[i].caption().toStdString(), "") << i;
+        EXPECT_EQ(f.testData().Label40[i].caption().toStdString(), "") << i;
     }
 }
