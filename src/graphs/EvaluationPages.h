@@ -5,22 +5,27 @@
 #include "common/Page.h"
 #include "platform/Controls.h"
 
-class Form2;
-
 namespace graphs {
 
 struct AreaRun;
+class EvaluationFrame;
 struct LapRun;
 
 // The seven evaluation pages of the test-data page's lower tabs: walking distance, laps,
 // comparison, recovery time, correlation, target heart rate and the apnoea page.
 class EvaluationPages : public QObject, public common::Page {
 public:
-    explicit EvaluationPages(Form2& form);
+    explicit EvaluationPages(EvaluationFrame& frame);
 
     // The pages' graphs emptied, their tables' captions emptied and their frames back to what
     // a page without a test allows.
     void reset() override;
+
+    // The pages' tabs exist from the start, made on the test-data page: controls of the pages
+    // and of the comparison on them go on them as they are made. Connected after the Borg tables.
+    void makePageTabs();
+    void connectPageTabs();
+    platform::SSTab* SSTab2 = nullptr;
 
     // The target heart-rate page: the SpO2 area graph beside the pulse-rate graph with their
     // frames, axis and time captions, area results and target-zone table.
@@ -160,7 +165,7 @@ private:
     void Area_Scale_Source(int Index);
     bool Comment_Press(int Index);
 
-    Form2& f;
+    EvaluationFrame& f;
 };
 
 }  // namespace graphs

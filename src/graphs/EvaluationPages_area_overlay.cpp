@@ -10,6 +10,7 @@
 #include "graphs/AreaOverlayRules.h"
 #include "graphs/AreaPhases.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/Form2.h"
@@ -29,14 +30,14 @@ constexpr int kOverlayTicks = 10;
 // A tick rises this share of the graph's height from its bottom edge.
 constexpr double kOverlayTickTop = 0.97;
 
-bool overlayPageDrawn(Form2& f) {
+bool overlayPageDrawn(graphs::EvaluationFrame& f, graphs::EvaluationPages& e) {
     for (const QString& text :
          {f.testData().Text2[7].text(), f.testData().Text2[8].text(), f.testData().Text8->text()}) {
         if (text.trimmed().isEmpty()) {
             return false;
         }
     }
-    const platform::Label* message = f.evaluation().Label18.at(35);
+    const platform::Label* message = e.Label18.at(35);
     return g_Window_Samples != 0 &&
            (message == nullptr || message->caption() != kOverlayNoRecovery);
 }
@@ -61,7 +62,7 @@ void Module1::Area_HR_Graph_Draw() {
 }
 
 void graphs::EvaluationPages::Area_HR_Graph_Draw() {
-    if (!overlayPageDrawn(f)) {
+    if (!overlayPageDrawn(f, *this)) {
         return;
     }
     platform::VSDraw* spo2 = VSDraw6.at(4);

@@ -6,9 +6,9 @@
 #include "common/Module1_Palette.h"
 #include "graphs/AreaFrames.h"
 #include "graphs/AreaRun.h"
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/TargetHeartRate.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 
@@ -26,9 +26,10 @@ struct PulseFrameZone {
 // The captions beside the graph; an age box holding "0" keeps its text, and the maximum's
 // label shows the message in place of the rate. An age that is no number shows rates of 0 and
 // leaves the maximum's caption as it was.
-void pulseFrameCaptions(Form2& f, const std::optional<TargetHeartRate>& computed) {
+void pulseFrameCaptions(graphs::EvaluationPages& e,
+                        const std::optional<TargetHeartRate>& computed) {
     const TargetHeartRate rates = computed.value_or(TargetHeartRate{});
-    platform::Label& maximum = f.evaluation().Label18[61];
+    platform::Label& maximum = e.Label18[61];
     if (rates.ageMissing) {
         maximum.setVisible(true);
         maximum.setCaption(QStringLiteral("年齢 がありません。"));
@@ -41,12 +42,12 @@ void pulseFrameCaptions(Form2& f, const std::optional<TargetHeartRate>& computed
     const QString r40 = QString::number(rates.rate40);
     const QString r60 = QString::number(rates.rate60);
     const QString r70 = QString::number(rates.rate70);
-    f.evaluation().Label18[40].setCaption(r40);
-    f.evaluation().Label18[41].setCaption(r60);
-    f.evaluation().Label18[42].setCaption(r70);
-    f.evaluation().Label18[58].setCaption(r40 + QStringLiteral(" ～ ") + r60);
-    f.evaluation().Label18[59].setCaption(r60 + QStringLiteral(" ～ ") + r70);
-    f.evaluation().Label18[60].setCaption(r70 + QStringLiteral(" 以上"));
+    e.Label18[40].setCaption(r40);
+    e.Label18[41].setCaption(r60);
+    e.Label18[42].setCaption(r70);
+    e.Label18[58].setCaption(r40 + QStringLiteral(" ～ ") + r60);
+    e.Label18[59].setCaption(r60 + QStringLiteral(" ～ ") + r70);
+    e.Label18[60].setCaption(r70 + QStringLiteral(" 以上"));
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ void EvaluationPages::areaPulseFrame(AreaRun& run) {
     pulse.setPenWidth(0);
 
     const std::optional<TargetHeartRate> computed = targetHeartRate(f.testData().Text8->text());
-    pulseFrameCaptions(f, computed);
+    pulseFrameCaptions(*this, computed);
     const TargetHeartRate rates = computed.value_or(TargetHeartRate{});
 
     const int span = run.Span_Samples;

@@ -6,6 +6,7 @@
 #include "graphs/AreaFrames.h"
 #include "graphs/AreaRun.h"
 #include "graphs/AreaTimeAxis.h"
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/Form2.h"
@@ -19,24 +20,24 @@ namespace {
 // The report engine recognises a page without an area graph by this exact text.
 const QString kAreaNoRecovery = QStringLiteral("SpO2 の 安静回復時間がありません。");
 
-bool areaPatientMissing(Form2& f) {
+bool areaPatientMissing(graphs::EvaluationFrame& f) {
     return f.testData().Text2[7].text().trimmed().isEmpty() ||
            f.testData().Text2[8].text().trimmed().isEmpty() ||
            f.testData().Text8->text().trimmed().isEmpty();
 }
 
-void areaShowNoRecovery(Form2& f) {
-    f.evaluation().VSDraw6[4].clear();
-    f.evaluation().VSDraw6[5].clear();
-    f.evaluation().Label18[35].setForeColor(platform::colour::kRed);
-    f.evaluation().Label18[35].setCaption(kAreaNoRecovery);
+void areaShowNoRecovery(graphs::EvaluationPages& e) {
+    e.VSDraw6[4].clear();
+    e.VSDraw6[5].clear();
+    e.Label18[35].setForeColor(platform::colour::kRed);
+    e.Label18[35].setCaption(kAreaNoRecovery);
 }
 
-void areaApplyTimeAxis(Form2& f, const graphs::AreaTimeAxis& axis) {
-    f.evaluation().VSDraw6[4].setScaleWidth(axis.extent);
-    f.evaluation().VSDraw6[5].setScaleWidth(axis.extent);
+void areaApplyTimeAxis(graphs::EvaluationPages& e, const graphs::AreaTimeAxis& axis) {
+    e.VSDraw6[4].setScaleWidth(axis.extent);
+    e.VSDraw6[5].setScaleWidth(axis.extent);
     for (const auto& [index, caption] : axis.captions) {
-        if (platform::Label* label = f.evaluation().Label74.at(index)) {
+        if (platform::Label* label = e.Label74.at(index)) {
             label->setCaption(caption);
         }
     }
@@ -53,7 +54,7 @@ void graphs::EvaluationPages::Area_Recovery_Calc() {
         return;
     }
     if (g_Spo2_Recovery_Index == 0) {
-        shell::skipOnFailure([&] { areaShowNoRecovery(f); });
+        shell::skipOnFailure([&] { areaShowNoRecovery(*this); });
         return;
     }
     const graphs::AreaTimeAxis axis =
@@ -72,10 +73,10 @@ void graphs::EvaluationPages::Area_Recovery_Calc() {
         shell::skipOnFailure([&] { VSDraw6[4].clear(); });
     }
     if (axis.noRecovery) {
-        shell::skipOnFailure([&] { areaShowNoRecovery(f); });
+        shell::skipOnFailure([&] { areaShowNoRecovery(*this); });
         return;
     }
-    shell::skipOnFailure([&] { areaApplyTimeAxis(f, axis); });
+    shell::skipOnFailure([&] { areaApplyTimeAxis(*this, axis); });
     run.Span_Samples = axis.spanSamples;
 
     shell::skipOnFailure([&] { areaSpo2Frame(run); });

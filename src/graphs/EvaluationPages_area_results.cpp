@@ -5,7 +5,6 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/FirstDrawFlags.h"
 #include "mainwindow/CompareGlobals.h"
-#include "mainwindow/Form2.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
 
@@ -13,14 +12,14 @@ namespace graphs {
 
 namespace {
 
-void areaResultCaption(Form2& f, int index, const QString& text) {
-    shell::skipOnFailure([&] { f.evaluation().Label18[index].setCaption(text); });
+void areaResultCaption(graphs::EvaluationPages& e, int index, const QString& text) {
+    shell::skipOnFailure([&] { e.Label18[index].setCaption(text); });
 }
 
-void areaResultCaptionsWrite(Form2& f, const AreaRun& run) {
+void areaResultCaptionsWrite(graphs::EvaluationPages& e, const AreaRun& run) {
     if (g_Area_Alt_Mode != 0) {
-        areaResultCaption(f, 56, QStringLiteral("*****"));
-        areaResultCaption(f, 57, QStringLiteral("*****"));
+        areaResultCaption(e, 56, QStringLiteral("*****"));
+        areaResultCaption(e, 57, QStringLiteral("*****"));
         return;
     }
     AreaSums sums;
@@ -33,23 +32,23 @@ void areaResultCaptionsWrite(Form2& f, const AreaRun& run) {
     sums.recoveryBand[1] = run.Area_Recovery_Band2;
     sums.recoveryBand[2] = run.Area_Recovery_Band3;
     const AreaResultCaptions captions = areaResultCaptions(sums);
-    areaResultCaption(f, 56, captions.walk);
-    areaResultCaption(f, 57, captions.recovery);
-    areaResultCaption(f, 70, QStringLiteral("基準値-") + QString::number(g_Area_Drop_Range_1));
-    areaResultCaption(f, 69, QStringLiteral("基準値-") + QString::number(g_Area_Drop_Range_2));
-    areaResultCaption(f, 68, QStringLiteral("基準値以下"));
+    areaResultCaption(e, 56, captions.walk);
+    areaResultCaption(e, 57, captions.recovery);
+    areaResultCaption(e, 70, QStringLiteral("基準値-") + QString::number(g_Area_Drop_Range_1));
+    areaResultCaption(e, 69, QStringLiteral("基準値-") + QString::number(g_Area_Drop_Range_2));
+    areaResultCaption(e, 68, QStringLiteral("基準値以下"));
     const int shareLabels[3] = {39, 63, 66};
     const int areaLabels[3] = {64, 65, 67};
     for (int row = 0; row < 3; ++row) {
-        areaResultCaption(f, shareLabels[row], captions.rowShare[row]);
-        areaResultCaption(f, areaLabels[row], captions.rowArea[row]);
+        areaResultCaption(e, shareLabels[row], captions.rowShare[row]);
+        areaResultCaption(e, areaLabels[row], captions.rowArea[row]);
     }
 }
 
 }  // namespace
 
 void EvaluationPages::areaResults(AreaRun& run) {
-    areaResultCaptionsWrite(f, run);
+    areaResultCaptionsWrite(*this, run);
     for (const int index : {4, 5}) {
         if (platform::VSDraw* graph = VSDraw6.at(index)) {
             graph->setAction(platform::Drawing::EndDrawing);

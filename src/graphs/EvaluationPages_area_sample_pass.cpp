@@ -9,7 +9,6 @@
 #include "graphs/AreaRun.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
-#include "mainwindow/Form2.h"
 #include "platform/VSDraw.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

@@ -10,8 +10,8 @@
 #include "graphs/AreaPhases.h"
 #include "graphs/AreaRun.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -52,7 +52,7 @@ void EvaluationPages::areaSpo2Frame(AreaRun& run) {
     platform::VSDraw& pulse = VSDraw6[5];
     platform::Label& message = Label18[35];
     message.setForeColor(platform::colour::kBlack);
-    if (const platform::Label* date = f.Label11.at(4)) {
+    if (const platform::Label* date = f.Label11().at(4)) {
         message.setCaption(date->caption());
     }
 

@@ -5,12 +5,12 @@
 #include "common/EvalAxisSteps.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
 #include "mainwindow/CompareGlobals.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 

@@ -1,5 +1,5 @@
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/Form2.h"
 
 namespace {
 
@@ -66,21 +66,21 @@ void evalMakeTicks(platform::ControlArray<platform::Label>& labels, QWidget* pag
 
 void graphs::EvaluationPages::makeCommentButtons() {
     Command17 =
-        platform::makeControls<platform::CommandButton>(f.SSTab2->page(0), {5, 6, 7, 8, 22, 25});
+        platform::makeControls<platform::CommandButton>(SSTab2->page(0), {5, 6, 7, 8, 22, 25});
     Command17.connectEach(&platform::CommandButton::Click, [this](int i) { Command17_Click(i); });
 }
 
 void graphs::EvaluationPages::makeEvalButtons() {
-    QWidget* lap = f.SSTab2->page(1);
+    QWidget* lap = SSTab2->page(1);
     evalMakeButtons(Command17, lap, kEvalLapButtons);
     Command17[3].setToolTip(
         QStringLiteral("REF = 検査履歴リストより選択された全過去データとの比較対象データ"));
     Command17[4].setToolTip(
         QStringLiteral("REF = 検査履歴リストより選択された個々の過去データとの比較対象データ"));
-    evalMakeButtons(Command17, f.SSTab2->page(5), kEvalTargetButtons);
-    evalMakeButtons(Command18, f.SSTab2->page(3), kEvalRecoveryButtons);
-    evalMakeButtons(Command19, f.SSTab2->page(0), kEvalRecoveryButtons);
-    evalMakeButtons(Command20, f.SSTab2->page(4), kEvalCorrelationButtons);
+    evalMakeButtons(Command17, SSTab2->page(5), kEvalTargetButtons);
+    evalMakeButtons(Command18, SSTab2->page(3), kEvalRecoveryButtons);
+    evalMakeButtons(Command19, SSTab2->page(0), kEvalRecoveryButtons);
+    evalMakeButtons(Command20, SSTab2->page(4), kEvalCorrelationButtons);
     for (const auto& [index, caption, left, top, width] : kEvalLapButtons) {
         connect(&Command17[index], &platform::CommandButton::Click, this,
                 [this, i = index] { Command17_Click(i); });
@@ -94,21 +94,21 @@ void graphs::EvaluationPages::makeEvalButtons() {
     Command20.connectEach(&platform::CommandButton::Click, [this](int i) { Command20_Click(i); });
 
     evalMakeTicks(Label18, lap, 2, 11, 600, 3900, false);
-    evalMakeTicks(Label73, f.SSTab2->page(0), 2, 11, 600, 3900, false);
-    evalMakeTicks(Label72, f.SSTab2->page(3), 2, 11, 600, 3900, false);
-    evalMakeTicks(Label74, f.SSTab2->page(4), 2, 11, 600, 3900, false);
-    evalMakeTicks(Label74, f.SSTab2->page(4), 29, 20, 120, 600, true);
-    evalMakeTicks(Label74, f.SSTab2->page(5), 30, 40, 120, 600, true);
-    evalMakeTicks(Label74, f.SSTab2->page(5), 64, 54, 7620, 600, true);
+    evalMakeTicks(Label73, SSTab2->page(0), 2, 11, 600, 3900, false);
+    evalMakeTicks(Label72, SSTab2->page(3), 2, 11, 600, 3900, false);
+    evalMakeTicks(Label74, SSTab2->page(4), 2, 11, 600, 3900, false);
+    evalMakeTicks(Label74, SSTab2->page(4), 29, 20, 120, 600, true);
+    evalMakeTicks(Label74, SSTab2->page(5), 30, 40, 120, 600, true);
+    evalMakeTicks(Label74, SSTab2->page(5), 64, 54, 7620, 600, true);
     // The speed unit's caption beside the lap graph takes one of its two hidden designs.
     for (const auto& [index, caption] :
          {std::pair{10, "選択時速"}, std::pair{14, "選択時速"}, std::pair{15, "選択分速"}}) {
-        if (!f.Label25.contains(index)) {
+        if (!f.Label25().contains(index)) {
             auto* label = new platform::Label(lap);
             label->setCaption(QString::fromUtf8(caption));
             label->setGeometryTwips(3120, 480, 1200, 240);
             label->setVisible(index == 10);
-            f.Label25.add(index, label);
+            f.Label25().add(index, label);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "graphs/CompareSlots.h"
 #include "graphs/CorrelationValues.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/RecoveryText.h"
@@ -65,29 +66,29 @@ std::uint32_t correlationPalette(const QString& entry) {
     return live::paletteColour(entry);
 }
 
-void correlationSwatches(Form2& f) {
+void correlationSwatches(graphs::EvaluationPages& e) {
     for (int i = 0; i < kCorrelationSlots; ++i) {
         const std::uint32_t colour = graphs::compareSlotSwatch(i);
-        skipOnFailure([&] { f.evaluation().Label21[59 - i].setBackColor(colour); });
-        skipOnFailure([&] { f.evaluation().Label21[30 + i].setBackColor(colour); });
+        skipOnFailure([&] { e.Label21[59 - i].setBackColor(colour); });
+        skipOnFailure([&] { e.Label21[30 + i].setBackColor(colour); });
     }
 }
 
-void correlationCaptionColours(Form2& f) {
+void correlationCaptionColours(graphs::EvaluationPages& e) {
     const std::uint32_t colour = correlationPalette(g_Graph_Color_36);
     for (const int i :
          {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 0}) {
-        skipOnFailure([&] { f.evaluation().Label74[i].setForeColor(colour); });
+        skipOnFailure([&] { e.Label74[i].setForeColor(colour); });
     }
-    skipOnFailure([&] { f.evaluation().Label18[30].setForeColor(colour); });
+    skipOnFailure([&] { e.Label18[30].setForeColor(colour); });
 }
 
 // The extents come from the last tick captions; each is read back as the surface holds it.
-void correlationScale(Form2& f, platform::VSDraw& g, CorrelationRun& run) {
+void correlationScale(graphs::EvaluationPages& e, platform::VSDraw& g, CorrelationRun& run) {
     skipOnFailure([&] { run.upper = mainwindow::wholeNumber16(g_Std_Distance_Upper).value(); });
     skipOnFailure([&] { run.lower = mainwindow::wholeNumber16(g_Std_Distance_Lower).value(); });
     skipOnFailure([&] {
-        const int extent = graphs::tickCaptionSeconds(f.evaluation().Label74[29].caption());
+        const int extent = graphs::tickCaptionSeconds(e.Label74[29].caption());
         if (extent > 0) {
             g.setScaleWidth(extent);
         }
@@ -95,7 +96,7 @@ void correlationScale(Form2& f, platform::VSDraw& g, CorrelationRun& run) {
     run.width = g.scaleWidth();
     skipOnFailure([&] { run.rest = mainwindow::wholeNumber16(g_Post_Rest_Minutes).value() * 60; });
     skipOnFailure([&] {
-        run.top = graphs::correlationTopDistance(f.evaluation().Label74[11].caption());
+        run.top = graphs::correlationTopDistance(e.Label74[11].caption());
         if (run.top > 0) {
             g.setScaleHeight(run.top);
         }
@@ -151,10 +152,11 @@ void correlationFrame(platform::VSDraw& g, const CorrelationRun& run, double ban
     g.setAction(platform::Drawing::EndDrawing);
 }
 
-void correlationBlankCells(Form2& f, std::initializer_list<int (*)(int)> columns) {
+void correlationBlankCells(graphs::EvaluationFrame& f,
+                           std::initializer_list<int (*)(int)> columns) {
     for (int i = 0; i < kCorrelationSlots; ++i) {
         for (int (*cell)(int) : columns) {
-            skipOnFailure([&] { f.Label25[cell(i)].setCaption(QString()); });
+            skipOnFailure([&] { f.Label25()[cell(i)].setCaption(QString()); });
         }
     }
 }
@@ -177,43 +179,43 @@ void correlationTimeGrid(platform::VSDraw& g, const CorrelationRun& run) {
 }
 
 // Slot 0 is the shown test, read from the captions its analysis wrote.
-void correlationShownDistances() {
-    skipOnFailure([] {
-        const QString header = Forms::Form2().Label11[4].caption().trimmed();
+void correlationShownDistances(graphs::EvaluationFrame& f) {
+    skipOnFailure([&f] {
+        const QString header = f.Label11()[4].caption().trimmed();
         g_Hist_Test_Date[0] = header.mid(6).trimmed();
     });
     skipOnFailure([] { g_Hist_Walk_Dist[0] = launcher::Label17()[40].caption().trimmed(); });
     skipOnFailure([] { g_Hist_Ref_Dist[0] = launcher::Label17()[85].caption().trimmed(); });
 }
 
-void correlationDistances(Form2& f, CorrelationRun& run) {
+void correlationDistances(graphs::EvaluationFrame& f, CorrelationRun& run) {
     for (int i = 0; i < kCorrelationSlots; ++i) {
         const auto s = std::size_t(i);
         skipOnFailure([&] {
-            f.Label25[correlationDateCellIndex(i)].setCaption(
+            f.Label25()[correlationDateCellIndex(i)].setCaption(
                 graphs::correlationDateCell(g_Hist_Test_Date[s]));
         });
         skipOnFailure([&] {
-            f.Label25[correlationDistanceCell(i)].setCaption(g_Hist_Walk_Dist[s].trimmed() +
-                                                             QStringLiteral(" m"));
+            f.Label25()[correlationDistanceCell(i)].setCaption(g_Hist_Walk_Dist[s].trimmed() +
+                                                               QStringLiteral(" m"));
         });
         skipOnFailure([&] {
-            f.Label25[correlationReferenceCell(i)].setCaption(g_Hist_Ref_Dist[s].trimmed() +
-                                                              QStringLiteral(" m"));
+            f.Label25()[correlationReferenceCell(i)].setCaption(g_Hist_Ref_Dist[s].trimmed() +
+                                                                QStringLiteral(" m"));
         });
     }
     g_Cmp_Max_Distance = 0;
     for (int i = 0; i < kCorrelationSlots; ++i) {
         int& d = run.distance[std::size_t(i)];
         skipOnFailure([&] {
-            d = graphs::correlationCellDistance(f.Label25[correlationDistanceCell(i)].caption());
+            d = graphs::correlationCellDistance(f.Label25()[correlationDistanceCell(i)].caption());
         });
         if (d > g_Cmp_Max_Distance) {
             g_Cmp_Max_Distance = d;
         }
         if (d == 0) {
-            skipOnFailure([&] { f.Label25[correlationDistanceCell(i)].setCaption(QString()); });
-            skipOnFailure([&] { f.Label25[correlationReferenceCell(i)].setCaption(QString()); });
+            skipOnFailure([&] { f.Label25()[correlationDistanceCell(i)].setCaption(QString()); });
+            skipOnFailure([&] { f.Label25()[correlationReferenceCell(i)].setCaption(QString()); });
         }
     }
 }
@@ -234,28 +236,28 @@ int correlationRecovery(platform::Label& cell) {
     return mark.seconds;
 }
 
-void correlationRecoveries(Form2& f, CorrelationRun& run) {
+void correlationRecoveries(graphs::EvaluationFrame& f, CorrelationRun& run) {
     correlationBlankCells(f, {correlationSpo2Cell, correlationPulseCell});
-    skipOnFailure([&] { g_Hist_Spo2_Recovery[0] = f.Label17[19].caption().trimmed(); });
-    skipOnFailure([&] { g_Hist_Pulse_Recovery[0] = f.Label17[20].caption().trimmed(); });
+    skipOnFailure([&] { g_Hist_Spo2_Recovery[0] = f.Label17()[19].caption().trimmed(); });
+    skipOnFailure([&] { g_Hist_Pulse_Recovery[0] = f.Label17()[20].caption().trimmed(); });
     for (int i = 0; i < kCorrelationSlots; ++i) {
         if (run.distance[std::size_t(i)] == 0) {
             continue;
         }
         skipOnFailure([&] {
-            f.Label25[correlationSpo2Cell(i)].setCaption(g_Hist_Spo2_Recovery[std::size_t(i)]);
+            f.Label25()[correlationSpo2Cell(i)].setCaption(g_Hist_Spo2_Recovery[std::size_t(i)]);
         });
         skipOnFailure([&] {
-            f.Label25[correlationPulseCell(i)].setCaption(g_Hist_Pulse_Recovery[std::size_t(i)]);
+            f.Label25()[correlationPulseCell(i)].setCaption(g_Hist_Pulse_Recovery[std::size_t(i)]);
         });
     }
     g_Cmp_Max_Time = 0;
     for (int i = 0; i < kCorrelationSlots; ++i) {
         const auto s = std::size_t(i);
         skipOnFailure(
-            [&] { run.spo2[s] = correlationRecovery(f.Label25[correlationSpo2Cell(i)]); });
+            [&] { run.spo2[s] = correlationRecovery(f.Label25()[correlationSpo2Cell(i)]); });
         skipOnFailure(
-            [&] { run.pulse[s] = correlationRecovery(f.Label25[correlationPulseCell(i)]); });
+            [&] { run.pulse[s] = correlationRecovery(f.Label25()[correlationPulseCell(i)]); });
     }
 }
 
@@ -296,21 +298,21 @@ void Module1::History_Distance_Graph() {
 
 void graphs::EvaluationPages::History_Distance_Graph() {
     Module1::Graph_Colour_Set();
-    correlationSwatches(f);
-    correlationCaptionColours(f);
+    correlationSwatches(*this);
+    correlationCaptionColours(*this);
     const double bandPen = g_Print_Drawing == 1 ? g_Print_Line_Width : 0;
 
     platform::VSDraw& g = VSDraw6[1];
     CorrelationRun run;
     g.setAction(platform::Drawing::BeginDrawing);
-    correlationScale(f, g, run);
+    correlationScale(*this, g, run);
     correlationFrame(g, run, bandPen);
 
     correlationBlankCells(f,
                           {correlationSpo2Cell, correlationDistanceCell, correlationDateCellIndex,
                            correlationReferenceCell, correlationPulseCell});
     correlationTimeGrid(g, run);
-    correlationShownDistances();
+    correlationShownDistances(f);
     correlationDistances(f, run);
     if (g_Data_File_Invalid != 1) {
         for (int i = 0; i < kCorrelationSlots; ++i) {

@@ -1,7 +1,7 @@
 #include <QString>
 
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
 namespace {
@@ -73,14 +73,14 @@ void corrCell(platform::Label& cell, int left, int top, int width) {
 }  // namespace
 
 void graphs::EvaluationPages::makeCorrelationPage() {
-    QWidget* page = f.SSTab2->page(4);
+    QWidget* page = SSTab2->page(4);
 
     auto* graphFrame = new platform::Frame(page);
     graphFrame->setGeometryTwips(kCorrGraphFrameLeft, kCorrTop, kCorrGraphFrameWidth, kCorrHeight);
     Frame45.add(21, graphFrame);
     auto* tableFrame = new platform::Frame(page);
     tableFrame->setGeometryTwips(kCorrTableFrameLeft, kCorrTop, kCorrTableFrameWidth, kCorrHeight);
-    f.Frame19.add(5, tableFrame);
+    f.Frame19().add(5, tableFrame);
 
     auto* graph = new platform::VSDraw(page);
     graph->setGeometryTwips(kCorrGraphLeft, kCorrGraphTop, kCorrGraphWidth, kCorrGraphHeight);
@@ -127,7 +127,7 @@ void graphs::EvaluationPages::makeCorrelationPage() {
         for (int i = 0; i <= 9; ++i) {
             auto* cell = new platform::Label(page);
             corrCell(*cell, left, kCorrRowTop + i * kCorrRowPitch, width);
-            f.Label25.add(first + i, cell);
+            f.Label25().add(first + i, cell);
         }
     }
     for (int i = 0; i <= 9; ++i) {

@@ -1,7 +1,7 @@
 #include <utility>
 
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/Form2.h"
 
 namespace {
 
@@ -43,14 +43,14 @@ platform::Label* distLabel(QWidget* page, const QString& caption, int left, int 
 }  // namespace
 
 void graphs::EvaluationPages::makeDistancePage() {
-    QWidget* page = f.SSTab2->page(0);
+    QWidget* page = SSTab2->page(0);
     using platform::Label;
 
     Frame45[8].setGeometryTwips(120, 480, 6840, 5640);
     Frame45[8].lower();
-    f.Frame19.add(4, new platform::Frame(page));
-    f.Frame19[4].setGeometryTwips(7080, 480, 7980, 4020);
-    f.Frame19[4].lower();
+    f.Frame19().add(4, new platform::Frame(page));
+    f.Frame19()[4].setGeometryTwips(7080, 480, 7980, 4020);
+    f.Frame19()[4].lower();
 
     Command19[0].setGeometryTwips(120, 60, 720, 360);
     Command19[1].setGeometryTwips(900, 60, 480, 360);
@@ -68,13 +68,13 @@ void graphs::EvaluationPages::makeDistancePage() {
     graph->setGeometryTwips(kDistGraphLeft, kDistGraphTop, kDistGraphWidth, kDistGraphHeight);
     graph->setBorderStyle(platform::VSDraw::FixedSingle);
     VSDraw6.add(2, graph);
-    if (!f.VSDraw7.contains(5)) {
-        f.VSDraw7.add(5, new platform::VSDraw(page));
+    if (!f.VSDraw7().contains(5)) {
+        f.VSDraw7().add(5, new platform::VSDraw(page));
     }
-    f.moveInto(f.VSDraw7[5], page);
-    f.VSDraw7[5].setGeometryTwips(kDistGraphLeft, kDistGraphTop + kDistGraphHeight + 15,
-                                  kDistGraphWidth, kDistStripHeight);
-    f.VSDraw7[5].setVisible(true);
+    f.moveInto(f.VSDraw7()[5], page);
+    f.VSDraw7()[5].setGeometryTwips(kDistGraphLeft, kDistGraphTop + kDistGraphHeight + 15,
+                                    kDistGraphWidth, kDistStripHeight);
+    f.VSDraw7()[5].setVisible(true);
 
     // Tick k stands level with k ninths of the graph's height, counted from the bottom.
     const int bottom = kDistGraphTop + kDistGraphHeight;
@@ -100,13 +100,13 @@ void graphs::EvaluationPages::makeDistancePage() {
         panel->setCaption(QString::fromUtf8(caption));
         panel->setAlignment(platform::SSPanel::CenterMiddle);
         panel->setGeometryTwips(left, 600, width, kDistRowHeight);
-        f.SSPanel15.add(heading, panel);
+        f.SSPanel15().add(heading, panel);
         for (int i = 0; i < 10; ++i) {
             auto* cell = new Label(page);
             cell->setAlignment(Label::AlignCenter);
             cell->setBorderStyle(Label::FixedSingle);
             cell->setGeometryTwips(left, kDistRowTop + i * kDistRowPitch, width, kDistRowHeight);
-            f.Label25.add(firstCell + i, cell);
+            f.Label25().add(firstCell + i, cell);
         }
     }
     for (int i = 0; i < 10; ++i) {

@@ -1,13 +1,13 @@
 #include "common/SettingsGlobals.h"
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/LapPageButtons.h"
 
 // "分速 ・ 時速": the lap page's speeds in m/min and km/h in turn.
 void graphs::EvaluationPages::Lap_Unit_Switch() {
     g_Lap_Speed_Unit = mainwindow::switchedSpeedUnit(g_Lap_Speed_Unit);
-    f.Label25[10].setCaption(f.Label25[g_Lap_Speed_Unit == 1 ? 15 : 14].caption());
+    f.Label25()[10].setCaption(f.Label25()[g_Lap_Speed_Unit == 1 ? 15 : 14].caption());
 }
 
 // The item button names the item the lap graph now shows.

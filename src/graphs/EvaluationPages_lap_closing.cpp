@@ -9,11 +9,11 @@
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "mainwindow/CompareGlobals.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
@@ -34,15 +34,16 @@ void closingSetCaption(platform::ControlArray<platform::Label>& labels, int inde
     shell::skipOnFailure([&] { labels[index].setCaption(caption); });
 }
 
-void closingEnable(Form2& f, std::initializer_list<int> indexes, bool on) {
+void closingEnable(graphs::EvaluationFrame& f, std::initializer_list<int> indexes, bool on) {
     for (const int index : indexes) {
-        shell::skipOnFailure([&] { f.Label25[index].setEnabled(on); });
+        shell::skipOnFailure([&] { f.Label25()[index].setEnabled(on); });
     }
 }
 
-void closingMinuteAxis(Form2& f, const graphs::LapRun& run) {
+void closingMinuteAxis(graphs::EvaluationFrame& f, graphs::EvaluationPages& e,
+                       const graphs::LapRun& run) {
     const int minutes = mainwindow::wholeNumber16(store::trimBlanks(g_Walk_Minutes)).value_or(0);
-    if (platform::VSDraw* graph = f.evaluation().VSDraw6.at(3)) {
+    if (platform::VSDraw* graph = e.VSDraw6.at(3)) {
         graph->setAction(platform::Drawing::EndDrawing);
         graph->setPenWidth(0);
         graph->setPenColor(platform::syscolor::kWindowText);
@@ -52,7 +53,7 @@ void closingMinuteAxis(Form2& f, const graphs::LapRun& run) {
         }
     }
     shell::skipOnFailure([&] {
-        platform::VSDraw& strip = f.VSDraw7[2];
+        platform::VSDraw& strip = f.VSDraw7()[2];
         strip.setFontSize(kClosingStripFont);
         strip.setScaleWidth(kClosingStripWidth);
         strip.clear();
@@ -70,7 +71,7 @@ constexpr int kClosingShownSlot = 11;
 // The compared test's own averages, on the course it was walked on: the entries, and so the
 // pass, keep the shown test's laps. No_1 is the shown test as it was opened, whose laps and
 // course the slot of the shown test and the settings keep; laps typed since are not its.
-void closingComparedAverages(Form2& f, int cmpIndex) {
+void closingComparedAverages(graphs::EvaluationFrame& f, graphs::EvaluationPages& e, int cmpIndex) {
     const int slot = cmpIndex == 0 ? kClosingShownSlot : cmpIndex;
     const QString course = cmpIndex == 0 ? g_Lap_Length : g_Lap_Length_Table[std::size_t(slot)];
     std::array<QString, 30> laps;
@@ -79,9 +80,10 @@ void closingComparedAverages(Form2& f, int cmpIndex) {
     }
     const mainwindow::LapAverageCaptions averages =
         mainwindow::lapAverageCaptionsOnCourse(laps, course);
-    closingSetCaption(f.Label25, 0, averages.lapTime);
-    closingSetCaption(f.Label25, 4, g_Lap_Speed_Unit != 0 ? averages.perMinute : averages.perHour);
-    f.evaluation().Label39->setCaption(averages.perHour);
+    closingSetCaption(f.Label25(), 0, averages.lapTime);
+    closingSetCaption(f.Label25(), 4,
+                      g_Lap_Speed_Unit != 0 ? averages.perMinute : averages.perHour);
+    e.Label39->setCaption(averages.perHour);
 }
 
 }  // namespace
@@ -109,7 +111,7 @@ void graphs::EvaluationPages::lapSecondPass(LapRun& run) {
         Test_Record.Walk_Distance.clear();
     }
     if (r.averageLapTime) {
-        closingSetCaption(f.Label25, 0, *r.averageLapTime);
+        closingSetCaption(f.Label25(), 0, *r.averageLapTime);
     }
     if (r.distanceBox) {
         shell::skipOnFailure([&] { f.testData().Text9[3].setText(*r.distanceBox); });
@@ -127,7 +129,7 @@ void graphs::EvaluationPages::lapSecondPass(LapRun& run) {
         closingSetCaption(Label76, 60 + i, r.kmh[std::size_t(i)]);
     }
     if (r.averageMmin) {
-        closingSetCaption(f.Label25, 5, *r.averageMmin);
+        closingSetCaption(f.Label25(), 5, *r.averageMmin);
     }
     if (r.averageKmh) {
         Label39->setCaption(*r.averageKmh);
@@ -135,9 +137,9 @@ void graphs::EvaluationPages::lapSecondPass(LapRun& run) {
 
     shell::skipOnFailure([&] {
         const LapAverageHeading heading =
-            lapAverageHeading(f.Label25[0].caption(), f.Label25[5].caption(),
-                              f.Label25[6].caption(), g_Lap_Speed_Unit);
-        f.Label25[4].setCaption(heading.averageSpeed);
+            lapAverageHeading(f.Label25()[0].caption(), f.Label25()[5].caption(),
+                              f.Label25()[6].caption(), g_Lap_Speed_Unit);
+        f.Label25()[4].setCaption(heading.averageSpeed);
         if (heading.copyToKmhLine) {
             Label36->setCaption(heading.averageSpeed);
         }
@@ -162,42 +164,42 @@ void graphs::EvaluationPages::lapTitles(LapRun& run) {
     in.dual = g_Lap_Dual_Display;
     in.speedUnit = g_Lap_Speed_Unit;
     in.histDates = g_Hist_Test_Date;
-    shell::skipOnFailure([&] { in.averageLapTime = f.Label25[0].caption(); });
-    shell::skipOnFailure([&] { in.averageSpeed = f.Label25[4].caption(); });
-    const platform::Label* header = f.Label11.at(4);
+    shell::skipOnFailure([&] { in.averageLapTime = f.Label25()[0].caption(); });
+    shell::skipOnFailure([&] { in.averageSpeed = f.Label25()[4].caption(); });
+    const platform::Label* header = f.Label11().at(4);
     if (header) {
         in.shownDateLine = header->caption();
     }
     const LapTitleTexts t = lapTitleTexts(in);
 
     g_Lap_Cmp_Index = t.cmpIndex;
-    closingSetCaption(f.Label25, 30, t.title);
+    closingSetCaption(f.Label25(), 30, t.title);
     const std::pair<int, const std::optional<QString>*> cells[] = {
         {12, &t.refHeading}, {13, &t.cmpNumber},   {17, &t.cmpDate},
         {18, &t.refDate},    {11, &t.keptLapTime}, {10, &t.keptSpeed}};
     for (const auto& [index, text] : cells) {
         if (*text) {
-            closingSetCaption(f.Label25, index, **text);
+            closingSetCaption(f.Label25(), index, **text);
         }
     }
     if (t.clearAverages) {
-        closingSetCaption(f.Label25, 0, QString());
-        closingSetCaption(f.Label25, 4, QString());
+        closingSetCaption(f.Label25(), 0, QString());
+        closingSetCaption(f.Label25(), 4, QString());
         Label39->setCaption(QString());
     } else if (g_Cmp_Count != 0 && t.cmpIndex >= 0 && t.cmpIndex <= 10) {
-        shell::skipOnFailure([&] { closingComparedAverages(f, t.cmpIndex); });
+        shell::skipOnFailure([&] { closingComparedAverages(f, *this, t.cmpIndex); });
     }
     // Without the patient header's date line there is no line to extend.
     if (header && t.dateLine) {
-        closingSetCaption(f.Label25, 31, *t.dateLine);
+        closingSetCaption(f.Label25(), 31, *t.dateLine);
     }
-    closingMinuteAxis(f, run);
+    closingMinuteAxis(f, *this, run);
 }
 
 void graphs::EvaluationPages::lapStandardValues(LapRun& /*run*/) {
     const std::array<QString, 3> captions =
         lapStandardCaptions(g_Std_Lap_Time, g_Std_Speed_Mmin, g_Std_Speed_Kmh);
-    closingSetCaption(f.Label25, 82, captions[0]);
-    closingSetCaption(f.Label25, 3, captions[1]);
-    closingSetCaption(f.Label25, 29, captions[2]);
+    closingSetCaption(f.Label25(), 82, captions[0]);
+    closingSetCaption(f.Label25(), 3, captions[1]);
+    closingSetCaption(f.Label25(), 29, captions[2]);
 }

@@ -18,7 +18,6 @@
 #include "graphs/LapRun.h"
 #include "graphs/LapSpeedScale.h"
 #include "mainwindow/CompareGlobals.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
 #include "store/ParamGlobals.h"
@@ -36,7 +35,7 @@ using LapLengths = std::array<std::optional<int>, 31>;
 // One run of the comparison: the surface, the walk and, for speeds, the scale and the shown
 // test's lap lengths.
 struct LapCmpPass {
-    Form2& f;
+    graphs::EvaluationPages& e;
     VSDraw& g;
     graphs::LapRun& run;
     int walkSeconds = 0;
@@ -61,20 +60,20 @@ void lapCmpShow(platform::ControlArray<platform::Label>& labels, int index, bool
     shell::skipOnFailure([&] { labels[index].setVisible(shown); });
 }
 
-void lapCmpEnable(Form2& f, int index, bool enabled) {
-    shell::skipOnFailure([&] { f.evaluation().Command17[index].setEnabled(enabled); });
+void lapCmpEnable(graphs::EvaluationPages& e, int index, bool enabled) {
+    shell::skipOnFailure([&] { e.Command17[index].setEnabled(enabled); });
 }
 
 // The lap-time axis captions for lap times, the speed axis captions for speeds.
-void lapCmpPageSetUp(Form2& f, bool speeds) {
-    lapCmpEnable(f, 22, speeds);
-    lapCmpEnable(f, 1, !speeds);
-    lapCmpEnable(f, 2, !speeds);
+void lapCmpPageSetUp(graphs::EvaluationPages& e, bool speeds) {
+    lapCmpEnable(e, 22, speeds);
+    lapCmpEnable(e, 1, !speeds);
+    lapCmpEnable(e, 2, !speeds);
     for (int i = 71; i <= 81; ++i) {
-        lapCmpShow(f.evaluation().Label18, i, speeds);
+        lapCmpShow(e.Label18, i, speeds);
     }
     for (int i = 2; i <= 12; ++i) {
-        lapCmpShow(f.evaluation().Label18, i, !speeds);
+        lapCmpShow(e.Label18, i, !speeds);
     }
 }
 
@@ -239,25 +238,25 @@ void lapCmpSpeedScale(LapCmpPass& p) {
     p.scaleTop = scale.top;
     const QStringList captions = graphs::lapSpeedCaptions(scale);
     for (int i = 0; i < captions.size(); ++i) {
-        shell::skipOnFailure([&] { p.f.evaluation().Label18[71 + i].setCaption(captions.at(i)); });
+        shell::skipOnFailure([&] { p.e.Label18[71 + i].setCaption(captions.at(i)); });
     }
     shell::skipOnFailure([&] {
-        p.f.evaluation().Label18[81].setCaption(p.metresPerMinute ? QStringLiteral("分速 (m)")
-                                                                  : QStringLiteral("時速 (Km)"));
+        p.e.Label18[81].setCaption(p.metresPerMinute ? QStringLiteral("分速 (m)")
+                                                     : QStringLiteral("時速 (Km)"));
     });
 }
 
 }  // namespace
 
 void graphs::EvaluationPages::lapCompareGraphs(LapRun& run) {
-    LapCmpPass p{f, VSDraw6[3], run};
+    LapCmpPass p{*this, VSDraw6[3], run};
     p.g.setAction(Drawing::BeginDrawing);
     run.Lap_New_Segment.fill(0);
     run.Ref_New_Segment.fill(0);
     p.walkSeconds = graphs::lapWalkSeconds(g_Walk_Minutes);
     p.speeds = g_Lap_Display_Mode != 1;
     p.metresPerMinute = g_Lap_Speed_Unit != 0;
-    lapCmpPageSetUp(f, p.speeds);
+    lapCmpPageSetUp(*this, p.speeds);
     if (p.speeds) {
         for (int k = 0; k < kLapCount; ++k) {
             shell::skipOnFailure(

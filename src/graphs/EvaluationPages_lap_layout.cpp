@@ -1,8 +1,8 @@
 #include <QString>
 #include <utility>
 
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/Form2.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
 
@@ -71,13 +71,13 @@ platform::Label& lapPageLabel(platform::ControlArray<platform::Label>& labels, i
 }  // namespace
 
 void graphs::EvaluationPages::makeLapPage() {
-    QWidget* page = f.SSTab2->page(1);
+    QWidget* page = SSTab2->page(1);
     using platform::Label;
 
     Frame45[6].setGeometryTwips(kLapFrameLeft, kLapFrameTop, kLapFrameWidth, kLapFrameHeight);
     Frame45[6].lower();
 
-    Label& title = lapPageLabel(f.Label25, 30, page);
+    Label& title = lapPageLabel(f.Label25(), 30, page);
     f.moveInto(title, page);
     title.setAlignment(Label::AlignCenter);
     title.setCaption(QStringLiteral("ラップタイム推移グラフ"));
@@ -88,9 +88,9 @@ void graphs::EvaluationPages::makeLapPage() {
     graph->setBorderStyle(platform::VSDraw::FixedSingle);
     VSDraw6.add(3, graph);
     const int bottom = kLapGraphTop + kLapGraphHeight;
-    f.moveInto(f.VSDraw7[2], page);
-    f.VSDraw7[2].setGeometryTwips(kLapGraphLeft, bottom + 15, kLapGraphWidth, kLapStripHeight);
-    f.VSDraw7[2].setVisible(true);
+    f.moveInto(f.VSDraw7()[2], page);
+    f.VSDraw7()[2].setGeometryTwips(kLapGraphLeft, bottom + 15, kLapGraphWidth, kLapStripHeight);
+    f.VSDraw7()[2].setVisible(true);
 
     // Tick d + 2 stands level with d ninths of the graph's height, counted from the bottom.
     for (int d = 0; d <= 9; ++d) {
@@ -125,7 +125,7 @@ void graphs::EvaluationPages::makeLapPage() {
     walk.setCaption(QStringLiteral("歩行時間(分)"));
     walk.setAlignment(Label::AlignCenter);
     walk.setGeometryTwips(kLapGraphLeft, under, kLapGraphWidth, kLapCaptionHeight);
-    Label& dateLine = lapPageLabel(f.Label25, 31, page);
+    Label& dateLine = lapPageLabel(f.Label25(), 31, page);
     f.moveInto(dateLine, page);
     dateLine.setGeometryTwips(kLapGraphLeft, under + 270, kLapGraphWidth, kLapCaptionHeight);
 
@@ -158,7 +158,7 @@ void graphs::EvaluationPages::makeLapPage() {
     }
 
     for (const auto& [index, row, column] : kLapNotes) {
-        Label& note = index < 0 ? *Label39 : lapPageLabel(f.Label25, index, page);
+        Label& note = index < 0 ? *Label39 : lapPageLabel(f.Label25(), index, page);
         f.moveInto(note, page);
         const int top = kLapNotesTop + row * kLapNotesPitch;
         const int left = kLapTableLeft + column * kLapBlockPitch;
@@ -167,10 +167,10 @@ void graphs::EvaluationPages::makeLapPage() {
     }
     // The compared test's number and the dates follow their headings on the same rows.
     for (const auto& [heading, date] : {std::pair{12, 18}, std::pair{13, 17}}) {
-        f.Label25[heading].setWidthTwips(kLapRefLabelWidth);
-        Label& line = lapPageLabel(f.Label25, date, page);
+        f.Label25()[heading].setWidthTwips(kLapRefLabelWidth);
+        Label& line = lapPageLabel(f.Label25(), date, page);
         f.moveInto(line, page);
-        line.setGeometryTwips(kLapTableLeft + kLapRefLabelWidth, f.Label25[heading].topTwips(),
+        line.setGeometryTwips(kLapTableLeft + kLapRefLabelWidth, f.Label25()[heading].topTwips(),
                               2 * kLapBlockPitch - kLapRefLabelWidth, kLapCaptionHeight);
     }
     Label36->setVisible(false);

@@ -7,11 +7,11 @@
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/LapPlotRules.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapSpeedScale.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
 #include "store/ParamGlobals.h"
@@ -37,16 +37,16 @@ void ownLapEnable(const platform::ControlArray<T>& controls, int index, bool on)
     }
 }
 
-void ownLapShowLabels(const Form2& f, int first, int last, bool shown) {
+void ownLapShowLabels(graphs::EvaluationPages& e, int first, int last, bool shown) {
     for (int k = first; k <= last; ++k) {
-        if (platform::Label* label = f.evaluation().Label18.at(k)) {
+        if (platform::Label* label = e.Label18.at(k)) {
             label->setVisible(shown);
         }
     }
 }
 
-void ownLapCaption(const Form2& f, int index, const QString& caption) {
-    if (platform::Label* label = f.evaluation().Label18.at(index)) {
+void ownLapCaption(graphs::EvaluationPages& e, int index, const QString& caption) {
+    if (platform::Label* label = e.Label18.at(index)) {
         label->setCaption(caption);
     }
 }
@@ -65,21 +65,22 @@ void ownLapLine(platform::VSDraw& graph, const std::vector<graphs::LapPlotPoint>
     }
 }
 
-void ownLapTimeControls(Form2& f, bool lapTimesShown) {
-    ownLapEnable(f.evaluation().Command17, 22, lapTimesShown);
-    ownLapShowLabels(f, kOwnLapTimeTicksFirst, kOwnLapTimeTicksLast, lapTimesShown);
-    ownLapEnable(f.evaluation().Command17, 1, lapTimesShown);
-    ownLapEnable(f.evaluation().Command17, 2, lapTimesShown);
-    ownLapEnable(f.Label25, 0, lapTimesShown);
-    ownLapEnable(f.Label25, 82, lapTimesShown);
+void ownLapTimeControls(graphs::EvaluationFrame& f, graphs::EvaluationPages& e,
+                        bool lapTimesShown) {
+    ownLapEnable(e.Command17, 22, lapTimesShown);
+    ownLapShowLabels(e, kOwnLapTimeTicksFirst, kOwnLapTimeTicksLast, lapTimesShown);
+    ownLapEnable(e.Command17, 1, lapTimesShown);
+    ownLapEnable(e.Command17, 2, lapTimesShown);
+    ownLapEnable(f.Label25(), 0, lapTimesShown);
+    ownLapEnable(f.Label25(), 82, lapTimesShown);
     const bool speedsShown = !lapTimesShown || g_Lap_Dual_Display == 1;
-    ownLapEnable(f.Label25, 4, speedsShown);
-    ownLapEnable(f.Label25, 3, speedsShown);
+    ownLapEnable(f.Label25(), 4, speedsShown);
+    ownLapEnable(f.Label25(), 3, speedsShown);
 }
 
-void ownLapSpeedControls(Form2& f, bool shown) {
-    ownLapEnable(f.evaluation().Command17, 22, shown);
-    ownLapShowLabels(f, kOwnLapSpeedTicksFirst, kOwnLapSpeedUnit, shown);
+void ownLapSpeedControls(graphs::EvaluationPages& e, bool shown) {
+    ownLapEnable(e.Command17, 22, shown);
+    ownLapShowLabels(e, kOwnLapSpeedTicksFirst, kOwnLapSpeedUnit, shown);
 }
 
 }  // namespace
@@ -114,11 +115,11 @@ void graphs::EvaluationPages::lapTimeGraph(LapRun& run) {
                                  p.y + halfHeight);
         });
     }
-    ownLapTimeControls(f, true);
+    ownLapTimeControls(f, *this, true);
 }
 
 void graphs::EvaluationPages::lapTimeControlsOff() {
-    ownLapTimeControls(f, false);
+    ownLapTimeControls(f, *this, false);
 }
 
 void graphs::EvaluationPages::lapSpeedGraph(LapRun& run) {
@@ -126,11 +127,11 @@ void graphs::EvaluationPages::lapSpeedGraph(LapRun& run) {
     double& fastest = metresPerMinute ? run.Lap_Mmin_Max : run.Lap_Kmh_Max;
     const LapSpeedScale scale = lapSpeedScale(fastest, metresPerMinute);
     fastest = scale.top;
-    ownLapCaption(f, kOwnLapSpeedUnit,
+    ownLapCaption(*this, kOwnLapSpeedUnit,
                   metresPerMinute ? QStringLiteral("分速 (m)") : QStringLiteral("時速 (Km)"));
     const QStringList captions = lapSpeedCaptions(scale);
     for (int k = 0; k < captions.size(); ++k) {
-        ownLapCaption(f, kOwnLapSpeedTicksFirst + k, captions[k]);
+        ownLapCaption(*this, kOwnLapSpeedTicksFirst + k, captions[k]);
     }
     const double standardHeight = lapStandardSpeedHeight(
         run.Lap_Axis_Top, metresPerMinute ? g_Std_Speed_Mmin : g_Std_Speed_Kmh, scale.top);
@@ -159,9 +160,9 @@ void graphs::EvaluationPages::lapSpeedGraph(LapRun& run) {
                                         kOwnLapOvalRadius, kOwnLapOvalRadius);
         });
     }
-    ownLapSpeedControls(f, true);
+    ownLapSpeedControls(*this, true);
 }
 
 void graphs::EvaluationPages::lapSpeedControlsOff() {
-    ownLapSpeedControls(f, false);
+    ownLapSpeedControls(*this, false);
 }

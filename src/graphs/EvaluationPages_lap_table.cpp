@@ -8,11 +8,11 @@
 #include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
 #include "mainwindow/CompareGlobals.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
@@ -68,10 +68,10 @@ void lapTableGrid(platform::VSDraw& graph, graphs::LapRun& run) {
 
 // Without a comparison the shown test's laps also give the average lap time and, unless the
 // record holds a walking distance, the distance field.
-void lapTableOwnTotals(Form2& f, graphs::LapRun& run, int i) {
+void lapTableOwnTotals(graphs::EvaluationFrame& f, graphs::LapRun& run, int i) {
     run.Lap_Sec_Total += run.Lap_Sec[i];
     shell::skipOnFailure(
-        [&] { f.Label25[0].setCaption(graphs::averageLapTimeText(run.Lap_Sec_Total, i + 1)); });
+        [&] { f.Label25()[0].setCaption(graphs::averageLapTimeText(run.Lap_Sec_Total, i + 1)); });
     if (const std::optional<int> length = mainwindow::wholeNumber16(g_Lap_Length)) {
         run.Lap_Distance = (i + 1) * *length;
     }
@@ -87,18 +87,19 @@ void lapTableOwnTotals(Form2& f, graphs::LapRun& run, int i) {
     });
 }
 
-void lapTableCaption(Form2& f, int index, const QString& caption) {
-    shell::skipOnFailure([&] { f.evaluation().Label76[index].setCaption(caption); });
+void lapTableCaption(graphs::EvaluationPages& e, int index, const QString& caption) {
+    shell::skipOnFailure([&] { e.Label76[index].setCaption(caption); });
 }
 
-void lapTableSpeeds(Form2& f, graphs::LapRun& run, int i, int length) {
+void lapTableSpeeds(graphs::EvaluationFrame& f, graphs::EvaluationPages& e, graphs::LapRun& run,
+                    int i, int length) {
     run.Lap_Mmin = static_cast<double>(length) / run.Lap_Sec[i] * 60;
     run.Lap_Mmin_Sum += run.Lap_Mmin;
     if (g_Lap_Calc_On_Open == 1) {
         shell::skipOnFailure(
-            [&] { f.Label25[5].setCaption(graphs::averageMminText(run.Lap_Mmin_Sum, i + 1)); });
+            [&] { f.Label25()[5].setCaption(graphs::averageMminText(run.Lap_Mmin_Sum, i + 1)); });
     }
-    lapTableCaption(f, 30 + i, graphs::lapMminText(run.Lap_Mmin));
+    lapTableCaption(e, 30 + i, graphs::lapMminText(run.Lap_Mmin));
     run.Lap_Mmin_List[i] = mainwindow::fixedText(run.Lap_Mmin, 1).toDouble();
     if (run.Lap_Mmin_List[i] > run.Lap_Mmin_Max) {
         run.Lap_Mmin_Max = run.Lap_Mmin_List[i];
@@ -107,11 +108,11 @@ void lapTableSpeeds(Form2& f, graphs::LapRun& run, int i, int length) {
     run.Lap_Kmh = run.Lap_Mmin * 60 / 1000;
     run.Lap_Kmh_Sum += run.Lap_Kmh;
     const QString kmhAverage = graphs::averageKmhText(run.Lap_Kmh_Sum, i + 1);
-    shell::skipOnFailure([&] { f.Label25[6].setCaption(kmhAverage); });
+    shell::skipOnFailure([&] { f.Label25()[6].setCaption(kmhAverage); });
     if (g_Lap_Calc_On_Open == 1) {
-        f.evaluation().Label36->setCaption(kmhAverage);
+        e.Label36->setCaption(kmhAverage);
     }
-    lapTableCaption(f, 60 + i, graphs::lapKmhText(run.Lap_Kmh));
+    lapTableCaption(e, 60 + i, graphs::lapKmhText(run.Lap_Kmh));
     run.Lap_Kmh_List[i] = mainwindow::fixedText(run.Lap_Kmh, 2).toDouble();
     if (run.Lap_Kmh_List[i] > run.Lap_Kmh_Max) {
         run.Lap_Kmh_Max = run.Lap_Kmh_List[i];
@@ -122,15 +123,15 @@ void lapTableSpeeds(Form2& f, graphs::LapRun& run, int i, int length) {
 
 void graphs::EvaluationPages::lapOpening(LapRun& /*run*/) {
     Label39->setCaption(QString());
-    shell::skipOnFailure([&] { f.Label25[5].setCaption(lapTableMminHeading()); });
-    shell::skipOnFailure([&] { f.Label25[6].setCaption(lapTableKmhHeading()); });
-    shell::skipOnFailure([&] { f.Label25[0].setCaption(QStringLiteral("平均ラップタイム：")); });
+    shell::skipOnFailure([&] { f.Label25()[5].setCaption(lapTableMminHeading()); });
+    shell::skipOnFailure([&] { f.Label25()[6].setCaption(lapTableKmhHeading()); });
+    shell::skipOnFailure([&] { f.Label25()[0].setCaption(QStringLiteral("平均ラップタイム：")); });
     Module1::Graph_Colour_Set();
     const std::uint32_t captions = live::paletteColour(g_Graph_Color_36);
     for (const int k : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 82}) {
         shell::skipOnFailure([&] { Label18[k].setForeColor(captions); });
     }
-    shell::skipOnFailure([&] { f.Label25[31].setCaption(f.Label11[4].caption()); });
+    shell::skipOnFailure([&] { f.Label25()[31].setCaption(f.Label11()[4].caption()); });
 }
 
 void graphs::EvaluationPages::lapAxisSurface(LapRun& run) {
@@ -182,8 +183,8 @@ void graphs::EvaluationPages::lapFirstLoop(LapRun& run) {
         if (run.Lap_Sec[i] == 0) {
             run.Lap_Mmin = 0;
             run.Lap_Kmh = 0;
-            lapTableCaption(f, 30 + i, QString());
-            lapTableCaption(f, 60 + i, QString());
+            lapTableCaption(*this, 30 + i, QString());
+            lapTableCaption(*this, 60 + i, QString());
             run.Lap_New_Segment[i] = 1;
             continue;
         }
@@ -192,6 +193,6 @@ void graphs::EvaluationPages::lapFirstLoop(LapRun& run) {
                 length = *shown;
             }
         });
-        lapTableSpeeds(f, run, i, length);
+        lapTableSpeeds(f, *this, run, i, length);
     }
 }

@@ -1,8 +1,8 @@
 #include <QString>
 
 #include "common/EvalAxisSteps.h"
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
 namespace {
@@ -54,7 +54,7 @@ platform::Label* recoveryLabel(QWidget* parent, const QString& caption, int left
 }  // namespace
 
 void graphs::EvaluationPages::makeRecoveryPage() {
-    QWidget* page = f.SSTab2->page(3);
+    QWidget* page = SSTab2->page(3);
     auto* frame = new platform::Frame(page);
     frame->setGeometryTwips(kRecoveryFrameLeft, kRecoveryFrameTop, kRecoveryFrameWidth,
                             kRecoveryFrameHeight);
@@ -79,7 +79,7 @@ void graphs::EvaluationPages::makeRecoveryPage() {
     auto* strip = new platform::VSDraw(frame);
     strip->setGeometryTwips(kRecoveryGraphLeft, kRecoveryGraphTop + kRecoveryGraphHeight,
                             kRecoveryGraphWidth, kRecoveryStripHeight);
-    f.VSDraw7.add(6, strip);
+    f.VSDraw7().add(6, strip);
     const int bottom = kRecoveryGraphTop + kRecoveryGraphHeight;
     Label18.add(85, recoveryLabel(frame, QStringLiteral("検査回数"),
                                   kRecoveryGraphLeft + (kRecoveryGraphWidth - 1200) / 2,
@@ -131,7 +131,7 @@ void graphs::EvaluationPages::makeRecoveryPage() {
             auto* cell = recoveryLabel(table, QString(), column.left, top, column.width,
                                        kRecoveryCellHeight, centre);
             cell->setBorderStyle(platform::Label::FixedSingle);
-            f.Label25.add(column.firstCell + i, cell);
+            f.Label25().add(column.firstCell + i, cell);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "common/TrendGlobals.h"
 #include "graphs/CompareSlots.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/RecoveryText.h"
@@ -34,25 +35,23 @@ std::uint32_t recoveryEntry(const QString& entry) {
     return live::paletteColour(entry);
 }
 
-void recoveryColours(Form2& f) {
+void recoveryColours(graphs::EvaluationPages& e) {
     for (int i = 0; i < graphs::kRecoverySlots; ++i) {
-        shell::skipOnFailure(
-            [&] { f.evaluation().Label21[40 + i].setBackColor(graphs::compareSlotSwatch(i)); });
+        shell::skipOnFailure([&] { e.Label21[40 + i].setBackColor(graphs::compareSlotSwatch(i)); });
     }
     const std::uint32_t captions = recoveryEntry(g_Graph_Color_36);
     for (int i = 2; i <= 11; ++i) {
-        shell::skipOnFailure([&] { f.evaluation().Label72[i].setForeColor(captions); });
+        shell::skipOnFailure([&] { e.Label72[i].setForeColor(captions); });
     }
     for (const int i : {13, 85}) {
-        shell::skipOnFailure([&] { f.evaluation().Label18[i].setForeColor(captions); });
+        shell::skipOnFailure([&] { e.Label18[i].setForeColor(captions); });
     }
 }
 
 // The time axis runs from 0 s at the bottom edge to the tick-9 caption's time at the top.
-int recoveryExtents(Form2& f, platform::VSDraw& graph) {
+int recoveryExtents(graphs::EvaluationPages& e, platform::VSDraw& graph) {
     int end = 0;
-    shell::skipOnFailure(
-        [&] { end = graphs::tickCaptionSeconds(f.evaluation().Label72[11].caption()); });
+    shell::skipOnFailure([&] { end = graphs::tickCaptionSeconds(e.Label72[11].caption()); });
     graph.setScaleHeight(end);
     const int height = static_cast<int>(graph.scaleHeight());
     graph.setScaleWidth(kRecoveryGraphScaleWidth);
@@ -97,19 +96,19 @@ void recoveryGrid(platform::VSDraw& graph) {
 }
 
 // Slot 0 is the shown test, taken from its result captions on every run.
-void recoveryShownTest(Form2& f) {
+void recoveryShownTest(graphs::EvaluationFrame& f) {
     shell::skipOnFailure(
-        [&] { g_Hist_Test_Date[0] = f.Label11[4].caption().trimmed().mid(6).trimmed(); });
+        [&] { g_Hist_Test_Date[0] = f.Label11()[4].caption().trimmed().mid(6).trimmed(); });
     const std::pair<std::array<QString, 31>*, int> results[] = {{&g_Hist_Spo2_Recovery, 19},
                                                                 {&g_Hist_Pulse_Recovery, 20},
                                                                 {&g_Hist_Spo2_Ref_Pair, 34},
                                                                 {&g_Hist_Pulse_Ref_Pair, 35}};
     for (const auto& [array, label] : results) {
-        shell::skipOnFailure([&] { (*array)[0] = f.Label17[label].caption().trimmed(); });
+        shell::skipOnFailure([&] { (*array)[0] = f.Label17()[label].caption().trimmed(); });
     }
 }
 
-void recoveryTable(Form2& f, const graphs::RecoveryTimeValues& values) {
+void recoveryTable(graphs::EvaluationFrame& f, const graphs::RecoveryTimeValues& values) {
     for (int i = 0; i < graphs::kRecoverySlots; ++i) {
         const graphs::RecoveryRow& row = values.rows.at(std::size_t(i));
         const std::pair<int, const QString*> cells[] = {{52 + i, &row.date},
@@ -118,7 +117,7 @@ void recoveryTable(Form2& f, const graphs::RecoveryTimeValues& values) {
                                                         {72 + i, &row.pulseTime},
                                                         {32 + i, &row.pulsePair}};
         for (const auto& [index, text] : cells) {
-            shell::skipOnFailure([&] { f.Label25[index].setCaption(*text); });
+            shell::skipOnFailure([&] { f.Label25()[index].setCaption(*text); });
         }
     }
 }
@@ -169,13 +168,13 @@ void Module1::History_Time_Graph() {
 
 void graphs::EvaluationPages::History_Time_Graph() {
     Module1::Graph_Colour_Set();
-    recoveryColours(f);
+    recoveryColours(*this);
     platform::VSDraw* graph = &VSDraw6[0];
     graph->setAction(platform::Drawing::BeginDrawing);
     graph->setPenColor(kRecoveryGraphGrey);
     graph->setDrawMode(1);
     graph->setPenWidth(0);
-    const int height = recoveryExtents(f, *graph);
+    const int height = recoveryExtents(*this, *graph);
     recoveryRestLine(*graph, height);
     recoveryGrid(*graph);
     shell::skipOnFailure([&] {
@@ -199,6 +198,6 @@ void graphs::EvaluationPages::History_Time_Graph() {
         graph->setPenColor(recoveryEntry(g_Graph_Color_31));
         recoverySeries(*graph, values.pulse, RecoveryMark::Box, height);
     }
-    graphs::drawTestNumbers(f.VSDraw7[6], 10);
+    graphs::drawTestNumbers(f.VSDraw7()[6], 10);
     recoveryColumnMarks(*graph);
 }

@@ -10,6 +10,7 @@
 #include "common/TrendGlobals.h"
 #include "graphs/CompareSlots.h"
 #include "graphs/EvalGraphGlobals.h"
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "mainwindow/CompareGlobals.h"
@@ -140,14 +141,14 @@ graphs::RefDistanceTexts refGraphTexts() {
     return texts;
 }
 
-void refGraphFillTable(Form2& f, const graphs::RefDistanceTable& table) {
+void refGraphFillTable(graphs::EvaluationFrame& f, const graphs::RefDistanceTable& table) {
     for (int i = 0; i < kRefDistanceSlots; ++i) {
         const graphs::RefDistanceRow& row = table.rows[i];
         const std::pair<int, const QString*> cells[] = {{103, &row.date},       {93, &row.walk},
                                                         {83, &row.achievement}, {113, &row.ref},
                                                         {123, &row.perMinute},  {19, &row.perHour}};
         for (const auto& [first, caption] : cells) {
-            shell::skipOnFailure([&] { f.Label25[first + i].setCaption(*caption); });
+            shell::skipOnFailure([&] { f.Label25()[first + i].setCaption(*caption); });
         }
     }
 }
@@ -194,7 +195,7 @@ void graphs::EvaluationPages::History_RefDistance_Graph() {
     refGraphGrid(graph);
 
     shell::skipOnFailure(
-        [&] { g_Hist_Test_Date[0] = f.Label11[4].caption().trimmed().mid(6).trimmed(); });
+        [&] { g_Hist_Test_Date[0] = f.Label11()[4].caption().trimmed().mid(6).trimmed(); });
     shell::skipOnFailure([&] {
         const auto& results = launcher::Label17();
         g_Hist_Walk_Dist[0] = results[40].caption().trimmed();
@@ -209,6 +210,6 @@ void graphs::EvaluationPages::History_RefDistance_Graph() {
     graph.setAction(platform::Drawing::EndDrawing);
     graph.drawLine(0, 0, 0, 0);
     refGraphRefSeries(graph, table, height);
-    shell::skipOnFailure([&] { graphs::drawTestNumbers(f.VSDraw7[5], 0); });
+    shell::skipOnFailure([&] { graphs::drawTestNumbers(f.VSDraw7()[5], 0); });
     refGraphFoot(graph, height);
 }

@@ -4,7 +4,6 @@
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
-#include "mainwindow/Form2.h"
 #include "platform/VSDraw.h"
 
 using shell::skipOnFailure;

@@ -3,11 +3,11 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/EvaluationCaptions.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -29,9 +29,9 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
         g_Tab_Click_Skip = 0;
         return;
     }
-    const int page = f.SSTab2->tab();
+    const int page = SSTab2->tab();
     if (page == kApnoeaPage) {
-        f.SSTab2->setTab(Eval_Last_Tab);
+        SSTab2->setTab(Eval_Last_Tab);
         platform::Beep();
         return;
     }
@@ -42,9 +42,9 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
     Eval_Last_Tab = page;
 
     if (page == kComparisonPage) {
-        if (g_Walk_Graph_Made == 0 || !f.Label65[0].enabled()) {
+        if (g_Walk_Graph_Made == 0 || !f.Label65()[0].enabled()) {
             platform::Beep();
-            f.setMousePointer(platform::Form::DefaultPointer);
+            f.window().setMousePointer(platform::Form::DefaultPointer);
             return;
         }
         if (g_Walk_Stop_Mode == 1 && g_Walk_Stop_Sample != 0) {
@@ -59,11 +59,11 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
             platform::Beep();
             box.showForm(true);
             platform::DoEvents();
-            f.SSTab2->setTab(kDistancePage);
-            f.setMousePointer(platform::Form::DefaultPointer);
+            SSTab2->setTab(kDistancePage);
+            f.window().setMousePointer(platform::Form::DefaultPointer);
             return;
         }
-        emit f.Label65[0].Click();
+        emit f.Label65()[0].Click();
         platform::DoEvents();
         // Hidden and shown again so the grid repaints after the list was filled.
         f.compare().vsFlexGrid1->setVisible(false);
@@ -79,8 +79,8 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
             Frame8[i].setVisible(false);
         }
         // The test-data page's opened frames fold back to the height their "▼" takes as folded.
-        f.Frame48[0].setHeightTwips(f.Frame19[1].heightTwips());
-        f.Frame24[5].setHeightTwips(f.Frame19[1].heightTwips());
+        f.Frame48()[0].setHeightTwips(f.Frame19()[1].heightTwips());
+        f.Frame24()[5].setHeightTwips(f.Frame19()[1].heightTwips());
     }
     if (page == kTargetPage) {
         graphs::redrawAreaPage();
@@ -92,10 +92,10 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
 void graphs::EvaluationPages::Evaluation_Captions_Set() {
     for (int page = 0; page <= 6; ++page) {
         g_Tab_Click_Skip = 1;
-        f.SSTab2->setTab(page);
-        f.SSTab2->setTabCaption(page, mainwindow::evaluationCaption(page, g_Long_Rec_Entry != 0));
+        SSTab2->setTab(page);
+        SSTab2->setTabCaption(page, mainwindow::evaluationCaption(page, g_Long_Rec_Entry != 0));
     }
     if (g_Long_Rec_Entry == 0) {
-        f.SSTab2->setTab(0);
+        SSTab2->setTab(0);
     }
 }

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
 namespace {
@@ -148,7 +147,7 @@ void targetPlaceGraph(platform::ControlArray<platform::VSDraw>& graphs, int inde
 }  // namespace
 
 void graphs::EvaluationPages::makeTargetPage() {
-    QWidget* page = f.SSTab2->page(5);
+    QWidget* page = SSTab2->page(5);
     targetPlaceFrame(Frame45, 11, page, kTargetSpo2Side);
     targetPlaceFrame(Frame45, 12, page, kTargetPulseSide);
     targetPlaceGraph(VSDraw6, 4, page, kTargetSpo2Side);

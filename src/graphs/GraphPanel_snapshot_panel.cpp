@@ -1,3 +1,4 @@
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 
@@ -31,7 +32,7 @@ void graphs::GraphPanel::makeSnapshotPanel() {
     // The axis strips of the minute chart and the test-number chart; hidden until their charts
     // stand beside them.
     for (const int k : {2, 5}) {
-        auto* strip = new platform::VSDraw(f.SSTab2->page(1));
+        auto* strip = new platform::VSDraw(f.evaluation().SSTab2->page(1));
         strip->setVisible(false);
         f.VSDraw7.add(k, strip);
     }

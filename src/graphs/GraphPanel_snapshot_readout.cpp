@@ -1,6 +1,7 @@
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/SnapshotReadout.h"
@@ -36,7 +37,7 @@ constexpr int kSnapLineBox[] = {1, 2, 0};
 }  // namespace
 
 void graphs::GraphPanel::makeSnapshotReadout() {
-    QWidget* page = f.SSTab2->page(2);
+    QWidget* page = f.evaluation().SSTab2->page(2);
     for (const auto& [index, caption, left, top, width] : kSnapLabels) {
         auto* label = new platform::Label(page);
         label->setCaption(QString::fromUtf8(caption));

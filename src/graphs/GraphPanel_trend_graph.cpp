@@ -10,6 +10,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/ShownTrendSeries.h"
 #include "graphs/TrendGraphFrame.h"
@@ -56,7 +57,7 @@ void trendComparisonWindow(Form2& f) {
     in.windowSamples = g_Window_Samples;
     in.maxSampleCount = g_Max_Sample_Count;
     in.multiSelect = g_Multi_Select != 0;
-    in.comparisonTabShown = f.SSTab2->tab() == kTrendComparisonTab;
+    in.comparisonTabShown = f.evaluation().SSTab2->tab() == kTrendComparisonTab;
     const bool past = graphs::recoveryPastWindow(in);
     if (past) {
         Module1::Sample_Count_Calc();

@@ -7,6 +7,7 @@
 #include "live/RtImportPanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2CompareFrame.h"
+#include "mainwindow/Form2EvaluationFrame.h"
 #include "mainwindow/Form2HistoryFrame.h"
 #include "mainwindow/Form2ReceptionFrame.h"
 #include "mainwindow/Form2RtImportFrame.h"
@@ -28,12 +29,14 @@ Form2::Form2() {
     m_HistoryFrame = std::make_unique<mainwindow::Form2HistoryFrame>(*this);
     m_History = std::make_unique<mainwindow::HistoryPage>(*m_HistoryFrame);
     m_TestData = std::make_unique<mainwindow::TestDataPage>(*this);
-    m_Evaluation = std::make_unique<graphs::EvaluationPages>(*this);
+    m_EvaluationFrame = std::make_unique<mainwindow::Form2EvaluationFrame>(*this);
+    m_Evaluation = std::make_unique<graphs::EvaluationPages>(*m_EvaluationFrame);
     m_Graph = std::make_unique<graphs::GraphPanel>(*this);
     makeStoreHandlersControls();
     connectStoreHandlers();
     makeEntryFieldsControls();
     m_TestData->layoutEntryFields();
+    m_Evaluation->connectPageTabs();
     makeTabHandlersControls();
     connectTabHandlers();
     makeMenuBarControls();

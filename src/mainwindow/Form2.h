@@ -19,6 +19,7 @@ struct LabelWrite;
 struct PublishInput;
 }  // namespace analysis
 namespace graphs {
+class EvaluationFrame;
 class EvaluationPages;
 class GraphPanel;
 }  // namespace graphs
@@ -109,8 +110,6 @@ public:
     // pop-up frames, the graphs and the elastic resizer.
     platform::ControlArray<platform::SSPanel> SSPanel10;
     platform::SSTab* SSTab1 = nullptr;
-    // The seven evaluation pages exist from the start: controls go on them as they are made.
-    platform::SSTab* SSTab2 = nullptr;
     platform::SSTab* SSTab4 = nullptr;
     platform::VSDraw* VSDraw1 = nullptr;
     platform::VSDraw* VSDraw2 = nullptr;
@@ -182,11 +181,10 @@ public:
     platform::ControlArray<platform::Label> Label59;
 
     // Captions and frames the last stretches of the parameter loader set: the lap-page titles,
-    // the phase captions and the walking-distance frame with the reference labels.
+    // the phase captions and the walking-distance frame.
     platform::ControlArray<platform::SSPanel> SSPanel15;
     platform::ControlArray<platform::Label> Label15;
     platform::ControlArray<platform::Frame> Frame46;
-    platform::ControlArray<platform::Label> Label40;
 
 public:
     // The stored tests: the frames of the history page, the graph page's save button and the
@@ -505,6 +503,7 @@ private:
 private:
     std::unique_ptr<mainwindow::CompareFrame> m_CompareFrame;
     std::unique_ptr<mainwindow::ComparePanel> m_Compare;
+    std::unique_ptr<graphs::EvaluationFrame> m_EvaluationFrame;
     std::unique_ptr<graphs::EvaluationPages> m_Evaluation;
     std::unique_ptr<graphs::GraphPanel> m_Graph;
 };

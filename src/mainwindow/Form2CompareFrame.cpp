@@ -1,5 +1,6 @@
 #include "mainwindow/Form2CompareFrame.h"
 
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 
@@ -32,7 +33,7 @@ TestDataPage& Form2CompareFrame::testData() {
 }
 
 platform::SSTab* Form2CompareFrame::SSTab2() {
-    return f.SSTab2;
+    return f.evaluation().SSTab2;
 }
 
 platform::Frame* Form2CompareFrame::Frame15() {

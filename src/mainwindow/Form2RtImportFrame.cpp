@@ -75,7 +75,7 @@ platform::ControlArray<platform::Label>& Form2RtImportFrame::Label25() {
 }
 
 platform::ControlArray<platform::Label>& Form2RtImportFrame::Label40() {
-    return f.Label40;
+    return f.testData().Label40;
 }
 
 platform::ControlArray<platform::Label>& Form2RtImportFrame::Label42() {

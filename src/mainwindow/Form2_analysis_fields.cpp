@@ -8,7 +8,7 @@
 void Form2::readMainWindowFields(analysis::PublishInput& in) {
     shell::skipOnFailure([&] { in.oxygen = testData().Text11[1].text(); });
     shell::skipOnFailure([&] { in.distance = testData().Text9[3].text(); });
-    shell::skipOnFailure([&] { in.refDistance = Label40[2].caption(); });
-    shell::skipOnFailure([&] { in.achievement = Label40[3].caption(); });
+    shell::skipOnFailure([&] { in.refDistance = testData().Label40[2].caption(); });
+    shell::skipOnFailure([&] { in.achievement = testData().Label40[3].caption(); });
     shell::skipOnFailure([&] { in.editPanelEnabled = Frame23[8].enabled(); });
 }

@@ -30,12 +30,13 @@ bool baselineApply(Form2& f, const baselineQuantity& q, const analysis::EditedRe
         q.recoveryIndex = result.point.index;
     }
     platform::ComboBox& time = f.testData().Combo19[0];
-    platform::Label& reference = f.Label40[5];
-    platform::Label& value = f.Label40[4];
+    platform::Label& reference = f.testData().Label40[5];
+    platform::Label& value = f.testData().Label40[4];
     if (f.Frame23[8].enabled()) {
         time.setText(result.point.text);
         if (analysis::steppedPastFirstSample(q.quantity, value.caption(), time.text(),
-                                             f.Label40[10].caption(), reference.caption())) {
+                                             f.testData().Label40[10].caption(),
+                                             reference.caption())) {
             platform::Beep();
             g_Ref_Spin_Value = *analysis::captionNumber(value.caption());
             reference.setCaption(value.caption());

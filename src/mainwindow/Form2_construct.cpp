@@ -11,11 +11,7 @@
 void Form2::makeStoreHandlersControls() {
     SSPanel10 = platform::makeControls<platform::SSPanel>(this, 0, 3);
     SSTab1 = new platform::SSTab(this);
-    SSTab2 = [this] {
-        auto* tabs = new platform::SSTab(SSTab1->page(0));
-        tabs->setTabs(7);
-        return tabs;
-    }();
+    m_Evaluation->makePageTabs();
     SSTab4 = new platform::SSTab(SSTab1->page(0));
     VSDraw1 = new platform::VSDraw(SSTab1->page(1));
     VSDraw2 = new platform::VSDraw(SSTab1->page(1));
@@ -56,7 +52,7 @@ void Form2::makeStoreHandlersControls() {
     SSPanel15 = platform::makeControls<platform::SSPanel>(this, {21, 49});
     Label15 = platform::makeControls<platform::Label>(this, {0, 1, 3});
     Frame46 = platform::makeControls<platform::Frame>(this, {0});
-    Label40 = platform::makeControls<platform::Label>(&Frame46[0], 0, 9);
+    m_TestData->makeDistanceCaptions();
     m_TestData->makePickFieldControls();
     m_History->makeGridControls();
     Frame1 = platform::makeControls<platform::Frame>(SSTab1->page(2), {1, 7, 8, 9, 14});
@@ -166,10 +162,10 @@ void Form2::makeRecoveryPanelControls() {
 }
 
 void Form2::makeSnapshotPanelControls() {
-    Picture1 = platform::makeControls<platform::PictureBox>(SSTab2->page(2), 0, 2);
-    Picture2 = platform::makeControls<platform::PictureBox>(SSTab2->page(2), 0, 3);
-    Label28 = platform::makeControls<platform::Label>(SSTab2->page(2), 0, 8);
-    Label29 = platform::makeControls<platform::Label>(SSTab2->page(2), {15});
+    Picture1 = platform::makeControls<platform::PictureBox>(evaluation().SSTab2->page(2), 0, 2);
+    Picture2 = platform::makeControls<platform::PictureBox>(evaluation().SSTab2->page(2), 0, 3);
+    Label28 = platform::makeControls<platform::Label>(evaluation().SSTab2->page(2), 0, 8);
+    Label29 = platform::makeControls<platform::Label>(evaluation().SSTab2->page(2), {15});
 }
 
 void Form2::makePrintJobControls() {

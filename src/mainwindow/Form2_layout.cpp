@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/RtImportPanel.h"
@@ -101,10 +102,10 @@ void Form2::layoutPages() {
     }
     const int width = platform::pixelsToTwips(page.width());
     const int height = platform::pixelsToTwips(page.height());
-    SSTab2->setGeometryTwips(0, 0, width, height);
-    SSTab2->setTabsPerRow(7);
+    evaluation().SSTab2->setGeometryTwips(0, 0, width, height);
+    evaluation().SSTab2->setTabsPerRow(7);
     for (int p = 0; p <= 6; ++p) {
-        SSTab2->setTabCaption(p, mainwindow::evaluationCaption(p, false));
+        evaluation().SSTab2->setTabCaption(p, mainwindow::evaluationCaption(p, false));
     }
     SSPanel7->setGeometryTwips(0, 0, width, height);
     SSTab4->setParent(SSPanel7);
@@ -118,7 +119,7 @@ void Form2::layoutPages() {
     SSTab4->setVisible(true);
     m_TestData->layoutDateFrame();
     layoutUnbuiltPages();
-    SSTab2->raise();
+    evaluation().SSTab2->raise();
     layoutGraphPage();
     layoutHistoryPage();
     layoutBorgScaleRow();

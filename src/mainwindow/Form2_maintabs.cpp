@@ -86,7 +86,7 @@ void Form2::SSPanel10_Click(int Index) {
             mark(0);
             SSTab1->setTab(0);
             evaluation().SSTab5->setTab(0);
-            SSTab2->setVisible(true);
+            evaluation().SSTab2->setVisible(true);
             SSTab4->setVisible(false);
             colour(0);
             evaluation().Evaluation_Captions_Set();
@@ -114,7 +114,7 @@ void Form2::SSPanel10_Click(int Index) {
         case 2:
             mark(2);
             SSTab1->setTab(0);
-            SSTab2->setVisible(false);
+            evaluation().SSTab2->setVisible(false);
             SSTab4->setVisible(true);
             colour(2);
             platform::DoEvents();

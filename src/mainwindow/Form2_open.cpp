@@ -7,6 +7,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
 #include "device/Form12.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
@@ -87,7 +88,7 @@ void Form2::Shown_Test_Reset() {
     for (const int i : {3, 4}) {
         VSDraw7[i].setVisible(false);
     }
-    SSTab2->setTab(0);
+    evaluation().SSTab2->setTab(0);
     g_Diagnosis_Text.clear();
     g_Band_Rest_Start = 0;
     g_Band_Walk_Start = 0;

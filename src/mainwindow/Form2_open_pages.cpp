@@ -100,16 +100,16 @@ void Form2::Open_Plain_Path() {
         Tab_Item_Code = QStringLiteral("0101");
         skipOnFailure([this] { Tab_Koumoku_On_Off(); });
         for (const int tab : {0, 1, 2, 3, 4, 5, 7}) {
-            if (tab >= SSTab2->tabs()) {
+            if (tab >= evaluation().SSTab2->tabs()) {
                 continue;
             }
             g_Tab_Click_Skip = 1;
-            SSTab2->setTab(tab);
-            SSTab2->setTabCaption(tab, QString(30, QLatin1Char(' ')));
+            evaluation().SSTab2->setTab(tab);
+            evaluation().SSTab2->setTabCaption(tab, QString(30, QLatin1Char(' ')));
         }
         g_Tab_Click_Skip = 1;
-        SSTab2->setTab(6);
-        SSTab2->setTabCaption(6, QStringLiteral("    SAS データ評価     "));
+        evaluation().SSTab2->setTab(6);
+        evaluation().SSTab2->setTabCaption(6, QStringLiteral("    SAS データ評価     "));
     }
     g_Walk_Graph_Made = 0;
     // Without its window the test still holds its walk start and Borg scale, which a save of it
@@ -135,8 +135,8 @@ void Form2::Open_Final_Page() {
         SSTab1->setTab(0);
         Open_Page_Mark(0);
         g_Help_Sub_Page = 2;
-        SSTab2->setTab(6);
-        SSTab2->setTabCaption(6, QStringLiteral("    SAS データ評価     "));
+        evaluation().SSTab2->setTab(6);
+        evaluation().SSTab2->setTabCaption(6, QStringLiteral("    SAS データ評価     "));
     } else {
         SSTab1->setTab(1);
         Open_Page_Mark(1);

@@ -78,8 +78,8 @@ bool Form2::Open_Summary() {
     labels15[10].setVisible(false);
     labels17[46].setVisible(false);
     labels17[40].setCaption(openSummaryItem(testData().Text9[3].text()));
-    labels17[85].setCaption(openSummaryItem(Label40[2].caption()));
-    labels17[86].setCaption(openSummaryItem(Label40[3].caption()));
+    labels17[85].setCaption(openSummaryItem(testData().Label40[2].caption()));
+    labels17[86].setCaption(openSummaryItem(testData().Label40[3].caption()));
     const bool oxygen = !trimBlanks(testData().Text11[1].text()).isEmpty();
     labels15[8].setCaption(oxygen ? QStringLiteral("酸素使用( L/min)")
                                   : QStringLiteral("酸素なし( L/min)"));

@@ -19,6 +19,7 @@
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "mainwindow/OpenWalkClock.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -74,11 +75,11 @@ bool Form2::Open_Walk_Window() {
     }
     if (g_Show_Ref_Distance == 0) {
         Frame46[0].setCaption(QStringLiteral(" 歩行距離( m )"));
-        Label40[2].setCaption(QString());
-        Label40[3].setCaption(QString());
+        testData().Label40[2].setCaption(QString());
+        testData().Label40[3].setCaption(QString());
     } else {
-        Label40[2].setVisible(true);
-        Label40[3].setVisible(true);
+        testData().Label40[2].setVisible(true);
+        testData().Label40[3].setVisible(true);
     }
     skipOnFailure([] { Module1::Yosoku_Walk_distance(); });
 

@@ -1,4 +1,5 @@
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 
 namespace {
 
@@ -22,6 +23,6 @@ void Form2::makeResultCells() {
     for (const int i : {0, 3, 4, 10, 12, 13}) {
         addMissing(Label46, &Frame23[8], i, i);
     }
-    addMissing(Label40, &Frame23[8], 10, 10);
+    m_TestData->makeEarlierRecoveryLabel();
     addMissing(Label11, this, 4, 6);
 }

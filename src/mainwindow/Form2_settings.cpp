@@ -96,13 +96,13 @@ void Form2::showRunModeCaption(const QString& caption) {
 
 void Form2::hideReferenceDistance(const QString& frameCaption) {
     Frame46[0].setCaption(frameCaption);
-    Label40[2].setCaption(QString());
-    Label40[3].setCaption(QString());
+    testData().Label40[2].setCaption(QString());
+    testData().Label40[3].setCaption(QString());
 }
 
 void Form2::showReferenceDistance() {
-    Label40[2].show();
-    Label40[3].show();
+    testData().Label40[2].show();
+    testData().Label40[3].show();
 }
 
 void Form2::unmarkWalkDistanceField() {

@@ -116,8 +116,8 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
         if (!graph().SSCommand4->enabled() || g_Window_Samples == 0 || g_Past_Test_State == 1) {
             platform::Beep();
             testData().Combo19[0].setText(QString());
-            Label40[5].setCaption(QString());
-            Label40[4].setCaption(QString());
+            testData().Label40[5].setCaption(QString());
+            testData().Label40[4].setCaption(QString());
             for (const int i : {93, 94, 92, 91}) {
                 Label17[i].setCaption(QStringLiteral("---"));
             }
@@ -213,7 +213,7 @@ void Form2::layoutSubTabs() {
     int left = 3660;
     for (const auto& [index, caption] : lapButtons) {
         platform::CommandButton& button = evaluation().Command17[index];
-        moveInto(button, SSTab2->page(1));
+        moveInto(button, evaluation().SSTab2->page(1));
         button.setCaption(QString::fromUtf8(caption));
         const int width = index == 25 ? 1380 : 1140;
         button.setGeometryTwips(left, 60, width, 360);

@@ -1,6 +1,7 @@
 #include "mainwindow/TestDataPage.h"
 
 #include "common/MainWindowGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
@@ -21,6 +22,14 @@ void TestDataPage::makePatientBoxControls() {
 
 void TestDataPage::makeDeviceModelLabel() {
     Label14 = new platform::Label(&f);
+}
+
+void TestDataPage::makeDistanceCaptions() {
+    Label40 = platform::makeControls<platform::Label>(&f.Frame46[0], 0, 9);
+}
+
+void TestDataPage::makeEarlierRecoveryLabel() {
+    Label40.add(10, new platform::Label(&f.Frame23[8]));
 }
 
 void TestDataPage::makePickFieldControls() {
@@ -70,7 +79,8 @@ void TestDataPage::makeRecoverySwitchButton() {
 
 // Made on the comparison page; the recovery-edit panel's layout takes them in.
 void TestDataPage::makeRecoveryEditButtons() {
-    Command10 = platform::makeControls<platform::CommandButton>(f.SSTab2->page(2), {0, 1, 2});
+    Command10 =
+        platform::makeControls<platform::CommandButton>(f.evaluation().SSTab2->page(2), {0, 1, 2});
 }
 
 void TestDataPage::makeTableSwitchControls() {

@@ -76,6 +76,13 @@ public:
     // The birth date and age boxes of a record, kept as the change check's saved texts.
     void Birth_Age_Boxes_From_Record(const store::Test_Record& r);
 
+    // The walking-distance frame's reference and result labels, made on the frame's
+    // walking-distance frame as the last of the captions the parameter loader sets.
+    void makeDistanceCaptions();
+    // The recovery panel's earlier recovery time, made with the result cells.
+    void makeEarlierRecoveryLabel();
+    platform::ControlArray<platform::Label> Label40;
+
     // The staff and diagnosis pick fields, made after the walking-distance frame's labels; the
     // sheet's reset and save buttons, made after the graph page's save button; the sheet's
     // captions and boxes, made after the patient header: the age box, lung function and walk
@@ -154,8 +161,8 @@ public:
     // headings.
     void makeRecoveryPanelControls();
 
-    // Lays out and connects the Borg boxes and the evaluation pages; runs as the last control of
-    // the Borg tables is made.
+    // Lays out and connects the Borg boxes and the pick fields; runs as the last control of the
+    // Borg tables is made.
     void layoutEntryFields();
     // Lays out the test items and comments and connects their boxes; runs among the search's
     // layouts.

@@ -4,7 +4,6 @@
 #include "common/MainWindowGlobals.h"
 #include "common/ProtocolGlobals.h"
 #include "common/TestDataCheck.h"
-#include "graphs/EvaluationPages.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -59,8 +58,6 @@ void TestDataPage::layoutEntryFields() {
                            [this, chest](int i) { Borg_Click(chest, i); });
     }
     connect(Timer21, &platform::Timer::Tick, this, &TestDataPage::Timer21_Timer);
-    connect(f.SSTab2, &platform::SSTab::Click, &f.evaluation(),
-            &graphs::EvaluationPages::SSTab2_Click);
     connectPickFields();
 }
 

@@ -38,9 +38,9 @@ void TestDataPage::layoutComments() {
     Text3[6].setVisible(false);
 
     // The pages exist from here on; the frame layout asks for the same number of them.
-    f.SSTab2->setTabs(7);
+    f.evaluation().SSTab2->setTabs(7);
     for (const auto& [frame, page, box] : kCommentPanes) {
-        f.moveInto(f.evaluation().Frame8[frame], f.SSTab2->page(page));
+        f.moveInto(f.evaluation().Frame8[frame], f.evaluation().SSTab2->page(page));
         f.evaluation().Frame8[frame].setGeometryTwips(120, 4800, 7260, 1800);
         f.moveInto(Text3[box], &f.evaluation().Frame8[frame]);
         Text3[box].setGeometryTwips(120, 240, 7020, 1440);
@@ -51,7 +51,7 @@ void TestDataPage::layoutComments() {
     f.evaluation().Frame8[4].setCaption(QStringLiteral("安静回復時間 、回復・歩行 コメント"));
     f.evaluation().Frame8[5].setCaption(QStringLiteral("PR 目標運動強度 ・ SpO2面積比 コメント"));
     for (const auto& [button, page] : kCommentButtons) {
-        f.moveInto(f.evaluation().Command17[button], f.SSTab2->page(page));
+        f.moveInto(f.evaluation().Command17[button], f.evaluation().SSTab2->page(page));
         f.evaluation().Command17[button].setGeometryTwips(6300, 60, 1080, 360);
         f.evaluation().Command17[button].setCaption(QStringLiteral("コメント"));
     }

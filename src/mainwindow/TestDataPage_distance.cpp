@@ -107,32 +107,32 @@ bool TestDataPage::Distance_Taken(int Index) {
 }
 
 void TestDataPage::Fev1_Ratio_Show() {
-    patients::boxes::showFev1Ratio(Text9, f.Label40[1]);
+    patients::boxes::showFev1Ratio(Text9, Label40[1]);
 }
 
 void TestDataPage::Walk_Speeds_Show() {
     const QString distance = mainwindow::trimBlanks(Text9[kDistance].text());
     if (distance.isEmpty()) {
         for (const int i : {6, 7}) {
-            f.Label40[i].setCaption(QString());
-            f.Label40[i].setBackColor(kNoValueGrey);
+            Label40[i].setCaption(QString());
+            Label40[i].setBackColor(kNoValueGrey);
         }
         for (const int i : {2, 3}) {
-            f.Label40[i].setBackColor(kNoValueGrey);
+            Label40[i].setBackColor(kNoValueGrey);
         }
         return;
     }
     const mainwindow::distance::WalkSpeeds speeds =
         mainwindow::distance::walkSpeeds(distance, g_Walk_Minutes);
-    f.Label40[6].setCaption(speeds.perMinute + QStringLiteral(" m"));
-    f.Label40[7].setCaption(speeds.perHour + QStringLiteral(" km"));
+    Label40[6].setCaption(speeds.perMinute + QStringLiteral(" m"));
+    Label40[7].setCaption(speeds.perHour + QStringLiteral(" km"));
     for (const int i : {6, 7}) {
-        f.Label40[i].setBackColor(platform::syscolor::kWindowBackground);
+        Label40[i].setBackColor(platform::syscolor::kWindowBackground);
     }
     const std::uint32_t reference =
         g_Show_Ref_Distance == 1 ? platform::syscolor::kWindowBackground : kNoValueGrey;
     for (const int i : {2, 3}) {
-        f.Label40[i].setBackColor(reference);
+        Label40[i].setBackColor(reference);
     }
 }
 

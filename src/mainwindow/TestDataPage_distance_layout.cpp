@@ -39,11 +39,11 @@ void TestDataPage::layoutDistanceFields() {
         frame(page, "FVC ( ml )      FEV1 ( ml )       FEV1% ( % )", 10320, 4440, 4800);
     place(Text9[0], lung, 120, 380, 1200);
     place(Text9[1], lung, 1560, 380, 1200);
-    place(f.Label40[1], lung, 3180, 380, 1200);
+    place(Label40[1], lung, 3180, 380, 1200);
     Text9[0].setToolTip(QStringLiteral("努力肺活量"));
     Text9[1].setToolTip(QStringLiteral("1秒量"));
-    f.Label40[1].setToolTip(QStringLiteral("1秒率"));
-    f.Label40[1].setBorderStyle(platform::Label::FixedSingle);
+    Label40[1].setToolTip(QStringLiteral("1秒率"));
+    Label40[1].setBorderStyle(platform::Label::FixedSingle);
     platform::Frame* percent = frame(page, "%FEV1 ( % )", 10320, 5340, 1560);
     place(Text9[2], percent, 120, 380, 1200);
 
@@ -58,21 +58,21 @@ void TestDataPage::layoutDistanceFields() {
         panel->setFontSize(8);
         panel->setCaption(QString::fromUtf8(text));
     }
-    f.Label40[2].setGeometryTwips(1200, 540, 1740, 300);
-    f.Label40[3].setGeometryTwips(3000, 540, 1020, 300);
-    f.Label40[8].setGeometryTwips(120, 990, 500, 270);
-    f.Label40[8].setCaption(QStringLiteral("分速"));
-    f.Label40[6].setGeometryTwips(620, 960, 1200, 300);
-    f.Label40[9].setGeometryTwips(1980, 990, 500, 270);
-    f.Label40[9].setCaption(QStringLiteral("時速"));
-    f.Label40[7].setGeometryTwips(2480, 960, 1200, 300);
+    Label40[2].setGeometryTwips(1200, 540, 1740, 300);
+    Label40[3].setGeometryTwips(3000, 540, 1020, 300);
+    Label40[8].setGeometryTwips(120, 990, 500, 270);
+    Label40[8].setCaption(QStringLiteral("分速"));
+    Label40[6].setGeometryTwips(620, 960, 1200, 300);
+    Label40[9].setGeometryTwips(1980, 990, 500, 270);
+    Label40[9].setCaption(QStringLiteral("時速"));
+    Label40[7].setGeometryTwips(2480, 960, 1200, 300);
     for (const int i : {2, 3, 6, 7, 8, 9}) {
-        f.Label40[i].setToolTip(
+        Label40[i].setToolTip(
             QStringLiteral("身長、体重、年齢 の入力で達成率および予測距離が表示されます。"));
     }
     for (const int i : {2, 3, 6, 7}) {
-        f.Label40[i].setBorderStyle(platform::Label::FixedSingle);
-        f.Label40[i].setBackColor(kNoValueGrey);
+        Label40[i].setBorderStyle(platform::Label::FixedSingle);
+        Label40[i].setBackColor(kNoValueGrey);
     }
 }
 

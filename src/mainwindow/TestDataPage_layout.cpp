@@ -68,9 +68,9 @@ void TestDataPage::layoutPickFields() {
     columnCaption(&Frame51[0], "指数", 2240);
     placeIn(Combo11[0], &Frame51[0], 120, 480, 1000, 300);
     placeIn(Combo11[1], &Frame51[0], 1180, 480, 1000, 300);
-    placeIn(f.Label40[0], &Frame51[0], 2240, 480, 1000, 300);
-    f.Label40[0].setBorderStyle(platform::Label::FixedSingle);
-    f.Label40[0].setAlignment(platform::Label::AlignCenter);
+    placeIn(Label40[0], &Frame51[0], 2240, 480, 1000, 300);
+    Label40[0].setBorderStyle(platform::Label::FixedSingle);
+    Label40[0].setAlignment(platform::Label::AlignCenter);
     placeIn(Combo12[0], captionFrame(sheet, "MRC息切れｽｹｰﾙ", 3720, kClinicalRowTop, 1900, 1000),
             120, 480, 1660, 300);
     placeIn(Combo12[1], captionFrame(sheet, "GOLD (病期分類)", 5740, kClinicalRowTop, 1900, 1000),

@@ -111,7 +111,7 @@ void TestDataPage::Combo11_Click(int /*Index*/) {
 // Cigarettes a day times years; empty unless both are whole numbers other than 0.
 void TestDataPage::Smoking_Index_Show() {
     bool ok = false;
-    f.Label40[0].setCaption(mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok));
+    Label40[0].setCaption(mainwindow::smokingIndex(Combo11[0].text(), Combo11[1].text(), ok));
 }
 
 void TestDataPage::Combo12_KeyPress(int Index, int& KeyAscii) {

@@ -68,7 +68,7 @@ void TestDataPage::Check_Set() {
     bool ok = true;
     const QString ratio = fev1Ratio(Text9[0].text(), Text9[1].text(), ok);
     if (ok) {
-        f.Label40[1].setCaption(ratio);
+        Label40[1].setCaption(ratio);
     }
     for (const int i : {0, 1}) {
         saved.Combo12[i] = trimBlanks(Combo12[i].text());
@@ -78,7 +78,7 @@ void TestDataPage::Check_Set() {
     }
     const QString index = smokingIndex(Combo11[0].text(), Combo11[1].text(), ok);
     if (ok) {
-        f.Label40[0].setCaption(index);
+        Label40[0].setCaption(index);
     }
 
     saved.Text9[3] = trimBlanks(Text9[3].text());
@@ -160,7 +160,7 @@ bool TestDataPage::Test_Data_Put_Back() {
     if (!ok) {
         return false;
     }
-    f.Label40[1].setCaption(ratio);
+    Label40[1].setCaption(ratio);
     Module1::Yosoku_Walk_distance();
     for (const int i : {0, 1}) {
         Combo12[i].setText(trimBlanks(saved.Combo12[i]));
@@ -172,7 +172,7 @@ bool TestDataPage::Test_Data_Put_Back() {
     if (!ok) {
         return false;
     }
-    f.Label40[0].setCaption(index);
+    Label40[0].setCaption(index);
 
     Text9[3].setText(trimBlanks(saved.Text9[3]));
     Combo15->setText(trimBlanks(saved.Combo15));

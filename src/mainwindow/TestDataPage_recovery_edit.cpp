@@ -72,14 +72,14 @@ void recoveryEditTakeNumber(int& stored, const QString& caption) {
 
 void recoveryEditTakeShown(Form2& f, const recoveryEditQuantity& q) {
     q.time = f.testData().Combo19[0].text().trimmed();
-    recoveryEditTakeNumber(q.reference, f.Label40[5].caption());
-    recoveryEditTakeNumber(q.value, f.Label40[4].caption());
+    recoveryEditTakeNumber(q.reference, f.testData().Label40[5].caption());
+    recoveryEditTakeNumber(q.value, f.testData().Label40[4].caption());
 }
 
 void recoveryEditLoadFromResults(Form2& f, const recoveryEditQuantity& q) {
     f.testData().Combo19[0].setText(f.Label17[q.timeCell].caption());
-    f.Label40[5].setCaption(f.Label17[q.referenceCell].caption());
-    f.Label40[4].setCaption(f.Label17[q.valueCell].caption());
+    f.testData().Label40[5].setCaption(f.Label17[q.referenceCell].caption());
+    f.testData().Label40[4].setCaption(f.Label17[q.valueCell].caption());
 }
 
 int recoveryEditSamples(const QString& minutes, int interval) {
@@ -230,7 +230,7 @@ void TestDataPage::Command10_Click(int Index) {
     for (const int i : {19, 34, 93, 94, 20, 35, 92, 91}) {
         f.Label17[i].setForeColor(platform::syscolor::kButtonText);
     }
-    f.Label40[10].setCaption(Combo19[0].text());
+    Label40[10].setCaption(Combo19[0].text());
 
     RecoveryEditStored stored = RecoveryEditStored::NoFile;
     shell::skipOnFailure([spo2, &stored] { stored = recoveryEditWrite(spo2); });
@@ -262,7 +262,7 @@ void TestDataPage::Command10_Click(int Index) {
     shell::skipOnFailure(graphs::runRecoveryTimeComparison);
     shell::skipOnFailure(graphs::redrawAreaPage);
     f.Frame23[8].setEnabled(true);
-    f.Label40[10].setCaption(Combo19[0].text());
+    Label40[10].setCaption(Combo19[0].text());
     Recovery_Time_Kept = Combo19[0].text();
 }
 

@@ -65,10 +65,10 @@ void TestDataPage::layoutRecoveryPanel() {
     }
 
     for (const int i : {4, 5}) {
-        f.Label40[i].setParent(&panel);
+        Label40[i].setParent(&panel);
     }
     recoveryCaption(RecoveryCaption[0], 1740, kCaptionTop, 1400, "基準値");
-    recoveryField(f.Label40[5], 1740, kFieldTop, 960);
+    recoveryField(Label40[5], 1740, kFieldTop, 960);
     CSSpin1->setGeometryTwips(2700, kFieldTop - 45, 300, 420);
     CSSpin1->setVisible(true);
     recoveryCaption(RecoveryCaption[1], 3180, kCaptionTop, 1800, "回復時間");
@@ -80,9 +80,9 @@ void TestDataPage::layoutRecoveryPanel() {
         Combo19[i].setVisible(true);
     }
     recoveryCaption(f.Label46[4], 5160, kCaptionTop, 1200, "回復値 (bpm)");
-    recoveryField(f.Label40[4], 5160, kFieldTop, 1000);
+    recoveryField(Label40[4], 5160, kFieldTop, 1000);
     recoveryCaption(RecoveryCaption[2], 6360, kCaptionTop, 1700, "変更前の回復時間");
-    recoveryField(f.Label40[10], 6360, kFieldTop, 1500);
+    recoveryField(Label40[10], 6360, kFieldTop, 1500);
     recoveryCaption(RecoveryCaption[3], 8100, kCaptionTop, 2400, "安静時基準値");
     recoveryCaption(RecoveryCaption[4], 8100, kFieldTop + 45, 600, "SpO2");
     recoveryField(f.Label46[12], 8700, kFieldTop, 700);

@@ -60,17 +60,17 @@ void TestDataPage::Ref_Spin_Step(int step) {
         g_Ref_Spin_Value = next;
     }
     // The spin button writes its value as a number does, after a blank for the sign.
-    f.Label40[5].setCaption(QStringLiteral(" %1").arg(g_Ref_Spin_Value));
+    Label40[5].setCaption(QStringLiteral(" %1").arg(g_Ref_Spin_Value));
     Ref_Edit_Recompute(g_Ref_Spin_Value);
     const recoveryPanelCells cells = recoveryPanelCellsOf(recoveryPanelOnSpo2(f));
     f.Label17[cells.time].setCaption(Combo19[0].text());
     f.Label17[cells.reference].setCaption(QString::number(g_Ref_Spin_Value));
-    f.Label17[cells.value].setCaption(f.Label40[4].caption());
+    f.Label17[cells.value].setCaption(Label40[4].caption());
     Module1::Borg_Graph_Draw();
     Module1::Trend_Marker_Draw();
-    f.Label40[10].setCaption(Combo19[0].text());
+    Label40[10].setCaption(Combo19[0].text());
     if (Combo19[0].text() == QStringLiteral("*******")) {
-        f.Label40[4].setCaption(QStringLiteral("****"));
+        Label40[4].setCaption(QStringLiteral("****"));
     }
 }
 
@@ -97,7 +97,7 @@ void TestDataPage::Combo19_Click(int Index) {
         return;
     }
     const std::optional<int> reference =
-        analysis::captionNumber(f.Label40[Index == 1 ? 5 : 4].caption());
+        analysis::captionNumber(Label40[Index == 1 ? 5 : 4].caption());
     if (!reference) {
         return;
     }
@@ -120,7 +120,7 @@ void TestDataPage::SSCommand3_Click(int /*Index*/) {
         Combo19[0].addItem(time);
     }
     Combo19[1].clear();
-    f.Label40[4].setCaption(QString());
+    Label40[4].setCaption(QString());
 
     const bool spo2 = SSCommand3[0].foreColor() == kRecoveryPanelPulse;
     SSCommand3[0].setForeColor(spo2 ? kRecoveryPanelSpo2 : kRecoveryPanelPulse);
@@ -136,15 +136,15 @@ void TestDataPage::SSCommand3_Click(int /*Index*/) {
     f.Frame23[8].setEnabled(true);
     const recoveryPanelCells cells = recoveryPanelCellsOf(spo2);
     Combo19[0].setText(f.Label17[cells.time].caption());
-    f.Label40[5].setCaption(f.Label17[cells.reference].caption());
-    f.Label40[4].setCaption(f.Label17[cells.value].caption());
-    if (const std::optional<int> reference = analysis::captionNumber(f.Label40[5].caption())) {
+    Label40[5].setCaption(f.Label17[cells.reference].caption());
+    Label40[4].setCaption(f.Label17[cells.value].caption());
+    if (const std::optional<int> reference = analysis::captionNumber(Label40[5].caption())) {
         g_Ref_Spin_Value = *reference;
     }
-    f.Label40[10].setCaption(Combo19[0].text());
+    Label40[10].setCaption(Combo19[0].text());
     Recovery_Time_Kept = Combo19[0].text();
     if (Combo19[0].text() == QStringLiteral("*******")) {
-        f.Label40[4].setCaption(QStringLiteral("****"));
+        Label40[4].setCaption(QStringLiteral("****"));
     }
 }
 

@@ -18,8 +18,8 @@ namespace {
 namespace refdist = mainwindow::refdist;
 
 void clearLabels(Form2& f) {
-    f.Label40[2].setCaption(QString());
-    f.Label40[3].setCaption(QString());
+    f.testData().Label40[2].setCaption(QString());
+    f.testData().Label40[3].setCaption(QString());
 }
 
 // Shows the prediction and, with a walking distance, the achievement; both labels empty when
@@ -31,14 +31,14 @@ void showPrediction(Form2& f, const refdist::Patient& patient, const refdist::Se
         clearLabels(f);
         return;
     }
-    f.Label40[2].setCaption(mainwindow::fixedText(*predicted, 2));
+    f.testData().Label40[2].setCaption(mainwindow::fixedText(*predicted, 2));
     platform::DoEvents();
-    const QString shown = mainwindow::cutAfterFirstDecimal(f.Label40[2].caption());
-    f.Label40[2].setCaption(shown);
+    const QString shown = mainwindow::cutAfterFirstDecimal(f.testData().Label40[2].caption());
+    f.testData().Label40[2].setCaption(shown);
     if (!walked.isEmpty()) {
-        f.Label40[3].setCaption(refdist::achievement(walked, shown, settings.formula));
+        f.testData().Label40[3].setCaption(refdist::achievement(walked, shown, settings.formula));
         if (settings.formula == refdist::ByHeight) {
-            f.Label40[2].setCaption(shown + refdist::kByHeightSpread);
+            f.testData().Label40[2].setCaption(shown + refdist::kByHeightSpread);
         }
     }
 }

@@ -20,8 +20,8 @@ void emptyTestEntries(Form2& f) {
     common::emptyCombos(f.testData().Combo13, 0, 29);
     f.testData().Text9[kDistanceBox].setText(QString());
     for (const int i : {2, 3, 6, 7}) {
-        f.Label40[i].setCaption(QString());
-        f.Label40[i].setBackColor(mainwindow::kNoValueGrey);
+        f.testData().Label40[i].setCaption(QString());
+        f.testData().Label40[i].setBackColor(mainwindow::kNoValueGrey);
     }
 }
 
@@ -55,7 +55,7 @@ void emptyTestData(Form2& f) {
     emptyTestEntries(f);
     common::emptyTexts(f.testData().Text9, 0, 2);
     for (const int i : {0, 1}) {
-        f.Label40[i].setCaption(QString());
+        f.testData().Label40[i].setCaption(QString());
     }
     f.Label17[24].setCaption(QString());
     f.testData().Option7[0].setValue(true);

@@ -176,13 +176,13 @@ void ActiveReport7::fillShownWalk() {
         step([&] { label(labelName(cell)).setVisible(true); });
     }
     r7aSetThenCheck(
-        *this, 396, [&] { return f.Label40[3].caption(); }, r7aFive);
+        *this, 396, [&] { return f.testData().Label40[3].caption(); }, r7aFive);
     r7aSetThenCheck(
-        *this, 398, [&] { return f.Label40[2].caption(); }, r7aFive);
+        *this, 398, [&] { return f.testData().Label40[2].caption(); }, r7aFive);
     r7aSetThenCheck(
-        *this, 1136, [&] { return f.Label40[6].caption(); }, r7aFive);
+        *this, 1136, [&] { return f.testData().Label40[6].caption(); }, r7aFive);
     r7aSetThenCheck(
-        *this, 1141, [&] { return f.Label40[7].caption(); }, r7aFive);
+        *this, 1141, [&] { return f.testData().Label40[7].caption(); }, r7aFive);
     // Each row prints its own test's lap length: these are the shown test's laps.
     const QString length = reports::lapLengthCell(g_Lap_Length);
     for (int lap = 1; lap <= 10; ++lap) {

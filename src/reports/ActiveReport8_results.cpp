@@ -49,7 +49,8 @@ void ActiveReport8::fillResultBlocks() {
     // These keep the main window's blanks around a value; a caption of blanks only is missing.
     for (const auto& [number, index] : kR8WalkFigures) {
         set(number, [&] {
-            const QString caption = readOrEmpty([&] { return f.Label40[index].caption(); });
+            const QString caption =
+                readOrEmpty([&] { return f.testData().Label40[index].caption(); });
             return trimBlanks(caption).isEmpty() ? kR8ShortBlank : caption;
         });
     }

@@ -5,6 +5,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -54,7 +55,7 @@ void Form11::walkGraphChoice() {
     Form2& main = Forms::Form2();
     main.SSTab1->setTab(1);
     markTabButton(1);
-    main.SSTab2->setVisible(false);
+    main.evaluation().SSTab2->setVisible(false);
     main.SSTab4->setVisible(true);
     g_Tab_Click_Skip = 1;
     main.SSTab3->setTab(1);
@@ -65,8 +66,8 @@ void Form11::dataEvaluationChoice() {
     Form2& main = Forms::Form2();
     main.SSTab1->setTab(0);
     markTabButton(0);
-    main.SSTab2->setVisible(true);
-    main.SSTab2->setTab(0);
+    main.evaluation().SSTab2->setVisible(true);
+    main.evaluation().SSTab2->setTab(0);
     main.SSTab4->setVisible(false);
 }
 
@@ -75,7 +76,7 @@ void Form11::testDataEntryChoice() {
     Form2& main = Forms::Form2();
     main.SSTab1->setTab(0);
     markTabButton(2);
-    main.SSTab2->setVisible(false);
+    main.evaluation().SSTab2->setVisible(false);
     main.SSTab4->setVisible(true);
 }
 

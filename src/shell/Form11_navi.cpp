@@ -3,6 +3,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/WindowRequests.h"
 #include "device/Form1.h"
+#include "graphs/EvaluationPages.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "patients/Form9.h"
@@ -46,7 +47,7 @@ void Form11::SSPanel11_Click(int Index) {
                 historyListChoice();
                 Form2& main = Forms::Form2();
                 if (Index == 4) {
-                    main.SSTab2->setVisible(false);
+                    main.evaluation().SSTab2->setVisible(false);
                     main.SSTab4->setVisible(true);
                 }
                 g_Tab_Click_Skip = 1;

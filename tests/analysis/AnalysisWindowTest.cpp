@@ -78,8 +78,8 @@ protected:
         windowOpenTest();
         f.testData().Text11[1].setText(QStringLiteral("2"));
         f.testData().Text9[3].setText(QStringLiteral("400"));
-        f.Label40[2].setCaption(QStringLiteral("497.5"));
-        f.Label40[3].setCaption(QStringLiteral("80.4"));
+        f.testData().Label40[2].setCaption(QStringLiteral("497.5"));
+        f.testData().Label40[3].setCaption(QStringLiteral("80.4"));
         f.Frame23[8].setEnabled(false);
         for (int i = 0; i < 75; ++i) {
             f.testData().Text10[i].setText(QString());

@@ -228,16 +228,16 @@ TEST_F(MemoryDownloadEndToEnd, ADownloadShowsNoReferenceDistanceOfTheTestBefore)
     g_Dev_Model = QStringLiteral("3150");
     // As the test shown before left the page.
     main.testData().Text9[3].setText(QStringLiteral("250"));
-    main.Label40[2].setCaption(QStringLiteral("607.0±82"));
-    main.Label40[3].setCaption(QStringLiteral("41.1"));
+    main.testData().Label40[2].setCaption(QStringLiteral("607.0±82"));
+    main.testData().Label40[3].setCaption(QStringLiteral("41.1"));
     download(oxisim::wristOxDump({{2, QDateTime(QDate(2026, 4, 30), QTime(9, 15, 0)),
                                    countingSamples(900, 80, 60)}}),
              oxisim::MemoryDevice::Trigger::Nonin);
     open(0);
     ASSERT_EQ(g_Sample_Count, 899);
     EXPECT_EQ(main.testData().Text9[3].text().toStdString(), "");
-    EXPECT_EQ(main.Label40[2].caption().toStdString(), "");
-    EXPECT_EQ(main.Label40[3].caption().toStdString(), "");
+    EXPECT_EQ(main.testData().Label40[2].caption().toStdString(), "");
+    EXPECT_EQ(main.testData().Label40[3].caption().toStdString(), "");
 }
 
 // A downloaded recording saved as it came, without a walk-test graph, counts as unchanged: the

@@ -236,7 +236,8 @@ TEST_F(CorrelationGraph, InvalidRecordingDrawsNoMarkers) {
 TEST_F(CorrelationGraph, MonochromeReportRepeatsFourGreysAndWidensTheBand) {
     for (int i = 0; i <= 9; ++i) {
         if (!form->evaluation().Label21.contains(30 + i)) {
-            form->evaluation().Label21.add(30 + i, new platform::Label(form->SSTab2->page(0)));
+            form->evaluation().Label21.add(30 + i,
+                                           new platform::Label(form->evaluation().SSTab2->page(0)));
         }
     }
     g_Print_Mono = 1;

@@ -11,7 +11,7 @@ namespace {
 // The page helpers add the evaluation surfaces; a surface the window lacks is made here.
 platform::VSDraw& evalResetSurface(Form2& f, int index) {
     if (!f.evaluation().VSDraw6.at(index)) {
-        f.evaluation().VSDraw6.add(index, new platform::VSDraw(f.SSTab2->page(0)));
+        f.evaluation().VSDraw6.add(index, new platform::VSDraw(f.evaluation().SSTab2->page(0)));
     }
     return f.evaluation().VSDraw6[index];
 }

@@ -9,6 +9,7 @@
 #include "common/LiveGlobals.h"
 #include "common/ScreenModeWindow.h"
 #include "common/TrendGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
@@ -60,7 +61,7 @@ protected:
         form->Tab1_Click_Skip = 1;
         form->SSTab1->setTab(0);
         g_Tab_Click_Skip = 1;
-        form->SSTab2->setTab(2);
+        form->evaluation().SSTab2->setTab(2);
     }
 
     // The pointer comes from the strip beside the graphs onto plot position x of a copy.

@@ -107,7 +107,7 @@ TEST_F(CommentSearchFields, LeavingTheTestCommentKeepsTheStoredComments) {
 
 TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
     form->testData().Text3[4].setText("laps fine");
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 0));
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab2, 0));
     ASSERT_TRUE(testsupport::click(form->evaluation().Command17[7]));
     ASSERT_TRUE(form->evaluation().Frame8[1].visible());
     EXPECT_EQ(form->testData().Text3[1].text(), "laps fine");
@@ -116,7 +116,7 @@ TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
     leave();
     EXPECT_EQ(form->testData().Text3[4].text(), "laps slow");
 
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 1));
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab2, 1));
     ASSERT_TRUE(testsupport::click(form->evaluation().Command17[5]));
     ASSERT_TRUE(form->evaluation().Frame8[3].visible());
     EXPECT_EQ(form->testData().Text3[3].text(), "laps slow");
@@ -133,7 +133,7 @@ TEST_F(CommentSearchFields, DisplayBoxesShowAndRebuildTheirStore) {
 TEST_F(CommentSearchFields, RecoveryCommentPairWorksTheSameWay) {
     form->testData().Text3[6].setText("slow recovery");
     form->testData().Text3[2].setText("stale");
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 4));
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab2, 4));
     ASSERT_TRUE(testsupport::click(form->evaluation().Command17[8]));
     EXPECT_EQ(form->testData().Text3[5].text(), "slow recovery");
     EXPECT_EQ(form->testData().Text3[2].text(), "");

@@ -68,7 +68,7 @@ protected:
 // write no file, and the same figures follow once the test is opened again and compared anew.
 TEST_F(ComparedLapCourses, EachChosenTestIsMeasuredOnItsOwnCourse) {
     Form2& main = testsupport::mixedCoursesOnScreen(2);
-    ASSERT_TRUE(testsupport::pressTab(*main.SSTab2, kLapPage));
+    ASSERT_TRUE(testsupport::pressTab(*main.evaluation().SSTab2, kLapPage));
     const testsupport::FolderFiles before = testsupport::folderFiles(QDir::currentPath());
     const ComparedCourse courses[] = {
         {1, 25, 6, "平均ラップタイム：00分32秒", "平均 時速 ：2.82(km)"},
@@ -105,7 +105,7 @@ TEST_F(ComparedLapCourses, EachChosenTestIsMeasuredOnItsOwnCourse) {
                                 testsupport::walkHistoryBase(testsupport::kMixedCourses[0].test)),
         kGraphDateColumn));
     ASSERT_TRUE(testsupport::click(main.SSPanel10[kEvaluationScreen]));
-    ASSERT_TRUE(testsupport::pressTab(*main.SSTab2, kPastListPage));
+    ASSERT_TRUE(testsupport::pressTab(*main.evaluation().SSTab2, kPastListPage));
     if (main.compare().Command9[kMultipleButton].caption() != QStringLiteral("複数選択")) {
         ASSERT_TRUE(testsupport::click(main.compare().Command9[kMultipleButton]));
     }
@@ -113,7 +113,7 @@ TEST_F(ComparedLapCourses, EachChosenTestIsMeasuredOnItsOwnCourse) {
         ASSERT_TRUE(testsupport::pressGridRow(*main.compare().vsFlexGrid1, row));
     }
     ASSERT_EQ(g_Cmp_Count, 2);
-    ASSERT_TRUE(testsupport::pressTab(*main.SSTab2, kLapPage));
+    ASSERT_TRUE(testsupport::pressTab(*main.evaluation().SSTab2, kLapPage));
     chooseEach("reopened");
     EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(QDir::currentPath())),
               QStringList());

@@ -24,7 +24,7 @@ protected:
 // bottom, one division apart; the table on the right, row by row; the standard distance on the
 // page.
 TEST_F(CorrelationPage, GraphTicksAndTableOnTheirPage) {
-    QWidget* page = form->SSTab2->page(4);
+    QWidget* page = form->evaluation().SSTab2->page(4);
     const QRect graph = corrPageRect(form->evaluation().VSDraw6[1]);
     ASSERT_EQ(form->evaluation().VSDraw6[1].parentWidget(), page);
     EXPECT_EQ(form->evaluation().Frame45[21].parentWidget(), page);
@@ -67,7 +67,7 @@ TEST_F(CorrelationPage, GraphTicksAndTableOnTheirPage) {
 TEST_F(CorrelationPage, CommentPopupOverTheGraphFrame) {
     ASSERT_TRUE(testsupport::pressOnEvaluationPage(*form, form->evaluation().Command17[8]));
     ASSERT_TRUE(form->evaluation().Frame8[4].visible());
-    EXPECT_EQ(form->evaluation().Frame8[4].parentWidget(), form->SSTab2->page(4));
+    EXPECT_EQ(form->evaluation().Frame8[4].parentWidget(), form->evaluation().SSTab2->page(4));
     EXPECT_EQ(form->evaluation().Frame8[4].geometry().topLeft(),
               form->evaluation().Frame45[21].geometry().topLeft());
     EXPECT_EQ(form->evaluation().Frame8[4].width(), form->evaluation().Frame45[21].width());

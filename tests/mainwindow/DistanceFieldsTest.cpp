@@ -79,7 +79,7 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
-    platform::Label& label(int i) { return form->Label40[i]; }
+    platform::Label& label(int i) { return form->testData().Label40[i]; }
 
     void patient(const char* height, const char* weight, const char* age) {
         form->testData().Text2[7].setText(height);

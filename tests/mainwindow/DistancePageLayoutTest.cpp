@@ -13,7 +13,7 @@ namespace {
 // over another; the graph, its ticks and the strip left of the table.
 TEST(DistancePageLayout, GraphAtTheLeftTableAtTheRight) {
     Form2& form = testsupport::loadMainWindow();
-    QWidget* page = form.SSTab2->page(0);
+    QWidget* page = form.evaluation().SSTab2->page(0);
     std::vector<QWidget*> controls = {&form.evaluation().VSDraw6[2],
                                       &form.VSDraw7[5],
                                       &form.evaluation().Label18[14],

@@ -44,11 +44,11 @@ protected:
 };
 
 TEST_F(EvalTabs, ApnoeaPageReturnsToThePageShownBeforeWithOneBeep) {
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 4));
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab2, 4));
     EXPECT_EQ(form->evaluation().Eval_Last_Tab, 4);
     form->testData().Frame49[0].setVisible(true);
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 6));
-    EXPECT_EQ(form->SSTab2->tab(), 4);
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab2, 6));
+    EXPECT_EQ(form->evaluation().SSTab2->tab(), 4);
     EXPECT_EQ(form->evaluation().Eval_Last_Tab, 4);
     EXPECT_EQ(beeps.count(), 1);
     // The restored page ran through its switch again.
@@ -58,23 +58,23 @@ TEST_F(EvalTabs, ApnoeaPageReturnsToThePageShownBeforeWithOneBeep) {
 TEST_F(EvalTabs, SkipFlagOnlyClearsItself) {
     g_Tab_Click_Skip = 1;
     form->testData().Frame49[0].setVisible(true);
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 3));
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab2, 3));
     EXPECT_EQ(g_Tab_Click_Skip, 0);
     EXPECT_EQ(form->evaluation().Eval_Last_Tab, 0);
     EXPECT_TRUE(form->testData().Frame49[0].visible());
 }
 
 TEST_F(EvalTabs, ComparisonPageWithoutAWalkGraphBeepsAndStays) {
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 2));
-    EXPECT_EQ(form->SSTab2->tab(), 2);
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab2, 2));
+    EXPECT_EQ(form->evaluation().SSTab2->tab(), 2);
     EXPECT_EQ(form->evaluation().Eval_Last_Tab, 2);
     EXPECT_EQ(beeps.count(), 1);
 }
 
 TEST_F(EvalTabs, TheDistancePageShowsTheFirstLaps) {
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 1));
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab2, 1));
     ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab5, 1));
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 0));
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab2, 0));
     EXPECT_EQ(form->evaluation().SSTab5->tab(), 0);
 }
 
@@ -82,7 +82,7 @@ TEST_F(EvalTabs, AComparisonOfATestWithAWalkStopIsRefusedWithOneNotice) {
     g_Walk_Graph_Made = 1;
     g_Walk_Stop_Mode = 1;
     g_Walk_Stop_Sample = 240;
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 1));
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab2, 1));
     ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab5, 1));
     int listings = 0;
     QObject::connect(&form->Label65[0], &platform::Label::Click, [&listings] { ++listings; });
@@ -95,13 +95,13 @@ TEST_F(EvalTabs, AComparisonOfATestWithAWalkStopIsRefusedWithOneNotice) {
         }
     });
     answer.start(10);
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 2));
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab2, 2));
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0],
               QStringLiteral(" 過去検査履歴|歩行中止マーカーを含み、以降のデータを歩行後"
                              "安静時間に表示する測定ファイルは比較対象外です。  "));
     EXPECT_EQ(beeps.count(), 2);
-    EXPECT_EQ(form->SSTab2->tab(), 0);
+    EXPECT_EQ(form->evaluation().SSTab2->tab(), 0);
     EXPECT_EQ(form->evaluation().SSTab5->tab(), 0);
     EXPECT_EQ(form->evaluation().Eval_Last_Tab, 0);
     EXPECT_EQ(listings, 0);
@@ -112,7 +112,7 @@ TEST_F(EvalTabs, TheComparisonPageListsThePastTests) {
     g_Walk_Stop_Mode = 1;
     int listings = 0;
     QObject::connect(&form->Label65[0], &platform::Label::Click, [&listings] { ++listings; });
-    ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, 2));
+    ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab2, 2));
     EXPECT_EQ(listings, 1);
     EXPECT_EQ(beeps.count(), 0);
     EXPECT_TRUE(form->compare().vsFlexGrid1->visible());
@@ -128,7 +128,7 @@ TEST_F(EvalTabs, WithARecordingShownTheCommentFramesCloseAndTheOpenedSheetFrames
         form->evaluation().Frame8[4].setVisible(true);
         form->Frame48[0].setHeightTwips(4 * folded);
         form->Frame24[5].setHeightTwips(3 * folded);
-        ASSERT_TRUE(testsupport::pressTab(*form->SSTab2, window == 0 ? 4 : 3));
+        ASSERT_TRUE(testsupport::pressTab(*form->evaluation().SSTab2, window == 0 ? 4 : 3));
         EXPECT_EQ(form->evaluation().Frame8[4].visible(), window == 0);
         EXPECT_EQ(form->Frame48[0].heightTwips(), window == 0 ? 4 * folded : folded);
         EXPECT_EQ(form->Frame24[5].heightTwips(), window == 0 ? 3 * folded : folded);
@@ -138,7 +138,7 @@ TEST_F(EvalTabs, WithARecordingShownTheCommentFramesCloseAndTheOpenedSheetFrames
 }  // namespace
 
 TEST_F(EvalTabs, TheLapPageHoldsItsUnitAndItemButtonsAndTheComparisonPageItsListFrame) {
-    QWidget* lapPage = form->SSTab2->page(1);
+    QWidget* lapPage = form->evaluation().SSTab2->page(1);
     EXPECT_EQ(form->evaluation().Command17[22].parentWidget(), lapPage);
     EXPECT_EQ(form->evaluation().Command17[25].parentWidget(), lapPage);
     EXPECT_EQ(form->evaluation().Command17[22].caption(), QStringLiteral("分速 ・ 時速"));
@@ -151,7 +151,7 @@ TEST_F(EvalTabs, TheLapPageHoldsItsUnitAndItemButtonsAndTheComparisonPageItsList
     EXPECT_LT(buttons[0].right(), buttons[1].left());
     EXPECT_LT(buttons[1].right(), buttons[2].left());
 
-    EXPECT_EQ(form->compare().Frame5->parentWidget(), form->SSTab2->page(2));
+    EXPECT_EQ(form->compare().Frame5->parentWidget(), form->evaluation().SSTab2->page(2));
     EXPECT_EQ(form->compare().Frame5->caption(),
               QStringLiteral("過去検査データリスト 【  降順ソート  】"));
     EXPECT_EQ(form->compare().vsFlexGrid1->parentWidget(), form->compare().Frame5);

@@ -18,7 +18,7 @@ bool lapPageHolds(QWidget* page, QWidget& control) {
 // inside the graph frame, the lap table beside the frame, the buttons in one row above both.
 TEST(LapPageLayout, GraphInItsFrameTableBesideButtonsApart) {
     Form2& form = testsupport::loadMainWindow();
-    QWidget* page = form.SSTab2->page(1);
+    QWidget* page = form.evaluation().SSTab2->page(1);
     const QRect frame = form.evaluation().Frame45[6].geometry();
 
     std::vector<QWidget*> inFrame = {

@@ -54,8 +54,8 @@ protected:
             slot.fill(QString());
         }
         form->SSTab1->setTab(0);
-        form->SSTab2->setVisible(true);
-        form->SSTab2->setTab(1);
+        form->evaluation().SSTab2->setVisible(true);
+        form->evaluation().SSTab2->setTab(1);
         form->evaluation().SSTab5->setTab(0);
         form->show();
         form->activateWindow();

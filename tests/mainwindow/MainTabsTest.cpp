@@ -128,21 +128,21 @@ TEST(MainTabs, PageHeadersAndEvaluationCaptions) {
     f.live().SSCommand2->setCaption("開 始");
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
     EXPECT_EQ(f.SSTab1->tab(), 0);
-    EXPECT_TRUE(f.SSTab2->isVisibleTo(&f));
+    EXPECT_TRUE(f.evaluation().SSTab2->isVisibleTo(&f));
     EXPECT_FALSE(f.SSTab4->isVisibleTo(&f));
-    EXPECT_EQ(f.SSTab2->tab(), 0);
-    EXPECT_EQ(f.SSTab2->tabCaption(0), QStringLiteral("          歩行距離         "));
-    EXPECT_EQ(f.SSTab2->tabCaption(4), QStringLiteral("　   回復・歩行 相関     "));
-    EXPECT_EQ(f.SSTab2->tabCaption(6), QStringLiteral("   ************* 　 "));
+    EXPECT_EQ(f.evaluation().SSTab2->tab(), 0);
+    EXPECT_EQ(f.evaluation().SSTab2->tabCaption(0), QStringLiteral("          歩行距離         "));
+    EXPECT_EQ(f.evaluation().SSTab2->tabCaption(4), QStringLiteral("　   回復・歩行 相関     "));
+    EXPECT_EQ(f.evaluation().SSTab2->tabCaption(6), QStringLiteral("   ************* 　 "));
     EXPECT_EQ(f.SSPanel10[0].foreColor(), kChosenTab);
     EXPECT_TRUE(f.SSPanel10[0].highlight());
     EXPECT_EQ(g_Help_Sub_Page, 0);
 
     g_Long_Rec_Entry = 1;
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
-    EXPECT_EQ(f.SSTab2->tab(), 6);
-    EXPECT_EQ(f.SSTab2->tabCaption(0), QString(30, ' '));
-    EXPECT_EQ(f.SSTab2->tabCaption(6), QStringLiteral("     SAS データ解析     "));
+    EXPECT_EQ(f.evaluation().SSTab2->tab(), 6);
+    EXPECT_EQ(f.evaluation().SSTab2->tabCaption(0), QString(30, ' '));
+    EXPECT_EQ(f.evaluation().SSTab2->tabCaption(6), QStringLiteral("     SAS データ解析     "));
     g_Long_Rec_Entry = 0;
 }
 
@@ -164,7 +164,7 @@ TEST(MainTabs, EachButtonChoosesItsPageAndMarksItself) {
     }
     ASSERT_TRUE(testsupport::click(f.SSPanel10[2]));
     EXPECT_TRUE(f.SSTab4->isVisibleTo(&f));
-    EXPECT_FALSE(f.SSTab2->isVisibleTo(&f));
+    EXPECT_FALSE(f.evaluation().SSTab2->isVisibleTo(&f));
 
     f.SSPanel10_MouseEnter(3);
     EXPECT_TRUE(f.SSPanel10[3].highlight());
@@ -255,7 +255,7 @@ TEST(MainTabSwitch, CancelPutsTheFieldsBackAndNamesTheLastChange) {
     EXPECT_EQ(f.testData().Combo13[2].text(), "01分00秒");
     EXPECT_EQ(f.testData().Text12[15].text(), QStringLiteral("杖使用"));
     EXPECT_EQ(f.testData().Text8->text(), "");
-    EXPECT_EQ(f.Label40[1].caption(), "80.0");
+    EXPECT_EQ(f.testData().Label40[1].caption(), "80.0");
     EXPECT_EQ(f.testData().Text10[26].text(), "2");
     // A minute left without a rating comes back without one, not as a rated 0.
     EXPECT_EQ(f.testData().Text10[70].text(), "");
@@ -577,7 +577,7 @@ TEST(MainTabSwitch, CancelRestoresTheOptionsAndEveryTestItem) {
     g_Check_O2_Use = 1;
     g_Saved_Test_Fields.Text9[0] = "0";
     g_Saved_Test_Fields.Text9[1] = "2000";
-    f.Label40[1].setCaption("12.3");
+    f.testData().Label40[1].setCaption("12.3");
     f.testData().Text2[8].setText("70");
     // Items 1, 5, 7 and 20 each hold a text other than the one the test was shown with.
     for (const int box : {6, 13, 15, 28}) {
@@ -595,7 +595,7 @@ TEST(MainTabSwitch, CancelRestoresTheOptionsAndEveryTestItem) {
     EXPECT_TRUE(f.testData().SSOption1[3].value());
     EXPECT_TRUE(f.testData().Option7[1].value());
     EXPECT_EQ(f.testData().Text9[0].text(), "0");
-    EXPECT_EQ(f.Label40[1].caption(), "");
+    EXPECT_EQ(f.testData().Label40[1].caption(), "");
 
     // With the options taken as put back, leaving the page again finds nothing to ask.
     g_Sex = g_Check_Sex;

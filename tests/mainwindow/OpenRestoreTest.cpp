@@ -251,9 +251,9 @@ TEST_F(OpenRestore, LongRecordingEntryOpensOnItsEvaluationTab) {
 
     EXPECT_EQ(g_Walk_Graph_Made, 0);
     EXPECT_EQ(form->SSTab1->tab(), 0);
-    EXPECT_EQ(form->SSTab2->tab(), 6);
-    EXPECT_EQ(form->SSTab2->tabCaption(6), QStringLiteral("    SAS データ評価     "));
-    EXPECT_EQ(form->SSTab2->tabCaption(0), QString(30, QLatin1Char(' ')));
+    EXPECT_EQ(form->evaluation().SSTab2->tab(), 6);
+    EXPECT_EQ(form->evaluation().SSTab2->tabCaption(6), QStringLiteral("    SAS データ評価     "));
+    EXPECT_EQ(form->evaluation().SSTab2->tabCaption(0), QString(30, QLatin1Char(' ')));
     EXPECT_EQ(form->SSPanel10[0].foreColor(), 0x8080FFu);
     EXPECT_EQ(g_Help_Sub_Page, 2);
 }
@@ -267,7 +267,8 @@ TEST_F(OpenRestore, EvaluationPagesKeepNothingOfTheTestBefore) {
         writePair(2100, [](store::Test_Record& r) { r.Borg_Chest[75] = 21; });
         for (int k = 1; k <= 5; ++k) {
             if (!form->evaluation().VSDraw6.at(k)) {
-                form->evaluation().VSDraw6.add(k, new platform::VSDraw(form->SSTab2->page(0)));
+                form->evaluation().VSDraw6.add(
+                    k, new platform::VSDraw(form->evaluation().SSTab2->page(0)));
             }
             form->evaluation().VSDraw6[k].drawLine(-7, -7, -3, -3);
         }

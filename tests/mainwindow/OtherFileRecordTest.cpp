@@ -161,8 +161,8 @@ TEST_F(OtherFileRecord, TheChangeWindowOnAnotherRowLeavesTheShownTest) {
         writeWalk("Aoki", "20200501100000", 1, 0);
         writeWalk("Baba", "20200502100000", 0, 0);
         Form2& f = openedWalk(shown);
-        ASSERT_EQ(f.Label40[2].caption(), QStringLiteral("630.5±82"));
-        ASSERT_EQ(f.Label40[3].caption(), QStringLiteral("63.4"));
+        ASSERT_EQ(f.testData().Label40[2].caption(), QStringLiteral("630.5±82"));
+        ASSERT_EQ(f.testData().Label40[3].caption(), QStringLiteral("63.4"));
         const QByteArray shownRecord = store::encodeTestRecord(Test_Record);
         const testsupport::FolderFiles before = programFiles();
 
@@ -176,8 +176,8 @@ TEST_F(OtherFileRecord, TheChangeWindowOnAnotherRowLeavesTheShownTest) {
         EXPECT_TRUE(store::encodeTestRecord(Test_Record) == shownRecord) << c.newName;
 
         enterDistance(f);
-        EXPECT_EQ(f.Label40[2].caption(), QStringLiteral("630.5±82")) << c.newName;
-        EXPECT_EQ(f.Label40[3].caption(), QStringLiteral("63.4")) << c.newName;
+        EXPECT_EQ(f.testData().Label40[2].caption(), QStringLiteral("630.5±82")) << c.newName;
+        EXPECT_EQ(f.testData().Label40[3].caption(), QStringLiteral("63.4")) << c.newName;
         const testsupport::FolderFiles after = programFiles();
         EXPECT_EQ(changedFiles(before, after), c.changed) << c.newName;
         if (!c.changed.isEmpty()) {
@@ -295,8 +295,8 @@ TEST_F(OtherFileRecord, TheResetScreenShowsNoSpeedsOfTheLastTest) {
     writeWalk("Aoki", "20200501100000", 1, 0);
     writeWalk("Baba", "20200502100000", 1, 0);
     Form2& f = openedWalk(shown);
-    ASSERT_EQ(f.Label40[6].caption(), QStringLiteral("66.7 m"));
-    ASSERT_EQ(f.Label40[7].caption(), QStringLiteral("4.0 km"));
+    ASSERT_EQ(f.testData().Label40[6].caption(), QStringLiteral("66.7 m"));
+    ASSERT_EQ(f.testData().Label40[7].caption(), QStringLiteral("4.0 km"));
     const testsupport::FolderFiles before = programFiles();
 
     testsupport::NoticeAnswerer notices;
@@ -306,8 +306,8 @@ TEST_F(OtherFileRecord, TheResetScreenShowsNoSpeedsOfTheLastTest) {
     ASSERT_FALSE(yes.asked.isEmpty());
     ASSERT_TRUE(testsupport::click(f.SSPanel10[kTestDataScreen]));
     EXPECT_EQ(f.testData().Text9[3].text(), QString());
-    EXPECT_EQ(f.Label40[6].caption(), QString());
-    EXPECT_EQ(f.Label40[7].caption(), QString());
+    EXPECT_EQ(f.testData().Label40[6].caption(), QString());
+    EXPECT_EQ(f.testData().Label40[7].caption(), QString());
     EXPECT_EQ(changedFiles(before, programFiles()),
               (QStringList{inData(shown, ".KDF"), inData(shown, ".KPF")}));
 }

@@ -108,7 +108,7 @@ void pastListPageShown(Form2& f) {
     f.Tab1_Click_Skip = 1;
     f.SSTab1->setTab(0);
     g_Tab_Click_Skip = 1;
-    f.SSTab2->setTab(2);
+    f.evaluation().SSTab2->setTab(2);
 }
 
 // The clinician fills the list by choosing the comparison page with the shown test's graph
@@ -118,9 +118,9 @@ void pastListFill(Form2& f) {
     f.compare().vsFlexGrid1->setVisible(false);
     // Another page in front first, brought there alone, so that the press changes the page.
     g_Tab_Click_Skip = 1;
-    f.SSTab2->setTab(0);
-    ASSERT_TRUE(testsupport::pressTab(*f.SSTab2, 2));
-    ASSERT_EQ(f.SSTab2->tab(), 2);
+    f.evaluation().SSTab2->setTab(0);
+    ASSERT_TRUE(testsupport::pressTab(*f.evaluation().SSTab2, 2));
+    ASSERT_EQ(f.evaluation().SSTab2->tab(), 2);
 }
 
 // The shown test of 山田 (3-6-3 at 1 s, Borg up to 10) in a fresh data folder, and the main

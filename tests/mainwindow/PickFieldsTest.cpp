@@ -130,12 +130,12 @@ TEST_F(PickFields, TheSmokingIndexFollowsOneKeyBehindUntilEnter) {
     form->testData().Combo11[1].setText("10");
     form->testData().Combo11[0].setFocus();
     QTest::keyClick(&form->testData().Combo11[0], Qt::Key_2);
-    EXPECT_EQ(form->Label40[0].caption(), "");
+    EXPECT_EQ(form->testData().Label40[0].caption(), "");
     QTest::keyClick(&form->testData().Combo11[0], Qt::Key_0);
-    EXPECT_EQ(form->Label40[0].caption(), "20");
+    EXPECT_EQ(form->testData().Label40[0].caption(), "20");
     beeps.clear();
     QTest::keyClick(&form->testData().Combo11[0], Qt::Key_Return);
-    EXPECT_EQ(form->Label40[0].caption(), "200");
+    EXPECT_EQ(form->testData().Label40[0].caption(), "200");
     EXPECT_TRUE(holdsFocus(&form->testData().Combo11[1]));
     // The Enter character itself is no digit.
     EXPECT_EQ(beeps.count(), 1);
@@ -170,13 +170,13 @@ TEST_F(PickFields, ChoosingSmokingEntriesShowsTheIndex) {
     for (const auto& c : cases) {
         form->testData().Combo11[1].setListIndex(c.years);
         form->testData().Combo11[0].setListIndex(c.perDay);
-        EXPECT_EQ(form->Label40[0].caption(), c.index) << c.perDay << " " << c.years;
+        EXPECT_EQ(form->testData().Label40[0].caption(), c.index) << c.perDay << " " << c.years;
     }
     // Pasted text that is no whole number leaves the index empty at the next key.
     form->testData().Combo11[0].setText("2x");
     ASSERT_TRUE(click(form->testData().Combo11[0]));
     pressKey(Qt::Key_End);
-    EXPECT_EQ(form->Label40[0].caption(), "");
+    EXPECT_EQ(form->testData().Label40[0].caption(), "");
 }
 
 TEST_F(PickFields, GradeAndStageFilters) {

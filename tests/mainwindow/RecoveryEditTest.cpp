@@ -113,8 +113,8 @@ TEST_F(RecoveryEdit, StoringThePulseRateEditWritesOnlyItsThreeFields) {
     const QByteArray before = testsupport::readFile(path());
     ASSERT_EQ(before.size(), 14178);
     form->testData().Combo19[0].setText(QStringLiteral("01分10秒"));
-    form->Label40[5].setCaption(QStringLiteral("80"));
-    form->Label40[4].setCaption(QStringLiteral("78"));
+    form->testData().Label40[5].setCaption(QStringLiteral("80"));
+    form->testData().Label40[4].setCaption(QStringLiteral("78"));
     press(0);
 
     const QByteArray after = testsupport::readFile(path());
@@ -133,7 +133,7 @@ TEST_F(RecoveryEdit, StoringThePulseRateEditWritesOnlyItsThreeFields) {
     EXPECT_EQ(form->Label17[20].foreColor(), 0x80u);
     EXPECT_EQ(form->Label17[92].caption(), QStringLiteral("01分10秒"));
     EXPECT_EQ(form->testData().Combo19[0].text(), QStringLiteral("01分10秒"));
-    EXPECT_EQ(form->Label40[10].caption(), QStringLiteral("01分10秒"));
+    EXPECT_EQ(form->testData().Label40[10].caption(), QStringLiteral("01分10秒"));
 
     // The measured values apply again: nothing is left of the pulse-rate edit.
     press(2);
@@ -241,8 +241,8 @@ TEST_F(RecoveryEdit, CancelStoresWhatTheResultsShowOnlyOverAStoredEdit) {
     EXPECT_EQ(form->testData().Combo19[0].text(), form->Label17[20].caption());
 
     form->testData().Combo19[0].setText(QStringLiteral("01分10秒"));
-    form->Label40[5].setCaption(QStringLiteral("80"));
-    form->Label40[4].setCaption(QStringLiteral("78"));
+    form->testData().Label40[5].setCaption(QStringLiteral("80"));
+    form->testData().Label40[4].setCaption(QStringLiteral("78"));
     press(0);
     // What the result cells show after a spin of the reference.
     form->Label17[20].setCaption(QStringLiteral("02分00秒"));
@@ -262,8 +262,8 @@ TEST_F(RecoveryEdit, AFailedStoreSaysSoKeepsThePanelAndTheNextStoreWritesIt) {
     testsupport::NoticeAnswerer notices;
     const QByteArray before = testsupport::readFile(path());
     form->testData().Combo19[0].setText(QStringLiteral("01分10秒"));
-    form->Label40[5].setCaption(QStringLiteral("80"));
-    form->Label40[4].setCaption(QStringLiteral("78"));
+    form->testData().Label40[5].setCaption(QStringLiteral("80"));
+    form->testData().Label40[4].setCaption(QStringLiteral("78"));
     {
         testsupport::FullDisk full;
         press(0);
@@ -274,8 +274,8 @@ TEST_F(RecoveryEdit, AFailedStoreSaysSoKeepsThePanelAndTheNextStoreWritesIt) {
                                          "を確認し、保存し直して下さい。")});
     EXPECT_EQ(testsupport::readFile(path()), before);
     EXPECT_EQ(form->testData().Combo19[0].text(), QStringLiteral("01分10秒"));
-    EXPECT_EQ(form->Label40[5].caption(), QStringLiteral("80"));
-    EXPECT_EQ(form->Label40[4].caption(), QStringLiteral("78"));
+    EXPECT_EQ(form->testData().Label40[5].caption(), QStringLiteral("80"));
+    EXPECT_EQ(form->testData().Label40[4].caption(), QStringLiteral("78"));
     EXPECT_TRUE(form->Frame23[8].enabled());
 
     press(0);

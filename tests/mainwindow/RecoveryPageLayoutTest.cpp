@@ -17,7 +17,7 @@ class RecoveryPageLayout : public ::testing::Test {
 protected:
     void SetUp() override {
         form = &testsupport::startedMainWindow();
-        page = form->SSTab2->page(3);
+        page = form->evaluation().SSTab2->page(3);
     }
     Form2* form = nullptr;
     QWidget* page = nullptr;

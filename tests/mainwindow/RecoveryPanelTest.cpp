@@ -123,9 +123,9 @@ TEST_F(RecoveryPanel, TheSwitchLoadsThePanelWithEachQuantityInTurn) {
     EXPECT_EQ(form->Label46[0].caption(), "SpO");
     EXPECT_EQ(form->Label46[3].caption(), "2");
     EXPECT_EQ(form->testData().Combo19[0].text(), "00分20秒");
-    EXPECT_EQ(form->Label40[5].caption(), "97");
-    EXPECT_EQ(form->Label40[4].caption(), "98");
-    EXPECT_EQ(form->Label40[10].caption(), "00分20秒");
+    EXPECT_EQ(form->testData().Label40[5].caption(), "97");
+    EXPECT_EQ(form->testData().Label40[4].caption(), "98");
+    EXPECT_EQ(form->testData().Label40[10].caption(), "00分20秒");
     EXPECT_EQ(g_Ref_Spin_Value, 97);
     EXPECT_EQ(form->testData().Ref_Spin_Max, 100);
 
@@ -133,8 +133,8 @@ TEST_F(RecoveryPanel, TheSwitchLoadsThePanelWithEachQuantityInTurn) {
     EXPECT_EQ(form->Label46[0].caption(), "PR");
     EXPECT_EQ(form->Label46[3].caption(), "");
     EXPECT_EQ(form->testData().Combo19[0].text(), "00分10秒");
-    EXPECT_EQ(form->Label40[5].caption(), "84");
-    EXPECT_EQ(form->Label40[4].caption(), "85");
+    EXPECT_EQ(form->testData().Label40[5].caption(), "84");
+    EXPECT_EQ(form->testData().Label40[4].caption(), "85");
     EXPECT_EQ(g_Ref_Spin_Value, 84);
     EXPECT_EQ(form->testData().Ref_Spin_Max, 250);
     EXPECT_EQ(form->testData().Ref_Spin_Min, 20);
@@ -145,10 +145,10 @@ TEST_F(RecoveryPanel, EachStepFindsTheRecoveryAgainstTheNewReference) {
     g_Spo2_Recovery_Time_Text = "01分00秒";
     openPanel();
     spin(false);
-    EXPECT_EQ(form->Label40[5].caption(), "96");
+    EXPECT_EQ(form->testData().Label40[5].caption(), "96");
     EXPECT_EQ(form->testData().Combo19[0].text(), "00分10秒");
-    EXPECT_EQ(form->Label40[4].caption(), "96");
-    EXPECT_EQ(form->Label40[10].caption(), "00分10秒");
+    EXPECT_EQ(form->testData().Label40[4].caption(), "96");
+    EXPECT_EQ(form->testData().Label40[10].caption(), "00分10秒");
     EXPECT_EQ(g_Spo2_Recovery_Index, kWalkEnd + 10);
     EXPECT_EQ(g_Base_Spo2, 96);
     EXPECT_EQ(form->Label46[12].caption(), "96");
@@ -161,7 +161,7 @@ TEST_F(RecoveryPanel, EachStepFindsTheRecoveryAgainstTheNewReference) {
 
     spin(true);
     EXPECT_EQ(form->testData().Combo19[0].text(), "00分20秒");
-    EXPECT_EQ(form->Label40[4].caption(), "98");
+    EXPECT_EQ(form->testData().Label40[4].caption(), "98");
     EXPECT_EQ(g_Spo2_Recovery_Index, kWalkEnd + 20);
     EXPECT_EQ(g_Base_Spo2, 97);
 
@@ -189,7 +189,7 @@ TEST_F(RecoveryPanel, SteppingPastAOneSampleRecoveryBeepsAndPutsTheReferenceBack
         spin(pulse);
         EXPECT_EQ(beeps.count(), 1) << pulse;
         const QString reached = pulse ? "60" : "98";
-        EXPECT_EQ(form->Label40[5].caption(), reached);
+        EXPECT_EQ(form->testData().Label40[5].caption(), reached);
         EXPECT_EQ(g_Ref_Spin_Value, reached.toInt());
         EXPECT_EQ(form->testData().Combo19[0].text(), "00分01秒");
         EXPECT_EQ(pulse ? g_Base_Pulse : g_Base_Spo2, reached.toInt());
@@ -206,13 +206,13 @@ TEST_F(RecoveryPanel, NoRecoveryShowsStarsAndTheRestReferenceStays) {
     EXPECT_EQ(beeps.count(), 1);
     EXPECT_EQ(form->testData().Combo19[0].text(), "*******");
     EXPECT_EQ(g_Spo2_Recovery_Index, 0);
-    EXPECT_EQ(form->Label40[5].caption(), "97");
+    EXPECT_EQ(form->testData().Label40[5].caption(), "97");
     EXPECT_EQ(g_Base_Spo2, 97);
     EXPECT_EQ(cell(19), "*******");
     EXPECT_EQ(cell(42), "99");
     EXPECT_EQ(cell(43), "98");
-    EXPECT_EQ(form->Label40[10].caption(), "*******");
-    EXPECT_EQ(form->Label40[4].caption(), "****");
+    EXPECT_EQ(form->testData().Label40[10].caption(), "*******");
+    EXPECT_EQ(form->testData().Label40[4].caption(), "****");
 }
 
 TEST_F(RecoveryPanel, TheLimitsHoldTheReferenceWithABeep) {
@@ -259,7 +259,7 @@ TEST_F(RecoveryPanel, AProtocolWithoutARestPhaseShowsDashesInTheRecoveryRow) {
 TEST_F(RecoveryPanel, TheReferenceAndValueListsRecomputeWithoutTouchingTheResultCells) {
     setResults({"00分20秒", "97", "98"}, {"00分20秒", "70", "70"});
     openPanel();
-    form->Label40[4].setCaption(QStringLiteral("96"));
+    form->testData().Label40[4].setCaption(QStringLiteral("96"));
     // The reference list Combo19(1) and the value list Combo19(2) lie under the time box by
     // design and get no entries: no user can choose in them, so only the handler reaches them.
     form->testData().Combo19_Click(2);
@@ -272,13 +272,13 @@ TEST_F(RecoveryPanel, TheReferenceAndValueListsRecomputeWithoutTouchingTheResult
     EXPECT_EQ(cell(19), "00分20秒");
     EXPECT_EQ(cell(42), "97");
 
-    form->Label40[5].setCaption(QStringLiteral(" 98"));
+    form->testData().Label40[5].setCaption(QStringLiteral(" 98"));
     form->testData().Combo19_Click(1);
     EXPECT_EQ(form->testData().Combo19[0].text(), "00分20秒");
     EXPECT_EQ(g_Base_Spo2, 98);
 
     // No value reached: nothing to recompute against.
-    form->Label40[4].setCaption(QStringLiteral("****"));
+    form->testData().Label40[4].setCaption(QStringLiteral("****"));
     form->testData().Combo19_Click(2);
     EXPECT_EQ(form->testData().Combo19[0].text(), "00分20秒");
     EXPECT_EQ(g_Spo2_Recovery_Ref, 98);

@@ -16,6 +16,7 @@
 #include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
@@ -215,8 +216,8 @@ TEST_F(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
     const OwnTest other{QStringLiteral("Baba"), QStringLiteral("2020/05/02"), 20200502100000, 0, 0};
     Form2& f = ownWindow({shown, other}, 0);
     openOwnTest(f, shown);
-    ASSERT_EQ(f.Label40[2].caption(), QStringLiteral("630.5±82"));
-    ASSERT_EQ(f.Label40[3].caption(), QStringLiteral("63.4"));
+    ASSERT_EQ(f.testData().Label40[2].caption(), QStringLiteral("630.5±82"));
+    ASSERT_EQ(f.testData().Label40[3].caption(), QStringLiteral("63.4"));
     const auto before = testsupport::folderFiles(g_Data_Folder);
 
     // The sort switch, turned on and off again, lists the folder again.
@@ -229,8 +230,8 @@ TEST_F(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
 
     // The evaluation screen's lap page, and a lap chosen from the first box's list.
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
-    ASSERT_TRUE(testsupport::pressTab(*f.SSTab2, 1));
-    ASSERT_EQ(f.SSTab2->tab(), 1);
+    ASSERT_TRUE(testsupport::pressTab(*f.evaluation().SSTab2, 1));
+    ASSERT_EQ(f.evaluation().SSTab2->tab(), 1);
     platform::ComboBox& lap = f.testData().Combo13[0];
     ASSERT_TRUE(testsupport::click(lap));
     const int pick = lap.listIndex() + 1;
@@ -239,14 +240,14 @@ TEST_F(ShownTestOwnRecord, AListRefreshLeavesTheShownTestsFormulaToALapChoice) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
     // The next lap of the open list, taken with the arrow and Enter keys; the labels are
     // emptied first, so that what they show after is the choice's own computation.
-    f.Label40[2].setCaption(QString());
-    f.Label40[3].setCaption(QString());
+    f.testData().Label40[2].setCaption(QString());
+    f.testData().Label40[3].setCaption(QString());
     testsupport::pressKey(Qt::Key_Down);
     testsupport::pressKey(Qt::Key_Return);
     ASSERT_EQ(lap.listIndex(), pick);
 
-    EXPECT_EQ(f.Label40[2].caption(), QStringLiteral("630.5±82"));
-    EXPECT_EQ(f.Label40[3].caption(), QStringLiteral("63.4"));
+    EXPECT_EQ(f.testData().Label40[2].caption(), QStringLiteral("630.5±82"));
+    EXPECT_EQ(f.testData().Label40[3].caption(), QStringLiteral("63.4"));
     EXPECT_EQ(Test_Record.Ref_Distance_Formula, 1);
     EXPECT_EQ(testsupport::changedFiles(before, testsupport::folderFiles(g_Data_Folder))
                   .join(u' ')
@@ -268,8 +269,8 @@ TEST_F(ShownTestOwnRecord, APastTestTickedInTheListIsAnalysedByItsOwnDate) {
     const auto before = testsupport::folderFiles(g_Data_Folder);
 
     ASSERT_TRUE(testsupport::click(f.SSPanel10[0]));
-    ASSERT_TRUE(testsupport::pressTab(*f.SSTab2, 2));
-    ASSERT_EQ(f.SSTab2->tab(), 2);
+    ASSERT_TRUE(testsupport::pressTab(*f.evaluation().SSTab2, 2));
+    ASSERT_EQ(f.evaluation().SSTab2->tab(), 2);
     if (!f.compare().vsFlexGrid1->visible()) {
         ASSERT_TRUE(testsupport::click(f.Label65[0]));
     }
@@ -301,8 +302,8 @@ TEST_F(ShownTestOwnRecord, ADeletedShownTestLeavesNoReferenceDistance) {
     const OwnTest other{QStringLiteral("Baba"), QStringLiteral("2020/05/02"), 20200502100000, 0, 0};
     Form2& f = ownWindow({shown, other}, 0);
     openOwnTest(f, shown);
-    ASSERT_EQ(f.Label40[2].caption(), QStringLiteral("630.5±82"));
-    ASSERT_EQ(f.Label40[3].caption(), QStringLiteral("63.4"));
+    ASSERT_EQ(f.testData().Label40[2].caption(), QStringLiteral("630.5±82"));
+    ASSERT_EQ(f.testData().Label40[3].caption(), QStringLiteral("63.4"));
 
     testsupport::showHistoryPage(f);
     {
@@ -313,6 +314,6 @@ TEST_F(ShownTestOwnRecord, ADeletedShownTestLeavesNoReferenceDistance) {
     ASSERT_FALSE(QFile::exists(store::recordFilePath(g_Data_Folder, ownBase(shown))));
     EXPECT_EQ(f.testData().Text9[3].text(), QString());
     for (const int i : {2, 3, 6, 7}) {
-        EXPECT_EQ(f.Label40[i].caption().toStdString(), "") << i;
+        EXPECT_EQ(f.testData().Label40[i].caption().toStdString(), "") << i;
     }
 }

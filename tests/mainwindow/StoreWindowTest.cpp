@@ -370,7 +370,7 @@ TEST(StoreWindow, TheSaveEndsByRedrawingTheEvaluationPages) {
     Form2& f = downloadShown();
     for (int k = 1; k <= 5; ++k) {
         if (!f.evaluation().VSDraw6.at(k)) {
-            f.evaluation().VSDraw6.add(k, new platform::VSDraw(f.SSTab2->page(0)));
+            f.evaluation().VSDraw6.add(k, new platform::VSDraw(f.evaluation().SSTab2->page(0)));
         }
         f.evaluation().VSDraw6[k].drawLine(-7, -7, -3, -3);
     }

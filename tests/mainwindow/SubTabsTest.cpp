@@ -165,8 +165,8 @@ TEST_F(SubTabs, TheRecoveryPageWithoutWhatItNeedsShowsDashesAndStays) {
         g_Past_Test_State = c.pastTest;
         g_Baseline_Method = 2;
         form->testData().Combo19[0].setText(QStringLiteral("01分30秒"));
-        form->Label40[4].setCaption(QStringLiteral("95"));
-        form->Label40[5].setCaption(QStringLiteral("70"));
+        form->testData().Label40[4].setCaption(QStringLiteral("95"));
+        form->testData().Label40[5].setCaption(QStringLiteral("70"));
         int* toggles = countClicks(form->testData().SSCommand3[0]);
         beeps.clear();
         form->SSTab3->setTab(3);
@@ -174,8 +174,8 @@ TEST_F(SubTabs, TheRecoveryPageWithoutWhatItNeedsShowsDashesAndStays) {
         EXPECT_EQ(beeps.count(), 1);
         EXPECT_EQ(form->Label46[5].caption(), QStringLiteral("[ SpO2のMax値 PRのMin値 ]"));
         EXPECT_EQ(form->testData().Combo19[0].text(), "");
-        EXPECT_EQ(form->Label40[4].caption(), "");
-        EXPECT_EQ(form->Label40[5].caption(), "");
+        EXPECT_EQ(form->testData().Label40[4].caption(), "");
+        EXPECT_EQ(form->testData().Label40[5].caption(), "");
         for (const int i : {91, 92, 93, 94}) {
             EXPECT_EQ(form->Label17[i].caption(), "---") << i;
         }

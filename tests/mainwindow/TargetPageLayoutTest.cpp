@@ -19,7 +19,7 @@ QRect targetRect(const Control& control) {
 // with their captions, and the page's buttons in one row that nothing covers.
 TEST(TargetPageLayout, GraphsFramesAndButtonsShareThePage) {
     Form2& form = testsupport::loadMainWindow();
-    QWidget* page = form.SSTab2->page(5);
+    QWidget* page = form.evaluation().SSTab2->page(5);
 
     const QRect spo2 = targetRect(form.evaluation().VSDraw6[4]);
     const QRect pulse = targetRect(form.evaluation().VSDraw6[5]);

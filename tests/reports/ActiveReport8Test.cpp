@@ -228,10 +228,10 @@ TEST_F(ActiveReport8Window, RestCellsNeedTheWalkGraphAndTheirOwnText) {
 TEST_F(ActiveReport8Window, WalkFiguresAndLapLines) {
     Form2& main = r8ShownTest();
     main.testData().Text9[3].setText(QStringLiteral("  "));
-    main.Label40[2].setCaption(QStringLiteral(" 512.3"));
-    main.Label40[3].setCaption(QString());
-    main.Label40[6].setCaption(QStringLiteral("   "));
-    main.Label40[7].setCaption(QString());
+    main.testData().Label40[2].setCaption(QStringLiteral(" 512.3"));
+    main.testData().Label40[3].setCaption(QString());
+    main.testData().Label40[6].setCaption(QStringLiteral("   "));
+    main.testData().Label40[7].setCaption(QString());
     main.Label25[1].setCaption(QStringLiteral("標準 時速 ：4.8(Km)"));
     main.Label25[2].setCaption(QStringLiteral("標準 分速 ：80.0(m)"));
     main.Label25[82].setCaption(QStringLiteral("標準ラップタイム ："));

@@ -67,7 +67,7 @@ QColor evalPicturesBack(const reports::ReportPage& page, const QRect& twips) {
 
 TEST(WalkReportPictures, TheDistanceAndLapGraphsAreTheMainWindowsPictures) {
     Form2& f = evalPicturesWindow();
-    QWidget* page = f.SSTab2->page(0);
+    QWidget* page = f.evaluation().SSTab2->page(0);
     evalPicturesPaint(f.evaluation().VSDraw6, 2, page, platform::rgb(255, 0, 0));
     evalPicturesPaint(f.evaluation().VSDraw6, 3, page, platform::rgb(0, 255, 0));
     evalPicturesPaint(f.VSDraw7, 5, page, platform::rgb(0, 0, 255));
@@ -90,7 +90,7 @@ TEST(WalkReportPictures, TheTableKeysTakeTheColoursOfTheGraphsTests) {
     const std::uint32_t colours[2] = {0x808080, platform::rgb(0, 128, 255)};
     for (int i = 0; i < 2; ++i) {
         if (!f.evaluation().Label21.at(30 + i)) {
-            f.evaluation().Label21.add(30 + i, new platform::Label(f.SSTab2->page(0)));
+            f.evaluation().Label21.add(30 + i, new platform::Label(f.evaluation().SSTab2->page(0)));
         }
         f.evaluation().Label21[30 + i].setBackColor(colours[i]);
     }

@@ -91,7 +91,7 @@ constexpr int kNextComparedTest = 4;
 
 // Presses the lap page's next-test button until it shows No_2, the first ticked test.
 void chooseFirstComparedTest(Form2& main) {
-    main.SSTab2->setTab(kLapPage);
+    main.evaluation().SSTab2->setTab(kLapPage);
     for (int press = 0; press < 3 && g_Lap_Cmp_Index != 1; ++press) {
         ASSERT_TRUE(testsupport::click(main.evaluation().Command17[kNextComparedTest]));
     }
@@ -139,8 +139,8 @@ std::string greyValueUnder(const QString& text, const QString& heading) {
 // Presses of the lap page's "REF / 個", each stepping the compared test the page names to the
 // next of `indexes`.
 void pressRefOne(Form2& main, std::initializer_list<int> indexes) {
-    if (main.SSTab2->tab() != kLapPage) {
-        ASSERT_TRUE(testsupport::pressTab(*main.SSTab2, kLapPage));
+    if (main.evaluation().SSTab2->tab() != kLapPage) {
+        ASSERT_TRUE(testsupport::pressTab(*main.evaluation().SSTab2, kLapPage));
     }
     for (const int next : indexes) {
         ASSERT_TRUE(testsupport::click(main.evaluation().Command17[kNextComparedTest]));

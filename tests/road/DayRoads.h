@@ -22,6 +22,7 @@
 #include "device/BorgPickMode.h"
 #include "device/Form12.h"
 #include "device/LiveReception.h"
+#include "graphs/EvaluationPages.h"
 #include "live/LivePanel.h"
 #include "longrec/Form22.h"
 #include "mainwindow/ComparePanel.h"
@@ -488,8 +489,14 @@ inline void compareWithFirstPastTest(Driver& road) {
     road.then("データ評価", [] { press(Forms::Form2().SSPanel10[kTabEvaluation]); });
     road.then(
         "evaluation screen",
-        [] { return Forms::Form2().SSTab1->tab() == 0 && Forms::Form2().SSTab2->isVisible(); },
-        [] { EXPECT_TRUE(testsupport::pressTab(*Forms::Form2().SSTab2, kComparisonPage)); });
+        [] {
+            return Forms::Form2().SSTab1->tab() == 0 &&
+                   Forms::Form2().evaluation().SSTab2->isVisible();
+        },
+        [] {
+            EXPECT_TRUE(
+                testsupport::pressTab(*Forms::Form2().evaluation().SSTab2, kComparisonPage));
+        });
     road.then(
         "past tests listed",
         [] {

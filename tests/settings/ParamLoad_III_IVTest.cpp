@@ -671,7 +671,7 @@ TEST_F(ParamLoadIIIIV, MissingFileGivesTheDefaults) {
     EXPECT_EQ(f2.Label17[48].caption(), QStringLiteral("[ 連続測定 ]"));
 
     EXPECT_EQ(f2.Frame46[0].caption(), QStringLiteral(" 歩行距離( m )"));
-    EXPECT_EQ(f2.Label40[2].caption(), QString());
+    EXPECT_EQ(f2.testData().Label40[2].caption(), QString());
     for (int i = 0; i <= 74; ++i) {
         EXPECT_EQ(f10.Text10[i].text(), QString()) << i;
     }
@@ -827,21 +827,21 @@ TEST_F(ParamLoadIIIIV, ARunningLiveTestKeepsItsRunMode) {
 TEST_F(ParamLoadIIIIV, ReferenceDistanceLabels) {
     Form2& f2 = Forms::Form2();
     f2.Frame46[0].setCaption(QStringLiteral("歩行距離(m) "));
-    f2.Label40[2].setCaption(QStringLiteral("480.5±82"));
-    f2.Label40[2].hide();
+    f2.testData().Label40[2].setCaption(QStringLiteral("480.5±82"));
+    f2.testData().Label40[2].hide();
     store::Param_Record record;
     record.Show_Ref_Distance = 1;
     record.Walk_Minutes = QStringLiteral("6");
     load(record);
-    EXPECT_TRUE(f2.Label40[2].visible());
-    EXPECT_EQ(f2.Label40[2].caption(), QStringLiteral("480.5±82"));
+    EXPECT_TRUE(f2.testData().Label40[2].visible());
+    EXPECT_EQ(f2.testData().Label40[2].caption(), QStringLiteral("480.5±82"));
     EXPECT_EQ(f2.Frame46[0].caption(), QStringLiteral("歩行距離(m) "));
 
     record.Show_Ref_Distance = 0;
     load(record);
     EXPECT_EQ(f2.Frame46[0].caption(), QStringLiteral(" 歩行距離( m )"));
-    EXPECT_EQ(f2.Label40[2].caption(), QString());
-    EXPECT_EQ(f2.Label40[3].caption(), QString());
+    EXPECT_EQ(f2.testData().Label40[2].caption(), QString());
+    EXPECT_EQ(f2.testData().Label40[3].caption(), QString());
 }
 
 }  // namespace

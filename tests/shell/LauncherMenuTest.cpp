@@ -10,6 +10,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "graphs/EvaluationPages.h"
 #include "live/LivePanel.h"
 #include "live/form5.h"
 #include "longrec/DataPage.h"
@@ -252,10 +253,10 @@ TEST_F(LauncherMenu, PageTwoItemsOpenTheMainWindowOnTheirTabs) {
         auto closer = closeWhenShown<Form2>(Forms::Form2, [&](Form2& main) {
             tab = main.SSTab1->tab();
             marked = main.SSPanel10[c.marked].foreColor() == kSelectedTab;
-            evaluation = main.SSTab2->visible() && !main.SSTab4->visible();
+            evaluation = main.evaluation().SSTab2->visible() && !main.SSTab4->visible();
         });
         if (c.item == 0) {
-            Forms::Form2().SSTab2->setVisible(true);
+            Forms::Form2().evaluation().SSTab2->setVisible(true);
             Forms::Form2().SSTab4->setVisible(false);
         }
         press(item(c.item));

@@ -4,6 +4,7 @@
 #include "common/WindowRequests.h"
 #include "device/Form1.h"
 #include "device/Form12.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "longrec/Form22.h"
@@ -119,7 +120,7 @@ TEST_F(LauncherNavigator, MenuIsBusyWhileTheHistoryListItOpenedIsShown) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         Form2& main = Forms::Form2();
-        main.SSTab2->setVisible(true);
+        main.evaluation().SSTab2->setVisible(true);
         main.SSTab4->setVisible(false);
         int busy = -1;
         int tab = -1;
@@ -127,7 +128,7 @@ TEST_F(LauncherNavigator, MenuIsBusyWhileTheHistoryListItOpenedIsShown) {
         auto closer = closeWhenShown<Form2>(Forms::Form2, [&](Form2& w) {
             busy = g_Menu_Busy;
             tab = w.SSTab1->tab();
-            testData = !w.SSTab2->visible() && w.SSTab4->visible();
+            testData = !w.evaluation().SSTab2->visible() && w.SSTab4->visible();
             w.Timer5->setEnabled(false);
         });
         // The main window is closed as soon as it shows: the pauses of its activation move no

@@ -5,6 +5,7 @@
 #include "ScreenPress.h"
 #include "TabPress.h"
 #include "common/ScreenModeWindow.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 
 namespace testsupport {
@@ -22,7 +23,7 @@ inline bool showEvaluationPage(Form2& form, int page) {
             return false;
         }
     }
-    if (!form.SSTab2->isVisible()) {
+    if (!form.evaluation().SSTab2->isVisible()) {
         // The main tabs send a window without a shown patient to the history list.
         if (form.Label59[7].caption().trimmed().isEmpty()) {
             form.Label59[7].setCaption(QStringLiteral("患者"));
@@ -31,13 +32,13 @@ inline bool showEvaluationPage(Form2& form, int page) {
             return false;
         }
     }
-    return form.SSTab2->tab() == page || pressTab(*form.SSTab2, page);
+    return form.evaluation().SSTab2->tab() == page || pressTab(*form.evaluation().SSTab2, page);
 }
 
 // A press on a control of an evaluation page, its page chosen first.
 inline bool pressOnEvaluationPage(Form2& form, QWidget& control) {
-    for (int page = 0; page < form.SSTab2->tabs(); ++page) {
-        if (form.SSTab2->page(page)->isAncestorOf(&control)) {
+    for (int page = 0; page < form.evaluation().SSTab2->tabs(); ++page) {
+        if (form.evaluation().SSTab2->page(page)->isAncestorOf(&control)) {
             return showEvaluationPage(form, page) && click(control);
         }
     }

@@ -10,6 +10,7 @@
 #include "WalkHistoryPress.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 
@@ -73,7 +74,7 @@ inline Form2& mixedCoursesOnScreen(int ticked) {
     EXPECT_GT(newest, 0);
     EXPECT_TRUE(openGridRow(*main.history().vsFlexGrid2, newest, kGraphDateColumn));
     EXPECT_TRUE(click(main.SSPanel10[kEvaluationScreen]));
-    EXPECT_TRUE(pressTab(*main.SSTab2, kPastListPage));
+    EXPECT_TRUE(pressTab(*main.evaluation().SSTab2, kPastListPage));
     if (!main.compare().vsFlexGrid1->visible()) {
         EXPECT_TRUE(click(main.Label65[0]));
     }

@@ -8,6 +8,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
 #include "common/TrendGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
@@ -151,7 +152,7 @@ bool shootComparePage(const QString& pngPath, int screenMode, const QString& pag
     windowshot::whenShown(main, [&] {
         compareDraw(main);
         if (panel) {
-            main.SSTab2->setTab(kPastListPage);
+            main.evaluation().SSTab2->setTab(kPastListPage);
         }
         saved = windowshot::saveScreen(pngPath);
     });

@@ -10,6 +10,7 @@
 #include "WalkHistoryOpen.h"
 
 #include "common/MS_Form2.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "shell/Form11.h"
@@ -63,11 +64,11 @@ bool shootHistoryPage(const QString& pngPath, int screenMode, const QString& pag
         windowshot::openNewestWalk(main);
         if (lapAlone) {
             main.SSPanel10_Click(0);
-            main.SSTab2->setTab(kLapPage);
+            main.evaluation().SSTab2->setTab(kLapPage);
         } else if (compare) {
             windowshot::compareEarlierWalks(main, 3);
             if (evaluation) {
-                main.SSTab2->setTab(page.mid(4).toInt());
+                main.evaluation().SSTab2->setTab(page.mid(4).toInt());
             }
         } else if (sorted) {
             // The opened test's row pressed, then the list sorted by its reception date, oldest

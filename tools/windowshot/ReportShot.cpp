@@ -10,6 +10,7 @@
 #include "WalkHistory.h"
 #include "WalkHistoryOpen.h"
 #include "common/TrendGlobals.h"
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "reports/Form14.h"
@@ -61,7 +62,7 @@ bool shootItemReportPreview(const QString& pngPath, int screenMode, int& flag, i
             windowshot::compareEarlierWalks(main, compared);
         }
         for (const int tab : {0, 1, 3, 4, 5}) {
-            main.SSTab2->setTab(tab);
+            main.evaluation().SSTab2->setTab(tab);
         }
         reportShotWhenPreviewShows(pngPath, saved);
         hideSelectionWhenReopened();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphs/EvaluationPages.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
@@ -25,7 +26,7 @@ inline void compareEarlierWalks(Form2& main, int count) {
     constexpr int kEvaluationScreen = 0;
     constexpr int kPastListPage = 2;
     main.SSPanel10_Click(kEvaluationScreen);
-    main.SSTab2->setTab(kPastListPage);
+    main.evaluation().SSTab2->setTab(kPastListPage);
     main.compare().Command9_Click(1);
     for (int row = 1; row <= count; ++row) {
         main.compare().vsFlexGrid1_MouseMove(0, 0, 100,
