@@ -382,6 +382,15 @@ const std::vector<PathCase>& pathCases() {
          },
          kDownloadFields},
         {"DownloadSavedAgain", downloadSavedAgainOperation, kDownloadFields},
+        {"DownloadGraphAfterCommentedTest",
+         [](DayRun& run) {
+             downloadOperation(run);
+             road::makeAndSaveGraph(run.road, 300);
+         },
+         kDownloadFields,
+         [](DayRun& run) {
+             road::openFromHistory(run.road, [] { return historyRowOf(kEarlierVisitBase); });
+         }},
         {"MainWindowSave",
          [](DayRun& run) {
              downloadOperation(run);
@@ -498,6 +507,7 @@ void writeEarlierVisit() {
     r.Walk_Start_Offset = QStringLiteral("00:03:00");
     r.Walk_Start_Text = QStringLiteral("歩行開始時刻 ：10時03分00秒");
     r.Walk_Distance = QStringLiteral("380");
+    r.Comment = QStringLiteral("階段で息切れ");
     r.Graph_Kind = 1;
     r.File_Key = store::fileKeyNumber(key);
     r.Sample_Count = kSamples - 1;
