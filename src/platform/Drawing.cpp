@@ -234,13 +234,12 @@ void uncoveredMarks(const Mark* marks, std::size_t count, DeviceX deviceX, Keep 
     }
 }
 
-// Appends to `list` the lines in `pen` from (currentX, currentY) to the points thinnedPoints
-// keeps of a column, given its first, lowest, highest and last point with their places in the
-// trace, in order, and moves the current point to the last; the trace's start (place 0) ends no
-// line. Built into its callers, which make it for every column.
-template <typename Point>
-[[gnu::always_inline]] inline void appendColumn(std::vector<DrawShape>& list, const DrawShape& pen,
-                                                double& currentX, double& currentY,
+// Appends to `lines` the lines from (currentX, currentY) to the points thinnedPoints keeps of a
+// column, given its first, lowest, highest and last point with their places in the trace, in
+// order, and moves the current point to the last; the trace's start (place 0) ends no line.
+// Built into its callers, which make it for every column.
+template <typename Lines, typename Point>
+[[gnu::always_inline]] inline void appendColumn(Lines& lines, double& currentX, double& currentY,
                                                 const Point& first, const Point& low,
                                                 const Point& high, const Point& last) {
     const bool lowFirst = low.k < high.k;
@@ -255,13 +254,7 @@ template <typename Point>
             continue;
         }
         if (p->x != currentX || p->y != currentY) {
-            // Made in its place from the pen: a line of the settings in force.
-            DrawShape& line = list.emplace_back(pen);
-            line.kind = DrawShape::Kind::Line;
-            line.x1 = currentX;
-            line.y1 = currentY;
-            line.x2 = p->x;
-            line.y2 = p->y;
+            lines.push_back({currentX, currentY, p->x, p->y});
         }
         currentX = p->x;
         currentY = p->y;
@@ -669,6 +662,7 @@ void Drawing::beginSeriesTrace() {
     m_column.numbers = true;
     m_column.points = 0;
     m_column.firstShape = m_shapes.size();
+    m_column.firstLine = m_lines.size();
     m_column.start = {m_currentX, m_currentY};
     m_column.pen = m_pen;
     startColumn({m_currentX, m_currentY, 0});
@@ -684,8 +678,8 @@ void Drawing::startColumn(const ColumnPoint& p) {
 }
 
 void Drawing::closeColumn() {
-    appendColumn(m_shapes, m_pen, m_currentX, m_currentY, m_column.first, m_column.low,
-                 m_column.high, m_column.last);
+    appendColumn(m_lines, m_currentX, m_currentY, m_column.first, m_column.low, m_column.high,
+                 m_column.last);
 }
 
 void Drawing::nextColumn(double x, double y) {
@@ -825,7 +819,7 @@ PEDION_WIDE_LOOP void Drawing::exactSeriesSteps(const int* values, std::size_t c
                 break;
             }
         }
-        appendColumn(m_shapes, m_pen, currentX, currentY, first, low, high, last);
+        appendColumn(m_lines, currentX, currentY, first, low, high, last);
         first = {xAt(k), double(yAt(k)), ++taken};
         low = high = last = first;
         c = std::floor(0.0 + first.x * perUnit);
@@ -852,16 +846,26 @@ void Drawing::endSeriesTrace(std::shared_ptr<const SeriesTrace> series) {
     closeColumn();
     if (!m_column.numbers || !(m_pen == m_column.pen) || !series ||
         series->count != m_column.points) {
-        m_shapes.resize(m_column.firstShape);
+        m_lines.resize(m_column.firstLine);
         m_currentX = m_column.start.x();
         m_currentY = m_column.start.y();
         drawSeriesTrace(std::move(series));
         return;
     }
-    if (m_shapes.size() != m_column.firstShape) {
+    Trace trace;
+    trace.firstLine = m_column.firstLine;
+    trace.endLine = m_lines.size();
+    if (trace.endLine != trace.firstLine) {
+        // The entry standing for the lines holds the first of them.
+        const LineEnds& first = m_lines[trace.firstLine];
+        DrawShape& line = m_shapes.emplace_back(m_pen);
+        line.kind = DrawShape::Kind::Line;
+        line.x1 = first.x1;
+        line.y1 = first.y1;
+        line.x2 = first.x2;
+        line.y2 = first.y2;
         drawingChanged();
     }
-    Trace trace;
     trace.start = m_column.start;
     trace.firstShape = m_column.firstShape;
     trace.endShape = m_shapes.size();
@@ -878,6 +882,7 @@ void Drawing::reserveThinnedLines(std::size_t points, double width) {
     if (std::isfinite(columns) && columns > 0 && columns < double(points)) {
         // A thinned trace draws at most four lines a device column, a few more where it starts.
         roomFor(m_shapes, 4 * (static_cast<std::size_t>(columns) + 16));
+        roomFor(m_lines, 4 * (static_cast<std::size_t>(columns) + 16));
     }
 }
 
@@ -1053,6 +1058,7 @@ void Drawing::drawEllipse(double x1, double y1, double x2, double y2) {
 void Drawing::clear() {
     m_shapes.clear();
     m_traces.clear();
+    m_lines.clear();
     m_points.clear();
     m_compactPoints.clear();
     m_traceStart = 0;
@@ -1212,14 +1218,27 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale, 
             }
         }
         if (trace == m_traces.end() || trace->firstShape != i || trace->endShape > end ||
-            (asThinned && trace->columnsPerUnit == columnsPerUnit)) {
+            (asThinned && trace->columnsPerUnit == columnsPerUnit &&
+             trace->firstLine == trace->endLine)) {
             shapes.paint(m_shapes[i]);
             ++i;
             continue;
         }
-        const std::size_t count = trace->endPoint - trace->firstPoint;
         DrawShape line = trace->pen;
         line.kind = DrawShape::Kind::Line;
+        if (asThinned && trace->columnsPerUnit == columnsPerUnit) {
+            for (std::size_t k = trace->firstLine; k < trace->endLine; ++k) {
+                const LineEnds& ends = m_lines[k];
+                line.x1 = ends.x1;
+                line.y1 = ends.y1;
+                line.x2 = ends.x2;
+                line.y2 = ends.y2;
+                shapes.paint(line);
+            }
+            i = trace->endShape;
+            continue;
+        }
+        const std::size_t count = trace->endPoint - trace->firstPoint;
         const auto paintTrace = [&](const auto& points) {
             QPointF from = points[0];
             const auto paintTo = [&](std::size_t k) {
@@ -1254,6 +1273,40 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale, 
     }
     shapes.finish();
     painter.restore();
+}
+
+const std::vector<DrawShape>& Drawing::displayList() const {
+    if (m_lines.empty()) {
+        return m_shapes;
+    }
+    const ListedFor now{m_shapes.size(), m_lines.size(), m_traces.size(), m_layoutRevision};
+    if (m_listedFor == now && !m_listed.empty()) {
+        return m_listed;
+    }
+    m_listed.clear();
+    m_listed.reserve(m_shapes.size() + m_lines.size());
+    auto trace = m_traces.begin();
+    for (std::size_t i = 0; i < m_shapes.size(); ++i) {
+        while (trace != m_traces.end() && trace->endShape <= i) {
+            ++trace;
+        }
+        if (trace == m_traces.end() || trace->firstShape != i ||
+            trace->firstLine == trace->endLine) {
+            m_listed.push_back(m_shapes[i]);
+            continue;
+        }
+        DrawShape line = trace->pen;
+        line.kind = DrawShape::Kind::Line;
+        for (std::size_t k = trace->firstLine; k < trace->endLine; ++k) {
+            line.x1 = m_lines[k].x1;
+            line.y1 = m_lines[k].y1;
+            line.x2 = m_lines[k].x2;
+            line.y2 = m_lines[k].y2;
+            m_listed.push_back(line);
+        }
+    }
+    m_listedFor = now;
+    return m_listed;
 }
 
 DrawShape& Drawing::append(DrawShape::Kind kind) {

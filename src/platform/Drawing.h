@@ -214,7 +214,11 @@ public:
     // Drops the kept run's shapes, so that the run is drawn whole after all.
     void dropRun();
 
-    const std::vector<DrawShape>& displayList() const { return m_shapes; }
+    // Every shape drawn, in order, each line of a thinned trace as a shape of its own.
+    const std::vector<DrawShape>& displayList() const;
+    // The entries paint() counts its `first` and `end` in: a series trace's lines, kept in short,
+    // count as one.
+    std::size_t shapeCount() const { return m_shapes.size(); }
     // Makes room for `shapes` more shapes at once, for a drawing that knows its size ahead.
     void reserveShapes(std::size_t shapes) { m_shapes.reserve(m_shapes.size() + shapes); }
     // Changes whenever the list is wiped, the scale changes or shapes before lastingShapes() are
@@ -238,10 +242,21 @@ protected:
     virtual double deviceColumns() const { return 0; }
 
 private:
-    // A thinned trace: its lines in the list and the points it was thinned from.
+    // A line of a thinned series trace, in the trace's pen.
+    struct LineEnds {
+        double x1;
+        double y1;
+        double x2;
+        double y2;
+    };
+    // A thinned trace: its lines in the list and the points it was thinned from. A series
+    // trace's lines are kept in m_lines from firstLine to endLine, one entry of the list
+    // standing for them all: a day's lines are a fraction of the memory to write and wipe.
     struct Trace {
         std::size_t firstShape = 0;
         std::size_t endShape = 0;
+        std::size_t firstLine = 0;
+        std::size_t endLine = 0;
         double columnsPerUnit = 0;
         DrawShape pen;
         // Its points in `series` after its starting point, else in m_compactPoints, else in
@@ -306,6 +321,7 @@ private:
         ColumnPoint high{};
         ColumnPoint last{};
         std::size_t firstShape = 0;
+        std::size_t firstLine = 0;
         QPointF start;
         DrawShape pen;
     };
@@ -349,6 +365,18 @@ private:
     int m_action = 0;
     std::vector<DrawShape> m_shapes;
     std::vector<Trace> m_traces;
+    std::vector<LineEnds> m_lines;
+    // The list with every series trace's lines in their place, made when it is asked for, and
+    // the sizes and layout it was made for.
+    struct ListedFor {
+        std::size_t shapes = 0;
+        std::size_t lines = 0;
+        std::size_t traces = 0;
+        std::uint64_t layout = 0;
+        bool operator==(const ListedFor&) const = default;
+    };
+    mutable std::vector<DrawShape> m_listed;
+    mutable ListedFor m_listedFor;
     std::vector<MarkRun> m_markRuns;
     // The points of the kept traces and then those of the trace being given from m_traceStart
     // on; the same for the marks. Their storage is kept when the drawing is wiped, so that a

@@ -117,7 +117,7 @@ void VSDraw::bringCacheUpToDate() {
     const QSize size = drawingArea().size();
     const qreal ratio = devicePixelRatioF();
     const QSize deviceSize = size * ratio;
-    const std::size_t lasting = std::min(lastingShapes(), displayList().size());
+    const std::size_t lasting = std::min(lastingShapes(), shapeCount());
     if (!m_cacheValid || m_cache.size() != deviceSize || m_cache.devicePixelRatio() != ratio ||
         m_cachedRevision != layoutRevision() || m_cachedShapes > lasting) {
         m_cache = QImage(deviceSize, QImage::Format_RGB32);

@@ -721,6 +721,95 @@ TEST(Drawing, SteppedValuesThinToTheLinesOfAPointByPointReading) {
     }
 }
 
+namespace {
+
+// A trace of `values` stepped from x 0.5 in `pen`, handed over at once.
+void seriesOf(Drawing& d, const std::vector<int>& values, std::uint32_t pen) {
+    d.setPenColor(pen);
+    d.beginSeriesTrace();
+    d.seriesTraceSteps(values.data(), values.size(), 0.5, 1, 100, 1);
+    auto series = std::make_shared<platform::SeriesTrace>();
+    series->values = std::make_shared<platform::TraceValueList>(values.begin(), values.end());
+    series->count = values.size();
+    series->yBase = 100;
+    series->runs = {{0, 0.5, 1}};
+    d.endSeriesTrace(series);
+}
+
+QImage paintedAt(const Drawing& d, int columns) {
+    QImage image(columns, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    d.paint(painter, QRectF(0, 0, columns, 100), 1.0);
+    return image;
+}
+
+}  // namespace
+
+// Thinned traces between other shapes are listed and painted in their place, each line in its
+// trace's pen, and a drawing wiped and made again lists its new lines.
+TEST(Drawing, SeriesTracesAreListedAndPaintedInTheirPlace) {
+    constexpr int kColumns = 40;
+    const auto wave = [](std::size_t count, int seed) {
+        std::vector<int> values;
+        for (std::size_t k = 0; k < count; ++k) {
+            values.push_back(20 + int((k * 37 + std::size_t(seed)) % 61));
+        }
+        return values;
+    };
+    ColumnsDrawing d(kColumns);
+    d.setScaleWidth(200);
+    d.setScaleHeight(100);
+    for (const int seed : {0, 5}) {
+        d.clear();
+        const std::vector<int> first = wave(200, seed);
+        const std::vector<int> second = wave(120, seed + 1);
+        d.setPenColor(0x0000FF);
+        d.drawLine(0, 10, 200, 90);
+        seriesOf(d, first, 0xFF0000);
+        d.setPenColor(0x00FF00);
+        d.drawLine(0, 90, 200, 10);
+        seriesOf(d, second, 0x00FFFF);
+
+        // By hand: each trace from the end of the line before it, thinned to 40 columns.
+        const auto points = [](const std::vector<int>& values, QPointF from) {
+            std::vector<QPointF> p = {from};
+            for (std::size_t k = 0; k < values.size(); ++k) {
+                p.emplace_back(0.5 + double(k), 100.0 - values[k]);
+            }
+            return p;
+        };
+        const std::vector<TraceLine> firstLines =
+            thinnedByHand(points(first, {200, 90}), kColumns / 200.0);
+        const std::vector<TraceLine> secondLines =
+            thinnedByHand(points(second, {200, 10}), kColumns / 200.0);
+        std::vector<TraceLine> expected = {{0, 10, 200, 90}};
+        expected.insert(expected.end(), firstLines.begin(), firstLines.end());
+        expected.push_back({0, 90, 200, 10});
+        expected.insert(expected.end(), secondLines.begin(), secondLines.end());
+        ASSERT_EQ(linesOf(d), expected) << "seed " << seed;
+        std::vector<std::uint32_t> pens;
+        for (const DrawShape& s : d.displayList()) {
+            pens.push_back(s.penColor);
+        }
+        std::vector<std::uint32_t> expectedPens = {0x0000FF};
+        expectedPens.insert(expectedPens.end(), firstLines.size(), 0xFF0000);
+        expectedPens.push_back(0x00FF00);
+        expectedPens.insert(expectedPens.end(), secondLines.size(), 0x00FFFF);
+        EXPECT_EQ(pens, expectedPens) << "seed " << seed;
+
+        // The same lines drawn one by one paint the same picture.
+        ColumnsDrawing byLine(kColumns);
+        byLine.setScaleWidth(200);
+        byLine.setScaleHeight(100);
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            byLine.setPenColor(expectedPens[k]);
+            byLine.drawLine(expected[k].x1, expected[k].y1, expected[k].x2, expected[k].y2);
+        }
+        EXPECT_TRUE(paintedAt(d, kColumns) == paintedAt(byLine, kColumns)) << "seed " << seed;
+    }
+}
+
 // Of a run of marks with a thin pen only those the next mark leaves showing in their device
 // column are drawn, as a mark-by-mark reading finds them: one kept a column of many, every one
 // of sparse marks, marks on a column's edge or too near it to tell its column (which neither
