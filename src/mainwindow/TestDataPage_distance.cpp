@@ -5,7 +5,6 @@
 #include "graphs/Module1_CompareGraphs.h"
 #include "mainwindow/DistanceFieldRules.h"
 #include "mainwindow/FieldColours.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientBoxSteps.h"

@@ -1,4 +1,3 @@
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "mainwindow/TestItemRules.h"
 #include "platform/Beep.h"

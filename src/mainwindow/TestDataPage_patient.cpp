@@ -1,6 +1,5 @@
 #include "common/TestDataCheck.h"
 #include "mainwindow/FieldColours.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientBoxSteps.h"

@@ -1,7 +1,7 @@
 #include "common/TestDataCheck.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "mainwindow/PanelToggleRules.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 
 namespace mainwindow {
