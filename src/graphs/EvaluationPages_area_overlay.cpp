@@ -30,14 +30,14 @@ constexpr int kOverlayTicks = 10;
 // A tick rises this share of the graph's height from its bottom edge.
 constexpr double kOverlayTickTop = 0.97;
 
-bool overlayPageDrawn(graphs::EvaluationFrame& f, graphs::EvaluationPages& e) {
+bool overlayPageDrawn(graphs::EvaluationFrame& f, graphs::EvaluationPages& pages) {
     for (const QString& text :
          {f.testData().Text2[7].text(), f.testData().Text2[8].text(), f.testData().Text8->text()}) {
         if (text.trimmed().isEmpty()) {
             return false;
         }
     }
-    const platform::Label* message = e.Label18.at(35);
+    const platform::Label* message = pages.Label18.at(35);
     return g_Window_Samples != 0 &&
            (message == nullptr || message->caption() != kOverlayNoRecovery);
 }

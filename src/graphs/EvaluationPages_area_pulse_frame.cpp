@@ -26,10 +26,10 @@ struct PulseFrameZone {
 // The captions beside the graph; an age box holding "0" keeps its text, and the maximum's
 // label shows the message in place of the rate. An age that is no number shows rates of 0 and
 // leaves the maximum's caption as it was.
-void pulseFrameCaptions(graphs::EvaluationPages& e,
+void pulseFrameCaptions(graphs::EvaluationPages& pages,
                         const std::optional<TargetHeartRate>& computed) {
     const TargetHeartRate rates = computed.value_or(TargetHeartRate{});
-    platform::Label& maximum = e.Label18[61];
+    platform::Label& maximum = pages.Label18[61];
     if (rates.ageMissing) {
         maximum.setVisible(true);
         maximum.setCaption(QStringLiteral("年齢 がありません。"));
@@ -42,12 +42,12 @@ void pulseFrameCaptions(graphs::EvaluationPages& e,
     const QString r40 = QString::number(rates.rate40);
     const QString r60 = QString::number(rates.rate60);
     const QString r70 = QString::number(rates.rate70);
-    e.Label18[40].setCaption(r40);
-    e.Label18[41].setCaption(r60);
-    e.Label18[42].setCaption(r70);
-    e.Label18[58].setCaption(r40 + QStringLiteral(" ～ ") + r60);
-    e.Label18[59].setCaption(r60 + QStringLiteral(" ～ ") + r70);
-    e.Label18[60].setCaption(r70 + QStringLiteral(" 以上"));
+    pages.Label18[40].setCaption(r40);
+    pages.Label18[41].setCaption(r60);
+    pages.Label18[42].setCaption(r70);
+    pages.Label18[58].setCaption(r40 + QStringLiteral(" ～ ") + r60);
+    pages.Label18[59].setCaption(r60 + QStringLiteral(" ～ ") + r70);
+    pages.Label18[60].setCaption(r70 + QStringLiteral(" 以上"));
 }
 
 }  // namespace

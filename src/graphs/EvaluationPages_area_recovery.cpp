@@ -26,18 +26,18 @@ bool areaPatientMissing(graphs::EvaluationFrame& f) {
            f.testData().Text8->text().trimmed().isEmpty();
 }
 
-void areaShowNoRecovery(graphs::EvaluationPages& e) {
-    e.VSDraw6[4].clear();
-    e.VSDraw6[5].clear();
-    e.Label18[35].setForeColor(platform::colour::kRed);
-    e.Label18[35].setCaption(kAreaNoRecovery);
+void areaShowNoRecovery(graphs::EvaluationPages& pages) {
+    pages.VSDraw6[4].clear();
+    pages.VSDraw6[5].clear();
+    pages.Label18[35].setForeColor(platform::colour::kRed);
+    pages.Label18[35].setCaption(kAreaNoRecovery);
 }
 
-void areaApplyTimeAxis(graphs::EvaluationPages& e, const graphs::AreaTimeAxis& axis) {
-    e.VSDraw6[4].setScaleWidth(axis.extent);
-    e.VSDraw6[5].setScaleWidth(axis.extent);
+void areaApplyTimeAxis(graphs::EvaluationPages& pages, const graphs::AreaTimeAxis& axis) {
+    pages.VSDraw6[4].setScaleWidth(axis.extent);
+    pages.VSDraw6[5].setScaleWidth(axis.extent);
     for (const auto& [index, caption] : axis.captions) {
-        if (platform::Label* label = e.Label74.at(index)) {
+        if (platform::Label* label = pages.Label74.at(index)) {
             label->setCaption(caption);
         }
     }

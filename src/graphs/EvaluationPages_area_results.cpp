@@ -12,14 +12,14 @@ namespace graphs {
 
 namespace {
 
-void areaResultCaption(graphs::EvaluationPages& e, int index, const QString& text) {
-    shell::skipOnFailure([&] { e.Label18[index].setCaption(text); });
+void areaResultCaption(graphs::EvaluationPages& pages, int index, const QString& text) {
+    shell::skipOnFailure([&] { pages.Label18[index].setCaption(text); });
 }
 
-void areaResultCaptionsWrite(graphs::EvaluationPages& e, const AreaRun& run) {
+void areaResultCaptionsWrite(graphs::EvaluationPages& pages, const AreaRun& run) {
     if (g_Area_Alt_Mode != 0) {
-        areaResultCaption(e, 56, QStringLiteral("*****"));
-        areaResultCaption(e, 57, QStringLiteral("*****"));
+        areaResultCaption(pages, 56, QStringLiteral("*****"));
+        areaResultCaption(pages, 57, QStringLiteral("*****"));
         return;
     }
     AreaSums sums;
@@ -32,16 +32,16 @@ void areaResultCaptionsWrite(graphs::EvaluationPages& e, const AreaRun& run) {
     sums.recoveryBand[1] = run.Area_Recovery_Band2;
     sums.recoveryBand[2] = run.Area_Recovery_Band3;
     const AreaResultCaptions captions = areaResultCaptions(sums);
-    areaResultCaption(e, 56, captions.walk);
-    areaResultCaption(e, 57, captions.recovery);
-    areaResultCaption(e, 70, QStringLiteral("基準値-") + QString::number(g_Area_Drop_Range_1));
-    areaResultCaption(e, 69, QStringLiteral("基準値-") + QString::number(g_Area_Drop_Range_2));
-    areaResultCaption(e, 68, QStringLiteral("基準値以下"));
+    areaResultCaption(pages, 56, captions.walk);
+    areaResultCaption(pages, 57, captions.recovery);
+    areaResultCaption(pages, 70, QStringLiteral("基準値-") + QString::number(g_Area_Drop_Range_1));
+    areaResultCaption(pages, 69, QStringLiteral("基準値-") + QString::number(g_Area_Drop_Range_2));
+    areaResultCaption(pages, 68, QStringLiteral("基準値以下"));
     const int shareLabels[3] = {39, 63, 66};
     const int areaLabels[3] = {64, 65, 67};
     for (int row = 0; row < 3; ++row) {
-        areaResultCaption(e, shareLabels[row], captions.rowShare[row]);
-        areaResultCaption(e, areaLabels[row], captions.rowArea[row]);
+        areaResultCaption(pages, shareLabels[row], captions.rowShare[row]);
+        areaResultCaption(pages, areaLabels[row], captions.rowArea[row]);
     }
 }
 

@@ -66,29 +66,29 @@ std::uint32_t correlationPalette(const QString& entry) {
     return live::paletteColour(entry);
 }
 
-void correlationSwatches(graphs::EvaluationPages& e) {
+void correlationSwatches(graphs::EvaluationPages& pages) {
     for (int i = 0; i < kCorrelationSlots; ++i) {
         const std::uint32_t colour = graphs::compareSlotSwatch(i);
-        skipOnFailure([&] { e.Label21[59 - i].setBackColor(colour); });
-        skipOnFailure([&] { e.Label21[30 + i].setBackColor(colour); });
+        skipOnFailure([&] { pages.Label21[59 - i].setBackColor(colour); });
+        skipOnFailure([&] { pages.Label21[30 + i].setBackColor(colour); });
     }
 }
 
-void correlationCaptionColours(graphs::EvaluationPages& e) {
+void correlationCaptionColours(graphs::EvaluationPages& pages) {
     const std::uint32_t colour = correlationPalette(g_Graph_Color_36);
     for (const int i :
          {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 0}) {
-        skipOnFailure([&] { e.Label74[i].setForeColor(colour); });
+        skipOnFailure([&] { pages.Label74[i].setForeColor(colour); });
     }
-    skipOnFailure([&] { e.Label18[30].setForeColor(colour); });
+    skipOnFailure([&] { pages.Label18[30].setForeColor(colour); });
 }
 
 // The extents come from the last tick captions; each is read back as the surface holds it.
-void correlationScale(graphs::EvaluationPages& e, platform::VSDraw& g, CorrelationRun& run) {
+void correlationScale(graphs::EvaluationPages& pages, platform::VSDraw& g, CorrelationRun& run) {
     skipOnFailure([&] { run.upper = mainwindow::wholeNumber16(g_Std_Distance_Upper).value(); });
     skipOnFailure([&] { run.lower = mainwindow::wholeNumber16(g_Std_Distance_Lower).value(); });
     skipOnFailure([&] {
-        const int extent = graphs::tickCaptionSeconds(e.Label74[29].caption());
+        const int extent = graphs::tickCaptionSeconds(pages.Label74[29].caption());
         if (extent > 0) {
             g.setScaleWidth(extent);
         }
@@ -96,7 +96,7 @@ void correlationScale(graphs::EvaluationPages& e, platform::VSDraw& g, Correlati
     run.width = g.scaleWidth();
     skipOnFailure([&] { run.rest = mainwindow::wholeNumber16(g_Post_Rest_Minutes).value() * 60; });
     skipOnFailure([&] {
-        run.top = graphs::correlationTopDistance(e.Label74[11].caption());
+        run.top = graphs::correlationTopDistance(pages.Label74[11].caption());
         if (run.top > 0) {
             g.setScaleHeight(run.top);
         }

@@ -40,10 +40,10 @@ void closingEnable(graphs::EvaluationFrame& f, std::initializer_list<int> indexe
     }
 }
 
-void closingMinuteAxis(graphs::EvaluationFrame& f, graphs::EvaluationPages& e,
+void closingMinuteAxis(graphs::EvaluationFrame& f, graphs::EvaluationPages& pages,
                        const graphs::LapRun& run) {
     const int minutes = mainwindow::wholeNumber16(store::trimBlanks(g_Walk_Minutes)).value_or(0);
-    if (platform::VSDraw* graph = e.VSDraw6.at(3)) {
+    if (platform::VSDraw* graph = pages.VSDraw6.at(3)) {
         graph->setAction(platform::Drawing::EndDrawing);
         graph->setPenWidth(0);
         graph->setPenColor(platform::syscolor::kWindowText);
@@ -71,7 +71,8 @@ constexpr int kClosingShownSlot = 11;
 // The compared test's own averages, on the course it was walked on: the entries, and so the
 // pass, keep the shown test's laps. No_1 is the shown test as it was opened, whose laps and
 // course the slot of the shown test and the settings keep; laps typed since are not its.
-void closingComparedAverages(graphs::EvaluationFrame& f, graphs::EvaluationPages& e, int cmpIndex) {
+void closingComparedAverages(graphs::EvaluationFrame& f, graphs::EvaluationPages& pages,
+                             int cmpIndex) {
     const int slot = cmpIndex == 0 ? kClosingShownSlot : cmpIndex;
     const QString course = cmpIndex == 0 ? g_Lap_Length : g_Lap_Length_Table[std::size_t(slot)];
     std::array<QString, 30> laps;
@@ -83,7 +84,7 @@ void closingComparedAverages(graphs::EvaluationFrame& f, graphs::EvaluationPages
     closingSetCaption(f.Label25(), 0, averages.lapTime);
     closingSetCaption(f.Label25(), 4,
                       g_Lap_Speed_Unit != 0 ? averages.perMinute : averages.perHour);
-    e.Label39->setCaption(averages.perHour);
+    pages.Label39->setCaption(averages.perHour);
 }
 
 }  // namespace

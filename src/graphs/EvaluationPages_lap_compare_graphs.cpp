@@ -35,7 +35,7 @@ using LapLengths = std::array<std::optional<int>, 31>;
 // One run of the comparison: the surface, the walk and, for speeds, the scale and the shown
 // test's lap lengths.
 struct LapCmpPass {
-    graphs::EvaluationPages& e;
+    graphs::EvaluationPages& pages;
     VSDraw& g;
     graphs::LapRun& run;
     int walkSeconds = 0;
@@ -60,20 +60,20 @@ void lapCmpShow(platform::ControlArray<platform::Label>& labels, int index, bool
     shell::skipOnFailure([&] { labels[index].setVisible(shown); });
 }
 
-void lapCmpEnable(graphs::EvaluationPages& e, int index, bool enabled) {
-    shell::skipOnFailure([&] { e.Command17[index].setEnabled(enabled); });
+void lapCmpEnable(graphs::EvaluationPages& pages, int index, bool enabled) {
+    shell::skipOnFailure([&] { pages.Command17[index].setEnabled(enabled); });
 }
 
 // The lap-time axis captions for lap times, the speed axis captions for speeds.
-void lapCmpPageSetUp(graphs::EvaluationPages& e, bool speeds) {
-    lapCmpEnable(e, 22, speeds);
-    lapCmpEnable(e, 1, !speeds);
-    lapCmpEnable(e, 2, !speeds);
+void lapCmpPageSetUp(graphs::EvaluationPages& pages, bool speeds) {
+    lapCmpEnable(pages, 22, speeds);
+    lapCmpEnable(pages, 1, !speeds);
+    lapCmpEnable(pages, 2, !speeds);
     for (int i = 71; i <= 81; ++i) {
-        lapCmpShow(e.Label18, i, speeds);
+        lapCmpShow(pages.Label18, i, speeds);
     }
     for (int i = 2; i <= 12; ++i) {
-        lapCmpShow(e.Label18, i, !speeds);
+        lapCmpShow(pages.Label18, i, !speeds);
     }
 }
 
@@ -238,11 +238,11 @@ void lapCmpSpeedScale(LapCmpPass& p) {
     p.scaleTop = scale.top;
     const QStringList captions = graphs::lapSpeedCaptions(scale);
     for (int i = 0; i < captions.size(); ++i) {
-        shell::skipOnFailure([&] { p.e.Label18[71 + i].setCaption(captions.at(i)); });
+        shell::skipOnFailure([&] { p.pages.Label18[71 + i].setCaption(captions.at(i)); });
     }
     shell::skipOnFailure([&] {
-        p.e.Label18[81].setCaption(p.metresPerMinute ? QStringLiteral("分速 (m)")
-                                                     : QStringLiteral("時速 (Km)"));
+        p.pages.Label18[81].setCaption(p.metresPerMinute ? QStringLiteral("分速 (m)")
+                                                         : QStringLiteral("時速 (Km)"));
     });
 }
 

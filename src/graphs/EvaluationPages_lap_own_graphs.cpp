@@ -37,16 +37,16 @@ void ownLapEnable(const platform::ControlArray<T>& controls, int index, bool on)
     }
 }
 
-void ownLapShowLabels(graphs::EvaluationPages& e, int first, int last, bool shown) {
+void ownLapShowLabels(graphs::EvaluationPages& pages, int first, int last, bool shown) {
     for (int k = first; k <= last; ++k) {
-        if (platform::Label* label = e.Label18.at(k)) {
+        if (platform::Label* label = pages.Label18.at(k)) {
             label->setVisible(shown);
         }
     }
 }
 
-void ownLapCaption(graphs::EvaluationPages& e, int index, const QString& caption) {
-    if (platform::Label* label = e.Label18.at(index)) {
+void ownLapCaption(graphs::EvaluationPages& pages, int index, const QString& caption) {
+    if (platform::Label* label = pages.Label18.at(index)) {
         label->setCaption(caption);
     }
 }
@@ -65,12 +65,12 @@ void ownLapLine(platform::VSDraw& graph, const std::vector<graphs::LapPlotPoint>
     }
 }
 
-void ownLapTimeControls(graphs::EvaluationFrame& f, graphs::EvaluationPages& e,
+void ownLapTimeControls(graphs::EvaluationFrame& f, graphs::EvaluationPages& pages,
                         bool lapTimesShown) {
-    ownLapEnable(e.Command17, 22, lapTimesShown);
-    ownLapShowLabels(e, kOwnLapTimeTicksFirst, kOwnLapTimeTicksLast, lapTimesShown);
-    ownLapEnable(e.Command17, 1, lapTimesShown);
-    ownLapEnable(e.Command17, 2, lapTimesShown);
+    ownLapEnable(pages.Command17, 22, lapTimesShown);
+    ownLapShowLabels(pages, kOwnLapTimeTicksFirst, kOwnLapTimeTicksLast, lapTimesShown);
+    ownLapEnable(pages.Command17, 1, lapTimesShown);
+    ownLapEnable(pages.Command17, 2, lapTimesShown);
     ownLapEnable(f.Label25(), 0, lapTimesShown);
     ownLapEnable(f.Label25(), 82, lapTimesShown);
     const bool speedsShown = !lapTimesShown || g_Lap_Dual_Display == 1;
@@ -78,9 +78,9 @@ void ownLapTimeControls(graphs::EvaluationFrame& f, graphs::EvaluationPages& e,
     ownLapEnable(f.Label25(), 3, speedsShown);
 }
 
-void ownLapSpeedControls(graphs::EvaluationPages& e, bool shown) {
-    ownLapEnable(e.Command17, 22, shown);
-    ownLapShowLabels(e, kOwnLapSpeedTicksFirst, kOwnLapSpeedUnit, shown);
+void ownLapSpeedControls(graphs::EvaluationPages& pages, bool shown) {
+    ownLapEnable(pages.Command17, 22, shown);
+    ownLapShowLabels(pages, kOwnLapSpeedTicksFirst, kOwnLapSpeedUnit, shown);
 }
 
 }  // namespace

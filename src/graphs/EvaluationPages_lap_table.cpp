@@ -87,11 +87,11 @@ void lapTableOwnTotals(graphs::EvaluationFrame& f, graphs::LapRun& run, int i) {
     });
 }
 
-void lapTableCaption(graphs::EvaluationPages& e, int index, const QString& caption) {
-    shell::skipOnFailure([&] { e.Label76[index].setCaption(caption); });
+void lapTableCaption(graphs::EvaluationPages& pages, int index, const QString& caption) {
+    shell::skipOnFailure([&] { pages.Label76[index].setCaption(caption); });
 }
 
-void lapTableSpeeds(graphs::EvaluationFrame& f, graphs::EvaluationPages& e, graphs::LapRun& run,
+void lapTableSpeeds(graphs::EvaluationFrame& f, graphs::EvaluationPages& pages, graphs::LapRun& run,
                     int i, int length) {
     run.Lap_Mmin = static_cast<double>(length) / run.Lap_Sec[i] * 60;
     run.Lap_Mmin_Sum += run.Lap_Mmin;
@@ -99,7 +99,7 @@ void lapTableSpeeds(graphs::EvaluationFrame& f, graphs::EvaluationPages& e, grap
         shell::skipOnFailure(
             [&] { f.Label25()[5].setCaption(graphs::averageMminText(run.Lap_Mmin_Sum, i + 1)); });
     }
-    lapTableCaption(e, 30 + i, graphs::lapMminText(run.Lap_Mmin));
+    lapTableCaption(pages, 30 + i, graphs::lapMminText(run.Lap_Mmin));
     run.Lap_Mmin_List[i] = mainwindow::fixedText(run.Lap_Mmin, 1).toDouble();
     if (run.Lap_Mmin_List[i] > run.Lap_Mmin_Max) {
         run.Lap_Mmin_Max = run.Lap_Mmin_List[i];
@@ -110,9 +110,9 @@ void lapTableSpeeds(graphs::EvaluationFrame& f, graphs::EvaluationPages& e, grap
     const QString kmhAverage = graphs::averageKmhText(run.Lap_Kmh_Sum, i + 1);
     shell::skipOnFailure([&] { f.Label25()[6].setCaption(kmhAverage); });
     if (g_Lap_Calc_On_Open == 1) {
-        e.Label36->setCaption(kmhAverage);
+        pages.Label36->setCaption(kmhAverage);
     }
-    lapTableCaption(e, 60 + i, graphs::lapKmhText(run.Lap_Kmh));
+    lapTableCaption(pages, 60 + i, graphs::lapKmhText(run.Lap_Kmh));
     run.Lap_Kmh_List[i] = mainwindow::fixedText(run.Lap_Kmh, 2).toDouble();
     if (run.Lap_Kmh_List[i] > run.Lap_Kmh_Max) {
         run.Lap_Kmh_Max = run.Lap_Kmh_List[i];

@@ -35,23 +35,24 @@ std::uint32_t recoveryEntry(const QString& entry) {
     return live::paletteColour(entry);
 }
 
-void recoveryColours(graphs::EvaluationPages& e) {
+void recoveryColours(graphs::EvaluationPages& pages) {
     for (int i = 0; i < graphs::kRecoverySlots; ++i) {
-        shell::skipOnFailure([&] { e.Label21[40 + i].setBackColor(graphs::compareSlotSwatch(i)); });
+        shell::skipOnFailure(
+            [&] { pages.Label21[40 + i].setBackColor(graphs::compareSlotSwatch(i)); });
     }
     const std::uint32_t captions = recoveryEntry(g_Graph_Color_36);
     for (int i = 2; i <= 11; ++i) {
-        shell::skipOnFailure([&] { e.Label72[i].setForeColor(captions); });
+        shell::skipOnFailure([&] { pages.Label72[i].setForeColor(captions); });
     }
     for (const int i : {13, 85}) {
-        shell::skipOnFailure([&] { e.Label18[i].setForeColor(captions); });
+        shell::skipOnFailure([&] { pages.Label18[i].setForeColor(captions); });
     }
 }
 
 // The time axis runs from 0 s at the bottom edge to the tick-9 caption's time at the top.
-int recoveryExtents(graphs::EvaluationPages& e, platform::VSDraw& graph) {
+int recoveryExtents(graphs::EvaluationPages& pages, platform::VSDraw& graph) {
     int end = 0;
-    shell::skipOnFailure([&] { end = graphs::tickCaptionSeconds(e.Label72[11].caption()); });
+    shell::skipOnFailure([&] { end = graphs::tickCaptionSeconds(pages.Label72[11].caption()); });
     graph.setScaleHeight(end);
     const int height = static_cast<int>(graph.scaleHeight());
     graph.setScaleWidth(kRecoveryGraphScaleWidth);

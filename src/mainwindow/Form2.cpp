@@ -11,6 +11,7 @@
 #include "mainwindow/Form2HistoryFrame.h"
 #include "mainwindow/Form2ReceptionFrame.h"
 #include "mainwindow/Form2RtImportFrame.h"
+#include "mainwindow/Form2TestDataFrame.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
 
@@ -28,7 +29,8 @@ Form2::Form2() {
     m_RtImport = std::make_unique<live::RtImportPanel>(*m_RtImportFrame);
     m_HistoryFrame = std::make_unique<mainwindow::Form2HistoryFrame>(*this);
     m_History = std::make_unique<mainwindow::HistoryPage>(*m_HistoryFrame);
-    m_TestData = std::make_unique<mainwindow::TestDataPage>(*this);
+    m_TestDataFrame = std::make_unique<mainwindow::Form2TestDataFrame>(*this);
+    m_TestData = std::make_unique<mainwindow::TestDataPage>(*m_TestDataFrame);
     m_EvaluationFrame = std::make_unique<mainwindow::Form2EvaluationFrame>(*this);
     m_Evaluation = std::make_unique<graphs::EvaluationPages>(*m_EvaluationFrame);
     m_Graph = std::make_unique<graphs::GraphPanel>(*this);

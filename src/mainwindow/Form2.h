@@ -43,6 +43,7 @@ class CompareFrame;
 class ComparePanel;
 class HistoryFrame;
 class HistoryPage;
+class TestDataFrame;
 class TestDataPage;
 }  // namespace mainwindow
 
@@ -149,6 +150,7 @@ private:
     std::unique_ptr<live::LivePanel> m_Live;
     std::unique_ptr<mainwindow::HistoryFrame> m_HistoryFrame;
     std::unique_ptr<mainwindow::HistoryPage> m_History;
+    std::unique_ptr<mainwindow::TestDataFrame> m_TestDataFrame;
     std::unique_ptr<mainwindow::TestDataPage> m_TestData;
 
     void makeStoreHandlersControls();

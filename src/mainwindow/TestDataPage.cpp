@@ -2,7 +2,7 @@
 
 #include "common/MainWindowGlobals.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "platform/Colors.h"
 
 namespace {
@@ -13,38 +13,38 @@ constexpr std::uint32_t kHandleHover = 0xE0E0E0;
 
 namespace mainwindow {
 
-TestDataPage::TestDataPage(Form2& form) : f(form) {}
+TestDataPage::TestDataPage(TestDataFrame& frame) : f(frame) {}
 
 void TestDataPage::makePatientBoxControls() {
-    SSPanel4 = new platform::SSPanel(&f);
+    SSPanel4 = new platform::SSPanel(&f.window());
     Text2 = platform::makeControls<platform::TextBox>(SSPanel4, 0, 8);
 }
 
 void TestDataPage::makeDeviceModelLabel() {
-    Label14 = new platform::Label(&f);
+    Label14 = new platform::Label(&f.window());
 }
 
 void TestDataPage::makeDistanceCaptions() {
-    Label40 = platform::makeControls<platform::Label>(&f.Frame46[0], 0, 9);
+    Label40 = platform::makeControls<platform::Label>(&f.Frame46()[0], 0, 9);
 }
 
 void TestDataPage::makeEarlierRecoveryLabel() {
-    Label40.add(10, new platform::Label(&f.Frame23[8]));
+    Label40.add(10, new platform::Label(&f.Frame23()[8]));
 }
 
 void TestDataPage::makePickFieldControls() {
-    Combo1 = new platform::ComboBox(&f);
-    Combo4 = new platform::ComboBox(&f);
-    Combo10 = new platform::ComboBox(&f);
-    Combo15 = new platform::ComboBox(&f);
+    Combo1 = new platform::ComboBox(&f.window());
+    Combo4 = new platform::ComboBox(&f.window());
+    Combo10 = new platform::ComboBox(&f.window());
+    Combo15 = new platform::ComboBox(&f.window());
 }
 
 void TestDataPage::makeSheetButtons() {
-    Command4 = platform::makeControls<platform::CommandButton>(f.SSTab4->page(0), {0, 1});
+    Command4 = platform::makeControls<platform::CommandButton>(f.SSTab4()->page(0), {0, 1});
 }
 
 void TestDataPage::makeSheetControls() {
-    QWidget* sheet = f.SSTab4->page(0);
+    QWidget* sheet = f.SSTab4()->page(0);
     Label38 = platform::makeControls<platform::Label>(sheet, 0, 9);
     Text8 = new platform::TextBox(SSPanel4);
     Text9 = platform::makeControls<platform::TextBox>(sheet, 0, 3);
@@ -59,7 +59,7 @@ void TestDataPage::makeSheetControls() {
 void TestDataPage::makeOptionControls() {
     SSOption2 = platform::makeControls<platform::SSOption>(SSPanel4, 0, 1);
     SSOption1 = platform::makeControls<platform::SSOption>(SSPanel4, 0, 4);
-    Option7 = platform::makeControls<platform::OptionButton>(f.SSTab4->page(0), 0, 1);
+    Option7 = platform::makeControls<platform::OptionButton>(f.SSTab4()->page(0), 0, 1);
 }
 
 void TestDataPage::makePatientFieldsControls() {
@@ -67,14 +67,14 @@ void TestDataPage::makePatientFieldsControls() {
 }
 
 void TestDataPage::makeBorgTableControls() {
-    Frame16 = platform::makeControls<platform::Frame>(f.SSTab3->page(2), 0, 1);
+    Frame16 = platform::makeControls<platform::Frame>(f.SSTab3()->page(2), 0, 1);
     Text10 = platform::makeControls<platform::TextBox>(&Frame16[0], 0, 75);
     Text14 = platform::makeControls<platform::TextBox>(&Frame16[1], 0, 75);
-    Frame49 = platform::makeControls<platform::Frame>(f.SSTab1->page(1), {0, 1});
+    Frame49 = platform::makeControls<platform::Frame>(f.SSTab1()->page(1), {0, 1});
 }
 
 void TestDataPage::makeRecoverySwitchButton() {
-    SSCommand3 = platform::makeControls<platform::SSCommand>(&f.Frame23[8], {0});
+    SSCommand3 = platform::makeControls<platform::SSCommand>(&f.Frame23()[8], {0});
 }
 
 // Made on the comparison page; the recovery-edit panel's layout takes them in.
@@ -89,23 +89,23 @@ void TestDataPage::makeTableSwitchControls() {
 }
 
 void TestDataPage::makeSmokingFrameControls() {
-    Frame51 = platform::makeControls<platform::Frame>(f.SSTab4->page(0), {0});
+    Frame51 = platform::makeControls<platform::Frame>(f.SSTab4()->page(0), {0});
 }
 
 // The two narrow elements are made first so that the recovery-time box, made after them, lies
 // over them.
 void TestDataPage::makeRecoveryTimeControls() {
-    Combo19 = platform::makeControls<platform::ComboBox>(&f.Frame23[8], {1, 2, 0});
+    Combo19 = platform::makeControls<platform::ComboBox>(&f.Frame23()[8], {1, 2, 0});
 }
 
 void TestDataPage::makeEntryFieldsControls() {
-    Timer21 = new platform::Timer(&f, 100, false);
+    Timer21 = new platform::Timer(&f.window(), 100, false);
 }
 
 void TestDataPage::makeItemFieldsControls() {
-    BloodGasFrame = new platform::Frame(f.SSTab4->page(0));
+    BloodGasFrame = new platform::Frame(f.SSTab4()->page(0));
     BloodGasCaptions = platform::makeControls<platform::Label>(BloodGasFrame, 0, 2);
-    BloodPressureCaptions = platform::makeControls<platform::Label>(&f.Frame24[5], 0, 4);
+    BloodPressureCaptions = platform::makeControls<platform::Label>(&f.Frame24()[5], 0, 4);
 }
 
 void TestDataPage::makeBorgWindowControls() {
@@ -119,8 +119,8 @@ void TestDataPage::makeOptionFrames() {
 }
 
 void TestDataPage::makeRecoveryPanelControls() {
-    RecoveryCaption = platform::makeControls<platform::Label>(&f.Frame23[8], 0, 5);
-    CSSpin1 = new platform::CSSpin(&f.Frame23[8]);
+    RecoveryCaption = platform::makeControls<platform::Label>(&f.Frame23()[8], 0, 5);
+    CSSpin1 = new platform::CSSpin(&f.Frame23()[8]);
 }
 
 // The Borg support window's buttons, handle and table switches, the pick fields' keys and
@@ -144,18 +144,19 @@ void TestDataPage::connectSubTabFields() {
         connect(panel, &platform::SSPanel::MouseLeave, this,
                 [panel] { panel->setBevelOuter(platform::SSPanel::Raised); });
     }
-    f.Label22.connectEach(&platform::Label::Click, [this](int i) { Label22_Click(i); });
-    connect(&f.Label22[4], &platform::Label::MouseMove, this,
-            [this] { f.Label22[4].setBackColor(kHandleHover); });
+    f.Label22().connectEach(&platform::Label::Click, [this](int i) { Label22_Click(i); });
+    connect(&f.Label22()[4], &platform::Label::MouseMove, this,
+            [this] { f.Label22()[4].setBackColor(kHandleHover); });
     connect(&Frame49[0], &platform::Frame::MouseMove, this, [this] {
-        if (f.Label70[23].backColor() == platform::syscolor::kButtonFace) {
+        if (f.Label70()[23].backColor() == platform::syscolor::kButtonFace) {
             return;
         }
         SSPanel19[g_Borg_Hover_Index].setBackColor(platform::syscolor::kWindowBackground);
-        f.Label22[4].setBackColor(platform::syscolor::kButtonFace);
+        f.Label22()[4].setBackColor(platform::syscolor::kButtonFace);
     });
-    connect(&f.SSCommand6[1], &platform::SSCommand::Click, this, &TestDataPage::Borg_Window_Close);
-    connect(&f.SSCommand6[2], &platform::SSCommand::Click, this, &TestDataPage::Borg_Skip);
+    connect(&f.SSCommand6()[1], &platform::SSCommand::Click, this,
+            &TestDataPage::Borg_Window_Close);
+    connect(&f.SSCommand6()[2], &platform::SSCommand::Click, this, &TestDataPage::Borg_Skip);
 
     Combo11.connectEach(&platform::ComboBox::KeyDown,
                         [this](int i, int& code, int) { Combo11_KeyDown(i, code); });

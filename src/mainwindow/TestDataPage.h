@@ -7,7 +7,6 @@
 #include "common/Page.h"
 #include "platform/Controls.h"
 
-class Form2;
 class QWidget;
 
 namespace store {
@@ -16,13 +15,15 @@ struct Test_Record;
 
 namespace mainwindow {
 
+class TestDataFrame;
+
 // The test-data page of the main window: the patient information, the test items, comments and
 // age box, the walk distance and lung function, the per-minute Borg tables with their support
 // window, the options and pick fields, the lap-time boxes and the recovery-edit panel. It owns
 // these controls; the window's opening fills them and its save reads them through the page.
 class TestDataPage : public QObject, public common::Page {
 public:
-    explicit TestDataPage(Form2& form);
+    explicit TestDataPage(TestDataFrame& frame);
 
     // Empties the test's entries; a pre-registered or RT-capture patient file on screen keeps
     // its patient fields.
@@ -320,7 +321,7 @@ public:
     QString Lap_Focus_Text;
 
 private:
-    Form2& f;
+    TestDataFrame& f;
     bool m_Borg_Tables_Held = false;
     // The first box whose emptying the hold still owes; kBorgBoxes when none.
     int m_Borg_Clear_From = kBorgBoxes;

@@ -5,7 +5,7 @@
 #include "common/ProtocolGlobals.h"
 #include "common/TestDataCheck.h"
 #include "mainwindow/BorgEntryRules.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -177,8 +177,8 @@ void TestDataPage::Borg_Move_On(platform::ControlArray<platform::TextBox>& table
     table[move.box].setFocus();
     if (byButton) {
         const borg::PhaseCaption caption = borg::phaseCaption(move.box, blocks);
-        f.Label22[0].setCaption(caption.phase);
-        f.Label22[1].setCaption(caption.minute);
+        f.Label22()[0].setCaption(caption.phase);
+        f.Label22()[1].setCaption(caption.minute);
     }
 }
 
@@ -196,11 +196,11 @@ void TestDataPage::Borg_LostFocus(platform::ControlArray<platform::TextBox>& tab
 // A click in a box opens the support window where it last stood, sized for the scale in use,
 // with the box's phase and minute.
 void TestDataPage::Borg_Click(bool chest, int Index) {
-    f.Label22[2].setCaption(chest ? "［ 胸部 修正ボルグ値 入力支援ウインドウ ］"
-                                  : "［ 下肢部 修正ボルグ値 入力支援ウインドウ ］");
+    f.Label22()[2].setCaption(chest ? "［ 胸部 修正ボルグ値 入力支援ウインドウ ］"
+                                    : "［ 下肢部 修正ボルグ値 入力支援ウインドウ ］");
     const std::uint32_t colour = chest ? kChestColour : kLegColour;
     for (const int i : {0, 1, 2}) {
-        f.Label22[i].setForeColor(colour);
+        f.Label22()[i].setForeColor(colour);
     }
     for (const auto& [i, line] : Line29) {
         line->setBorderColor(colour);
@@ -220,8 +220,8 @@ void TestDataPage::Borg_Click(bool chest, int Index) {
     Frame49[0].raise();
     const borg::PhaseCaption caption = borg::phaseCaption(Index, phaseBlocks());
     if (!caption.phase.isEmpty()) {
-        f.Label22[0].setCaption(caption.phase);
-        f.Label22[1].setCaption(caption.minute);
+        f.Label22()[0].setCaption(caption.phase);
+        f.Label22()[1].setCaption(caption.minute);
     }
 }
 

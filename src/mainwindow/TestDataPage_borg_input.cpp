@@ -5,6 +5,7 @@
 #include "common/ProtocolGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"

@@ -1,4 +1,3 @@
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 
 namespace {

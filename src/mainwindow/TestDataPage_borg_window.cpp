@@ -3,7 +3,7 @@
 #include "common/FieldColours.h"
 #include "common/MainWindowGlobals.h"
 #include "common/TestDataCheck.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -31,12 +31,12 @@ void TestDataPage::layoutBorgWindow() {
     platform::Frame& window = Frame49[0];
     window.setGeometryTwips(200, 1500, 4200, 3333);
     window.setVisible(false);
-    f.Label22[2].setGeometryTwips(60, 60, 4080, 270);
-    f.Label22[0].setGeometryTwips(60, 420, 1800, 270);
-    f.Label22[1].setGeometryTwips(1920, 420, 1200, 270);
-    f.Label22[4].setGeometryTwips(3600, 420, 480, 270);
-    f.Label22[4].setAlignment(platform::Label::AlignCenter);
-    f.Label22[4].setCaption(QStringLiteral("↑↓"));
+    f.Label22()[2].setGeometryTwips(60, 60, 4080, 270);
+    f.Label22()[0].setGeometryTwips(60, 420, 1800, 270);
+    f.Label22()[1].setGeometryTwips(1920, 420, 1200, 270);
+    f.Label22()[4].setGeometryTwips(3600, 420, 480, 270);
+    f.Label22()[4].setAlignment(platform::Label::AlignCenter);
+    f.Label22()[4].setCaption(QStringLiteral("↑↓"));
     const int lineY[] = {720, 1770, 360, 3300, 2280};
     for (int i = 0; i <= 4; ++i) {
         Line29[i].setPoints(60, lineY[i], 4140, lineY[i]);
@@ -53,10 +53,10 @@ void TestDataPage::layoutBorgWindow() {
     const std::pair<int, const char*> commands[] = {{2, "スキップ"}, {1, "閉じる"}};
     int left = 60;
     for (const auto& [index, caption] : commands) {
-        f.SSCommand6[index].setParent(&window);
-        f.SSCommand6[index].setGeometryTwips(left, 1830, 2000, 390);
-        f.SSCommand6[index].setCaption(QString::fromUtf8(caption));
-        f.SSCommand6[index].setVisible(true);
+        f.SSCommand6()[index].setParent(&window);
+        f.SSCommand6()[index].setGeometryTwips(left, 1830, 2000, 390);
+        f.SSCommand6()[index].setCaption(QString::fromUtf8(caption));
+        f.SSCommand6()[index].setVisible(true);
         left += 2080;
     }
 }
@@ -122,8 +122,8 @@ void TestDataPage::SSPanel18_Click() {
 
 // The support window's upper place on the graph page, taken again at the next click on a box.
 void TestDataPage::Borg_Window_Park() {
-    Frame49[0].setTopTwips(rounded(f.SSFrame1->heightTwips() * 0.25));
-    Frame49[0].setLeftTwips(rounded(f.SSFrame1->widthTwips() * 0.02));
+    Frame49[0].setTopTwips(rounded(f.SSFrame1()->heightTwips() * 0.25));
+    Frame49[0].setLeftTwips(rounded(f.SSFrame1()->widthTwips() * 0.02));
     Borg_Window_Place = 1;
 }
 
@@ -132,10 +132,10 @@ void TestDataPage::Label22_Click(int Index) {
     if (Index != 4) {
         return;
     }
-    const int top = Borg_Window_Place == 0 ? rounded(f.SSFrame1->heightTwips() * 0.25)
-                                           : f.SSFrame1->heightTwips() - Frame49[0].heightTwips();
+    const int top = Borg_Window_Place == 0 ? rounded(f.SSFrame1()->heightTwips() * 0.25)
+                                           : f.SSFrame1()->heightTwips() - Frame49[0].heightTwips();
     Frame49[0].setTopTwips(top);
-    Frame49[0].setLeftTwips(rounded(f.SSFrame1->widthTwips() * 0.02));
+    Frame49[0].setLeftTwips(rounded(f.SSFrame1()->widthTwips() * 0.02));
     Borg_Window_Place = Borg_Window_Place + 1 > 1 ? 0 : Borg_Window_Place + 1;
 }
 
@@ -147,7 +147,7 @@ void TestDataPage::Borg_Hover(int Index) {
     SSPanel19[Index].setBevelOuter(platform::SSPanel::Inset);
     SSPanel19[Index].setBackColor(mainwindow::kFieldFocusColour);
     g_Borg_Hover_Index = Index;
-    f.Label22[4].setBackColor(platform::syscolor::kButtonFace);
+    f.Label22()[4].setBackColor(platform::syscolor::kButtonFace);
 }
 
 }  // namespace mainwindow

@@ -5,7 +5,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/EntryFieldsTake.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -76,11 +76,11 @@ bool TestDataPage::Test_Data_Changed(QString& label, QString& unreadable) {
     // Test items 1 to 20 are named by the captions of their frames.
     const std::pair<int, int> items[] = {{6, 3}, {7, 4}, {8, 0}, {9, 1}};
     for (const auto& [box, frame] : items) {
-        scan.text(f.Frame24[frame].caption(), Text12[box].text(), saved.Text12[box]);
+        scan.text(f.Frame24()[frame].caption(), Text12[box].text(), saved.Text12[box]);
     }
     for (int item = 5; item <= 20; ++item) {
         const int box = item + 8;
-        scan.text(f.Frame24[item + 2].caption(), Text12[box].text(), saved.Text12[box]);
+        scan.text(f.Frame24()[item + 2].caption(), Text12[box].text(), saved.Text12[box]);
     }
     const char* gases[] = {"血液ガス_1", "血液ガス_2", "血液ガス_3"};
     for (int i = 0; i <= 2; ++i) {

@@ -1,6 +1,6 @@
 #include "common/FieldColours.h"
 #include "common/MainWindowGlobals.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
@@ -65,15 +65,15 @@ void TestDataPage::Text3_LostFocus(int Index) {
 }
 
 void TestDataPage::Text4_GotFocus() {
-    commentGotFocus(*f.Text4);
+    commentGotFocus(*f.Text4());
 }
 
 void TestDataPage::Text4_KeyDown(int& KeyCode, int /*Shift*/) {
-    commentKeyDown(*f.Text4, KeyCode);
+    commentKeyDown(*f.Text4(), KeyCode);
 }
 
 void TestDataPage::Text4_LostFocus() {
-    f.Text4->setBackColor(platform::syscolor::kWindowBackground);
+    f.Text4()->setBackColor(platform::syscolor::kWindowBackground);
 }
 
 }  // namespace mainwindow

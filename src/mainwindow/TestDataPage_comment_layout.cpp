@@ -1,5 +1,5 @@
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 
 namespace {
@@ -56,8 +56,8 @@ void TestDataPage::layoutComments() {
         f.evaluation().Command17[button].setCaption(QStringLiteral("コメント"));
     }
 
-    f.Text4->setMultiLine(true);
-    f.Text4->setScrollBars(platform::TextBox::Vertical);
+    f.Text4()->setMultiLine(true);
+    f.Text4()->setScrollBars(platform::TextBox::Vertical);
 }
 
 }  // namespace mainwindow

@@ -1,7 +1,7 @@
 #include "common/FieldColours.h"
 #include "common/MainWindowGlobals.h"
 #include "common/StoreMessages.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -15,14 +15,14 @@ namespace {
 using platform::colour::kWhite;
 
 // Line 1 of the change questions: the kind of the shown file and the patient's name.
-QString changeQuestionLine(Form2& f) {
-    return store::trimBlanks(f.Label23[5].caption()) + QStringLiteral("  名前  ： ") +
-           store::trimBlanks(f.testData().Text2[1].text());
+QString changeQuestionLine(mainwindow::TestDataFrame& f, mainwindow::TestDataPage& page) {
+    return store::trimBlanks(f.Label23()[5].caption()) + QStringLiteral("  名前  ： ") +
+           store::trimBlanks(page.Text2[1].text());
 }
 
-void focusSaveButton(Form2& f) {
-    if (f.Command6->enabled()) {
-        f.Command6->setFocus();
+void focusSaveButton(mainwindow::TestDataFrame& f) {
+    if (f.Command6()->enabled()) {
+        f.Command6()->setFocus();
     }
 }
 
@@ -91,7 +91,7 @@ void TestDataPage::Combo3_LostFocus() {
 }
 
 void TestDataPage::Combo2_Click() {
-    if (storemessages::ask(QStringLiteral(" 時間"), changeQuestionLine(f),
+    if (storemessages::ask(QStringLiteral(" 時間"), changeQuestionLine(f, *this),
                            QStringLiteral("の 測定開始時刻 を変更します。")) != 1) {
         return;
     }
@@ -105,7 +105,7 @@ void TestDataPage::Combo2_Click() {
 }
 
 void TestDataPage::Combo3_Click() {
-    if (storemessages::ask(QStringLiteral(" 日付"), changeQuestionLine(f),
+    if (storemessages::ask(QStringLiteral(" 日付"), changeQuestionLine(f, *this),
                            QStringLiteral("の 検査日 を変更します。") + QString(9, u' ')) != 1) {
         return;
     }

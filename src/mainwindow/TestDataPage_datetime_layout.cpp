@@ -1,10 +1,10 @@
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 
 namespace mainwindow {
 
 void TestDataPage::makeDateFieldControls() {
-    Frame3 = platform::makeControls<platform::Frame>(&f, {0});
+    Frame3 = platform::makeControls<platform::Frame>(&f.window(), {0});
     Label24 = platform::makeControls<platform::Label>(&Frame3[0], 0, 3);
     Combo3 = new platform::ComboBox(&Frame3[0]);
     Combo2 = new platform::ComboBox(&Frame3[0]);
@@ -13,7 +13,7 @@ void TestDataPage::makeDateFieldControls() {
 // The date-change frame in the free left column of the test-data sheet, each value with its
 // caption; the fields stay disabled until a recording or a test is shown.
 void TestDataPage::layoutDateFrame() {
-    Form2::moveInto(Frame3[0], f.SSTab4->page(0));
+    f.moveInto(Frame3[0], f.SSTab4()->page(0));
     Frame3[0].setGeometryTwips(240, 3240, 4095, 2940);
     Frame3[0].setCaption(QStringLiteral("選択ファイルの日時変更"));
     const char* captions[] = {"受付日_________", "検査日________", "開始時刻_____",

@@ -6,7 +6,6 @@
 #include "common/TestDataCheck.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "mainwindow/DistanceFieldRules.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientBoxSteps.h"
 #include "patients/PatientFieldRules.h"

@@ -1,5 +1,5 @@
 #include "common/FieldColours.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 
@@ -34,7 +34,7 @@ void TestDataPage::layoutDistanceFields() {
     for (const int i : Text9.indices()) {
         Text9[i].setMaxLength(5);
     }
-    QWidget* page = f.SSTab4->page(0);
+    QWidget* page = f.SSTab4()->page(0);
     platform::Frame* lung =
         frame(page, "FVC ( ml )      FEV1 ( ml )       FEV1% ( % )", 10320, 4440, 4800);
     place(Text9[0], lung, 120, 380, 1200);
@@ -47,7 +47,7 @@ void TestDataPage::layoutDistanceFields() {
     platform::Frame* percent = frame(page, "%FEV1 ( % )", 10320, 5340, 1560);
     place(Text9[2], percent, 120, 380, 1200);
 
-    platform::Frame& walk = f.Frame46[0];
+    platform::Frame& walk = f.Frame46()[0];
     walk.setCaption(QStringLiteral("歩行距離(m) "));
     place(Text9[3], &walk, 120, 300, 1000);
     const std::tuple<const char*, int, int> panels[] = {{"基準歩行距離(m)     ", 1200, 1740},

@@ -2,7 +2,7 @@
 #include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TestItemRules.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -81,7 +81,7 @@ void TestDataPage::Text12_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     QWidget* target = next == testitems::kToDiagnosis ? static_cast<QWidget*>(Combo15)
                                                       : static_cast<QWidget*>(&Text12[next]);
     // The next blood pressure may lie in the folded part of its frame: the frame opens to show it.
-    if (target->isHidden() && target->parentWidget() == &f.Frame24[5]) {
+    if (target->isHidden() && target->parentWidget() == &f.Frame24()[5]) {
         f.Command14_Click();
     }
     target->setFocus();

@@ -1,5 +1,4 @@
 #include "common/TestItemRules.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/KeyCodes.h"

@@ -1,7 +1,7 @@
 #include "common/TestItemRules.h"
 #include "mainwindow/FoldFrameRows.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 
 namespace {
@@ -45,9 +45,9 @@ void TestDataPage::connectItemFields() {
     Text3.connectEach(&platform::TextBox::KeyDown,
                       [this](int i, int& code, int shift) { Text3_KeyDown(i, code, shift); });
     Text3.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text3_LostFocus(i); });
-    connect(f.Text4, &platform::TextBox::GotFocus, this, &TestDataPage::Text4_GotFocus);
-    connect(f.Text4, &platform::TextBox::KeyDown, this, &TestDataPage::Text4_KeyDown);
-    connect(f.Text4, &platform::TextBox::LostFocus, this, &TestDataPage::Text4_LostFocus);
+    connect(f.Text4(), &platform::TextBox::GotFocus, this, &TestDataPage::Text4_GotFocus);
+    connect(f.Text4(), &platform::TextBox::KeyDown, this, &TestDataPage::Text4_KeyDown);
+    connect(f.Text4(), &platform::TextBox::LostFocus, this, &TestDataPage::Text4_LostFocus);
 }
 
 // The boxes sit in the frames of the test-data sheet: the blood pressures in Frame24(5), the
@@ -72,14 +72,14 @@ void TestDataPage::layoutTestItems() {
         placeCaption(BloodPressureCaptions[2 + row], rows[row], 120, top + 30, 660);
         for (int column = 0; column <= 1; ++column) {
             platform::TextBox& box = Text12[2 * row + column];
-            f.moveInto(box, &f.Frame24[5]);
+            f.moveInto(box, &f.Frame24()[5]);
             box.setGeometryTwips(840 + column * 1200, top, 1080, 300);
             Ime_Mode_Set(box, kImeOff);
         }
     }
     // A folded frame shows the rows its height holds: the blood pressures before the walk, no
     // rest time and no comment.
-    for (platform::Frame* fold : {&f.Frame24[5], &f.Frame48[0], &f.Frame48[2]}) {
+    for (platform::Frame* fold : {&f.Frame24()[5], &f.Frame48()[0], &f.Frame48()[2]}) {
         mainwindow::showOnlyRowsInsideFold(*fold);
     }
 
@@ -95,8 +95,8 @@ void TestDataPage::layoutTestItems() {
     }
 
     for (int item = 1; item <= 20; ++item) {
-        platform::Frame& frame = f.Frame24[kItemFrames[item - 1]];
-        f.moveInto(frame, &f.Frame48[1]);
+        platform::Frame& frame = f.Frame24()[kItemFrames[item - 1]];
+        f.moveInto(frame, &f.Frame48()[1]);
         frame.setGeometryTwips(60 + (item - 1) % 4 * 1260, 240 + (item - 1) / 4 * 760, 1200, 720);
         platform::TextBox& box = Text12[testitems::boxOfFreeItem(item)];
         f.moveInto(box, &frame);
@@ -104,7 +104,7 @@ void TestDataPage::layoutTestItems() {
     }
 
     Text11[0].setVisible(false);
-    f.moveInto(Text11[1], &f.Frame19[1]);
+    f.moveInto(Text11[1], &f.Frame19()[1]);
     Text11[1].setGeometryTwips(1680, 300, 640, 300);
     Text11[1].setMaxLength(5);
     Ime_Mode_Set(Text11[1], kImeOff);

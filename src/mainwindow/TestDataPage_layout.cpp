@@ -1,4 +1,4 @@
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 
 namespace {
@@ -60,7 +60,7 @@ void TestDataPage::layoutPickFields() {
         left += 2260;
     }
 
-    QWidget* sheet = f.SSTab4->page(0);
+    QWidget* sheet = f.SSTab4()->page(0);
     Frame51[0].setCaption(QStringLiteral(" 喫煙"));
     Frame51[0].setGeometryTwips(240, kClinicalRowTop, 3360, 1000);
     columnCaption(&Frame51[0], "本数/日", 120);
@@ -83,7 +83,7 @@ void TestDataPage::layoutPickFields() {
     const std::pair<int, const char*> oxygen[] = {{1, "使用"}, {0, "なし"}};
     left = 120;
     for (const auto& [index, caption] : oxygen) {
-        placeIn(Option7[index], &f.Frame19[1], left, 300, 760, 270);
+        placeIn(Option7[index], &f.Frame19()[1], left, 300, 760, 270);
         Option7[index].setCaption(QString::fromUtf8(caption));
         left += 780;
     }

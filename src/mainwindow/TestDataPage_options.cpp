@@ -1,5 +1,4 @@
 #include "common/MainWindowGlobals.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"

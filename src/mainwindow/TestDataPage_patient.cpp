@@ -1,7 +1,6 @@
 #include "common/FieldColours.h"
 #include "common/MainWindowGlobals.h"
 #include "common/TestDataCheck.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientBoxSteps.h"
 #include "patients/PatientFieldRules.h"

@@ -1,5 +1,5 @@
 #include "common/MainWindowGlobals.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientFieldRules.h"
 #include "store/ShownTest.h"
@@ -32,7 +32,7 @@ void TestDataPage::Patient_Boxes_From_Record(const store::Test_Record& r) {
             patients::fields::bmiCaption(Text2[7].text(), Text2[8].text())) {
         Label58->setCaption(*bmi);
     }
-    f.Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
+    f.Label11()[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
     g_Sex = r.Sex;
     if (platform::SSOption* sex = SSOption2.at(g_Sex)) {
         sex->setValue(true);

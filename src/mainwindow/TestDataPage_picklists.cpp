@@ -1,7 +1,6 @@
 #include "common/FieldColours.h"
 #include "common/SettingsGlobals.h"
 #include "common/TestDataCheck.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/TestDataFieldRules.h"
 #include "platform/Beep.h"

@@ -4,8 +4,8 @@
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"
 #include "graphs/Module1_LapPage.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/Module1_RefDistance.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
@@ -41,7 +41,7 @@ void TestDataPage::Check_Set() {
         Label58->setCaption(*bmi);
     }
     Module1::Yosoku_Walk_distance();
-    f.Label11[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
+    f.Label11()[13].setCaption(QStringLiteral("BMI  ：  ") + trimBlanks(Label58->caption()));
     g_Check_Sex = g_Sex;
     g_Check_Era = g_Birth_Era;
     for (const int i : {0, 1}) {
@@ -183,7 +183,7 @@ bool TestDataPage::Test_Data_Put_Back() {
         Combo13[i].setText(trimBlanks(saved.Combo13[i]));
     }
     shell::skipOnFailure(Module1::Lap_Speed_Analysis);
-    f.Label42[1].setCaption(trimBlanks(Test_Record.Walk_Stop_Text));
+    f.Label42()[1].setCaption(trimBlanks(Test_Record.Walk_Stop_Text));
     for (int i = 6; i <= 28; ++i) {
         Text12[i].setText(trimBlanks(saved.Text12[i]));
     }

@@ -9,8 +9,8 @@
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestLoad.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
@@ -55,8 +55,8 @@ recoveryEditQuantity recoveryEditOf(bool spo2) {
             45};
 }
 
-bool recoveryEditOnSpo2(const Form2& f) {
-    return f.Label46[0].caption().startsWith(u'S');
+bool recoveryEditOnSpo2(mainwindow::TestDataFrame& f) {
+    return f.Label46()[0].caption().startsWith(u'S');
 }
 
 bool recoveryEditExists(const recoveryEditQuantity& q) {
@@ -70,16 +70,17 @@ void recoveryEditTakeNumber(int& stored, const QString& caption) {
     }
 }
 
-void recoveryEditTakeShown(Form2& f, const recoveryEditQuantity& q) {
-    q.time = f.testData().Combo19[0].text().trimmed();
-    recoveryEditTakeNumber(q.reference, f.testData().Label40[5].caption());
-    recoveryEditTakeNumber(q.value, f.testData().Label40[4].caption());
+void recoveryEditTakeShown(mainwindow::TestDataPage& page, const recoveryEditQuantity& q) {
+    q.time = page.Combo19[0].text().trimmed();
+    recoveryEditTakeNumber(q.reference, page.Label40[5].caption());
+    recoveryEditTakeNumber(q.value, page.Label40[4].caption());
 }
 
-void recoveryEditLoadFromResults(Form2& f, const recoveryEditQuantity& q) {
-    f.testData().Combo19[0].setText(f.Label17[q.timeCell].caption());
-    f.testData().Label40[5].setCaption(f.Label17[q.referenceCell].caption());
-    f.testData().Label40[4].setCaption(f.Label17[q.valueCell].caption());
+void recoveryEditLoadFromResults(mainwindow::TestDataFrame& f, mainwindow::TestDataPage& page,
+                                 const recoveryEditQuantity& q) {
+    page.Combo19[0].setText(f.Label17()[q.timeCell].caption());
+    page.Label40[5].setCaption(f.Label17()[q.referenceCell].caption());
+    page.Label40[4].setCaption(f.Label17()[q.valueCell].caption());
 }
 
 int recoveryEditSamples(const QString& minutes, int interval) {
@@ -209,12 +210,12 @@ void TestDataPage::Command10_Click(int Index) {
     shell::skipOnFailure([&] {
         switch (Index) {
             case 0:
-                recoveryEditTakeShown(f, q);
+                recoveryEditTakeShown(*this, q);
                 break;
             case 1:
                 if (recoveryEditExists(q)) {
-                    recoveryEditLoadFromResults(f, q);
-                    recoveryEditTakeShown(f, q);
+                    recoveryEditLoadFromResults(f, *this, q);
+                    recoveryEditTakeShown(*this, q);
                 }
                 break;
             case 2:
@@ -226,9 +227,9 @@ void TestDataPage::Command10_Click(int Index) {
                 break;
         }
     });
-    f.Frame23[8].setEnabled(false);
+    f.Frame23()[8].setEnabled(false);
     for (const int i : {19, 34, 93, 94, 20, 35, 92, 91}) {
-        f.Label17[i].setForeColor(platform::syscolor::kButtonText);
+        f.Label17()[i].setForeColor(platform::syscolor::kButtonText);
     }
     Label40[10].setCaption(Combo19[0].text());
 
@@ -237,7 +238,7 @@ void TestDataPage::Command10_Click(int Index) {
     // Loading the test again would show what the file holds: the panel keeps what was entered,
     // for the next press to store.
     if (stored == RecoveryEditStored::Failed) {
-        f.Frame23[8].setEnabled(true);
+        f.Frame23()[8].setEnabled(true);
         storemessages::notify(QStringLiteral(" 回復時間"),
                               QStringLiteral("回復時間の修正を保存できませんでした。　保存先 ") +
                                   g_Data_Folder +
@@ -252,16 +253,16 @@ void TestDataPage::Command10_Click(int Index) {
     shell::skipOnFailure(Module1::Trend_Marker_Draw);
 
     SSCommand3[0].setEnabled(true);
-    f.Frame23[8].setEnabled(true);
-    recoveryEditLoadFromResults(f, recoveryEditOf(recoveryEditOnSpo2(f)));
+    f.Frame23()[8].setEnabled(true);
+    recoveryEditLoadFromResults(f, *this, recoveryEditOf(recoveryEditOnSpo2(f)));
     for (const auto& [from, to] : {std::pair{19, 93}, {34, 94}, {20, 92}, {35, 91}}) {
-        f.Label17[to].setCaption(f.Label17[from].caption());
-        f.Label17[to].setForeColor(f.Label17[from].foreColor());
+        f.Label17()[to].setCaption(f.Label17()[from].caption());
+        f.Label17()[to].setForeColor(f.Label17()[from].foreColor());
     }
     platform::DoEvents();
     shell::skipOnFailure(graphs::runRecoveryTimeComparison);
     shell::skipOnFailure(graphs::redrawAreaPage);
-    f.Frame23[8].setEnabled(true);
+    f.Frame23()[8].setEnabled(true);
     Label40[10].setCaption(Combo19[0].text());
     Recovery_Time_Kept = Combo19[0].text();
 }

@@ -1,6 +1,6 @@
 #include <QSize>
 
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Twips.h"
 
@@ -33,9 +33,9 @@ namespace mainwindow {
 // then the edited reference with its spin button, the recovery time, the value reached and the
 // time shown before the last step, the rest references, and the buttons under them.
 void TestDataPage::layoutRecoveryPanel() {
-    QWidget* page = f.SSTab3->page(3);
+    QWidget* page = f.SSTab3()->page(3);
     const QSize size = page->size();
-    platform::Frame& panel = f.Frame23[8];
+    platform::Frame& panel = f.Frame23()[8];
     panel.setParent(page);
     panel.setGeometryTwips(60, 0, platform::pixelsToTwips(size.width()) - 120,
                            platform::pixelsToTwips(size.height()) - 60);
@@ -49,19 +49,19 @@ void TestDataPage::layoutRecoveryPanel() {
     // shows the pulse rate.
     SSCommand3[0].setForeColor(192);
     // The quantity: "SpO" with a lowered "2", or "PR".
-    f.Label46[0].setGeometryTwips(240, 840, 720, 420);
-    f.Label46[0].setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 16, true);
-    f.Label46[0].setAlignment(platform::Label::AlignRight);
-    f.Label46[0].setCaption(QStringLiteral("PR"));
-    f.Label46[3].setGeometryTwips(960, 1000, 300, 300);
-    f.Label46[3].setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 10, true);
-    f.Label46[3].setCaption(QString());
+    f.Label46()[0].setGeometryTwips(240, 840, 720, 420);
+    f.Label46()[0].setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 16, true);
+    f.Label46()[0].setAlignment(platform::Label::AlignRight);
+    f.Label46()[0].setCaption(QStringLiteral("PR"));
+    f.Label46()[3].setGeometryTwips(960, 1000, 300, 300);
+    f.Label46()[3].setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 10, true);
+    f.Label46()[3].setCaption(QString());
     // The unit of the reference under the quantity.
-    f.Label46[10].setGeometryTwips(240, 1260, 1020, 270);
-    f.Label46[10].setAlignment(platform::Label::AlignRight);
-    f.Label46[10].setCaption(QStringLiteral("(bpm)"));
+    f.Label46()[10].setGeometryTwips(240, 1260, 1020, 270);
+    f.Label46()[10].setAlignment(platform::Label::AlignRight);
+    f.Label46()[10].setCaption(QStringLiteral("(bpm)"));
     for (const int i : {0, 3, 10}) {
-        f.Label46[i].setVisible(true);
+        f.Label46()[i].setVisible(true);
     }
 
     for (const int i : {4, 5}) {
@@ -79,28 +79,28 @@ void TestDataPage::layoutRecoveryPanel() {
         Combo19[i].setGeometryTwips(3180, kFieldTop, 1200, kFieldHeight);
         Combo19[i].setVisible(true);
     }
-    recoveryCaption(f.Label46[4], 5160, kCaptionTop, 1200, "回復値 (bpm)");
+    recoveryCaption(f.Label46()[4], 5160, kCaptionTop, 1200, "回復値 (bpm)");
     recoveryField(Label40[4], 5160, kFieldTop, 1000);
     recoveryCaption(RecoveryCaption[2], 6360, kCaptionTop, 1700, "変更前の回復時間");
     recoveryField(Label40[10], 6360, kFieldTop, 1500);
     recoveryCaption(RecoveryCaption[3], 8100, kCaptionTop, 2400, "安静時基準値");
     recoveryCaption(RecoveryCaption[4], 8100, kFieldTop + 45, 600, "SpO2");
-    recoveryField(f.Label46[12], 8700, kFieldTop, 700);
+    recoveryField(f.Label46()[12], 8700, kFieldTop, 700);
     recoveryCaption(RecoveryCaption[5], 9480, kFieldTop + 45, 400, "PR");
-    recoveryField(f.Label46[13], 9900, kFieldTop, 700);
-    f.Label46[12].setCaption(QStringLiteral("SpO2"));
-    f.Label46[13].setCaption(QStringLiteral("PR"));
+    recoveryField(f.Label46()[13], 9900, kFieldTop, 700);
+    f.Label46()[12].setCaption(QStringLiteral("SpO2"));
+    f.Label46()[13].setCaption(QStringLiteral("PR"));
 
     // The result cells the recovery page shows: SpO2 time and pair, pulse time and pair.
     const int results[] = {93, 94, 92, 91};
     for (int k = 0; k <= 3; ++k) {
-        f.Label17[results[k]].setParent(&panel);
-        recoveryField(f.Label17[results[k]], 1740 + k * 1560, 1020, 1500);
-        f.Label17[results[k]].setBackColor(platform::syscolor::kButtonFace);
+        f.Label17()[results[k]].setParent(&panel);
+        recoveryField(f.Label17()[results[k]], 1740 + k * 1560, 1020, 1500);
+        f.Label17()[results[k]].setBackColor(platform::syscolor::kButtonFace);
     }
-    f.Label46[5].setParent(&panel);
-    f.Label46[5].setGeometryTwips(7980, 1500, 2900, 270);
-    f.Label46[5].setVisible(true);
+    f.Label46()[5].setParent(&panel);
+    f.Label46()[5].setGeometryTwips(7980, 1500, 2900, 270);
+    f.Label46()[5].setVisible(true);
     const char* buttons[] = {"保 存", "キャンセル", "実測値"};
     for (int i = 0; i <= 2; ++i) {
         Command10[i].setParent(&panel);

@@ -3,7 +3,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -21,8 +21,8 @@ constexpr std::uint32_t kRecoveryPanelGraph = 0xC0E0FF;
 
 // The panel shows SpO2 while its quantity caption reads "SpO", the pulse rate while it reads
 // "PR".
-bool recoveryPanelOnSpo2(const Form2& f) {
-    return f.Label46[0].caption().startsWith(u'S');
+bool recoveryPanelOnSpo2(mainwindow::TestDataFrame& f) {
+    return f.Label46()[0].caption().startsWith(u'S');
 }
 
 // The result cells the panel loads from and copies back into: the recovery time, the reference
@@ -63,9 +63,9 @@ void TestDataPage::Ref_Spin_Step(int step) {
     Label40[5].setCaption(QStringLiteral(" %1").arg(g_Ref_Spin_Value));
     Ref_Edit_Recompute(g_Ref_Spin_Value);
     const recoveryPanelCells cells = recoveryPanelCellsOf(recoveryPanelOnSpo2(f));
-    f.Label17[cells.time].setCaption(Combo19[0].text());
-    f.Label17[cells.reference].setCaption(QString::number(g_Ref_Spin_Value));
-    f.Label17[cells.value].setCaption(Label40[4].caption());
+    f.Label17()[cells.time].setCaption(Combo19[0].text());
+    f.Label17()[cells.reference].setCaption(QString::number(g_Ref_Spin_Value));
+    f.Label17()[cells.value].setCaption(Label40[4].caption());
     Module1::Borg_Graph_Draw();
     Module1::Trend_Marker_Draw();
     Label40[10].setCaption(Combo19[0].text());
@@ -124,20 +124,20 @@ void TestDataPage::SSCommand3_Click(int /*Index*/) {
 
     const bool spo2 = SSCommand3[0].foreColor() == kRecoveryPanelPulse;
     SSCommand3[0].setForeColor(spo2 ? kRecoveryPanelSpo2 : kRecoveryPanelPulse);
-    f.Label46[10].setCaption(spo2 ? QStringLiteral("(%)") : QStringLiteral("(bpm)"));
-    f.Label46[4].setCaption(spo2 ? QStringLiteral("回復値 (%)") : QStringLiteral("回復値 (bpm)"));
-    f.VSDraw1->setBackColor(spo2 ? kRecoveryPanelGraph : platform::colour::kWhite);
-    f.VSDraw2->setBackColor(spo2 ? platform::colour::kWhite : kRecoveryPanelGraph);
-    f.Label46[0].setCaption(spo2 ? QStringLiteral("SpO") : QStringLiteral("PR"));
-    f.Label46[3].setCaption(spo2 ? QStringLiteral("2") : QString());
-    f.Label46[0].setForeColor(kRecoveryPanelSpo2);
+    f.Label46()[10].setCaption(spo2 ? QStringLiteral("(%)") : QStringLiteral("(bpm)"));
+    f.Label46()[4].setCaption(spo2 ? QStringLiteral("回復値 (%)") : QStringLiteral("回復値 (bpm)"));
+    f.VSDraw1()->setBackColor(spo2 ? kRecoveryPanelGraph : platform::colour::kWhite);
+    f.VSDraw2()->setBackColor(spo2 ? platform::colour::kWhite : kRecoveryPanelGraph);
+    f.Label46()[0].setCaption(spo2 ? QStringLiteral("SpO") : QStringLiteral("PR"));
+    f.Label46()[3].setCaption(spo2 ? QStringLiteral("2") : QString());
+    f.Label46()[0].setForeColor(kRecoveryPanelSpo2);
     Ref_Spin_Max = spo2 ? 100 : 250;
     Ref_Spin_Min = 20;
-    f.Frame23[8].setEnabled(true);
+    f.Frame23()[8].setEnabled(true);
     const recoveryPanelCells cells = recoveryPanelCellsOf(spo2);
-    Combo19[0].setText(f.Label17[cells.time].caption());
-    Label40[5].setCaption(f.Label17[cells.reference].caption());
-    Label40[4].setCaption(f.Label17[cells.value].caption());
+    Combo19[0].setText(f.Label17()[cells.time].caption());
+    Label40[5].setCaption(f.Label17()[cells.reference].caption());
+    Label40[4].setCaption(f.Label17()[cells.value].caption());
     if (const std::optional<int> reference = analysis::captionNumber(Label40[5].caption())) {
         g_Ref_Spin_Value = *reference;
     }

@@ -7,6 +7,7 @@
 #include "common/StoreMessages.h"
 #include "common/TestDataCheck.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
@@ -17,28 +18,28 @@ namespace {
 
 namespace refdist = mainwindow::refdist;
 
-void clearLabels(Form2& f) {
-    f.testData().Label40[2].setCaption(QString());
-    f.testData().Label40[3].setCaption(QString());
+void clearLabels(mainwindow::TestDataPage& page) {
+    page.Label40[2].setCaption(QString());
+    page.Label40[3].setCaption(QString());
 }
 
 // Shows the prediction and, with a walking distance, the achievement; both labels empty when
 // the patient's values give no prediction.
-void showPrediction(Form2& f, const refdist::Patient& patient, const refdist::Settings& settings,
-                    const QString& walked) {
+void showPrediction(mainwindow::TestDataPage& page, const refdist::Patient& patient,
+                    const refdist::Settings& settings, const QString& walked) {
     const std::optional<double> predicted = refdist::predict(patient, settings);
     if (!predicted) {
-        clearLabels(f);
+        clearLabels(page);
         return;
     }
-    f.testData().Label40[2].setCaption(mainwindow::fixedText(*predicted, 2));
+    page.Label40[2].setCaption(mainwindow::fixedText(*predicted, 2));
     platform::DoEvents();
-    const QString shown = mainwindow::cutAfterFirstDecimal(f.testData().Label40[2].caption());
-    f.testData().Label40[2].setCaption(shown);
+    const QString shown = mainwindow::cutAfterFirstDecimal(page.Label40[2].caption());
+    page.Label40[2].setCaption(shown);
     if (!walked.isEmpty()) {
-        f.testData().Label40[3].setCaption(refdist::achievement(walked, shown, settings.formula));
+        page.Label40[3].setCaption(refdist::achievement(walked, shown, settings.formula));
         if (settings.formula == refdist::ByHeight) {
-            f.testData().Label40[2].setCaption(shown + refdist::kByHeightSpread);
+            page.Label40[2].setCaption(shown + refdist::kByHeightSpread);
         }
     }
 }
@@ -57,13 +58,13 @@ void TestDataPage::Yosoku_Walk_distance() {
         const QString walked = trimBlanks(Text9[3].text());
         const bool refused = !refdist::canPredict(patient, settings);
         if (refused) {
-            clearLabels(f);
+            clearLabels(*this);
         } else {
-            showPrediction(f, patient, settings, walked);
+            showPrediction(*this, patient, settings, walked);
         }
         // The prediction is shown only beside a walked distance.
         if (walked.isEmpty()) {
-            clearLabels(f);
+            clearLabels(*this);
         }
         if (g_Distance_Entered == 1 && refused && g_Show_Ref_Distance == 1) {
             g_Distance_Entered = 0;

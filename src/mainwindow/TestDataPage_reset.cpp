@@ -3,7 +3,7 @@
 #include "common/FieldColours.h"
 #include "common/MainWindowGlobals.h"
 #include "graphs/ScreenResetRules.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "store/ShownTest.h"
 
@@ -14,55 +14,55 @@ constexpr int kDistanceBox = 3;
 // Borg tables, rest texts, lap times and the walking distance with its reference distance,
 // achievement and speeds belong to the test, not to the patient file: a patient file kept for
 // the next test brings none of them.
-void emptyTestEntries(Form2& f) {
-    f.testData().Borg_Tables_Clear();
-    common::emptyCaptions(f.testData().Label38, 0, 7);
-    common::emptyCombos(f.testData().Combo13, 0, 29);
-    f.testData().Text9[kDistanceBox].setText(QString());
+void emptyTestEntries(mainwindow::TestDataPage& page) {
+    page.Borg_Tables_Clear();
+    common::emptyCaptions(page.Label38, 0, 7);
+    common::emptyCombos(page.Combo13, 0, 29);
+    page.Text9[kDistanceBox].setText(QString());
     for (const int i : {2, 3, 6, 7}) {
-        f.testData().Label40[i].setCaption(QString());
-        f.testData().Label40[i].setBackColor(mainwindow::kNoValueGrey);
+        page.Label40[i].setCaption(QString());
+        page.Label40[i].setBackColor(mainwindow::kNoValueGrey);
     }
 }
 
-void emptyPatientFields(Form2& f) {
-    f.testData().SSOption2[0].setValue(true);
+void emptyPatientFields(mainwindow::TestDataPage& page) {
+    page.SSOption2[0].setValue(true);
     g_Sex = 0;
-    f.testData().SSOption1[0].setValue(true);
+    page.SSOption1[0].setValue(true);
     g_Birth_Era = 0;
-    f.testData().Text8->setText(QString());
-    f.testData().Label58->setCaption(QString());
+    page.Text8->setText(QString());
+    page.Label58->setCaption(QString());
     for (const int i : {0, 1, 6, 2, 3, 4}) {
-        f.testData().Text2[i].setText(QString());
+        page.Text2[i].setText(QString());
     }
-    f.testData().Combo4->setText(QString());
-    f.testData().Text2[7].setText(QString());
-    f.testData().Text2[8].setText(QString());
-    common::emptyTexts(f.testData().Text3, 0, 7);
-    for (platform::ComboBox* combo : {f.testData().Combo1, f.testData().Combo10}) {
+    page.Combo4->setText(QString());
+    page.Text2[7].setText(QString());
+    page.Text2[8].setText(QString());
+    common::emptyTexts(page.Text3, 0, 7);
+    for (platform::ComboBox* combo : {page.Combo1, page.Combo10}) {
         combo->setText(QString());
     }
-    common::emptyCombos(f.testData().Combo11, 0, 1);
-    common::emptyCombos(f.testData().Combo12, 0, 1);
-    f.testData().Combo15->setText(QString());
+    common::emptyCombos(page.Combo11, 0, 1);
+    common::emptyCombos(page.Combo12, 0, 1);
+    page.Combo15->setText(QString());
     // The free items Text12(8) and Text12(9) keep their text.
     for (const int i : {0, 1, 2, 3, 4, 5, 10, 11, 12, 6, 7}) {
-        f.testData().Text12[i].setText(QString());
+        page.Text12[i].setText(QString());
     }
 }
 
-void emptyTestData(Form2& f) {
-    emptyTestEntries(f);
-    common::emptyTexts(f.testData().Text9, 0, 2);
+void emptyTestData(mainwindow::TestDataFrame& f, mainwindow::TestDataPage& page) {
+    emptyTestEntries(page);
+    common::emptyTexts(page.Text9, 0, 2);
     for (const int i : {0, 1}) {
-        f.testData().Label40[i].setCaption(QString());
+        page.Label40[i].setCaption(QString());
     }
-    f.Label17[24].setCaption(QString());
-    f.testData().Option7[0].setValue(true);
-    f.testData().Text11[0].setText(QString());
-    f.testData().Text11[1].setText(QString());
-    f.Command6->setEnabled(false);
-    f.testData().Command4[1].setEnabled(false);
+    f.Label17()[24].setCaption(QString());
+    page.Option7[0].setValue(true);
+    page.Text11[0].setText(QString());
+    page.Text11[1].setText(QString());
+    f.Command6()->setEnabled(false);
+    page.Command4[1].setEnabled(false);
 }
 
 }  // namespace
@@ -70,13 +70,14 @@ void emptyTestData(Form2& f) {
 namespace mainwindow {
 
 void TestDataPage::reset() {
-    if (graphs::keepsPatientFile(f.Label23[5].caption(), g_File_Is_Pretest, g_File_Is_Rt_Capture)) {
-        emptyTestEntries(f);
+    if (graphs::keepsPatientFile(f.Label23()[5].caption(), g_File_Is_Pretest,
+                                 g_File_Is_Rt_Capture)) {
+        emptyTestEntries(*this);
         graphs::clearSavedTestEntries(g_Saved_Test_Fields);
         return;
     }
-    emptyPatientFields(f);
-    emptyTestData(f);
+    emptyPatientFields(*this);
+    emptyTestData(f, *this);
     graphs::resetSavedTestFields(g_Saved_Test_Fields);
     g_Check_Sex = 0;
     g_Check_Era = 0;

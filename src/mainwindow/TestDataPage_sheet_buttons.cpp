@@ -1,8 +1,8 @@
 #include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TestDataCheck.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/PanelToggleRules.h"
+#include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 
 namespace mainwindow {
