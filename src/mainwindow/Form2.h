@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/MainWindowPatientRequests.h"
 #include "common/MainWindowSettings.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
@@ -44,7 +45,9 @@ class TestDataPage;
 }  // namespace mainwindow
 
 // The main window: walk-test graphs, test data, evaluation and the history list.
-class Form2 : public platform::Form, public common::MainWindowSettings {
+class Form2 : public platform::Form,
+              public common::MainWindowSettings,
+              public common::MainWindowPatientRequests {
     Q_OBJECT
 
 public:
@@ -86,6 +89,26 @@ public:
     void hideMenuFrames() override;
     void redrawTrendGraphs() override;
     platform::ComboBox* pickListCombo(int column) override;
+
+    // What the patient registration and the patient change windows read and ask here.
+    bool liveEntryShown() const override;
+    void preregChoiceStart() override;
+    void preregGraphsClear() override;
+    void protocolPhasesShow(const QString& preRest, const QString& walk,
+                            const QString& postRest) override;
+    void preregPatientShow(const store::Test_Record& r) override;
+    void registrationClosed() override;
+    void deletedPatientFollow(const QString& baseName) override;
+    void registeredResultsClear() override;
+    void registeredSaveRelease() override;
+    void historyRefresh() override;
+    void historyMarkAgain() override;
+    void historyButtonsSet(char row) override;
+    QString chosenFileCaption() const override;
+    void shownPatientFollow(const QString& oldBase, const QString& newBase,
+                            const store::Test_Record& r) override;
+    void openedCaptionsFollow(const QString& newBase, const QString& patientName) override;
+    void patientHeaderLine(int index, const QString& text) override;
 
     device::LiveReception& reception() { return *m_Reception; }
     // The live walk test.
