@@ -1,4 +1,5 @@
 #include "common/MainWindowGlobals.h"
+#include "common/SettingsGlobals.h"
 #include "common/TestDataCheck.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PanelToggleRules.h"
