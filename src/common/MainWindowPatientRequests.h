@@ -9,9 +9,11 @@ struct Test_Record;
 namespace common {
 
 // What the patient registration and the patient change windows read from and ask of the main
-// window, so that neither includes it or its pages. The main window implements it.
+// window, so that neither includes it or its pages. The main window gives it out.
 class MainWindowPatientRequests {
 public:
+    virtual ~MainWindowPatientRequests() = default;
+
     // The live test's entry frame is on show: a live test is being prepared.
     virtual bool liveEntryShown() const = 0;
 
@@ -51,9 +53,6 @@ public:
     virtual void openedCaptionsFollow(const QString& newBase, const QString& patientName) = 0;
     // One line of the patient header.
     virtual void patientHeaderLine(int index, const QString& text) = 0;
-
-protected:
-    ~MainWindowPatientRequests() = default;
 };
 
 // The main window, made and loaded on the first touch; null while it is not loaded

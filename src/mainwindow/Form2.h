@@ -45,9 +45,7 @@ class TestDataPage;
 }  // namespace mainwindow
 
 // The main window: walk-test graphs, test data, evaluation and the history list.
-class Form2 : public platform::Form,
-              public common::MainWindowSettings,
-              public common::MainWindowPatientRequests {
+class Form2 : public platform::Form, public common::MainWindowSettings {
     Q_OBJECT
 
 public:
@@ -91,24 +89,7 @@ public:
     platform::ComboBox* pickListCombo(int column) override;
 
     // What the patient registration and the patient change windows read and ask here.
-    bool liveEntryShown() const override;
-    void preregChoiceStart() override;
-    void preregGraphsClear() override;
-    void protocolPhasesShow(const QString& preRest, const QString& walk,
-                            const QString& postRest) override;
-    void preregPatientShow(const store::Test_Record& r) override;
-    void registrationClosed() override;
-    void deletedPatientFollow(const QString& baseName) override;
-    void registeredResultsClear() override;
-    void registeredSaveRelease() override;
-    void historyRefresh() override;
-    void historyMarkAgain() override;
-    void historyButtonsSet(char row) override;
-    QString chosenFileCaption() const override;
-    void shownPatientFollow(const QString& oldBase, const QString& newBase,
-                            const store::Test_Record& r) override;
-    void openedCaptionsFollow(const QString& newBase, const QString& patientName) override;
-    void patientHeaderLine(int index, const QString& text) override;
+    common::MainWindowPatientRequests& patientRequests();
 
     device::LiveReception& reception() { return *m_Reception; }
     // The live walk test.
@@ -532,4 +513,5 @@ private:
     std::unique_ptr<mainwindow::ComparePanel> m_Compare;
     std::unique_ptr<graphs::EvaluationPages> m_Evaluation;
     std::unique_ptr<graphs::GraphPanel> m_Graph;
+    std::unique_ptr<common::MainWindowPatientRequests> m_PatientRequests;
 };
