@@ -13,6 +13,7 @@
 #include "patients/PatientFieldRules.h"
 #include "platform/Clock.h"
 #include "store/ShownTest.h"
+#include "store/TestSave.h"
 #include "store/TimeText.h"
 
 namespace {
