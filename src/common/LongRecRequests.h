@@ -17,12 +17,11 @@ struct Test_Record;
 
 // What the other windows read from and ask of the long-recording window, and what its reports
 // print from it, without including the window. The window serves these
-// (longrec/Form22_requests.cpp); apart from the two that ask whether it is there, the first
-// touch makes and loads it.
+// (longrec/Form22_requests.cpp); unless a request says otherwise, its first touch makes and loads
+// the window.
 namespace longrec {
 
-// Whether the window is loaded, and whether it is loaded and on the screen, without loading it.
-bool Window_Loaded();
+// Whether the window is loaded and on the screen, without loading it.
 bool Window_Shown();
 
 // The list page's data-kind caption and selected-file caption.

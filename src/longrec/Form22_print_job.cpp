@@ -1,3 +1,4 @@
+#include "common/DataListQuestion.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
 #include "longrec/DataPage.h"
@@ -7,7 +8,6 @@
 #include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
 #include "platform/Clock.h"
-#include "reports/DataListQuestion.h"
 #include "reports/Form14.h"
 #include "reports/ReportEntries.h"
 #include "settings/Form10.h"

@@ -29,10 +29,6 @@ void Form22::Opened_Caption_Follow(const QString& newBase, const QString& patien
 
 namespace longrec {
 
-bool Window_Loaded() {
-    return Forms::Form22_Loaded();
-}
-
 bool Window_Shown() {
     return Forms::Form22_Loaded() && Forms::Form22().isVisible();
 }

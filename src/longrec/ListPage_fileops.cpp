@@ -2,6 +2,7 @@
 
 #include "common/HistoryGlobals.h"
 #include "common/ProgramFolders.h"
+#include "common/ReportRequests.h"
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "graphs/Module1_TrendGraph.h"
@@ -13,7 +14,6 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
-#include "reports/ActiveReport3.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
@@ -55,7 +55,7 @@ void ListPage::SSCommand1_Click(int Index) {
             fileOpsDelete();
             break;
         case 3:
-            printHistoryList(*vsFlexGrid2, g_List_File_Count);
+            reports::printHistoryList(*vsFlexGrid2, g_List_File_Count);
             break;
         case 4: {
             if (trimBlanks(g_File_Patient_Name).isEmpty()) {

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareValues.h"
 #include "common/LauncherRequests.h"
 #include "common/LiveGlobals.h"
 #include "common/LiveGraphScale.h"
@@ -13,7 +14,6 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/CompareHeader.h"
 #include "mainwindow/ComparePanel.h"
-#include "reports/CompareValues.h"
 #include "store/CompareSeries.h"
 #include "store/ShownTest.h"
 #include "store/TestPairFile.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareValues.h"
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphPanel.h"
@@ -10,7 +11,6 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/PastTestFile.h"
-#include "reports/CompareValues.h"
 #include "store/CompareSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/WindowBorgMarks.h"
+#include "common/CompareValues.h"
 #include "common/FieldNumbers.h"
 #include "common/LauncherRequests.h"
 #include "common/LiveGlobals.h"
@@ -18,7 +19,6 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
-#include "reports/CompareValues.h"
 #include "store/CompareSeries.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/MainWindowPatientRequests.h"
 #include "common/MainWindowSettings.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
@@ -90,6 +91,9 @@ public:
     void hideMenuFrames() override;
     void redrawTrendGraphs() override;
     platform::ComboBox* pickListCombo(int column) override;
+
+    // What the patient registration and the patient change windows read and ask here.
+    common::MainWindowPatientRequests& patientRequests();
 
     device::LiveReception& reception() { return *m_Reception; }
     // The live walk test.
@@ -508,4 +512,5 @@ private:
     std::unique_ptr<graphs::EvaluationFrame> m_EvaluationFrame;
     std::unique_ptr<graphs::EvaluationPages> m_Evaluation;
     std::unique_ptr<graphs::GraphPanel> m_Graph;
+    std::unique_ptr<common::MainWindowPatientRequests> m_PatientRequests;
 };

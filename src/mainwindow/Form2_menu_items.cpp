@@ -1,3 +1,4 @@
+#include "common/ReportRequests.h"
 #include "common/StoreMessages.h"
 #include "common/TestDataCheck.h"
 #include "common/WindowRequests.h"
@@ -7,7 +8,6 @@
 #include "mainwindow/Form2.h"
 #include "patients/Form15.h"
 #include "platform/Clock.h"
-#include "reports/Form14.h"
 #include "settings/Form10.h"
 #include "settings/ParamLoad.h"
 #include "store/ShownSeries.h"
@@ -68,7 +68,7 @@ void Form2::Menu_Report() {
         SSPanel2[2].setCaption(QStringLiteral("その他項目"));
         setMousePointer(DefaultPointer);
     } else {
-        Forms::Form14().showForm(true);
+        reports::Report_Selection_Show();
     }
     Menu_Frames_Hide();
 }

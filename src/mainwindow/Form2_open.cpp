@@ -1,4 +1,5 @@
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareValues.h"
 #include "common/GraphCreateGlobals.h"
 #include "common/HistoryGlobals.h"
 #include "common/LiveGlobals.h"
@@ -20,7 +21,6 @@
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "platform/EventPumps.h"
-#include "reports/CompareValues.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

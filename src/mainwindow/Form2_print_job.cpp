@@ -2,7 +2,10 @@
 #include <cmath>
 
 #include "analysis/Module1_Analysis.h"
+#include "common/DataListQuestion.h"
 #include "common/MS_Form3.h"
+#include "common/PrintJobHost.h"
+#include "common/ReportRequests.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/AxisNumbers.h"
 #include "graphs/EvaluationPages.h"
@@ -15,9 +18,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
-#include "reports/DataListQuestion.h"
-#include "reports/Form14.h"
-#include "reports/PrintJob.h"
 #include "settings/Form10.h"
 #include "store/ParamGlobals.h"
 
@@ -78,8 +78,8 @@ public:
     int askDataList(const QString& title, const QStringList& lines) override {
         return reports::askDataList(title, lines);
     }
-    int copies() override { return Forms::Form14().copies(); }
-    void reopenSelection() override { Forms::Form14().showForm(true); }
+    int copies() override { return reports::Report_Selection_Copies(); }
+    void reopenSelection() override { reports::Report_Selection_Show(); }
 
 private:
     void axisCaptions() {

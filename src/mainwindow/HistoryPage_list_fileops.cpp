@@ -2,6 +2,7 @@
 
 #include "common/HistoryGlobals.h"
 #include "common/ProgramFolders.h"
+#include "common/ReportRequests.h"
 #include "common/StoreMessages.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/HistoryFrame.h"
@@ -11,7 +12,6 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
-#include "reports/ActiveReport3.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
@@ -32,7 +32,7 @@ void HistoryPage::SSCommand1_Click(int Index) {
             listOpsDelete();
             break;
         case 3:
-            printHistoryList(*vsFlexGrid2, g_List_File_Count);
+            reports::printHistoryList(*vsFlexGrid2, g_List_File_Count);
             break;
         case 4:
             if (trimBlanks(g_File_Patient_Name).isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include <QShortcut>
 
+#include "common/MainWindowPatientRequests.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "common/ScreenModeWindow.h"
@@ -10,7 +11,6 @@
 #include "common/StoreMessages.h"
 #include "common/WindowRequests.h"
 #include "help/Form3.h"
-#include "mainwindow/Form2.h"
 #include "patients/BirthFieldRules.h"
 #include "patients/PatientFileChange.h"
 #include "patients/PatientFileRegister.h"
@@ -145,9 +145,8 @@ void Form15::Form_Activate() {
                     QStringLiteral("患者情報を変更するファイルを選択して下さい。 "));
         return;
     }
-    if (Forms::Form2_Loaded()) {
-        Label5[1].setCaption(QStringLiteral("［ ") +
-                             trimBlanks(Forms::Form2().Label46[19].caption()) +
+    if (const common::MainWindowPatientRequests* main = common::loadedMainWindowForPatients()) {
+        Label5[1].setCaption(QStringLiteral("［ ") + trimBlanks(main->chosenFileCaption()) +
                              QStringLiteral(" ］"));
     }
     Text2[1].setText(QString());

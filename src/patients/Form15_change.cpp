@@ -1,16 +1,11 @@
 #include "common/EventFlags.h"
-#include "common/HistoryGlobals.h"
-#include "common/ListFileCaption.h"
 #include "common/LongRecRequests.h"
+#include "common/MainWindowPatientRequests.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
 #include "common/WindowRequests.h"
-#include "mainwindow/Form2.h"
-#include "mainwindow/HistoryPage.h"
-#include "mainwindow/Module1_TestList.h"
-#include "mainwindow/TestDataPage.h"
 #include "patients/Form15.h"
 #include "patients/PatientFileChange.h"
 #include "store/ShownTest.h"
@@ -21,23 +16,10 @@ namespace {
 
 using store::trimBlanks;
 
-constexpr std::uint32_t kDataFolderTitle = 0xFF0000;
-constexpr std::uint32_t kChosenFolderTitle = 0x40C0;
-
-// The captions of a renamed test opened from a list name its new patient, on the row the
-// rebuilt list shows it in.
+// The captions of a renamed test opened from a list name its new patient.
 void openedCaptionsFollow(const QString& newBase, const QString& patientName) {
-    if (Forms::Form2_Loaded()) {
-        Form2& f = Forms::Form2();
-        if (trimBlanks(f.Label27->caption()) == newBase) {
-            const int row = Module1::History_Row_Of(f.history().History_Base_Names, newBase);
-            for (const int i : {7, 8}) {
-                QString caption =
-                    mainwindow::listFileCaptionWithName(f.Label59[i].caption(), patientName);
-                f.Label59[i].setCaption(row > 0 ? mainwindow::listFileCaptionWithRow(caption, row)
-                                                : caption);
-            }
-        }
+    if (common::MainWindowPatientRequests* main = common::loadedMainWindowForPatients()) {
+        main->openedCaptionsFollow(newBase, patientName);
     }
     longrec::Opened_Caption_Follow(newBase, patientName);
 }
@@ -158,77 +140,36 @@ void Form15::Patient_Change() {
 }
 
 void Form15::Shown_Tests_Follow(const QString& oldBase, const patients::PatientChanged& changed) {
-    if (Forms::Form2_Loaded()) {
-        Form2& f = Forms::Form2();
-        if (store::shownKind(f.Label23[5].caption()) == store::ShownKind::Stored &&
-            trimBlanks(f.Label27->caption()) == oldBase) {
-            f.Label27->setCaption(changed.baseName);
-            f.testData().Patient_Fields_Follow(changed.record);
-        }
+    if (common::MainWindowPatientRequests* main = common::loadedMainWindowForPatients()) {
+        main->shownPatientFollow(oldBase, changed.baseName, changed.record);
     }
     longrec::Shown_Patient_Follow(oldBase, changed.baseName, changed.record);
 }
 
 // The main window's history list shows the change, its marked row marked again.
 void Form15::History_Mark_Again() {
-    if (!Forms::Form2_Loaded()) {
-        return;
+    if (common::MainWindowPatientRequests* main = common::loadedMainWindowForPatients()) {
+        main->historyMarkAgain();
     }
-    platform::VSFlexGrid& grid = *Forms::Form2().history().vsFlexGrid2;
-    g_Refresh_Row = grid.row();
-    shell::skipOnFailure(Module1::kensa_File_Show);
-    platform::DoEvents();
-    grid.update();
-    shell::skipOnFailure(Module1::History_Marks_Clear);
-    shell::skipOnFailure([] { Module1::History_Row_Mark(g_Refresh_Row); });
 }
 
 // The history list's delete, print and file-operation buttons after the window, by the way it
 // was left and the list title's colour.
 void Form15::List_Buttons_Set(char row) {
-    if (!Forms::Form2_Loaded()) {
-        return;
-    }
-    Form2& f = Forms::Form2();
-    const std::uint32_t title = f.Label33[18].foreColor();
-    const bool dataFolder = title == kDataFolderTitle;
-    const bool folderShown = dataFolder || title == kChosenFolderTitle;
-    const auto setButton = [&f](int index, bool on) {
-        if (f.history().SSCommand1.contains(index)) {
-            f.history().SSCommand1[index].setEnabled(on);
-        }
-    };
-    switch (row) {
-        case 'A':
-            setButton(1, true);
-            setButton(3, true);
-            if (!folderShown) {
-                setButton(5, true);
-            }
-            break;
-        case 'B':
-        case 'C':
-            setButton(1, true);
-            setButton(3, true);
-            setButton(5, !dataFolder);
-            break;
-        default:
-            if (folderShown) {
-                setButton(1, true);
-                setButton(3, true);
-                setButton(5, false);
-            }
-            break;
+    if (common::MainWindowPatientRequests* main = common::loadedMainWindowForPatients()) {
+        main->historyButtonsSet(row);
     }
 }
 
 // The main window's patient header from the window's fields.
 void Form15::Henko_data() {
-    if (!Forms::Form2_Loaded()) {
+    common::MainWindowPatientRequests* main = common::loadedMainWindowForPatients();
+    if (!main) {
         return;
     }
-    Form2& f = Forms::Form2();
-    const auto header = [&f](int index, const QString& text) { f.Label11[index].setCaption(text); };
+    const auto header = [main](int index, const QString& text) {
+        main->patientHeaderLine(index, text);
+    };
     header(1, QStringLiteral("名前 ：  ") + trimBlanks(Text2[1].text()));
     header(2, QStringLiteral("ID    ：  ") + trimBlanks(Text2[0].text()));
     header(3, QStringLiteral("担当 医師 ：  ") + trimBlanks(Combo4->text()));

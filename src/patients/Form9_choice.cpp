@@ -1,21 +1,15 @@
 #include "common/EventFlags.h"
+#include "common/MainWindowPatientRequests.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
-#include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
 #include "common/WindowRequests.h"
-#include "graphs/Module2_GraphPanel.h"
-#include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
-#include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"
 #include "patients/PatientChoice.h"
-#include "patients/PatientFieldRules.h"
 #include "patients/PatientFileList.h"
 #include "patients/PatientFileRegister.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Beep.h"
-#include "platform/Clock.h"
 #include "settings/Form10.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
@@ -34,50 +28,13 @@ bool choiceConfirmed(const patients::ChoiceLines& lines) {
     return g_Ms_Result == 1;
 }
 
-// The main window's patient fields from the chosen file.
-void choicePatientShow(Form2& f, const store::Test_Record& r) {
-    using namespace patients::fields;
-    const QString id = trimBlanks(r.Patient_ID);
-    f.testData().Text2[Id].setText(id);
-    f.testData().Text2[Name].setText(trimBlanks(r.Patient_Name));
-    f.Label4[0].setCaption(QStringLiteral("名前：") + trimBlanks(f.testData().Text2[Name].text()));
-    f.Label4[1].setCaption(QStringLiteral("ID  ：") + trimBlanks(f.testData().Text2[Id].text()));
-    f.live().Timer6->setEnabled(true);
-    f.testData().Combo4->setText(trimBlanks(r.Doctor));
-    f.testData().Combo1->setText(trimBlanks(r.Department));
-    f.testData().Combo10->setText(trimBlanks(r.Therapist));
-    f.testData().Text2[Weight].setText(trimBlanks(r.Weight));
-    f.testData().Text2[Height].setText(trimBlanks(r.Height));
-    f.testData().Label58->setCaption(
-        bmiCaption(f.testData().Text2[Height].text(), f.testData().Text2[Weight].text())
-            .value_or(QString()));
-    g_Sex = r.Sex;
-    if (f.testData().SSOption2.contains(g_Sex)) {
-        f.testData().SSOption2[g_Sex].setValue(true);
-    }
-    g_Birth_Era = r.Birth_Era;
-    if (f.testData().SSOption1.contains(g_Birth_Era)) {
-        f.testData().SSOption1[g_Birth_Era].setValue(true);
-    }
-    f.testData().Label14->setCaption(trimBlanks(r.Device_Model));
-    f.testData().Text2[Serial].setText(r.Device_Serial);
-    f.testData().Text2[Year].setText(trimBlanks(r.Birth_Year));
-    f.testData().Text2[Month].setText(trimBlanks(r.Birth_Month));
-    f.testData().Text2[Day].setText(trimBlanks(r.Birth_Day));
-    f.testData().Text8->setText(trimBlanks(r.Age));
-    f.testData().Label24[0].setCaption(trimBlanks(r.Reception_Date));
-    const QString today = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
-    f.testData().Combo3->setText(today);
-    f.testData().Label24[1].setCaption(today);
-}
-
 }  // namespace
 
 // A double click in the pre-registered list, while the main window prepares a live test,
 // chooses that patient for it. The file stays until the live test is saved.
 void Form9::vsFlexGrid3_DblClick() {
-    if (Grid_Pointer_Y < vsFlexGrid3->rowHeight(0) || !Forms::Form2_Loaded() ||
-        !Forms::Form2().Frame4->visible()) {
+    const common::MainWindowPatientRequests* main = common::loadedMainWindowForPatients();
+    if (Grid_Pointer_Y < vsFlexGrid3->rowHeight(0) || !main || !main->liveEntryShown()) {
         return;
     }
     if (SSPanel5->caption() ==
@@ -112,9 +69,8 @@ void Form9::Patient_Choose() {
     const int walk = patients::protocolMinutes(settings.Combo23->text());
     const int post = patients::protocolMinutes(settings.Combo24->text());
     g_Connecting = 0;
-    Form2& f = Forms::Form2();
-    f.VSDraw7[0].clear();
-    f.VSDraw7[1].clear();
+    common::MainWindowPatientRequests& main = common::mainWindowForPatients();
+    main.preregChoiceStart();
     Timer1->setEnabled(false);
     Label47[2].setVisible(false);
     const QString continuous = settings.Option105.contains(g_Continuous_Hours)
@@ -126,19 +82,15 @@ void Form9::Patient_Choose() {
         Label47[2].setVisible(true);
         return;
     }
-    f.VSDraw7[3].clear();
-    f.VSDraw7[4].clear();
-    f.SSCommand6[0].setEnabled(false);
-    shell::skipOnFailure(Module2::Graph_Panel_Clear);
+    main.preregGraphsClear();
 
     g_Prereg_File = Chosen_File;
     g_Tab_Index_Arg = 0;
-    f.Label15[0].setCaption(patients::phaseCaption(pre));
-    f.Label15[1].setCaption(patients::phaseCaption(walk));
-    f.Label15[3].setCaption(patients::phaseCaption(post));
+    main.protocolPhasesShow(patients::phaseCaption(pre), patients::phaseCaption(walk),
+                            patients::phaseCaption(post));
     g_Protocol_Total_Min = pre + walk + post;
     Era_Index = record->Birth_Era;
-    choicePatientShow(f, *record);
+    main.preregPatientShow(*record);
     setMousePointer(DefaultPointer);
     platform::DoEvents();
     hideForm();

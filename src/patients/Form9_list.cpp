@@ -1,11 +1,10 @@
 #include "common/EventFlags.h"
 #include "common/MainWindowGlobals.h"
+#include "common/MainWindowPatientRequests.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
-#include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "patients/PatientFileDelete.h"
 #include "patients/PatientFileKind.h"
@@ -80,7 +79,8 @@ void Form9::F9_Patient_kako_Rireki() {
     }
     grid.setRedraw(true);
     SSCommand4[0].setEnabled(false);
-    const bool hint = Forms::Form2_Loaded() && Forms::Form2().Frame4->visible() &&
+    const common::MainWindowPatientRequests* main = common::loadedMainWindowForPatients();
+    const bool hint = main && main->liveEntryShown() &&
                       trimBlanks(Label47[0].caption()) == kPreRegisteredTitle && count > 0;
     Label47[2].setVisible(hint);
     Timer1->setEnabled(hint);
@@ -89,15 +89,8 @@ void Form9::F9_Patient_kako_Rireki() {
 
 void Form9::Command16_Click(int Index) {
     if (Index == 4) {
-        if (Forms::Form2_Loaded()) {
-            Form2& main = Forms::Form2();
-            main.live().SSPanel16[1].setBevelOuter(platform::SSPanel::Raised);
-            main.live().SSPanel16[1].setHighlight(false);
-            main.live().Timer23->setEnabled(false);
-            for (int i = 4; i <= 6; ++i) {
-                main.Frame9[i].setVisible(false);
-            }
-            main.SSPanel2[2].setCaption(QStringLiteral("その他項目"));
+        if (common::MainWindowPatientRequests* main = common::loadedMainWindowForPatients()) {
+            main->registrationClosed();
         }
         g_Patient_Search_Key = 0;
         Prereg_Only = 0;
@@ -245,9 +238,8 @@ void Form9::List_Delete() {
     History_Refresh();
     // Only a main window that shows the deleted patient's test is emptied, every page of it;
     // another patient's results stay.
-    if (Forms::Form2_Loaded() && (trimBlanks(Forms::Form2().Label27->caption()) == baseName ||
-                                  trimBlanks(g_Test_File) == baseName)) {
-        shell::skipOnFailure([] { Forms::Form2().Pages_Reset(); });
+    if (common::MainWindowPatientRequests* main = common::loadedMainWindowForPatients()) {
+        main->deletedPatientFollow(baseName);
     }
     // The deleted patient's values go from the panel, the BMI and the sex with the rest.
     Panel_Clear();

@@ -1,12 +1,7 @@
 #include "common/EventFlags.h"
+#include "common/MainWindowPatientRequests.h"
 #include "common/ProgramFolders.h"
-#include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
-#include "graphs/Module1_ResultLabels.h"
-#include "graphs/Module1_TrendGraph.h"
-#include "mainwindow/Form2.h"
-#include "mainwindow/Module1_TestList.h"
-#include "mainwindow/TestDataPage.h"
 #include "patients/Form9.h"
 #include "patients/PatientFileKind.h"
 #include "patients/PatientFileList.h"
@@ -19,8 +14,6 @@
 namespace {
 
 using store::trimBlanks;
-
-constexpr std::uint32_t kFixedHistoryCells = 0xE0E0E0;
 
 // Asks with "はい" and "いいえ"; only a press of はい in this box answers yes.
 bool registrationAgreed(const QString& caption, const QString& line0, const QString& line1) {
@@ -168,8 +161,7 @@ void Form9::F9_Patient_jizen_touroku(const patients::PatientEntry& entry) {
     if (registered.written) {
         patients::makeRegisteredCurrent(registered);
         History_Refresh();
-        shell::skipOnFailure(Module1::Result_Labels_Clear);
-        shell::skipOnFailure(Module1::Analysis_Screen_Reset);
+        common::mainWindowForPatients().registeredResultsClear();
         Main_Save_Release();
     } else {
         // The panel keeps what was entered, so that the next press registers it.
@@ -187,17 +179,9 @@ void Form9::F9_Patient_jizen_touroku(const patients::PatientEntry& entry) {
 // entries and dates reset, is no longer one to write over its own file. A download stays to be
 // saved, as a save of it makes a new pair.
 void Form9::Main_Save_Release() {
-    if (!Forms::Form2_Loaded()) {
-        return;
+    if (common::MainWindowPatientRequests* main = common::loadedMainWindowForPatients()) {
+        main->registeredSaveRelease();
     }
-    Form2& main = Forms::Form2();
-    const store::ShownKind kind = store::shownKind(main.Label23[5].caption());
-    if (kind == store::ShownKind::None || kind == store::ShownKind::Download) {
-        return;
-    }
-    main.Label23[5].setCaption(QString());
-    main.Command6->setEnabled(false);
-    main.testData().Command4[1].setEnabled(false);
 }
 
 // The overwrite of the chosen file; the confirmation follows only what was written.
@@ -242,14 +226,9 @@ void Form9::Overwrite_Chosen(store::TestFileKind kind, const patients::PatientEn
 
 // The main window's history list shows the written file, the row it had kept marked again.
 void Form9::History_Refresh() {
-    using shell::skipOnFailure;
-    if (!Forms::Form2_Loaded()) {
-        return;
+    if (common::MainWindowPatientRequests* main = common::loadedMainWindowForPatients()) {
+        main->historyRefresh();
     }
-    skipOnFailure(Module1::kensa_File_Show);
-    skipOnFailure([] { Module1::History_Fixed_Cells_Shade(kFixedHistoryCells); });
-    skipOnFailure(Module1::History_Row_Keep);
-    skipOnFailure(Module1::History_Marks_Clear);
 }
 
 void Form9::Register_End(bool skipFocus) {

@@ -15,11 +15,10 @@
 #include "platform/Colors.h"
 #include "reports/ReportEntryPoints.h"
 
-#include "CompareValues.h"
+#include "common/CompareValues.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "mainwindow/CompareGlobals.h"
-#include "reports/CompareValues.h"
 
 namespace reports {
 

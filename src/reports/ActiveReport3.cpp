@@ -3,6 +3,7 @@
 
 #include "common/HistoryGlobals.h"
 #include "common/Module1_Palette.h"
+#include "common/ReportRequests.h"
 #include "common/SettingsGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Clock.h"
@@ -132,7 +133,7 @@ void ActiveReport3::ActiveReport_ToolbarClick(const platform::ReportTool& tool) 
     Report_Toolbar_Click(tool.id, reports::historyListMember(), reports::mainWindowSource());
 }
 
-void printHistoryList(const platform::VSFlexGrid& grid, int rowCount) {
+void reports::printHistoryList(const platform::VSFlexGrid& grid, int rowCount) {
     if (g_Report_Monochrome == 1) {
         g_Print_Mono = 1;
     }

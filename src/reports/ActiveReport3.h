@@ -36,7 +36,3 @@ private:
     // The rows this run prints; lowered when the next-to-last row has no ID.
     int m_rowsToPrint = 0;
 };
-
-// Shows the history list report of a window's grid as the "リスト印刷" buttons do: monochrome
-// when the report setting asks, centred, modal; the palette is restored afterwards.
-void printHistoryList(const platform::VSFlexGrid& grid, int rowCount);

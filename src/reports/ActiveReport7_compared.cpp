@@ -1,4 +1,5 @@
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareValues.h"
 #include "common/LauncherRequests.h"
 #include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
@@ -7,7 +8,6 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestList.h"
 #include "reports/ActiveReport7.h"
-#include "reports/CompareValues.h"
 #include "reports/ItemReportRules.h"
 #include "reports/ReportTwoText.h"
 #include "store/ParamGlobals.h"

@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "common/CompareValues.h"
 #include "common/LauncherRequests.h"
 #include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
@@ -9,7 +10,6 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "reports/ActiveReport7.h"
-#include "reports/CompareValues.h"
 #include "reports/ReportSources.h"
 #include "reports/ReportTwoText.h"
 #include "store/ParamGlobals.h"

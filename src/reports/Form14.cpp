@@ -3,6 +3,7 @@
 #include "common/EventFlags.h"
 #include "common/LongRecRequests.h"
 #include "common/MS_Form3.h"
+#include "common/ReportRequests.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/WindowRequests.h"
@@ -180,3 +181,15 @@ void Form14::Copies_Step(int step) {
     m_Copies = reports::steppedCopies(m_Copies, step);
     copiesShown->setCaption(QString::number(m_Copies));
 }
+
+namespace reports {
+
+void Report_Selection_Show() {
+    Forms::Form14().showForm(true);
+}
+
+int Report_Selection_Copies() {
+    return Forms::Form14().copies();
+}
+
+}  // namespace reports

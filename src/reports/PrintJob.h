@@ -3,69 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/PrintJobHost.h"
+#include "common/ReportRequests.h"
 #include "reports/ReportEntries.h"
 
 // The main window's print job as a sequence over the window it runs on: which pages are redrawn
 // in print form, which reports are given out in which order, and what is put back.
 namespace reports {
-
-// The main window's routines the job runs to bring a page into print form and back.
-enum class Redraw {
-    AxisCaptions,
-    WhiteGraphBacks,
-    Walk_Test_Analysis,
-    Trend_Graph_Draw,
-    Borg_Graph_Draw,
-    Trend_Marker_Draw,
-    All_Spn_6mw_Show,
-    History_RefDistance_Graph,
-    History_Time_Graph,
-    History_Distance_Graph,
-    Lap_Speed_Analysis,
-    WDSP,
-    Compare_6mw_GF2,
-    Compare_6mw_Analysis,
-    WT_Make_Graph2,
-    Standard_Line,
-    Compare_Break_Show,
-    Area_Recovery_Calc,
-    Area_HR_Graph_Draw,
-    Font_Henkan,
-};
-
-// What the job needs of the window it runs on.
-class PrintJobHost {
-public:
-    virtual ~PrintJobHost() = default;
-
-    virtual void redraw(Redraw routine) = 0;
-    // Hides the live monitoring panel.
-    virtual void hideMonitoringPanel() = 0;
-    // Locks or frees the past-test list and its buttons.
-    virtual void setPastListEnabled(bool on) = 0;
-    virtual void defaultPointer() = 0;
-    // Lets pending window events run once.
-    virtual void doEvents() = 0;
-    // The walk-graph button's caption, the area-ratio and SpO2 recovery labels and the
-    // sampling-interval label, as captioned.
-    virtual QString walkGraphButtonCaption() = 0;
-    virtual QString areaRatioCaption() = 0;
-    virtual QString spo2RecoveryCaption() = 0;
-    virtual QString intervalCaption() = 0;
-    // The thinning list's text and the two print-interval labels of the parameter window.
-    virtual QString thinningText() = 0;
-    virtual void setIntervalLabels(const QString& measured, const QString& printed) = 0;
-    // The target-heart-rate report cannot be made: the system message box.
-    virtual void noAreaGraphMessage() = 0;
-    // The data list cannot be made: the one-button box.
-    virtual void noDataListMessage() = 0;
-    // The data list's question: 1 "はい", 0 "スキップ" or a box closed unanswered.
-    virtual int askDataList(const QString& title, const QStringList& lines) = 0;
-    // The copies the selection window asks for.
-    virtual int copies() = 0;
-    // Shows the selection window again, modally.
-    virtual void reopenSelection() = 0;
-};
 
 // The data list question's lines for the sampling-interval caption (" 2秒", " 12 秒") and the
 // thinning text; the print interval is the seconds the caption begins with times the count.
@@ -76,8 +20,5 @@ struct DataListTexts {
     QStringList lines;
 };
 DataListTexts dataListTexts(const QString& intervalCaption, const QString& thinningText);
-
-// One run of the print job over the program-wide flags, action and state.
-void runPrintJob(PrintJobHost& host);
 
 }  // namespace reports

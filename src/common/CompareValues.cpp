@@ -1,5 +1,4 @@
-#include "CompareValues.h"
-#include "reports/CompareValues.h"
+#include "common/CompareValues.h"
 
 QString g_Cmp_Rest1_Start;
 QString g_Cmp_Rest2_Start;

@@ -1,4 +1,4 @@
-#include "reports/DataListQuestion.h"
+#include "common/DataListQuestion.h"
 
 #include "common/MessageBoxes.h"
 
