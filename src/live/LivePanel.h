@@ -8,14 +8,13 @@
 #include "common/Page.h"
 #include "platform/Controls.h"
 
-class Form2;
-
 namespace analysis {
 struct PhaseScan;
 }
 
 namespace live {
 
+class LiveFrame;
 struct ExtremesScan;
 struct KeptPlot;
 
@@ -24,7 +23,7 @@ struct KeptPlot;
 // reconnect, the count-down and voice prompts, the end of the test and its save.
 class LivePanel : public QObject, public common::Page {
 public:
-    explicit LivePanel(Form2& form);
+    explicit LivePanel(LiveFrame& frame);
     ~LivePanel() override;
 
     // The Borg prompt and its value labels, as the window's screen reset empties them; the
@@ -341,7 +340,7 @@ public:
     void Live_End_Header_Reset();
 
 private:
-    Form2& f;
+    LiveFrame& f;
     std::unique_ptr<KeptPlot> m_Live_Plot;
     std::unique_ptr<ExtremesScan> m_Live_Extremes;
     std::unique_ptr<analysis::PhaseScan> m_Live_Phases;

@@ -2,8 +2,8 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphPanel.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
 namespace {
 
@@ -41,8 +41,8 @@ void LivePanel::Live_Redraw() {
     }
     shell::skipOnFailure([&] { Blu_GF_Time_Show(); });
     shell::skipOnFailure([&] { Blu_Analysis_Data(); });
-    f.VSDraw1->setEnabled(true);
-    f.VSDraw2->setEnabled(true);
+    f.VSDraw1()->setEnabled(true);
+    f.VSDraw2()->setEnabled(true);
     shell::skipOnFailure([&] { Live_Time_Checks(); });
 }
 

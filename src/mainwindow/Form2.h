@@ -27,6 +27,7 @@ class LiveReception;
 class ReceptionFrame;
 }  // namespace device
 namespace live {
+class LiveFrame;
 class LivePanel;
 class RtImportFrame;
 class RtImportPanel;
@@ -147,6 +148,7 @@ protected:
 private:
     std::unique_ptr<device::ReceptionFrame> m_ReceptionFrame;
     std::unique_ptr<device::LiveReception> m_Reception;
+    std::unique_ptr<live::LiveFrame> m_LiveFrame;
     std::unique_ptr<live::LivePanel> m_Live;
     std::unique_ptr<mainwindow::HistoryFrame> m_HistoryFrame;
     std::unique_ptr<mainwindow::HistoryPage> m_History;
