@@ -68,7 +68,6 @@ public:
     virtual platform::ControlArray<platform::OptionButton>& Option1() = 0;
     virtual platform::ControlArray<platform::SSCommand>& SSCommand6() = 0;
     virtual platform::ControlArray<platform::SSPanel>& SSPanel2() = 0;
-    virtual platform::ControlArray<platform::SSPanel>& SSPanel5() = 0;
     virtual platform::ControlArray<platform::SSPanel>& SSPanel6() = 0;
     virtual platform::ControlArray<platform::VSDraw>& VSDraw7() = 0;
 

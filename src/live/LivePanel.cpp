@@ -35,6 +35,10 @@ void LivePanel::makePatientBlinkTimer() {
     Timer23 = new platform::Timer(&f.window(), 100, false);
 }
 
+void LivePanel::makeLimitPanels() {
+    SSPanel5 = platform::makeControls<platform::SSPanel>(&f.window(), 0, 3);
+}
+
 void LivePanel::makeLiveTimers() {
     Timer6 = new platform::Timer(&f.window(), 500, false);
     Timer8 = new platform::Timer(&f.window(), 1000, false);

@@ -40,6 +40,7 @@ public:
     void makePretestPanels();
     void makeStartButton();
     void makePatientBlinkTimer();
+    void makeLimitPanels();
     void makeLiveTimers();
     void makeValueLabels();
     void makeRestLapButtons();
@@ -147,6 +148,9 @@ public:
     // patient choice (1) and the pre-test explanation (2).
     platform::ControlArray<platform::SSCommand> SSCommand30;
     platform::ControlArray<platform::SSPanel> SSPanel16;
+    // The limit panels of the live frame: SpO2 over its upper (0) and under its lower (1) line,
+    // pulse over (2) and under (3) its lines; a passed line lights its panel.
+    platform::ControlArray<platform::SSPanel> SSPanel5;
     platform::SSPanel* SSPanel11 = nullptr;
     platform::ControlArray<platform::Timer> Timer31;
     int Standby_Prompt_Shown = 0;

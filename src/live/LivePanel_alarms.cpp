@@ -123,7 +123,7 @@ void LivePanel::Reconnect_Display() {
     Label41[0].setCaption(QString());
     f.Label50()[1].setForeColor(platform::syscolor::kButtonFace);
     for (int i = 0; i <= 3; ++i) {
-        f.SSPanel5()[i].setBackColor(platform::syscolor::kButtonFace);
+        SSPanel5[i].setBackColor(platform::syscolor::kButtonFace);
     }
 }
 

@@ -33,9 +33,9 @@ void LivePanel::layoutLiveMonitor() {
     layoutReadOut(Label34[0], 120, kSpo2Normal);
     layoutReadOut(Label41[0], 2060, kPulseNormal);
     for (int i = 0; i <= 3; ++i) {
-        f.SSPanel5()[i].setParent(f.Frame15());
-        f.SSPanel5()[i].setGeometryTwips(120 + i * 940, 1320, 880, 300);
-        f.SSPanel5()[i].setVisible(true);
+        SSPanel5[i].setParent(f.Frame15());
+        SSPanel5[i].setGeometryTwips(120 + i * 940, 1320, 880, 300);
+        SSPanel5[i].setVisible(true);
     }
     f.Label50()[1].setParent(f.Frame15());
     f.Label50()[1].setGeometryTwips(120, 1680, 3760, 330);

@@ -70,7 +70,7 @@ void LivePanel::connectMarks() {
     SSPanel16.connectEach(&platform::SSPanel::MouseLeave,
                           [this](int i) { SSPanel16_MouseLeave(i); });
     connect(SSPanel11, &platform::SSPanel::Click, this, &LivePanel::SSPanel11_Click);
-    f.SSPanel5().connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel5_Click(i); });
+    SSPanel5.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel5_Click(i); });
     const std::pair<platform::Timer*, void (LivePanel::*)()> ticks[] = {
         {Timer3, &LivePanel::Timer3_Timer},   {Timer6, &LivePanel::Timer6_Timer},
         {Timer13, &LivePanel::Timer13_Timer}, {Timer15, &LivePanel::Timer15_Timer},

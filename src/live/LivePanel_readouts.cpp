@@ -23,7 +23,7 @@ void LivePanel::Live_Readouts_Reset() {
     Label34[0].setForeColor(kSpo2Normal);
     Label41[0].setForeColor(kPulseNormal);
     for (int i = 0; i <= 3; ++i) {
-        f.SSPanel5()[i].setBackColor(platform::syscolor::kButtonFace);
+        SSPanel5[i].setBackColor(platform::syscolor::kButtonFace);
     }
     f.Label50()[1].setCaption(QString());
     f.Label50()[46].setCaption(QString());

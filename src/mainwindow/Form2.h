@@ -175,7 +175,6 @@ private:
 public:
     // Captions the parameter loader sets: limit levels, free-item frames, rest reference, lap
     // length, standard values by sex, the selected folder and the history-list title it reads.
-    platform::ControlArray<platform::SSPanel> SSPanel5;
     platform::ControlArray<platform::Frame> Frame24;
     platform::ControlArray<platform::Label> Label18;
     platform::ControlArray<platform::Label> Label25;

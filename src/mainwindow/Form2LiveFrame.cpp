@@ -158,10 +158,6 @@ platform::ControlArray<platform::SSPanel>& Form2LiveFrame::SSPanel2() {
     return f.SSPanel2;
 }
 
-platform::ControlArray<platform::SSPanel>& Form2LiveFrame::SSPanel5() {
-    return f.SSPanel5;
-}
-
 platform::ControlArray<platform::SSPanel>& Form2LiveFrame::SSPanel6() {
     return f.SSPanel6;
 }

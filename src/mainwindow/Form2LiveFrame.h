@@ -49,7 +49,6 @@ public:
     platform::ControlArray<platform::OptionButton>& Option1() override;
     platform::ControlArray<platform::SSCommand>& SSCommand6() override;
     platform::ControlArray<platform::SSPanel>& SSPanel2() override;
-    platform::ControlArray<platform::SSPanel>& SSPanel5() override;
     platform::ControlArray<platform::SSPanel>& SSPanel6() override;
     platform::ControlArray<platform::VSDraw>& VSDraw7() override;
     void SSPanel2_Click(int Index) override;
