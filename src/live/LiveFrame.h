@@ -64,7 +64,6 @@ public:
     virtual platform::ControlArray<platform::Label>& Label46() = 0;
     virtual platform::ControlArray<platform::Label>& Label50() = 0;
     virtual platform::ControlArray<platform::Label>& Label65() = 0;
-    virtual platform::ControlArray<platform::Label>& Label70() = 0;
     virtual platform::ControlArray<platform::OptionButton>& Option1() = 0;
     virtual platform::ControlArray<platform::SSCommand>& SSCommand6() = 0;
     virtual platform::ControlArray<platform::SSPanel>& SSPanel2() = 0;

@@ -39,6 +39,10 @@ void LivePanel::makeLimitPanels() {
     SSPanel5 = platform::makeControls<platform::SSPanel>(&f.window(), 0, 3);
 }
 
+void LivePanel::makeBorgValueLabels() {
+    Label70 = platform::makeControls<platform::Label>(&f.testData().Frame49[1], 0, 23);
+}
+
 void LivePanel::makeLiveTimers() {
     Timer6 = new platform::Timer(&f.window(), 500, false);
     Timer8 = new platform::Timer(&f.window(), 1000, false);

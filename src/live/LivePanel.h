@@ -41,6 +41,7 @@ public:
     void makeStartButton();
     void makePatientBlinkTimer();
     void makeLimitPanels();
+    void makeBorgValueLabels();
     void makeLiveTimers();
     void makeValueLabels();
     void makeRestLapButtons();
@@ -162,6 +163,9 @@ public:
     void SSCommand30_MouseLeave(int Index);
     void Label19_Click(int Index);
     void Label50_Click(int Index);
+    // The Borg value labels of the live panel's scale row: "11" .. "20" (0 .. 9), the star (10)
+    // and "10" .. "0" (12 .. 23); a press picks its value for the minute's Borg box.
+    platform::ControlArray<platform::Label> Label70;
     void Label70_Click(int Index);
     void Label70_MouseMove(int Index);
     void Frame49_MouseMove(int Index);

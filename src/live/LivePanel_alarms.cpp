@@ -171,7 +171,7 @@ void LivePanel::Rx_Connect_Failed() {
 // The click guards keep the pulse beep silent for a second after a Borg label or a rest or
 // lap press; the Borg label keeps the colour the click gave it.
 void LivePanel::Timer14_Timer() {
-    skipOnFailure([this] { f.Label70()[g_Borg_Label_Clicked].setBackColor(kClickedLabel); });
+    skipOnFailure([this] { Label70[g_Borg_Label_Clicked].setBackColor(kClickedLabel); });
     Timer14->setEnabled(false);
 }
 

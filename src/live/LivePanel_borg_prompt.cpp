@@ -23,12 +23,12 @@ bool on(int mode) {
 
 // The value labels "10" .. "0", then "11" .. "20".
 template <class Step>
-void eachValueLabel(live::LiveFrame& f, Step step) {
+void eachValueLabel(platform::ControlArray<platform::Label>& labels, Step step) {
     for (int i = 12; i <= 23; ++i) {
-        shell::skipOnFailure([&] { step(f.Label70()[i]); });
+        shell::skipOnFailure([&] { step(labels[i]); });
     }
     for (int i = 0; i <= 9; ++i) {
-        shell::skipOnFailure([&] { step(f.Label70()[i]); });
+        shell::skipOnFailure([&] { step(labels[i]); });
     }
 }
 
@@ -75,24 +75,24 @@ void LivePanel::open(std::uint32_t colour, bool& popupRequested) {
     f.testData().Frame49[1].setEnabled(true);
     f.Label50()[9].setCaption(QString());
     Timer12->setEnabled(true);
-    eachValueLabel(f, [colour](platform::Label& label) {
+    eachValueLabel(Label70, [colour](platform::Label& label) {
         label.setEnabled(true);
         label.setBackColor(platform::syscolor::kWindowBackground);
         label.setForeColor(colour);
     });
-    f.Label70()[10].setEnabled(true);
+    Label70[10].setEnabled(true);
     if (!entryWindowShown() && g_Borg_Auto_Popup == 1) {
         popupRequested = true;
     }
 }
 
 void LivePanel::clear(bool recovery) {
-    eachValueLabel(f, [](platform::Label& label) {
+    eachValueLabel(Label70, [](platform::Label& label) {
         label.setEnabled(false);
         label.setBackColor(platform::syscolor::kButtonFace);
     });
     if (recovery) {
-        f.Label70()[10].setEnabled(false);
+        Label70[10].setEnabled(false);
     }
     f.testData().Frame49[1].setEnabled(false);
     f.Label50()[9].setCaption(QString());
@@ -103,7 +103,7 @@ void LivePanel::walkClosed() {
     f.testData().Frame49[1].setEnabled(false);
     f.Label50()[9].setCaption(QStringLiteral("ボルグスケール"));
     Timer12->setEnabled(false);
-    eachValueLabel(f, [](platform::Label& label) {
+    eachValueLabel(Label70, [](platform::Label& label) {
         label.setEnabled(false);
         label.setBackColor(platform::syscolor::kButtonFace);
     });
@@ -150,8 +150,8 @@ void LivePanel::timeOut() {
     Timer12->setEnabled(false);
     for (int i = 12; i <= 23; ++i) {
         shell::skipOnFailure([&] {
-            f.Label70()[i].setBackColor(platform::syscolor::kButtonFace);
-            f.Label70()[i].setEnabled(false);
+            Label70[i].setBackColor(platform::syscolor::kButtonFace);
+            Label70[i].setEnabled(false);
         });
     }
     shell::skipOnFailure(closeEntryWindow);

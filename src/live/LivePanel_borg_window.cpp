@@ -57,8 +57,8 @@ void LivePanel::Timer50_Timer() {
         }
         skipOnFailure([&] {
             platform::SSPanel& button = Forms::Form17().SSPanel13[i];
-            button.setBackColor(f.Label70()[23 - i].backColor());
-            button.setForeColor(f.Label70()[23 - i].foreColor());
+            button.setBackColor(Label70[23 - i].backColor());
+            button.setForeColor(Label70[23 - i].foreColor());
         });
     }
 }

@@ -188,7 +188,7 @@ void LivePanel::Live_Measure_Start() {
         f.graph().Label35[1].setVisible(false);
         f.VSDraw7()[3].setVisible(false);
         f.VSDraw7()[4].setVisible(false);
-        f.Label70()[10].setEnabled(false);
+        Label70[10].setEnabled(false);
         f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
@@ -343,14 +343,14 @@ void LivePanel::Live_Walk_Start() {
         if (i == 10 || i == 11) {
             continue;
         }
-        f.Label70()[i].setEnabled(due);
+        Label70[i].setEnabled(due);
         if (due) {
-            f.Label70()[i].setBackColor(platform::syscolor::kWindowBackground);
+            Label70[i].setBackColor(platform::syscolor::kWindowBackground);
         }
     }
     Timer12->setEnabled(due);
     if (!due) {
-        f.Label70()[10].setEnabled(false);
+        Label70[10].setEnabled(false);
         f.Label50()[9].setCaption(QStringLiteral("修正ボルグ スケール"));
         f.Label50()[9].setForeColor(kGrey);
     }

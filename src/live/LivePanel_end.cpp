@@ -333,11 +333,11 @@ void LivePanel::Live_Back_To_Waiting() {
             if (i == 10 || i == 11) {
                 continue;
             }
-            f.Label70()[i].setForeColor(kBorgValue);
-            f.Label70()[i].setBackColor(platform::syscolor::kButtonFace);
-            f.Label70()[i].setEnabled(false);
+            Label70[i].setForeColor(kBorgValue);
+            Label70[i].setBackColor(platform::syscolor::kButtonFace);
+            Label70[i].setEnabled(false);
         }
-        f.Label70()[10].setEnabled(false);
+        Label70[10].setEnabled(false);
         f.Label50()[9].setCaption(QStringLiteral("修正ボルグ スケール"));
         f.Label50()[9].setForeColor(kGrey);
     }

@@ -58,9 +58,9 @@ void LivePanel::connectMarks() {
                             [this](int i) { SSCommand30_MouseLeave(i); });
     f.graph().Label19.connectEach(&platform::Label::Click, [this](int i) { Label19_Click(i); });
     f.Label50().connectEach(&platform::Label::Click, [this](int i) { Label50_Click(i); });
-    f.Label70().connectEach(&platform::Label::Click, [this](int i) { Label70_Click(i); });
-    f.Label70().connectEach(&platform::Label::MouseMove,
-                            [this](int i, auto&&...) { Label70_MouseMove(i); });
+    Label70.connectEach(&platform::Label::Click, [this](int i) { Label70_Click(i); });
+    Label70.connectEach(&platform::Label::MouseMove,
+                        [this](int i, auto&&...) { Label70_MouseMove(i); });
     connect(&f.testData().Frame49[1], &platform::Frame::MouseMove, this,
             [this] { Frame49_MouseMove(1); });
     connect(Label31, &platform::Label::Click, this, &LivePanel::Label31_Click);

@@ -11,7 +11,7 @@ void LivePanel::reset() {
     // Label70(10), the "★" that opens the Borg entry, stays as it is.
     for (const auto& [first, last] : {std::pair{12, 23}, std::pair{0, 9}}) {
         for (int i = first; i <= last; ++i) {
-            if (platform::Label* label = f.Label70().at(i)) {
+            if (platform::Label* label = Label70.at(i)) {
                 label->setEnabled(false);
                 label->setBackColor(platform::syscolor::kButtonFace);
             }

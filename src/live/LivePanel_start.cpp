@@ -261,7 +261,7 @@ void LivePanel::Live_Start_Panels() {
 
     for (int i = 0; i <= 23; ++i) {
         if (i != 10 && i != 11) {
-            f.Label70()[i].setForeColor(kChest);
+            Label70[i].setForeColor(kChest);
         }
     }
     f.graph().Label35[0].setVisible(false);
@@ -269,16 +269,16 @@ void LivePanel::Live_Start_Panels() {
     if (g_Borg_Chest_Mode == 1 && g_Borg_Legs_Mode == 1) {
         for (int i = 0; i <= 23; ++i) {
             if (i != 10 && i != 11) {
-                f.Label70()[i].setBackColor(platform::syscolor::kButtonFace);
-                f.Label70()[i].setEnabled(false);
+                Label70[i].setBackColor(platform::syscolor::kButtonFace);
+                Label70[i].setEnabled(false);
             }
         }
-        f.Label70()[10].setEnabled(false);
+        Label70[10].setEnabled(false);
         f.testData().Frame49[1].setEnabled(false);
     } else if (g_Borg_Chest_Mode == 1 && (g_Borg_Legs_Mode == 0 || g_Borg_Legs_Mode == 2)) {
         for (int i = 0; i <= 23; ++i) {
             if (i != 10 && i != 11) {
-                f.Label70()[i].setForeColor(kLegs);
+                Label70[i].setForeColor(kLegs);
             }
         }
     }
@@ -335,7 +335,7 @@ void LivePanel::Live_Start_Panels() {
     f.Label50()[1].setBorderStyle(0);
     g_Live_Walk_Start_Time.clear();
     for (int i = 0; i <= 9; ++i) {
-        f.Label70()[i].setVisible(g_Borg_Scale_Max != 0);
+        Label70[i].setVisible(g_Borg_Scale_Max != 0);
     }
 
     f.Frame1()[8].setCaption(QStringLiteral("ラップタイム ［ ") + QStringLiteral("0") +
@@ -469,8 +469,8 @@ void LivePanel::Live_Panel_Show() {
         f.Label50()[9].setForeColor(kGrey);
         for (int i = 0; i <= 23; ++i) {
             if (i != 10 && i != 11) {
-                f.Label70()[i].setEnabled(false);
-                f.Label70()[i].setBackColor(platform::syscolor::kButtonFace);
+                Label70[i].setEnabled(false);
+                Label70[i].setBackColor(platform::syscolor::kButtonFace);
             }
         }
     } else {

@@ -78,7 +78,7 @@ struct Tick {
         }
         if (g_Borg_Input_Pos < g_Walk_Steps + 24) {
             skipOnFailure([&] {
-                if (f.Label70()[23].enabled()) {
+                if (live.Label70[23].enabled()) {
                     int index = 23;
                     live.Label70_Click(index);
                 }
@@ -113,7 +113,7 @@ struct Tick {
                 }
                 return true;
             case live::ClockPhase::Walk:
-                if (restOnly && !(f.Label70()[12].enabled() &&
+                if (restOnly && !(live.Label70[12].enabled() &&
                                   g_Live_Elapsed_Sec < s.pre + g_Pre_Rest_Step * 60)) {
                     live.walkClosed();
                     stepTime();

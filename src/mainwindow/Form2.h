@@ -315,7 +315,6 @@ public:
 
 public:
     // Sub-tab switches: the live Borg label the support window's hover reads.
-    platform::ControlArray<platform::Label> Label70;
 
     void SSTab3_LostFocus();
 

@@ -142,10 +142,6 @@ platform::ControlArray<platform::Label>& Form2LiveFrame::Label65() {
     return f.Label65;
 }
 
-platform::ControlArray<platform::Label>& Form2LiveFrame::Label70() {
-    return f.Label70;
-}
-
 platform::ControlArray<platform::OptionButton>& Form2LiveFrame::Option1() {
     return f.Option1;
 }

@@ -45,7 +45,6 @@ public:
     platform::ControlArray<platform::Label>& Label46() override;
     platform::ControlArray<platform::Label>& Label50() override;
     platform::ControlArray<platform::Label>& Label65() override;
-    platform::ControlArray<platform::Label>& Label70() override;
     platform::ControlArray<platform::OptionButton>& Option1() override;
     platform::ControlArray<platform::SSCommand>& SSCommand6() override;
     platform::ControlArray<platform::SSPanel>& SSPanel2() override;

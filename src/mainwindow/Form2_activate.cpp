@@ -11,6 +11,7 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/BorgScaleRow.h"
 #include "mainwindow/CompareGlobals.h"
@@ -122,12 +123,12 @@ void Form2::Borg_Scale_Row_Layout() {
         return;
     }
     for (const mainwindow::BorgScaleLabel& place : row->labels) {
-        platform::Label& label = Label70[place.label];
+        platform::Label& label = live().Label70[place.label];
         label.setWidthTwips(qRound(place.width));
         label.setLeftTwips(qRound(place.left));
     }
     for (int i = 0; i <= 9; ++i) {
-        Label70[i].setVisible(row->upperShown);
+        live().Label70[i].setVisible(row->upperShown);
     }
 }
 

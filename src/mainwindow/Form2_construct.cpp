@@ -138,7 +138,7 @@ void Form2::makeSubTabsControls() {
     m_Compare->makePastGridControls();
     m_Evaluation->makeLapTabs();
     m_TestData->makeSmokingFrameControls();
-    Label70 = platform::makeControls<platform::Label>(&testData().Frame49[1], 0, 23);
+    m_Live->makeBorgValueLabels();
     m_TestData->makeOptionFrames();
 }
 

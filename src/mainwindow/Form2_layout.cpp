@@ -238,14 +238,14 @@ void Form2::layoutBorgScaleRow() {
     testData().Frame49[1].setVisible(true);
     const char* captions[] = {"0", "0.5", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     for (int n = 23; n >= 12; --n) {
-        Label70[n].setCaption(captions[23 - n]);
+        live().Label70[n].setCaption(captions[23 - n]);
     }
     for (int i = 0; i <= 9; ++i) {
-        Label70[i].setCaption(QString::number(11 + i));
+        live().Label70[i].setCaption(QString::number(11 + i));
     }
-    Label70[10].setCaption("★");
+    live().Label70[10].setCaption("★");
     // The row spreads over the narrow monitoring panel: a small type keeps "0.5" on its label.
-    for (const auto& [index, label] : Label70) {
+    for (const auto& [index, label] : live().Label70) {
         label->setGeometryTwips(0, 120, 240, 270);
         label->setAlignment(platform::Label::AlignCenter);
         label->setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 7);

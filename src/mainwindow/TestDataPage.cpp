@@ -1,5 +1,6 @@
 #include "mainwindow/TestDataPage.h"
 
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Colors.h"
@@ -128,7 +129,7 @@ void TestDataPage::connectSubTabFields() {
     connect(&f.Label22[4], &platform::Label::MouseMove, this,
             [this] { f.Label22[4].setBackColor(kHandleHover); });
     connect(&Frame49[0], &platform::Frame::MouseMove, this, [this] {
-        if (f.Label70[23].backColor() == platform::syscolor::kButtonFace) {
+        if (f.live().Label70[23].backColor() == platform::syscolor::kButtonFace) {
             return;
         }
         SSPanel19[g_Borg_Hover_Index].setBackColor(platform::syscolor::kWindowBackground);
