@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QWidget>
+#include <QtGlobal>
+#include <functional>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+namespace analysis {
+struct LabelWrite;
+struct PublishInput;
+}  // namespace analysis
 namespace device {
 class LiveReception;
 }
@@ -74,7 +81,10 @@ public:
     virtual void SSCommand6_Click(int Index) = 0;
     virtual void SSCommand11_Click() = 0;
     virtual void Pages_Reset() = 0;
-    virtual void Blu_6mw_Analysis() = 0;
+    virtual void readMainWindowFields(analysis::PublishInput& in) = 0;
+    virtual void applyLabelWrites(
+        const std::vector<analysis::LabelWrite>& writes,
+        const std::function<void(int quantity, qint64 index)>& recompute) = 0;
     // A box or frame moves into the container it belongs to, keeping whether it is shown.
     virtual void moveInto(QWidget& control, QWidget* container) = 0;
 

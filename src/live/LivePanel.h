@@ -68,6 +68,8 @@ public:
     void System_Timer();
     void Blu_Data_Show();
     int Gap_Filled = 0;
+    // The results of the phases reached so far, after every stored live sample.
+    void Blu_6mw_Analysis();
     // The step's value display, which the result cells and reports read.
     platform::ControlArray<platform::Label> Label30;
     // The live SpO2 (Label34) and pulse (Label41) values in the rest and lap frame.

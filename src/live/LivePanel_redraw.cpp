@@ -21,7 +21,7 @@ void LivePanel::Live_Redraw() {
     shell::skipOnFailure([&] { Blu_Break_Show(); });
     shell::skipOnFailure([&] { Blu_Make_Graph(); });
     g_Live_Sample_No += 1;
-    shell::skipOnFailure([&] { f.Blu_6mw_Analysis(); });
+    shell::skipOnFailure([&] { Blu_6mw_Analysis(); });
     if (g_After_Test_Phase != 1) {
         shell::skipOnFailure([&] { Blu_Break_Show(); });
         if (g_Run_Mode != 2 && g_Run_Mode != 4) {

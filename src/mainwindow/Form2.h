@@ -365,7 +365,6 @@ public:
     // header lines of the recording panel.
     platform::SSPanel* SSPanel8 = nullptr;
 
-    void Blu_6mw_Analysis();
     // The shown test's pass over its input, the recovery against an edited rest reference, and the
     // window's extremes with the time and header lines (analysis/Module1_*.cpp).
     void publishShownAnalysis(const analysis::EngineInput& in);

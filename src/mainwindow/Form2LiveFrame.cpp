@@ -178,8 +178,14 @@ void Form2LiveFrame::Pages_Reset() {
     f.Pages_Reset();
 }
 
-void Form2LiveFrame::Blu_6mw_Analysis() {
-    f.Blu_6mw_Analysis();
+void Form2LiveFrame::readMainWindowFields(analysis::PublishInput& in) {
+    f.readMainWindowFields(in);
+}
+
+void Form2LiveFrame::applyLabelWrites(
+    const std::vector<analysis::LabelWrite>& writes,
+    const std::function<void(int quantity, qint64 index)>& recompute) {
+    f.applyLabelWrites(writes, recompute);
 }
 
 void Form2LiveFrame::moveInto(QWidget& control, QWidget* container) {

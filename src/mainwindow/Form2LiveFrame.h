@@ -54,7 +54,10 @@ public:
     void SSCommand6_Click(int Index) override;
     void SSCommand11_Click() override;
     void Pages_Reset() override;
-    void Blu_6mw_Analysis() override;
+    void readMainWindowFields(analysis::PublishInput& in) override;
+    void applyLabelWrites(
+        const std::vector<analysis::LabelWrite>& writes,
+        const std::function<void(int quantity, qint64 index)>& recompute) override;
     void moveInto(QWidget& control, QWidget* container) override;
 
 private:
