@@ -62,6 +62,10 @@ public:
     // by the menu's stop-and-reset.
     void layoutLiveIndicators();
     void Live_Borg_Boxes_Reset();
+    // The Borg scale row at the foot of the live frame: laid out with the frame, and spread over
+    // its frame for the scale in use when the window is activated.
+    void layoutBorgScaleRow();
+    void Borg_Scale_Row_Layout();
 
     // The live sample step: the time stamp of a received record and the step that stores it,
     // and whether the latest stored sample came after a filled reception gap.

@@ -350,13 +350,11 @@ public:
 private:
     void Load_Steps();
     void Load_Failed(int code);
-    void Borg_Scale_Row_Layout();
     void Borg_Table_For_Protocol();
     void Current_Page_Reselect();
     void layoutPages();
     void layoutGraphPage();
     void layoutHistoryPage();
-    void layoutBorgScaleRow();
     void layoutUnbuiltPages();
 
 public:
