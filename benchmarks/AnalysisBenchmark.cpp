@@ -15,6 +15,7 @@
 #include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -129,7 +130,7 @@ void BM_LivePass(benchmark::State& state) {
     g_After_Test_Phase = 1;
     form.graph().Label19[12].setCaption(QStringLiteral("終了後経過時間 ："));
     for (auto _ : state) {
-        form.Blu_6mw_Analysis();
+        form.live().Blu_6mw_Analysis();
     }
 }
 BENCHMARK(BM_LivePass)->Arg(3600)->Unit(benchmark::kMicrosecond);

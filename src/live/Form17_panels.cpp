@@ -29,7 +29,7 @@ void Form17::SSPanel13_Click(int Index) {
     }
     g_Borg_Pick = 23 - Index;
     Form2& main = Forms::Form2();
-    skipOnFailure([&] { main.Label70[10].setEnabled(false); });
+    skipOnFailure([&] { main.live().Label70[10].setEnabled(false); });
     switch (live::borgInputs(g_Borg_Chest_Mode, g_Borg_Legs_Mode)) {
         case live::BorgInputs::Neither:
             break;

@@ -69,8 +69,8 @@ void Form17::Prompt_Time_Out() {
     main.live().Timer12->setEnabled(false);
     for (int i = 12; i <= 23; ++i) {
         skipOnFailure([&] {
-            main.Label70[i].setBackColor(platform::syscolor::kButtonFace);
-            main.Label70[i].setEnabled(false);
+            main.live().Label70[i].setBackColor(platform::syscolor::kButtonFace);
+            main.live().Label70[i].setEnabled(false);
         });
     }
 }

@@ -8,14 +8,13 @@
 #include "common/Page.h"
 #include "platform/Controls.h"
 
-class Form2;
-
 namespace analysis {
 struct PhaseScan;
 }
 
 namespace live {
 
+class LiveFrame;
 struct ExtremesScan;
 struct KeptPlot;
 
@@ -24,7 +23,7 @@ struct KeptPlot;
 // reconnect, the count-down and voice prompts, the end of the test and its save.
 class LivePanel : public QObject, public common::Page {
 public:
-    explicit LivePanel(Form2& form);
+    explicit LivePanel(LiveFrame& frame);
     ~LivePanel() override;
 
     // The Borg prompt and its value labels, as the window's screen reset empties them; the
@@ -41,6 +40,8 @@ public:
     void makePretestPanels();
     void makeStartButton();
     void makePatientBlinkTimer();
+    void makeLimitPanels();
+    void makeBorgValueLabels();
     void makeLiveTimers();
     void makeValueLabels();
     void makeRestLapButtons();
@@ -61,12 +62,18 @@ public:
     // by the menu's stop-and-reset.
     void layoutLiveIndicators();
     void Live_Borg_Boxes_Reset();
+    // The Borg scale row at the foot of the live frame: laid out with the frame, and spread over
+    // its frame for the scale in use when the window is activated.
+    void layoutBorgScaleRow();
+    void Borg_Scale_Row_Layout();
 
     // The live sample step: the time stamp of a received record and the step that stores it,
     // and whether the latest stored sample came after a filled reception gap.
     void System_Timer();
     void Blu_Data_Show();
     int Gap_Filled = 0;
+    // The results of the phases reached so far, after every stored live sample.
+    void Blu_6mw_Analysis();
     // The step's value display, which the result cells and reports read.
     platform::ControlArray<platform::Label> Label30;
     // The live SpO2 (Label34) and pulse (Label41) values in the rest and lap frame.
@@ -148,6 +155,9 @@ public:
     // patient choice (1) and the pre-test explanation (2).
     platform::ControlArray<platform::SSCommand> SSCommand30;
     platform::ControlArray<platform::SSPanel> SSPanel16;
+    // The limit panels of the live frame: SpO2 over its upper (0) and under its lower (1) line,
+    // pulse over (2) and under (3) its lines; a passed line lights its panel.
+    platform::ControlArray<platform::SSPanel> SSPanel5;
     platform::SSPanel* SSPanel11 = nullptr;
     platform::ControlArray<platform::Timer> Timer31;
     int Standby_Prompt_Shown = 0;
@@ -159,6 +169,9 @@ public:
     void SSCommand30_MouseLeave(int Index);
     void Label19_Click(int Index);
     void Label50_Click(int Index);
+    // The Borg value labels of the live panel's scale row: "11" .. "20" (0 .. 9), the star (10)
+    // and "10" .. "0" (12 .. 23); a press picks its value for the minute's Borg box.
+    platform::ControlArray<platform::Label> Label70;
     void Label70_Click(int Index);
     void Label70_MouseMove(int Index);
     void Frame49_MouseMove(int Index);
@@ -341,7 +354,7 @@ public:
     void Live_End_Header_Reset();
 
 private:
-    Form2& f;
+    LiveFrame& f;
     std::unique_ptr<KeptPlot> m_Live_Plot;
     std::unique_ptr<ExtremesScan> m_Live_Extremes;
     std::unique_ptr<analysis::PhaseScan> m_Live_Phases;

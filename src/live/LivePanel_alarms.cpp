@@ -9,8 +9,8 @@
 #include "device/LiveReception.h"
 #include "graphs/GraphPanel.h"
 #include "live/LiveAlarms.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/TimeText.h"
@@ -48,9 +48,9 @@ void LivePanel::Timer7_Timer() {
         Timer7->setEnabled(false);
         return;
     }
-    f.Label50[1].setCaption(QString());
-    f.Label50[1].setBackStyle(platform::Label::Transparent);
-    f.Label50[1].setBorderStyle(platform::Label::NoBorder);
+    f.Label50()[1].setCaption(QString());
+    f.Label50()[1].setBackStyle(platform::Label::Transparent);
+    f.Label50()[1].setBorderStyle(platform::Label::NoBorder);
     if (const auto ms = live::pulseBeepIntervalMs(pulse.toInt())) {
         Timer7->setInterval(*ms);
     }
@@ -105,12 +105,12 @@ void LivePanel::Reconnect_Display() {
         Label41[0].setForeColor(kRed);
         Label34[0].setCaption(kNoValue);
         Label41[0].setCaption(kNoValue);
-        f.Label50[1].setForeColor(kRed);
-        f.Label50[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
-        f.Label50[1].setBackStyle(platform::Label::Opaque);
-        f.Label50[1].setBorderStyle(platform::Label::FixedSingle);
+        f.Label50()[1].setForeColor(kRed);
+        f.Label50()[1].setCaption(QStringLiteral("<<<　 再接続  >>>"));
+        f.Label50()[1].setBackStyle(platform::Label::Opaque);
+        f.Label50()[1].setBorderStyle(platform::Label::FixedSingle);
         for (int i = 2; i <= 4; ++i) {
-            f.Label50[i].setBackColor(platform::syscolor::kButtonFace);
+            f.Label50()[i].setBackColor(platform::syscolor::kButtonFace);
         }
         Reconnect_Count = Reconnect_Count + 1;
         if (Reconnect_Count >= kReconnectEvery) {
@@ -121,9 +121,9 @@ void LivePanel::Reconnect_Display() {
     }
     Label34[0].setCaption(QString());
     Label41[0].setCaption(QString());
-    f.Label50[1].setForeColor(platform::syscolor::kButtonFace);
+    f.Label50()[1].setForeColor(platform::syscolor::kButtonFace);
     for (int i = 0; i <= 3; ++i) {
-        f.SSPanel5[i].setBackColor(platform::syscolor::kButtonFace);
+        SSPanel5[i].setBackColor(platform::syscolor::kButtonFace);
     }
 }
 
@@ -157,11 +157,11 @@ void LivePanel::Rx_Connect_Failed() {
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
     f.graph().Label19[12].setVisible(false);
-    f.Label50[46].setVisible(false);
-    f.VSDraw1->setBackColor(platform::syscolor::kWindowBackground);
-    f.VSDraw2->setBackColor(platform::syscolor::kWindowBackground);
+    f.Label50()[46].setVisible(false);
+    f.VSDraw1()->setBackColor(platform::syscolor::kWindowBackground);
+    f.VSDraw2()->setBackColor(platform::syscolor::kWindowBackground);
     Live_Display_Stop();
-    if (f.Frame4->visible()) {
+    if (f.Frame4()->visible()) {
         SSPanel16[1].setEnabled(true);
         SSPanel16[2].setEnabled(true);
     }
@@ -171,7 +171,7 @@ void LivePanel::Rx_Connect_Failed() {
 // The click guards keep the pulse beep silent for a second after a Borg label or a rest or
 // lap press; the Borg label keeps the colour the click gave it.
 void LivePanel::Timer14_Timer() {
-    skipOnFailure([this] { f.Label70[g_Borg_Label_Clicked].setBackColor(kClickedLabel); });
+    skipOnFailure([this] { Label70[g_Borg_Label_Clicked].setBackColor(kClickedLabel); });
     Timer14->setEnabled(false);
 }
 

@@ -11,8 +11,8 @@
 #include "device/LiveControl.h"
 #include "device/LiveReception.h"
 #include "graphs/GraphPanel.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
@@ -31,10 +31,10 @@ using platform::colour::kGrey;
 using platform::colour::kLightGrey;
 
 // The status line over the graphs takes the place of their headers.
-void statusShow(Form2& form, const QString& caption) {
-    form.Label50[46].setForeColor(kStatusColour);
-    form.Label50[46].setCaption(caption);
-    form.Label50[46].setVisible(true);
+void statusShow(live::LiveFrame& form, const QString& caption) {
+    form.Label50()[46].setForeColor(kStatusColour);
+    form.Label50()[46].setCaption(caption);
+    form.Label50()[46].setVisible(true);
     form.graph().SSPanel13->setVisible(false);
     form.graph().SSPanel14->setVisible(false);
 }
@@ -95,7 +95,7 @@ void LivePanel::Live_Auto_End_Check() {
     statusShow(f, QStringLiteral("*****　 測定終了 待機中 　*****"));
     f.graph().Label19[12].setBackColor(kLightGreen);
     f.graph().Label19[12].setCaption(device::endWaitCaption(g_Live_Sample_No - g_Window_First));
-    if (!device::endSecondReached(f.Label50[10].caption())) {
+    if (!device::endSecondReached(f.Label50()[10].caption())) {
         return;
     }
     Live_End_Running = 1;
@@ -132,8 +132,8 @@ void LivePanel::Live_Auto_End_Run() {
     Timer12->setEnabled(false);
     Timer26->setEnabled(false);
     f.testData().Frame49[1].setEnabled(false);
-    f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
-    f.Label50[9].setForeColor(kGrey);
+    f.Label50()[9].setCaption(QStringLiteral("修正ボルグ スケール"));
+    f.Label50()[9].setForeColor(kGrey);
     f.reception().PDQComm2->setRThreshold(0);
     // The measurement is over: the port is free for the next start or the download.
     platform::closeIfOpen(*f.reception().PDQComm2);
@@ -144,19 +144,20 @@ void LivePanel::Live_Auto_End_Run() {
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
     g_Alarm2_State = 1;
     f.graph().Label19[12].setVisible(false);
-    f.Label42[1].setVisible(false);
-    if (trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成") && g_Past_Test_State == 0) {
+    f.Label42()[1].setVisible(false);
+    if (trimBlanks(f.SSCommand11()->caption()) == QStringLiteral("作 成") &&
+        g_Past_Test_State == 0) {
         f.graph().SSCommand4->setEnabled(true);
     }
-    f.Frame15->setVisible(false);
+    f.Frame15()->setVisible(false);
     Timer11->setEnabled(false);
-    f.Label50[46].setVisible(false);
+    f.Label50()[46].setVisible(false);
     if (!Live_Auto_Save()) {
         Live_Unsaved_Kept();
         return;
     }
     platform::DoEvents();
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* draw : {f.VSDraw1(), f.VSDraw2(), f.VSDraw3()}) {
         draw->clear();
     }
     f.SSPanel2_Click(mainwindow::kMenuLiveMainMenu);
@@ -164,7 +165,7 @@ void LivePanel::Live_Auto_End_Run() {
 
 // The distance remainder of an automatic end, asked when laps are timed.
 void LivePanel::Live_Auto_Remainder() {
-    f.Frame1[9].setVisible(false);
+    f.Frame1()[9].setVisible(false);
     g_Walk_Remainder.clear();
     if (g_Lap_Timing_Off != 0) {
         return;
@@ -185,7 +186,7 @@ void LivePanel::Live_Auto_Remainder() {
 bool LivePanel::Live_Auto_Save() {
     g_Run_Mode = g_Run_Mode == 2 ? 2 : 4;
     const bool saved = Blu_Data_PUT();
-    f.SSCommand6[0].setEnabled(false);
+    f.SSCommand6()[0].setEnabled(false);
     platform::Beep();
     QString caption = QStringLiteral(" 歩行テストグラフ");
     QString text = QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 ");

@@ -1,8 +1,8 @@
 #include "common/LiveGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "live/LiveBlinks.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 namespace {
 
 const QString kWalkStart = QStringLiteral("歩行開始");
@@ -31,7 +31,7 @@ void LivePanel::Timer3_Timer() {
     SSCommand2->setCaption(kWalkStart);
     g_Standby_Blink_Count += 1;
     Prompt_Shown = 1;
-    f.Frame1[9].setVisible(true);
+    f.Frame1()[9].setVisible(true);
     SSPanel11->setCaption(QStringLiteral("歩行待機中"));
     SSPanel11->setBackColor(platform::syscolor::kButtonFace);
     // A running wait prompt keeps its count: re-arming it every half second would cut the

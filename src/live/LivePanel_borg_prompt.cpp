@@ -2,9 +2,9 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "live/Form17.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/MeasureClock.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 
 namespace {
@@ -23,12 +23,12 @@ bool on(int mode) {
 
 // The value labels "10" .. "0", then "11" .. "20".
 template <class Step>
-void eachValueLabel(Form2& f, Step step) {
+void eachValueLabel(platform::ControlArray<platform::Label>& labels, Step step) {
     for (int i = 12; i <= 23; ++i) {
-        shell::skipOnFailure([&] { step(f.Label70[i]); });
+        shell::skipOnFailure([&] { step(labels[i]); });
     }
     for (int i = 0; i <= 9; ++i) {
-        shell::skipOnFailure([&] { step(f.Label70[i]); });
+        shell::skipOnFailure([&] { step(labels[i]); });
     }
 }
 
@@ -42,10 +42,10 @@ void closeEntryWindow() {
     }
 }
 
-void answerZero(Form2& f) {
+void answerZero(live::LivePanel& live) {
     g_Borg_Pick = kZeroLabel;
     int index = kZeroLabel;
-    f.live().Label70_Click(index);
+    live.Label70_Click(index);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ std::optional<std::uint32_t> LivePanel::tickColour() {
     const bool chest = on(g_Borg_Chest_Mode);
     const bool legs = on(g_Borg_Legs_Mode);
     if (chest && legs) {
-        const QString caption = f.Label50[9].caption();
+        const QString caption = f.Label50()[9].caption();
         return caption == kLegsQuestion || caption == QStringLiteral(" ") ? kLegs : kChest;
     }
     if (chest) {
@@ -73,37 +73,37 @@ void LivePanel::open(std::uint32_t colour, bool& popupRequested) {
     Timer10->setInterval(100);
     Timer10->setEnabled(true);
     f.testData().Frame49[1].setEnabled(true);
-    f.Label50[9].setCaption(QString());
+    f.Label50()[9].setCaption(QString());
     Timer12->setEnabled(true);
-    eachValueLabel(f, [colour](platform::Label& label) {
+    eachValueLabel(Label70, [colour](platform::Label& label) {
         label.setEnabled(true);
         label.setBackColor(platform::syscolor::kWindowBackground);
         label.setForeColor(colour);
     });
-    f.Label70[10].setEnabled(true);
+    Label70[10].setEnabled(true);
     if (!entryWindowShown() && g_Borg_Auto_Popup == 1) {
         popupRequested = true;
     }
 }
 
 void LivePanel::clear(bool recovery) {
-    eachValueLabel(f, [](platform::Label& label) {
+    eachValueLabel(Label70, [](platform::Label& label) {
         label.setEnabled(false);
         label.setBackColor(platform::syscolor::kButtonFace);
     });
     if (recovery) {
-        f.Label70[10].setEnabled(false);
+        Label70[10].setEnabled(false);
     }
     f.testData().Frame49[1].setEnabled(false);
-    f.Label50[9].setCaption(QString());
+    f.Label50()[9].setCaption(QString());
     Timer12->setEnabled(false);
 }
 
 void LivePanel::walkClosed() {
     f.testData().Frame49[1].setEnabled(false);
-    f.Label50[9].setCaption(QStringLiteral("ボルグスケール"));
+    f.Label50()[9].setCaption(QStringLiteral("ボルグスケール"));
     Timer12->setEnabled(false);
-    eachValueLabel(f, [](platform::Label& label) {
+    eachValueLabel(Label70, [](platform::Label& label) {
         label.setEnabled(false);
         label.setBackColor(platform::syscolor::kButtonFace);
     });
@@ -116,7 +116,7 @@ void LivePanel::minuteChime() {
 }
 
 void LivePanel::timeOut() {
-    if (!live::promptTimeoutSecond(f.Label50[10].caption())) {
+    if (!live::promptTimeoutSecond(f.Label50()[10].caption())) {
         return;
     }
     if (!Timer12->enabled()) {
@@ -127,22 +127,22 @@ void LivePanel::timeOut() {
     const bool chest = on(g_Borg_Chest_Mode);
     const bool legs = on(g_Borg_Legs_Mode);
     shell::skipOnFailure([&] {
-        platform::Label& caption = f.Label50[9];
+        platform::Label& caption = f.Label50()[9];
         if (chest && !legs) {
             caption.setCaption(kChestQuestion);
             caption.setForeColor(kChestQuestionColour);
-            answerZero(f);
+            answerZero(*this);
         } else if (legs && !chest) {
             caption.setCaption(kLegsQuestion);
             caption.setForeColor(kLegs);
-            answerZero(f);
+            answerZero(*this);
         } else if (chest && legs) {
             if (caption.caption() == kChestQuestion) {
                 caption.setForeColor(kChestQuestionColour);
-                answerZero(f);
+                answerZero(*this);
             }
             if (caption.caption() == kLegsQuestion) {
-                answerZero(f);
+                answerZero(*this);
             }
         }
     });
@@ -150,8 +150,8 @@ void LivePanel::timeOut() {
     Timer12->setEnabled(false);
     for (int i = 12; i <= 23; ++i) {
         shell::skipOnFailure([&] {
-            f.Label70[i].setBackColor(platform::syscolor::kButtonFace);
-            f.Label70[i].setEnabled(false);
+            Label70[i].setBackColor(platform::syscolor::kButtonFace);
+            Label70[i].setEnabled(false);
         });
     }
     shell::skipOnFailure(closeEntryWindow);

@@ -4,8 +4,8 @@
 #include "common/SkipOnFailure.h"
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 namespace {
 
@@ -24,7 +24,7 @@ namespace live {
 // The prompt label blinks the value due: one second of text, a fifth of a second blank. The
 // Borg window's title follows it.
 void LivePanel::Timer12_Timer() {
-    platform::Label& prompt = f.Label50[9];
+    platform::Label& prompt = f.Label50()[9];
     const auto blink =
         live::borgBlink(live::borgInputs(g_Borg_Chest_Mode, g_Borg_Legs_Mode), prompt.caption());
     if (blink) {
@@ -57,8 +57,8 @@ void LivePanel::Timer50_Timer() {
         }
         skipOnFailure([&] {
             platform::SSPanel& button = Forms::Form17().SSPanel13[i];
-            button.setBackColor(f.Label70[23 - i].backColor());
-            button.setForeColor(f.Label70[23 - i].foreColor());
+            button.setBackColor(Label70[23 - i].backColor());
+            button.setForeColor(Label70[23 - i].foreColor());
         });
     }
 }

@@ -3,8 +3,8 @@
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
 #include "graphs/GraphPanel.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "settings/Form10.h"
 #include "store/ShownSeries.h"
 using mainwindow::trimBlanks;
@@ -23,17 +23,17 @@ QString countText(int k) {
     return QStringLiteral(" ［ ") + number.right(3) + QStringLiteral(" ］");
 }
 
-void showCount(Form2& f, int k) {
-    platform::Label& count = f.Label50[46];
+void showCount(live::LiveFrame& f, int k) {
+    platform::Label& count = f.Label50()[46];
     count.setForeColor(0);
     count.setAlignment(platform::Label::AlignLeft);
     count.setVisible(true);
     count.setCaption(countText(k));
 }
 
-void graphsBack(Form2& f, std::uint32_t colour) {
-    f.VSDraw1->setBackColor(colour);
-    f.VSDraw2->setBackColor(colour);
+void graphsBack(live::LiveFrame& f, std::uint32_t colour) {
+    f.VSDraw1()->setBackColor(colour);
+    f.VSDraw2()->setBackColor(colour);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void LivePanel::Live_Check_Good() {
     }
     f.graph().Label19[12].setBackColor(kReady);
     graphsBack(f, kReady);
-    f.Label50[46].setVisible(false);
+    f.Label50()[46].setVisible(false);
     bool walkTest = false;
     shell::skipOnFailure([&] { walkTest = Forms::Form10().walkTestChosen(); });
     if (walkTest) {

@@ -1,7 +1,6 @@
 #include "common/SettingsGlobals.h"
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
-#include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 namespace live {
 

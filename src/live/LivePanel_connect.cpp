@@ -13,9 +13,9 @@
 #include "device/LiveReception.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -59,12 +59,12 @@ void LivePanel::Live_Connect_Cancel() {
     g_Alarm2_State = 1;
     f.graph().Label19[12].setVisible(false);
     f.graph().Label19[15].setVisible(false);
-    f.Frame15->setVisible(false);
+    f.Frame15()->setVisible(false);
     Timer11->setEnabled(false);
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* draw : {f.VSDraw1(), f.VSDraw2(), f.VSDraw3()}) {
         draw->clear();
     }
-    f.Label42[1].setVisible(false);
+    f.Label42()[1].setVisible(false);
     Timer9->setEnabled(false);
     Live_Connection_Wait(QString(), QString());
 }
@@ -73,7 +73,7 @@ void LivePanel::Live_Connect_Cancel() {
 void LivePanel::Live_Connection_Wait(const QString& openStart, const QString& openEnd) {
     const int seconds = device::openingSeconds(openStart, openEnd);
     Label31->setCaption(QString::number(seconds));
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
     Timer20->restart(20000);
     if (device::openingTooSlow(seconds)) {
         throw device::LiveFailure(device::kFailureSlowOpening);
@@ -117,14 +117,14 @@ void LivePanel::Live_Connection_Wait(const QString& openStart, const QString& op
             break;
         }
     }
-    f.VSDraw7[3].setVisible(true);
-    f.VSDraw7[4].setVisible(true);
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.VSDraw7()[3].setVisible(true);
+    f.VSDraw7()[4].setVisible(true);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // "測定開始": the walk test or the continuous measurement begins on the data now arriving.
 void LivePanel::Live_Measure_Start() {
-    const QString link = f.Label50[1].caption();
+    const QString link = f.Label50()[1].caption();
     if (link == QStringLiteral("<<<   接続中  >>>") ||
         link == QStringLiteral("<<<　 再接続  >>>")) {
         platform::Beep();
@@ -147,10 +147,10 @@ void LivePanel::Live_Measure_Start() {
 
     g_Rest_Marker_Count = 0;
     g_Lap_Count = 0;
-    f.Label50[46].setVisible(false);
-    f.Label50[46].setForeColor(kDarkRed);
-    f.Label50[46].setAlignment(platform::Label::AlignCenter);
-    f.SSCommand6[0].setEnabled(true);
+    f.Label50()[46].setVisible(false);
+    f.Label50()[46].setForeColor(kDarkRed);
+    f.Label50()[46].setAlignment(platform::Label::AlignCenter);
+    f.SSCommand6()[0].setEnabled(true);
     g_Recovery_Done_Time.clear();
     if (!f.graph().Label19[12].visible()) {
         platform::Beep();
@@ -158,8 +158,8 @@ void LivePanel::Live_Measure_Start() {
     }
     SSPanel16[0].setEnabled(true);
     SSPanel16[1].setEnabled(false);
-    f.VSDraw7[3].clear();
-    f.VSDraw7[4].clear();
+    f.VSDraw7()[3].clear();
+    f.VSDraw7()[4].clear();
     f.graph().Label35[0].setVisible(true);
     f.graph().Label35[1].setVisible(true);
     Timer6->setEnabled(false);
@@ -177,19 +177,19 @@ void LivePanel::Live_Measure_Start() {
     Module1::Settings_File_Get();
 
     if (g_Run_Mode == 2) {
-        for (platform::VSDraw* draw : {VSDraw4, f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+        for (platform::VSDraw* draw : {VSDraw4, f.VSDraw1(), f.VSDraw2(), f.VSDraw3()}) {
             draw->setBackColor(platform::syscolor::kWindowBackground);
         }
         SSCommand2->setCaption(QStringLiteral("測定中"));
         g_Run_Mode = 2;
-        f.VSDraw1->setEnabled(false);
-        f.VSDraw2->setEnabled(false);
+        f.VSDraw1()->setEnabled(false);
+        f.VSDraw2()->setEnabled(false);
         f.graph().Label35[0].setVisible(false);
         f.graph().Label35[1].setVisible(false);
-        f.VSDraw7[3].setVisible(false);
-        f.VSDraw7[4].setVisible(false);
-        f.Label70[10].setEnabled(false);
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.VSDraw7()[3].setVisible(false);
+        f.VSDraw7()[4].setVisible(false);
+        Label70[10].setEnabled(false);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
 
@@ -199,15 +199,15 @@ void LivePanel::Live_Measure_Start() {
     Module1::Borg_Input_Enable();
     g_Live_Elapsed_Sec = 0;
     g_Step_Elapsed_Sec = 0;
-    f.VSDraw1->setEnabled(false);
-    f.VSDraw2->setEnabled(false);
-    f.Label65[0].setEnabled(false);
+    f.VSDraw1()->setEnabled(false);
+    f.VSDraw2()->setEnabled(false);
+    f.Label65()[0].setEnabled(false);
     f.compare().Command9[0].setEnabled(false);
     const QString head = QStringLiteral("〔  ");
     const QString tail = QStringLiteral(" 分  〕");
-    f.Label15[0].setCaption(head + trimBlanks(g_Pre_Rest_Minutes) + tail);
-    f.Label15[1].setCaption(head + trimBlanks(g_Walk_Minutes) + tail);
-    f.Label15[3].setCaption(head + trimBlanks(g_Post_Rest_Minutes) + tail);
+    f.Label15()[0].setCaption(head + trimBlanks(g_Pre_Rest_Minutes) + tail);
+    f.Label15()[1].setCaption(head + trimBlanks(g_Walk_Minutes) + tail);
+    f.Label15()[3].setCaption(head + trimBlanks(g_Post_Rest_Minutes) + tail);
     int mode = g_Run_Mode;
     if (mode != 3) {
         mode = g_Walk_Wait_At_Start != 0 ? 1 : 3;
@@ -224,10 +224,10 @@ void LivePanel::Live_Measure_Start() {
     if (g_Rest_Timing_Off != 0) {
         SSCommand30[0].setEnabled(false);
     } else {
-        f.Frame1[7].setEnabled(true);
+        f.Frame1()[7].setEnabled(true);
     }
     SSCommand30[1].setEnabled(false);
-    f.Frame1[8].setEnabled(g_Lap_Timing_Off == 0);
+    f.Frame1()[8].setEnabled(g_Lap_Timing_Off == 0);
     Label26[0].setEnabled(g_Lap_Timing_Off == 0);
     g_Live_Clock_Start = platform::clock().secondsOfDay();
     Timer11->setEnabled(true);
@@ -237,15 +237,15 @@ void LivePanel::Live_Measure_Start() {
     g_Live_Sample_No = 0;
     VSDraw4->setBackColor(platform::syscolor::kWindowBackground);
     VSDraw4->setBorderStyle(1);
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* draw : {f.VSDraw1(), f.VSDraw2(), f.VSDraw3()}) {
         draw->setBackColor(platform::syscolor::kWindowBackground);
     }
     f.graph().Label19[12].setBackColor(kLightGrey);
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
     Blu_Make_Graph();
     Blu_Borg_Show1();
     g_Live_Display_Start.clear();
-    f.Label50[8].setCaption(QStringLiteral("経過時間：00:00:00"));
+    f.Label50()[8].setCaption(QStringLiteral("経過時間：00:00:00"));
 }
 
 // The operator gives the test up while the link is being made again: nothing is kept.
@@ -254,19 +254,19 @@ void LivePanel::Live_Give_Up() {
     if (f.reception().PDQComm2->portOpen()) {
         f.reception().PDQComm2->setPortOpen(false);
     }
-    f.Frame1[9].setVisible(false);
+    f.Frame1()[9].setVisible(false);
     Timer11->setEnabled(false);
     SSPanel16[1].setEnabled(true);
     SSPanel16[2].setEnabled(true);
     SSPanel16[0].setEnabled(false);
-    f.Frame1[1].setVisible(false);
-    f.Frame9[5].setVisible(false);
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3, VSDraw4}) {
+    f.Frame1()[1].setVisible(false);
+    f.Frame9()[5].setVisible(false);
+    for (platform::VSDraw* draw : {f.VSDraw1(), f.VSDraw2(), f.VSDraw3(), VSDraw4}) {
         draw->setBackColor(platform::syscolor::kWindowBackground);
         draw->clear();
     }
-    f.Label50[46].setCaption(QString());
-    f.Label50[46].setVisible(false);
+    f.Label50()[46].setCaption(QString());
+    f.Label50()[46].setVisible(false);
     Forms::MS_form().unload();
     f.reception().PDQComm2->setRThreshold(0);
     for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer13}) {
@@ -288,12 +288,12 @@ void LivePanel::Live_Give_Up() {
     g_Alarm2_State = 1;
     f.graph().Label19[12].setVisible(false);
     f.graph().Label19[15].setVisible(false);
-    f.Label42[1].setVisible(false);
+    f.Label42()[1].setVisible(false);
     Live_Borg_Boxes_Reset();
-    f.Frame15->setVisible(false);
+    f.Frame15()->setVisible(false);
     shell::skipOnFailure(Module1::Result_Labels_Clear);
     Timer11->setEnabled(false);
-    f.Label42[1].setVisible(false);
+    f.Label42()[1].setVisible(false);
     Live_End_Header_Reset();
 }
 
@@ -304,7 +304,7 @@ void LivePanel::Live_Walk_Start() {
     g_Live_Clock_Start = platform::clock().secondsOfDay();
     Timer3->setEnabled(false);
     Prompt_Shown = 0;
-    f.Frame1[9].setVisible(false);
+    f.Frame1()[9].setVisible(false);
     Timer17->setEnabled(false);
     Timer10->setEnabled(false);
     Timer7->setEnabled(true);
@@ -318,19 +318,19 @@ void LivePanel::Live_Walk_Start() {
     SSCommand2->setCaption(QStringLiteral("測定中"));
     if (g_Walk_Restarted != 1) {
         g_Walk_Restarted = 0;
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     if (g_Rest_Timing_Off != 0) {
         SSCommand30[0].setEnabled(false);
     } else {
-        f.Frame1[7].setEnabled(true);
+        f.Frame1()[7].setEnabled(true);
         SSCommand30[0].setEnabled(true);
     }
     const auto borgOn = [](int mode) { return mode == 0 || mode == 2; };
     if (!borgOn(g_Borg_Chest_Mode) && !borgOn(g_Borg_Legs_Mode)) {
         g_Walk_Restarted = 0;
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     Label71[1].setCaption(QString::number(g_Walk_Step * 60) + QStringLiteral(" 秒"));
@@ -343,19 +343,19 @@ void LivePanel::Live_Walk_Start() {
         if (i == 10 || i == 11) {
             continue;
         }
-        f.Label70[i].setEnabled(due);
+        Label70[i].setEnabled(due);
         if (due) {
-            f.Label70[i].setBackColor(platform::syscolor::kWindowBackground);
+            Label70[i].setBackColor(platform::syscolor::kWindowBackground);
         }
     }
     Timer12->setEnabled(due);
     if (!due) {
-        f.Label70[10].setEnabled(false);
-        f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
-        f.Label50[9].setForeColor(kGrey);
+        Label70[10].setEnabled(false);
+        f.Label50()[9].setCaption(QStringLiteral("修正ボルグ スケール"));
+        f.Label50()[9].setForeColor(kGrey);
     }
     g_Walk_Restarted = 0;
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // Every Borg box back to its empty value "0", the legs' as the chest's: an unrated minute must

@@ -6,8 +6,8 @@
 #include "common/SettingsGlobals.h"
 #include "common/SoundTable.h"
 #include "live/CountDownSchedule.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -32,11 +32,11 @@ namespace live {
 // stored: the panel is laid out over the graph at every step, and only the exact remaining
 // seconds of the schedule show, hide, caption or sound.
 void LivePanel::Count_Down() {
-    platform::Frame& frame = f.Frame1[9];
+    platform::Frame& frame = f.Frame1()[9];
     const double graphWidth = Line9->x2() - Line9->x1();
     frame.setHeightTwips(twips((Line1->y2() - Line1->y1()) * 0.7));
     frame.setWidthTwips(twips(graphWidth / 2));
-    frame.setTopTwips(twips(f.SSTab1->heightTwips() / 2.0 * 1.1));
+    frame.setTopTwips(twips(f.SSTab1()->heightTwips() / 2.0 * 1.1));
     frame.setLeftTwips(twips(graphWidth / 2 - frame.widthTwips() / 4.0));
     SSPanel11->setHeightTwips(twips(frame.heightTwips() * 0.94));
     SSPanel11->setWidthTwips(twips(frame.widthTwips() * 0.98));
@@ -100,7 +100,7 @@ void LivePanel::Timer18_Timer() {
         Timer18->setEnabled(false);
         Prompt_Tick_Count = 0;
         SSPanel11->setBackColor(kLightCyan);
-        f.Frame1[9].setVisible(false);
+        f.Frame1()[9].setVisible(false);
         Prompt_Shown = 0;
         return;
     }

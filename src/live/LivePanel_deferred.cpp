@@ -1,8 +1,8 @@
 #include "common/LiveGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 namespace {
 
@@ -26,7 +26,7 @@ void LivePanel::Timer28_Timer() {
 // An opened test whose drawing reaches past the walk end is redrawn in its current span: the
 // span button switches away and back.
 void LivePanel::Timer29_Timer() {
-    if (g_Trend_X_Extent > g_Band_Walk_End && f.SSCommand6[4].enabled()) {
+    if (g_Trend_X_Extent > g_Band_Walk_End && f.SSCommand6()[4].enabled()) {
         f.SSCommand6_Click(4);
         f.SSCommand6_Click(4);
     }

@@ -3,9 +3,9 @@
 #include "common/SkipOnFailure.h"
 #include "device/LinkGlobals.h"
 #include "live/LiveAlarms.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/LiveReadOutColours.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 namespace {
 
@@ -63,15 +63,15 @@ void LivePanel::Live_No_Value_Show(int n) {
     skipOnFailure([&] { Label34[n - 1].setForeColor(kRed); });
     skipOnFailure([&] { Label41[n - 1].setForeColor(kRed); });
     for (int i = 0; i <= 3; ++i) {
-        skipOnFailure([&] { f.SSPanel5[i].setBackColor(platform::syscolor::kButtonFace); });
+        skipOnFailure([&] { SSPanel5[i].setBackColor(platform::syscolor::kButtonFace); });
     }
     skipOnFailure([&] {
         if (Label34[n - 1].caption() == kProbeBlink) {
             Label34[n - 1].setCaption(QString());
             Label41[n - 1].setCaption(QString());
-            clearLine(f.Label50[1]);
+            clearLine(f.Label50()[1]);
         } else {
-            showLine(f.Label50[1], live::probeCheckCaption());
+            showLine(f.Label50()[1], live::probeCheckCaption());
             Label34[n - 1].setCaption(kProbeBlink);
             Label41[n - 1].setCaption(kProbeBlink);
         }
@@ -90,14 +90,12 @@ void LivePanel::Live_No_Value_Show(int n) {
 // the value with the alarm line blinks from record to record.
 void LivePanel::Live_Limit_Show(int n) {
     skipOnFailure([&] {
-        if (f.SSPanel5[0].backColor() == kPanelWithin &&
-            f.SSPanel5[1].backColor() == kPanelWithin) {
+        if (SSPanel5[0].backColor() == kPanelWithin && SSPanel5[1].backColor() == kPanelWithin) {
             Label34[n - 1].setForeColor(kSpo2Normal);
         }
     });
     skipOnFailure([&] {
-        if (f.SSPanel5[2].backColor() == kPanelWithin &&
-            f.SSPanel5[3].backColor() == kPanelWithin) {
+        if (SSPanel5[2].backColor() == kPanelWithin && SSPanel5[3].backColor() == kPanelWithin) {
             Label41[n - 1].setForeColor(kPulseNormal);
         }
     });
@@ -117,8 +115,8 @@ void LivePanel::Live_Limit_Show(int n) {
             if (!above && !below) {
                 readOut[n - 1].setForeColor(normal);
             }
-            f.SSPanel5[high].setBackColor(above ? kPanelPassed : kPanelWithin);
-            f.SSPanel5[high + 1].setBackColor(below ? kPanelPassed : kPanelWithin);
+            SSPanel5[high].setBackColor(above ? kPanelPassed : kPanelWithin);
+            SSPanel5[high + 1].setBackColor(below ? kPanelPassed : kPanelWithin);
         });
     };
     lightPanels(0, alarms.spo2 == 1, alarms.spo2 == 2, Label34, kSpo2Normal);
@@ -127,9 +125,9 @@ void LivePanel::Live_Limit_Show(int n) {
     const int code = alarms.code();
     skipOnFailure([&] {
         if (code != 0) {
-            showLine(f.Label50[1], live::alarmCaption(code));
+            showLine(f.Label50()[1], live::alarmCaption(code));
         } else {
-            clearLine(f.Label50[1]);
+            clearLine(f.Label50()[1]);
         }
     });
     // The blink of an alarm: red with the alarm line on one record, normal without it on the
@@ -145,7 +143,7 @@ void LivePanel::Live_Limit_Show(int n) {
                 Label41[n - 1].setForeColor(wasRed ? kPulseNormal : kRed);
             }
             if (wasRed) {
-                clearLine(f.Label50[1]);
+                clearLine(f.Label50()[1]);
             }
         });
     }

@@ -14,8 +14,8 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "live/Form7.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
@@ -81,10 +81,10 @@ void LivePanel::Live_End() {
         Timer10->setEnabled(false);
         switch (g_Ms_Result) {
             case 0:
-                f.Frame1[1].setVisible(false);
-                f.Frame9[5].setVisible(false);
+                f.Frame1()[1].setVisible(false);
+                f.Frame9()[5].setVisible(false);
                 Forms::MS_form().unload();
-                f.setMousePointer(platform::Form::DefaultPointer);
+                f.window().setMousePointer(platform::Form::DefaultPointer);
                 break;
             case 2:
                 Live_Walk_Stop_Mark(false);
@@ -94,7 +94,7 @@ void LivePanel::Live_End() {
                 break;
             default:
                 Live_End_Running = 0;
-                f.Label42[1].setVisible(false);
+                f.Label42()[1].setVisible(false);
                 Live_Connection_Wait(QString(), QString());
                 break;
         }
@@ -103,13 +103,13 @@ void LivePanel::Live_End() {
 
 void LivePanel::Live_Walk_Stop_Mark(bool fromWaitDialog) {
     g_Walk_Stop_Sample = g_Live_Sample_No;
-    f.Label42[1].setVisible(true);
-    f.Label42[1].setCaption(device::walkStopCaption(f.graph().Label19[12].caption()));
+    f.Label42()[1].setVisible(true);
+    f.Label42()[1].setCaption(device::walkStopCaption(f.graph().Label19[12].caption()));
     if (!fromWaitDialog) {
         Forms::MS_form().unload();
-        f.setMousePointer(platform::Form::DefaultPointer);
-        f.Frame1[1].setVisible(false);
-        f.Frame9[5].setVisible(false);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
+        f.Frame1()[1].setVisible(false);
+        f.Frame9()[5].setVisible(false);
         return;
     }
     if (g_Walk_Stop_Mode == 1) {
@@ -119,7 +119,7 @@ void LivePanel::Live_Walk_Stop_Mark(bool fromWaitDialog) {
         g_Live_Clock_Start = platform::clock().secondsOfDay();
     }
     Forms::MS_form().unload();
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 void LivePanel::Live_Save_Question() {
@@ -137,7 +137,7 @@ void LivePanel::Live_Save_Question() {
         Live_End_Header_Reset();
         return;
     }
-    f.Frame1[9].setVisible(false);
+    f.Frame1()[9].setVisible(false);
     g_Walk_Remainder.clear();
     if (g_Lap_Timing_Off == 0) {
         // A remainder that cannot be asked stays empty; the operator's save goes on all the same.
@@ -148,23 +148,23 @@ void LivePanel::Live_Save_Question() {
             Live_Remainder_Ask(g_Lap_Count, QString::number(distance), 60);
         });
     }
-    f.SSPanel2[1].setEnabled(true);
-    f.SSPanel2[4].setEnabled(true);
+    f.SSPanel2()[1].setEnabled(true);
+    f.SSPanel2()[4].setEnabled(true);
     Live_Teardown();
     if (f.reception().PDQComm2->portOpen()) {
         f.reception().PDQComm2->setPortOpen(false);
     }
-    f.Label42[1].setVisible(false);
-    f.Label50[46].setVisible(false);
+    f.Label42()[1].setVisible(false);
+    f.Label50()[46].setVisible(false);
     SSCommand2->setCaption(QStringLiteral("開 始"));
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
     f.testData().Label24[2].setCaption(platform::clockText());
-    f.Frame15->setVisible(false);
+    f.Frame15()->setVisible(false);
     const bool saved = Blu_Data_PUT();
-    f.SSCommand6[0].setEnabled(false);
+    f.SSCommand6()[0].setEnabled(false);
     Live_Saved_Notice(saved, QStringLiteral(" 歩行テストグラフ"),
                       QStringLiteral("歩行テストグラフ作成 完了。 　測定を終了しました。 "));
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
     if (!saved) {
         Live_Unsaved_Kept();
         return;
@@ -178,7 +178,7 @@ void LivePanel::Live_Unsaved_Kept() {
     g_Live_Ended = 1;
     SSCommand2->setCaption(QStringLiteral("終 了"));
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 void LivePanel::Live_Discard_Question() {
@@ -190,7 +190,7 @@ void LivePanel::Live_Discard_Question() {
     platform::DoEvents();
     if (g_Ms_Result == 0) {
         Forms::MS_form().unload();
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     if (g_Ms_Result != 1) {
@@ -201,7 +201,7 @@ void LivePanel::Live_Discard_Question() {
     if (f.reception().PDQComm2->portOpen()) {
         f.reception().PDQComm2->setPortOpen(false);
     }
-    f.Frame1[9].setVisible(false);
+    f.Frame1()[9].setVisible(false);
     Timer11->setEnabled(false);
     Live_Screen_Reset(true);
 }
@@ -230,9 +230,9 @@ void LivePanel::Live_Screen_Reset(bool borgStripToo) {
     SSPanel16[0].setEnabled(false);
     SSPanel16[1].setEnabled(true);
     SSPanel16[2].setEnabled(true);
-    f.Frame1[1].setVisible(false);
-    f.Frame9[5].setVisible(false);
-    std::vector<platform::VSDraw*> graphs{f.VSDraw1, f.VSDraw2, f.VSDraw3};
+    f.Frame1()[1].setVisible(false);
+    f.Frame9()[5].setVisible(false);
+    std::vector<platform::VSDraw*> graphs{f.VSDraw1(), f.VSDraw2(), f.VSDraw3()};
     if (borgStripToo) {
         graphs.push_back(VSDraw4);
     }
@@ -240,16 +240,16 @@ void LivePanel::Live_Screen_Reset(bool borgStripToo) {
         draw->setBackColor(platform::syscolor::kWindowBackground);
         draw->clear();
     }
-    f.Label50[46].setCaption(QString());
-    f.Label50[46].setVisible(false);
+    f.Label50()[46].setCaption(QString());
+    f.Label50()[46].setVisible(false);
     Forms::MS_form().unload();
     Live_Controls_Idle();
     Live_Readouts_Reset();
     Live_Borg_Boxes_Reset();
-    f.Frame15->setVisible(false);
+    f.Frame15()->setVisible(false);
     shell::skipOnFailure(Module1::Result_Labels_Clear);
     Timer11->setEnabled(false);
-    f.Label42[1].setVisible(false);
+    f.Label42()[1].setVisible(false);
     Live_End_Header_Reset();
     // The launcher resets the Bluetooth adapter 500 ms later; it is loaded whenever this window
     // runs a live test.
@@ -267,7 +267,7 @@ void LivePanel::Live_Screen_Reset(bool borgStripToo) {
 // time or result of the measurement stays on any page of the window.
 void LivePanel::Live_End_Header_Reset() {
     shell::skipOnFailure([this] { f.Pages_Reset(); });
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // Within the redo window after the walk start the test can go back to waiting for it.
@@ -283,12 +283,12 @@ void LivePanel::Live_Back_To_Waiting() {
         return;
     }
     if (g_Ms_Result != 1) {
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     Timer12->setEnabled(false);
-    f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
-    f.Label50[9].setForeColor(kGrey);
+    f.Label50()[9].setCaption(QStringLiteral("修正ボルグ スケール"));
+    f.Label50()[9].setForeColor(kGrey);
     g_Live_Walk_Start_Time = platform::clockText();
     g_Walk_Stop_Sample = 0;
     g_Walk_Restarted = 1;
@@ -312,9 +312,9 @@ void LivePanel::Live_Back_To_Waiting() {
     Timer15->setEnabled(false);
     SSCommand30[1].setForeColor(0);
     SSCommand30[1].setCaption(QStringLiteral("スタート"));
-    f.Frame1[8].setCaption(QStringLiteral("ラップタイム ［ ") + QStringLiteral("0") +
-                           QStringLiteral(" ］ ") + trimBlanks(g_Lap_Length) +
-                           QStringLiteral(" m") + QStringLiteral(" ") + g_Test_Lap_Form_Word);
+    f.Frame1()[8].setCaption(QStringLiteral("ラップタイム ［ ") + QStringLiteral("0") +
+                             QStringLiteral(" ］ ") + trimBlanks(g_Lap_Length) +
+                             QStringLiteral(" m") + QStringLiteral(" ") + g_Test_Lap_Form_Word);
     for (int i = 0; i <= 3; ++i) {
         f.testData().Combo13[i].setText(QString());
     }
@@ -333,18 +333,18 @@ void LivePanel::Live_Back_To_Waiting() {
             if (i == 10 || i == 11) {
                 continue;
             }
-            f.Label70[i].setForeColor(kBorgValue);
-            f.Label70[i].setBackColor(platform::syscolor::kButtonFace);
-            f.Label70[i].setEnabled(false);
+            Label70[i].setForeColor(kBorgValue);
+            Label70[i].setBackColor(platform::syscolor::kButtonFace);
+            Label70[i].setEnabled(false);
         }
-        f.Label70[10].setEnabled(false);
-        f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
-        f.Label50[9].setForeColor(kGrey);
+        Label70[10].setEnabled(false);
+        f.Label50()[9].setCaption(QStringLiteral("修正ボルグ スケール"));
+        f.Label50()[9].setForeColor(kGrey);
     }
     SSCommand30[0].setEnabled(false);
     SSCommand30[1].setEnabled(false);
     g_Run_Mode = 1;
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The live controls back at rest: reception threshold, alarm, chime and rest/lap timers, the
@@ -365,7 +365,7 @@ void LivePanel::Live_Controls_Idle() {
     g_Countdown_Chimes = 1;
     g_Alarm2_State = 1;
     f.graph().Label19[12].setVisible(false);
-    f.Label42[1].setVisible(false);
+    f.Label42()[1].setVisible(false);
 }
 
 }  // namespace live

@@ -9,8 +9,8 @@
 #include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "graphs/GraphPanel.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -99,11 +99,11 @@ void LivePanel::Live_Borg_Show(bool legs) {
             if (!v) {
                 return;
             }
-            const double h1 = f.VSDraw1->scaleHeight();
-            const double h2 = f.VSDraw2->scaleHeight();
+            const double h1 = f.VSDraw1()->scaleHeight();
+            const double h2 = f.VSDraw2()->scaleHeight();
             const double t1 = *v * h1 / scale;
             const double t2 = *v * h2 / scale;
-            for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
+            for (platform::VSDraw* graph : {f.VSDraw2(), f.VSDraw1()}) {
                 graph->setPenWidth(0);
                 graph->setPenColor(kBlack);
                 graph->setPenStyle(platform::Drawing::Solid);
@@ -114,7 +114,7 @@ void LivePanel::Live_Borg_Show(bool legs) {
                 // The results panel is filled by the live analysis; cells it has not made yet
                 // are passed over.
                 for (const int cell : cells) {
-                    if (platform::Label* label = f.Label17.at(cell)) {
+                    if (platform::Label* label = f.Label17().at(cell)) {
                         label->setCaption(QStringLiteral("---"));
                     }
                 }
@@ -134,15 +134,15 @@ void LivePanel::Live_Borg_Show(bool legs) {
                     legs && value == (chest.isEmpty() ? QStringLiteral("0") : chest);
                 const double w = analysis::borgMarkHalfWidth(layout->totalSamples, narrow);
                 const double a = std::nearbyint(h1);
-                f.VSDraw1->drawMark(m - w, a - t1, m + w, a - t1 + 0.05 * a);
-                f.VSDraw2->drawMark(m - w, h2 - t2, m + w, h2 - t2 + 0.05 * h2);
+                f.VSDraw1()->drawMark(m - w, a - t1, m + w, a - t1 + 0.05 * a);
+                f.VSDraw2()->drawMark(m - w, h2 - t2, m + w, h2 - t2 + 0.05 * h2);
             }
         }
-        for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
+        for (platform::VSDraw* graph : {f.VSDraw2(), f.VSDraw1()}) {
             graph->setPenColor(grid);
             graph->drawLine(m, graph->scaleHeight(), m, 0);
         }
-        for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
+        for (platform::VSDraw* graph : {f.VSDraw2(), f.VSDraw1()}) {
             graph->setPenColor(platform::syscolor::kWindowText);
             graph->drawLine(m, graph->scaleHeight(), m, 0.95 * graph->scaleHeight());
         }

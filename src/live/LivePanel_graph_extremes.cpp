@@ -4,7 +4,6 @@
 #include "live/LiveExtremes.h"
 #include "live/LivePanel.h"
 #include "live/LivePlot.h"
-#include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

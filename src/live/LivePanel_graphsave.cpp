@@ -5,8 +5,8 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
@@ -59,7 +59,7 @@ void graphSaveMarkers(store::Test_Record& r) {
 }
 
 // The test data typed or picked on the main window.
-void graphSaveFields(const Form2& f, store::Test_Record& r) {
+void graphSaveFields(live::LiveFrame& f, store::Test_Record& r) {
     const auto text = [](QString& field, const QString& source) { field = trimBlanks(source); };
     text(r.FVC, f.testData().Text9[0].text());
     text(r.FEV1, f.testData().Text9[1].text());
@@ -83,7 +83,7 @@ void graphSaveFields(const Form2& f, store::Test_Record& r) {
     for (int i = 0; i < 6; ++i) {
         text(*pressures[i], f.testData().Text12[i].text());
     }
-    text(r.Walk_Stop_Text, f.Label42[1].caption());
+    text(r.Walk_Stop_Text, f.Label42()[1].caption());
     QString* items[] = {&r.Item_1,  &r.Item_2,  &r.Item_3,  &r.Item_4,  &r.Item_5,
                         &r.Item_6,  &r.Item_7,  &r.Item_8,  &r.Item_9,  &r.Item_10,
                         &r.Item_11, &r.Item_12, &r.Item_13, &r.Item_14, &r.Item_15,
@@ -164,11 +164,11 @@ void LivePanel::WT_6mw_Graph_Save() {
         storemessages::notify(QStringLiteral(" 保存・登録"),
                               QStringLiteral("テストグラフ を 保存できませんでした。"));
     }
-    if (g_Search_Item_Chosen != 1 && f.Frame1[14].visible()) {
+    if (g_Search_Item_Chosen != 1 && f.Frame1()[14].visible()) {
         Module1::kensa_File_Show();
     }
     g_Print_Mono = 0;
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 }  // namespace live

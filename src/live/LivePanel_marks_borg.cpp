@@ -6,8 +6,8 @@
 #include "device/BorgPickMode.h"
 #include "device/MarkClick.h"
 #include "live/Form17.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "settings/Form10.h"
 namespace {
@@ -65,7 +65,7 @@ bool LivePanel::Borg_Scale_Window() {
         shell::skipOnFailure(
             [&] { scale.SSPanel13[k + 12].setCaption(Forms::Form10().Text1[k].text().trimmed()); });
         shell::skipOnFailure([&] {
-            const platform::Label& label = f.Label70[device::borgWindowButtonToLabel(k)];
+            const platform::Label& label = Label70[device::borgWindowButtonToLabel(k)];
             scale.SSPanel13[k].setForeColor(label.foreColor());
             scale.SSPanel13[k].setEnabled(label.enabled());
         });
@@ -91,30 +91,30 @@ void LivePanel::Borg_Pick_Write(int Index) {
     g_Borg_Label_Clicked = Index;
     shell::skipOnFailure([&] {
         Timer14->setEnabled(true);
-        f.Label70[Index].setBackColor(kHighlight);
+        Label70[Index].setBackColor(kHighlight);
     });
     if (Borg_Clock_Entry != 1 && g_Sound_Off[8] == 0) {
         shell::skipOnFailure([] { device::playMarkClick(); });
     }
     const device::BorgPickMode mode =
-        device::borgPickMode(g_Borg_Chest_Mode, g_Borg_Legs_Mode, f.Label50[9].caption());
-    const QString value = f.Label70[Index].caption();
+        device::borgPickMode(g_Borg_Chest_Mode, g_Borg_Legs_Mode, f.Label50()[9].caption());
+    const QString value = Label70[Index].caption();
     const auto entryDone = [this](std::uint32_t colour) {
-        f.Label50[9].setCaption(kScaleCaption);
-        f.Label50[9].setForeColor(kDoneGrey);
-        eachValueLabel(f.Label70, [colour](platform::Label& label) {
+        f.Label50()[9].setCaption(kScaleCaption);
+        f.Label50()[9].setForeColor(kDoneGrey);
+        eachValueLabel(Label70, [colour](platform::Label& label) {
             label.setForeColor(colour);
             label.setBackColor(platform::syscolor::kButtonFace);
             label.setEnabled(false);
         });
-        f.Label70[kStarLabel].setEnabled(false);
+        Label70[kStarLabel].setEnabled(false);
         Timer12->setEnabled(false);
     };
     switch (mode) {
         case device::BorgPickMode::NoTable:
             shell::skipOnFailure([&] {
-                f.Label50[9].setCaption(kScaleCaption);
-                f.Label50[9].setForeColor(kDoneGrey);
+                f.Label50()[9].setCaption(kScaleCaption);
+                f.Label50()[9].setForeColor(kDoneGrey);
                 f.testData().Frame49[1].setEnabled(false);
             });
             break;
@@ -129,9 +129,9 @@ void LivePanel::Borg_Pick_Write(int Index) {
         case device::BorgPickMode::ChestFirst:
             shell::skipOnFailure([&] { f.testData().Text10[g_Borg_Input_Pos].setText(value); });
             shell::skipOnFailure([&] {
-                f.Label50[9].setCaption(device::kBorgLegsPrompt);
-                f.Label50[9].setForeColor(kLegsColour);
-                eachValueLabel(f.Label70, [](platform::Label& label) {
+                f.Label50()[9].setCaption(device::kBorgLegsPrompt);
+                f.Label50()[9].setForeColor(kLegsColour);
+                eachValueLabel(Label70, [](platform::Label& label) {
                     label.setForeColor(kLegsColour);
                     label.setEnabled(true);
                 });
@@ -144,39 +144,39 @@ void LivePanel::Borg_Pick_Write(int Index) {
             break;
     }
     shell::skipOnFailure([&] {
-        f.Label70[Index].setBackColor(kHighlight);
+        Label70[Index].setBackColor(kHighlight);
         VSDraw4->clear();
     });
 }
 
 void LivePanel::Label70_MouseMove(int Index) {
-    if (!device::borgHoverAllowed(f.Label50[9].caption())) {
+    if (!device::borgHoverAllowed(f.Label50()[9].caption())) {
         return;
     }
-    eachValueLabel(f.Label70, [](platform::Label& label) {
+    eachValueLabel(Label70, [](platform::Label& label) {
         label.setEnabled(true);
         label.setBackColor(platform::syscolor::kWindowBackground);
     });
     if (Index == kStarLabel) {
-        f.Label70[kStarLabel].setEnabled(true);
-        f.Label70[kStarLabel].setBackColor(platform::syscolor::kButtonFace);
+        Label70[kStarLabel].setEnabled(true);
+        Label70[kStarLabel].setBackColor(platform::syscolor::kButtonFace);
     } else {
-        f.Label70[Index].setBackColor(kHighlight);
+        Label70[Index].setBackColor(kHighlight);
         g_Borg_Hover_Index = Index;
     }
 }
 
 // The Borg row's frame gives back the colour of the label last under the pointer.
 void LivePanel::Frame49_MouseMove(int Index) {
-    if (Index != 1 || f.Label70[23].backColor() == platform::syscolor::kButtonFace) {
+    if (Index != 1 || Label70[23].backColor() == platform::syscolor::kButtonFace) {
         return;
     }
-    if (f.Label50[9].caption().trimmed().isEmpty()) {
+    if (f.Label50()[9].caption().trimmed().isEmpty()) {
         shell::skipOnFailure([this] {
-            f.Label70[g_Borg_Hover_Index].setBackColor(platform::syscolor::kWindowBackground);
+            Label70[g_Borg_Hover_Index].setBackColor(platform::syscolor::kWindowBackground);
         });
     }
-    f.Label22[4].setBackColor(platform::syscolor::kButtonFace);
+    f.Label22()[4].setBackColor(platform::syscolor::kButtonFace);
 }
 
 // The seconds the port's reopening took stay unreadable until a click shows them.

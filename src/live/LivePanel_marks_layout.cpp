@@ -1,6 +1,6 @@
 #include "graphs/GraphPanel.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 namespace {
 
@@ -34,18 +34,18 @@ namespace live {
 // line above the Borg value row.
 void LivePanel::layoutMarks() {
     for (const int i : {7, 8}) {
-        f.Frame1[i].setParent(f.Frame15);
+        f.Frame1()[i].setParent(f.Frame15());
     }
     // The lap frame's caption ("ラップタイム ［ 0 ］ 100 m 連続") is the longer one.
-    layoutMarkFrame(f.Frame1[7], QStringLiteral("休憩マーカー ［ 0 ］"), 60, 1530, SSCommand30[0],
+    layoutMarkFrame(f.Frame1()[7], QStringLiteral("休憩マーカー ［ 0 ］"), 60, 1530, SSCommand30[0],
                     Label26[1]);
-    layoutMarkFrame(f.Frame1[8], QStringLiteral("ラップタイム［ 1 ］"), 1620, 2320, SSCommand30[1],
-                    Label26[0]);
-    f.Label50[9].setParent(f.Frame15);
-    f.Label50[9].setGeometryTwips(120, 7440, 3760, 330);
-    f.Label50[9].setFontAll(kPanelFont, 11, true);
-    f.Label50[9].setAlignment(platform::Label::AlignCenter);
-    f.Label50[9].setVisible(true);
+    layoutMarkFrame(f.Frame1()[8], QStringLiteral("ラップタイム［ 1 ］"), 1620, 2320,
+                    SSCommand30[1], Label26[0]);
+    f.Label50()[9].setParent(f.Frame15());
+    f.Label50()[9].setGeometryTwips(120, 7440, 3760, 330);
+    f.Label50()[9].setFontAll(kPanelFont, 11, true);
+    f.Label50()[9].setAlignment(platform::Label::AlignCenter);
+    f.Label50()[9].setVisible(true);
     Timer6->setInterval(100);
 }
 
@@ -57,10 +57,10 @@ void LivePanel::connectMarks() {
     SSCommand30.connectEach(&platform::SSCommand::MouseLeave,
                             [this](int i) { SSCommand30_MouseLeave(i); });
     f.graph().Label19.connectEach(&platform::Label::Click, [this](int i) { Label19_Click(i); });
-    f.Label50.connectEach(&platform::Label::Click, [this](int i) { Label50_Click(i); });
-    f.Label70.connectEach(&platform::Label::Click, [this](int i) { Label70_Click(i); });
-    f.Label70.connectEach(&platform::Label::MouseMove,
-                          [this](int i, auto&&...) { Label70_MouseMove(i); });
+    f.Label50().connectEach(&platform::Label::Click, [this](int i) { Label50_Click(i); });
+    Label70.connectEach(&platform::Label::Click, [this](int i) { Label70_Click(i); });
+    Label70.connectEach(&platform::Label::MouseMove,
+                        [this](int i, auto&&...) { Label70_MouseMove(i); });
     connect(&f.testData().Frame49[1], &platform::Frame::MouseMove, this,
             [this] { Frame49_MouseMove(1); });
     connect(Label31, &platform::Label::Click, this, &LivePanel::Label31_Click);
@@ -70,7 +70,7 @@ void LivePanel::connectMarks() {
     SSPanel16.connectEach(&platform::SSPanel::MouseLeave,
                           [this](int i) { SSPanel16_MouseLeave(i); });
     connect(SSPanel11, &platform::SSPanel::Click, this, &LivePanel::SSPanel11_Click);
-    f.SSPanel5.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel5_Click(i); });
+    SSPanel5.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel5_Click(i); });
     const std::pair<platform::Timer*, void (LivePanel::*)()> ticks[] = {
         {Timer3, &LivePanel::Timer3_Timer},   {Timer6, &LivePanel::Timer6_Timer},
         {Timer13, &LivePanel::Timer13_Timer}, {Timer15, &LivePanel::Timer15_Timer},

@@ -7,8 +7,8 @@
 #include "device/LinkReconnect.h"
 #include "device/LiveReception.h"
 #include "graphs/GraphPanel.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/MsgBox.h"
@@ -38,8 +38,8 @@ void LivePanel::Label19_Click(int Index) {
     } else if (Index == 15) {
         Link_Check();
     } else {
-        f.setMousePointer(platform::Form::Hourglass);
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::Hourglass);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
     }
 }
 
@@ -53,7 +53,7 @@ void LivePanel::Link_Wait(int ms) {
 }
 
 void LivePanel::Link_Reset() {
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     platform::Label& status = f.graph().Label19[12];
     if (status.caption().trimmed() != kWaitingForMeasurement) {
         if (g_Live_Sample_No > 11) {
@@ -66,12 +66,12 @@ void LivePanel::Link_Reset() {
             }
             if (kept == kCheckingData) {
                 // The check of the first data starts again once the adapter is back.
-                f.VSDraw1->clear();
-                f.VSDraw2->clear();
-                f.VSDraw3->clear();
+                f.VSDraw1()->clear();
+                f.VSDraw2()->clear();
+                f.VSDraw3()->clear();
                 status.setBackColor(kLightRed);
-                f.VSDraw1->setBackColor(kPaleRed);
-                f.VSDraw2->setBackColor(kPaleRed);
+                f.VSDraw1()->setBackColor(kPaleRed);
+                f.VSDraw2()->setBackColor(kPaleRed);
                 g_Window_Samples = 0;
                 Check_Good_Count = 0;
                 g_Live_Sample_No = 20;
@@ -92,11 +92,11 @@ void LivePanel::Link_Reset() {
         }
         busyLook(status, false);
     }
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 void LivePanel::Link_Check() {
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     platform::Label& lapStart = f.graph().Label19[15];
     busyLook(lapStart, true);
     shell::skipOnFailure([this] {
@@ -110,7 +110,7 @@ void LivePanel::Link_Check() {
     platform::Beep();
     busyLook(lapStart, false);
     lapStart.setBackColor(kLightRed);
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The reconnect label: the operator's click while it offers the reconnect, or the reception
@@ -130,7 +130,7 @@ void LivePanel::Link_Reconnect() {
     }
     Reconnect_Running = 1;
     const auto done = qScopeGuard([this] { Reconnect_Running = 0; });
-    platform::Label& label = f.Label50[1];
+    platform::Label& label = f.Label50()[1];
     int failure = 0;
     if (g_Com_Port == 0) {
         failure = platform::PDQComm::errInvalidPort;
@@ -139,7 +139,7 @@ void LivePanel::Link_Reconnect() {
             return;
         }
         try {
-            f.setMousePointer(platform::Form::Hourglass);
+            f.window().setMousePointer(platform::Form::Hourglass);
             // A port closed by a failure has no adapter to reset; reopening it is the reconnect.
             if (f.reception().PDQComm2->portOpen()) {
                 f.reception().PDQComm2->output(QStringLiteral("ATZ\r\n"));
@@ -165,11 +165,11 @@ void LivePanel::Link_Reconnect() {
             failure = error.number();
         }
     }
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
     if (failure == 0 || f.reception().PDQComm2->portOpen()) {
         label.setCaption(device::kReconnectDone);
-        if (f.Frame1[9].visible()) {
-            f.Frame1[9].setVisible(false);
+        if (f.Frame1()[9].visible()) {
+            f.Frame1()[9].setVisible(false);
         }
         label.setBackStyle(platform::Label::Opaque);
         label.setBorderStyle(platform::Label::FixedSingle);

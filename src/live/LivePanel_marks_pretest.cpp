@@ -6,8 +6,8 @@
 #include "device/PretestPanel.h"
 #include "graphs/GraphPanel.h"
 #include "live/Form7.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "patients/Form9.h"
 #include "platform/Beep.h"
 #include "store/ParamFile.h"
@@ -25,7 +25,7 @@ namespace live {
 // The pre-test panel: the comment window (0), the patient choice (1) and the pre-test
 // explanation (2).
 void LivePanel::SSPanel16_Click(int Index) {
-    f.Frame9[5].setVisible(false);
+    f.Frame9()[5].setVisible(false);
     switch (Index) {
         case 0:
             // Not in the last seconds before the phase clock's minute changes.
@@ -33,14 +33,14 @@ void LivePanel::SSPanel16_Click(int Index) {
                 platform::Beep();
                 return;
             }
-            f.Text4->setVisible(false);
+            f.Text4()->setVisible(false);
             Forms::Form7().showForm(true);
             break;
         case 1:
             SSPanel16[1].setBevelOuter(platform::SSPanel::Inset);
             SSPanel16[1].setHighlight(true);
             Timer23->setEnabled(false);
-            f.Text4->setVisible(false);
+            f.Text4()->setVisible(false);
             Forms::Form9().showForm(true);
             break;
         case 2:
@@ -54,23 +54,23 @@ void LivePanel::SSPanel16_Click(int Index) {
 // Opens the explanation from the parameter file, or saves the edited one back into it. A file
 // that cannot be read or written leaves the editor as it was, with a beep.
 void LivePanel::Pretest_Guide_Edit() {
-    f.Text4->setHeightTwips(f.graph().SSPanel1->heightTwips());
-    if (!f.Text4->visible()) {
+    f.Text4()->setHeightTwips(f.graph().SSPanel1->heightTwips());
+    if (!f.Text4()->visible()) {
         store::Param_Record record = Param_Record;
         if (store::readParamFile(paramFilePath(), record)) {
             Param_Record = record;
-            f.Label46[14].setCaption(Param_Record.Pretest_Guide_Text);
-            f.Text4->setText(f.Label46[14].caption());
-            f.Text4->setVisible(true);
+            f.Label46()[14].setCaption(Param_Record.Pretest_Guide_Text);
+            f.Text4()->setText(f.Label46()[14].caption());
+            f.Text4()->setVisible(true);
             // Over the axis buttons that stand in front of the graphs.
-            f.Text4->raise();
+            f.Text4()->raise();
         } else {
             platform::Beep();
         }
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
-    if (f.Label46[14].caption().trimmed() != f.Text4->text().trimmed()) {
+    if (f.Label46()[14].caption().trimmed() != f.Text4()->text().trimmed()) {
         MS_Form2& box = Forms::MS_Form2();
         box.setCaption(QStringLiteral(" 説明文 保存"));
         box.Ms_bun[0].setCaption(
@@ -84,24 +84,24 @@ void LivePanel::Pretest_Guide_Edit() {
         box.showForm(true);
         platform::DoEvents();
         if (g_Ms_Result == 0) {
-            f.Text4->setVisible(false);
-            f.setMousePointer(platform::Form::DefaultPointer);
+            f.Text4()->setVisible(false);
+            f.window().setMousePointer(platform::Form::DefaultPointer);
             return;
         }
     }
     store::Param_Record record = Param_Record;
     if (store::readParamFile(paramFilePath(), record)) {
-        record.Pretest_Guide_Text = device::pretestGuideField(f.Text4->text().trimmed());
+        record.Pretest_Guide_Text = device::pretestGuideField(f.Text4()->text().trimmed());
         if (store::writeParamFile(paramFilePath(), record)) {
             Param_Record = record;
-            f.Text4->setVisible(false);
+            f.Text4()->setVisible(false);
         } else {
             platform::Beep();
         }
     } else {
         platform::Beep();
     }
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 void LivePanel::SSPanel16_MouseEnter(int Index) {
@@ -125,7 +125,7 @@ void LivePanel::SSPanel16_MouseLeave(int Index) {
 void LivePanel::SSPanel11_Click() {
     Standby_Prompt_Ticks = 0;
     Timer18->setEnabled(false);
-    f.Frame1[9].setVisible(false);
+    f.Frame1()[9].setVisible(false);
     g_Countdown_Chimes = 0;
     Timer10->setEnabled(false);
     g_Alarm2_State = g_Sound_Off[2];

@@ -4,8 +4,8 @@
 #include "device/LapRestMarks.h"
 #include "device/MarkClick.h"
 #include "live/LiveBlinks.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Dora.h"
@@ -135,7 +135,7 @@ void LivePanel::Lap_Ending() {
 }
 
 void LivePanel::Lap_Frame_Caption() {
-    f.Frame1[8].setCaption(
+    f.Frame1()[8].setCaption(
         device::lapFrameCaption(g_Lap_Count, g_Lap_Length, g_Test_Lap_Form_Word));
 }
 
@@ -163,7 +163,7 @@ void LivePanel::Rest_Press() {
         Timer13->setEnabled(true);
         Label26[1].setCaption(QStringLiteral("00:00"));
         g_Rest_Start_Clock = secondsNow();
-        f.Frame1[7].setCaption(device::restFrameCaption(g_Rest_Marker_Count + 1));
+        f.Frame1()[7].setCaption(device::restFrameCaption(g_Rest_Marker_Count + 1));
     } else {
         if (platform::dora::Time2Num(Label26[1].caption().trimmed()) < 5) {
             platform::Beep();

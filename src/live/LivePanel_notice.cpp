@@ -5,7 +5,6 @@
 #include "device/LiveControl.h"
 #include "live/Form6.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 namespace live {

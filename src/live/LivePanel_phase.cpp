@@ -4,9 +4,9 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphPanel.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/LivePhase.h"
-#include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"
@@ -36,57 +36,57 @@ QString clockNow() {
 
 // Every draw of the walk: the guidance goes away, the rest and lap buttons are usable, and the
 // lap starts by itself once when it is set to.
-void walkActions(Form2& f, int walked) {
-    if (f.live().SSPanel16[2].enabled()) {
-        f.live().SSPanel16[2].setEnabled(false);
+void walkActions(live::LiveFrame& f, live::LivePanel& live, int walked) {
+    if (live.SSPanel16[2].enabled()) {
+        live.SSPanel16[2].setEnabled(false);
     }
-    if (f.Text4->visible()) {
-        f.Text4->setVisible(false);
+    if (f.Text4()->visible()) {
+        f.Text4()->setVisible(false);
     }
     if (g_Rest_Timing_Off == 0) {
         if (g_Rest_Marker_Count < 10) {
-            f.Frame1[7].setEnabled(true);
-            f.live().SSCommand30[0].setEnabled(true);
+            f.Frame1()[7].setEnabled(true);
+            live.SSCommand30[0].setEnabled(true);
         }
         if (g_Walk_Start_Clock.isEmpty()) {
             g_Walk_Start_Clock = clockNow();
         }
     }
     if (g_Lap_Timing_Off == 0) {
-        const bool wasDisabled = !f.live().SSCommand30[1].enabled();
-        f.live().SSCommand30[1].setEnabled(true);
+        const bool wasDisabled = !live.SSCommand30[1].enabled();
+        live.SSCommand30[1].setEnabled(true);
         if (wasDisabled && g_Lap_Count == 0 && g_Lap_Auto_Start == 1 && g_Lap_Measure_Form == 0) {
-            f.live().SSCommand30_Click(1);
+            live.SSCommand30_Click(1);
         }
     }
     g_Walk_Elapsed_Text = Num2Time(walked + g_Comm_Interval_Sec);
-    f.live().Walk_Elapsed_Sec = walked;
+    live.Walk_Elapsed_Sec = walked;
     g_Walk_Stop_Disabled = 0;
 }
 
 // Every draw after the walk: an open rest is closed, a running lap stopped, and the first second
 // after the walk rings three chimes.
-void afterWalkActions(Form2& f, const QString& caption) {
-    if (f.live().Timer13->enabled()) {
+void afterWalkActions(live::LivePanel& live, const QString& caption) {
+    if (live.Timer13->enabled()) {
         // The buttons' 5-second lock guards the operator's double presses only: a lap pressed
         // just before the walk's end must not leave the open rest without its end.
-        f.live().Timer31[1].setEnabled(false);
-        f.live().SSCommand30_Click(0);
+        live.Timer31[1].setEnabled(false);
+        live.SSCommand30_Click(0);
     }
-    f.live().Timer13->setEnabled(false);
-    f.live().SSCommand30[0].setCaption(QStringLiteral("休 憩"));
-    f.live().SSCommand30[0].setEnabled(false);
+    live.Timer13->setEnabled(false);
+    live.SSCommand30[0].setCaption(QStringLiteral("休 憩"));
+    live.SSCommand30[0].setEnabled(false);
     skipOnFailure([] { Forms::MS_form().中止->setEnabled(false); });
-    if (f.live().Timer15->enabled() || f.live().Timer16->enabled()) {
-        f.live().Timer15->setEnabled(false);
-        f.live().Timer16->setEnabled(false);
-        f.live().Label26[0].setCaption(QStringLiteral("00:00"));
+    if (live.Timer15->enabled() || live.Timer16->enabled()) {
+        live.Timer15->setEnabled(false);
+        live.Timer16->setEnabled(false);
+        live.Label26[0].setCaption(QStringLiteral("00:00"));
     }
-    f.live().SSCommand30[1].setCaption(QStringLiteral("スタート"));
-    f.live().SSCommand30[1].setEnabled(false);
+    live.SSCommand30[1].setCaption(QStringLiteral("スタート"));
+    live.SSCommand30[1].setEnabled(false);
     if (caption == QStringLiteral(" 歩行終了より ： 00分00秒")) {
         g_Countdown_Chimes = 3;
-        f.live().Timer10->setEnabled(true);
+        live.Timer10->setEnabled(true);
     }
 }
 
@@ -116,14 +116,14 @@ void LivePanel::Live_Phase_Show() {
     in.windowFirst = g_Window_First;
 
     const QString shownBefore = store::trimBlanks(f.graph().Label19[12].caption());
-    skipOnFailure([&] { f.Label50[10].setCaption(Num2Time(live::sampleElapsedSeconds(in))); });
+    skipOnFailure([&] { f.Label50()[10].setCaption(Num2Time(live::sampleElapsedSeconds(in))); });
     if (store::trimBlanks(g_Live_Display_Start).isEmpty()) {
         g_Live_Display_Start = clockNow();
         Clock_Offset_Sec = 0;
     }
     const live::ClockElapsed clock = live::clockElapsed(
         platform::clock().secondsOfDay(), Time2Num(g_Live_Display_Start), Clock_Offset_Sec);
-    f.Label50[8].setCaption(clock.text);
+    f.Label50()[8].setCaption(clock.text);
     if (shownBefore != QStringLiteral("Bluetooth_データを確認中") &&
         shownBefore != QStringLiteral("測定待機中") && in.sampleNo < kOffsetSamples &&
         clock.seconds != in.sampleNo) {
@@ -147,17 +147,17 @@ void LivePanel::Live_Phase_Show() {
             g_Live_Walk_Start_Time = clockNow();
             break;
         case live::Stage::Continuous:
-            f.Label50[8].setCaption(QString());
+            f.Label50()[8].setCaption(QString());
             g_Walk_Stop_Disabled = 0;
             break;
         case live::Stage::PreRest:
             g_Live_Walk_Start_Time = g_Walk_Wait_At_Start != 0 ? QString() : clockNow();
             break;
         case live::Stage::Walk:
-            skipOnFailure([&] { walkActions(f, view.walked); });
+            skipOnFailure([&] { walkActions(f, *this, view.walked); });
             break;
         case live::Stage::AfterWalk:
-            skipOnFailure([&] { afterWalkActions(f, view.caption); });
+            skipOnFailure([&] { afterWalkActions(*this, view.caption); });
             break;
         case live::Stage::AfterTest:
         case live::Stage::Check:
@@ -168,7 +168,7 @@ void LivePanel::Live_Phase_Show() {
                     f.graph().Label19[15].setVisible(true);
                 }
                 if (view.stage == live::Stage::Check) {
-                    f.SSPanel6[3].setEnabled(true);
+                    f.SSPanel6()[3].setEnabled(true);
                 }
             });
             g_Walk_Stop_Disabled = 1;
@@ -187,7 +187,7 @@ void LivePanel::Live_Phase_Show() {
             break;
         case live::WalkCue::HidePopup:
             Prompt_Shown = 0;
-            f.Frame1[9].setVisible(false);
+            f.Frame1()[9].setVisible(false);
             break;
         case live::WalkCue::None:
             break;
@@ -210,11 +210,11 @@ void LivePanel::Live_Prompt_Popup(const QString& text) {
         SSPanel11->setBackColor(kPromptBack);
     }
     Prompt_Shown = 1;
-    platform::Frame& frame = f.Frame1[9];
+    platform::Frame& frame = f.Frame1()[9];
     const int height = int((Line1->y2() - Line1->y1()) * 0.7);
     const int width = int((Line9->x2() - Line9->x1()) * 0.8);
-    frame.setGeometryTwips(int(f.widthTwips() * 0.5 - width / 2.0),
-                           int(f.SSTab1->heightTwips() * 0.5 * 1.1), width, height);
+    frame.setGeometryTwips(int(f.window().widthTwips() * 0.5 - width / 2.0),
+                           int(f.SSTab1()->heightTwips() * 0.5 * 1.1), width, height);
     const int panelHeight = int(height * 0.94);
     const int panelWidth = int(width * 0.99);
     SSPanel11->setGeometryTwips((width - panelWidth) / 2, (height - panelHeight) / 2, panelWidth,

@@ -1,7 +1,7 @@
 #include "common/LiveGlobals.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/LiveReadOutColours.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
@@ -13,21 +13,21 @@ namespace live {
 // rest and lap counters, the SpO2 and pulse-rate values with their limit panels and alarms.
 // The start and the end of a test go through it, so no test's figures stand beside the next.
 void LivePanel::Live_Readouts_Reset() {
-    f.Label50[10].setCaption(QStringLiteral("00:00:00"));
-    f.Label50[8].setCaption(QStringLiteral("経過時間：00:00:00"));
+    f.Label50()[10].setCaption(QStringLiteral("00:00:00"));
+    f.Label50()[8].setCaption(QStringLiteral("経過時間：00:00:00"));
     Label26[0].setCaption(QStringLiteral("00:00"));
     Label26[1].setCaption(QStringLiteral("00:00"));
-    f.Frame1[7].setCaption(QStringLiteral("休憩マーカー ［ 0 ］"));
+    f.Frame1()[7].setCaption(QStringLiteral("休憩マーカー ［ 0 ］"));
     Label34[0].setCaption(QString());
     Label41[0].setCaption(QString());
     Label34[0].setForeColor(kSpo2Normal);
     Label41[0].setForeColor(kPulseNormal);
     for (int i = 0; i <= 3; ++i) {
-        f.SSPanel5[i].setBackColor(platform::syscolor::kButtonFace);
+        SSPanel5[i].setBackColor(platform::syscolor::kButtonFace);
     }
-    f.Label50[1].setCaption(QString());
-    f.Label50[46].setCaption(QString());
-    f.Label50[46].setVisible(false);
+    f.Label50()[1].setCaption(QString());
+    f.Label50()[46].setCaption(QString());
+    f.Label50()[46].setVisible(false);
     g_Spo2_Alarm = 0;
     g_Pulse_Alarm = 0;
     g_Alarm_Delay_Count = 0;
@@ -44,7 +44,7 @@ void LivePanel::Live_Patient_Header() {
     patient.Department = f.testData().Combo1->text();
     for (const mainwindow::opening::HeaderCaption& line :
          mainwindow::opening::patientHeaderCaptions(patient)) {
-        if (platform::Label* header = f.Label11.at(line.label)) {
+        if (platform::Label* header = f.Label11().at(line.label)) {
             header->setCaption(line.caption);
         }
     }

@@ -2,8 +2,8 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphPanel.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
 namespace {
 
@@ -21,7 +21,7 @@ void LivePanel::Live_Redraw() {
     shell::skipOnFailure([&] { Blu_Break_Show(); });
     shell::skipOnFailure([&] { Blu_Make_Graph(); });
     g_Live_Sample_No += 1;
-    shell::skipOnFailure([&] { f.Blu_6mw_Analysis(); });
+    shell::skipOnFailure([&] { Blu_6mw_Analysis(); });
     if (g_After_Test_Phase != 1) {
         shell::skipOnFailure([&] { Blu_Break_Show(); });
         if (g_Run_Mode != 2 && g_Run_Mode != 4) {
@@ -41,8 +41,8 @@ void LivePanel::Live_Redraw() {
     }
     shell::skipOnFailure([&] { Blu_GF_Time_Show(); });
     shell::skipOnFailure([&] { Blu_Analysis_Data(); });
-    f.VSDraw1->setEnabled(true);
-    f.VSDraw2->setEnabled(true);
+    f.VSDraw1()->setEnabled(true);
+    f.VSDraw2()->setEnabled(true);
     shell::skipOnFailure([&] { Live_Time_Checks(); });
 }
 

@@ -6,10 +6,10 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "graphs/GraphPanel.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/LiveRecord.h"
 #include "live/LiveSeries.h"
-#include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "store/ShownSeries.h"
 #include "store/TimeText.h"
@@ -35,7 +35,7 @@ namespace live {
 // live sample.
 void LivePanel::Blu_Data_Show() {
     if (Forms::Form12_Loaded() && Forms::Form12().Timer1->enabled()) {
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     if (const std::optional<int> linkNo = live::linkNumber(g_Rx_Record)) {
@@ -44,7 +44,7 @@ void LivePanel::Blu_Data_Show() {
     if (!live::linkAccepted(g_Rx_Link_No)) {
         shell::skipOnFailure([&] { f.reception().PDQComm2->setInBufferCount(0); });
         g_Rx_Record = QStringLiteral("0");
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     g_Rx_Record = g_Rx_Record.mid(live::kLinkMarkLength);
@@ -83,7 +83,7 @@ void LivePanel::Blu_Data_Show() {
 
     if (g_Link_Active[g_Rx_Link_No] == 0) {
         g_Rx_Record = live::restAfterDroppedLine(g_Rx_Record);
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     g_Rx_Record = live::restAfterLine(g_Rx_Record);
@@ -102,11 +102,11 @@ void LivePanel::Blu_Data_Show() {
         g_Live_Sample_No += 1;
         Label30[6].setCaption(store::formatTimeText(g_Sample_Time[0]));
         platform::DoEvents();
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     Live_Redraw();
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The oximeter's event button: 190 presses the lap button, 290 confirms the lap start mat.

@@ -4,9 +4,9 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/LiveSave.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Clock.h"
@@ -29,7 +29,7 @@ using store::trimBlanks;
 const QString kLiveCaption = QStringLiteral("〔 Blu_ File 〕");
 
 // The window's fields as the record takes them.
-store::ShownTestFields liveFields(Form2& f) {
+store::ShownTestFields liveFields(live::LiveFrame& f) {
     store::ShownTestFields out;
     out.patientId = f.testData().Text2[0].text();
     out.orderNo = f.testData().Text2[6].text();
@@ -63,7 +63,7 @@ store::ShownTestFields liveFields(Form2& f) {
     for (int i = 0; i < 6; ++i) {
         out.bloodPressure[std::size_t(i)] = f.testData().Text12[i].text();
     }
-    out.walkStopText = f.Label42[1].caption();
+    out.walkStopText = f.Label42()[1].caption();
     for (int k = 1; k <= 20; ++k) {
         out.items[std::size_t(k - 1)] = f.testData().Text12[k <= 4 ? k + 5 : k + 8].text();
     }
@@ -81,15 +81,15 @@ store::ShownTestFields liveFields(Form2& f) {
 }
 
 // The dates, times, duration and sample count of the record, in the record's order.
-void setLiveTimes(Form2& f, store::Test_Record& r) {
+void setLiveTimes(live::LiveFrame& f, live::LivePanel& live, store::Test_Record& r) {
     r.Reception_Date = formatDateText(trimBlanks(f.testData().Label24[0].caption()));
-    g_Rec_Start_Date = formatDateText(trimBlanks(f.live().Label30[5].caption()));
+    g_Rec_Start_Date = formatDateText(trimBlanks(live.Label30[5].caption()));
     r.Test_Date = g_Rec_Start_Date;
-    g_Rec_End_Date = formatDateText(trimBlanks(f.live().Label30[7].caption()));
+    g_Rec_End_Date = formatDateText(trimBlanks(live.Label30[7].caption()));
     r.End_Date = g_Rec_End_Date;
     if (g_Start_Time_Changed != 0) {
-        g_Rec_Start_Time = formatTimeText(trimBlanks(f.live().Label30[6].caption()));
-        g_Rec_End_Time = formatTimeText(trimBlanks(f.live().Label30[8].caption()));
+        g_Rec_Start_Time = formatTimeText(trimBlanks(live.Label30[6].caption()));
+        g_Rec_End_Time = formatTimeText(trimBlanks(live.Label30[8].caption()));
         g_Start_Time_Changed = 0;
     }
     r.Start_Time = g_Rec_Start_Time;
@@ -116,7 +116,7 @@ namespace live {
 // written together; then the history list and the graph state follow the new test. The result
 // is the writer's own: whether the pair is on disk.
 bool LivePanel::Blu_Data_PUT() {
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     if (Timer13->enabled()) {
         Timer13->setEnabled(false);
     }
@@ -124,9 +124,9 @@ bool LivePanel::Blu_Data_PUT() {
         Timer15->setEnabled(false);
         Timer16->setEnabled(false);
     }
-    if (trimBlanks(f.Label23[5].caption()) != kLiveCaption) {
+    if (trimBlanks(f.Label23()[5].caption()) != kLiveCaption) {
         g_Saved_As_New = 0;
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return false;
     }
     g_List_Reselect_Mode = 1;
@@ -172,7 +172,7 @@ bool LivePanel::Blu_Data_PUT() {
     texts.fileKey = names.key;
     skipOnFailure([&] { texts.comment = liveCommentText(); });
     live::setLiveRecordFields(record, liveFields(f), texts);
-    setLiveTimes(f, record);
+    setLiveTimes(f, *this, record);
 
     const bool written = store::writeTestPair(
         store::sampleFilePath(g_Data_Folder, names.baseName), store::encodeSampleFile(samples),

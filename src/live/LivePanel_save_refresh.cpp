@@ -10,8 +10,8 @@
 #include "device/DownloadGlobals.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/Form7.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestDataPage.h"
@@ -58,8 +58,8 @@ void LivePanel::liveSaveRefresh(const QString& baseName, bool written) {
     skipOnFailure(Module1::History_Row_Keep);
     skipOnFailure(Module1::History_Marks_Clear);
     skipOnFailure([&] { selectByMode(grid); });
-    f.VSDraw1->setBackColor(kWhite);
-    f.VSDraw2->setBackColor(kWhite);
+    f.VSDraw1()->setBackColor(kWhite);
+    f.VSDraw2()->setBackColor(kWhite);
     if (written) {
         g_Test_File = baseName;
         skipOnFailure([&] { WT_6mw_Graph_Save(); });
@@ -96,7 +96,7 @@ void LivePanel::liveSaveRefresh(const QString& baseName, bool written) {
         skipOnFailure(Module1::Walk_Test_Analysis);
         skipOnFailure(Module1::Trend_Marker_Draw);
     }
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 QString LivePanel::liveCommentText() {

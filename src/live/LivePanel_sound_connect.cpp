@@ -1,6 +1,6 @@
 #include "graphs/GraphPanel.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 namespace {
 
 constexpr std::uint32_t kOrange = platform::rgb(255, 128, 0);

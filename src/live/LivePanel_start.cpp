@@ -17,10 +17,10 @@
 #include "graphs/Module2_GraphPanel.h"
 #include "live/Form7.h"
 #include "live/LiveExtremes.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/LivePlot.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -96,7 +96,7 @@ void LivePanel::SSCommand2_MouseLeave() {
 // The live test's one button: its caption is the state, and every failing step of any state
 // ends in the one failure path.
 void LivePanel::SSCommand2_Click() {
-    if (!f.Frame4->visible() && g_BT_Adapter_Off == 0) {
+    if (!f.Frame4()->visible() && g_BT_Adapter_Off == 0) {
         platform::Beep();
         return;
     }
@@ -104,12 +104,12 @@ void LivePanel::SSCommand2_Click() {
         platform::Beep();
         return;
     }
-    f.Text4->setVisible(false);
-    f.setMousePointer(platform::Form::Hourglass);
+    f.Text4()->setVisible(false);
+    f.window().setMousePointer(platform::Form::Hourglass);
     try {
-        f.Label50[1].setBackStyle(0);
-        f.Label50[1].setBorderStyle(0);
-        f.SSFrame4->setEnabled(true);
+        f.Label50()[1].setBackStyle(0);
+        f.Label50()[1].setBorderStyle(0);
+        f.SSFrame4()->setEnabled(true);
         g_Link_Active[1] = 1;
         switch (device::liveState(SSCommand2->caption())) {
             case device::LiveState::Idle:
@@ -135,7 +135,7 @@ void LivePanel::SSCommand2_Click() {
     } catch (const std::exception& error) {
         Live_Failure(failureNumber(error));
     }
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 void LivePanel::Live_Start_Sequence() {
@@ -148,7 +148,7 @@ void LivePanel::Live_Start_Sequence() {
 
     if (trimBlanks(f.testData().Text2[1].text()).isEmpty()) {
         platform::Beep();
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         MS_Form3& box = Forms::MS_Form3();
         box.setCaption(QStringLiteral("患者名 選択"));
         box.Ms_bun->setCaption(QStringLiteral("[　 名前 を 選択して下さい。  ]  "));
@@ -170,7 +170,7 @@ void LivePanel::Live_Start_Sequence() {
         SSCommand2->setForeColor(0);
         g_BT_Port_Error = 0;
         g_Connecting = 0;
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     Live_Start_Reset();
@@ -178,7 +178,7 @@ void LivePanel::Live_Start_Sequence() {
     Live_Start_Screen();
     Live_Start_Buffers();
     if (device::liveState(SSCommand2->caption()) == device::LiveState::Connecting) {
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     SSCommand2->setCaption(QStringLiteral("接続中"));
@@ -245,23 +245,23 @@ void LivePanel::Live_Start_Reset() {
 }
 
 void LivePanel::Live_Start_Panels() {
-    f.Frame1[7].setCaption(QStringLiteral("休憩マーカー ［ ") + QStringLiteral("0") +
-                           QStringLiteral(" ］"));
-    f.Frame1[9].setVisible(false);
-    f.SSTab3->setTab(0);
+    f.Frame1()[7].setCaption(QStringLiteral("休憩マーカー ［ ") + QStringLiteral("0") +
+                             QStringLiteral(" ］"));
+    f.Frame1()[9].setVisible(false);
+    f.SSTab3()->setTab(0);
     g_Band_Rest_Start = 0;
     g_Band_Walk_Start = 0;
     g_Band_Walk_End = 0;
     g_Band_Rest_End = 0;
-    f.Frame23[8].setEnabled(false);
+    f.Frame23()[8].setEnabled(false);
     const bool makerForm = g_Dev_Rx_Mode.at(g_Dev_Slot) != 0;
     for (const int i : {2, 3, 4}) {
-        f.Label50[i].setVisible(!makerForm);
+        f.Label50()[i].setVisible(!makerForm);
     }
 
     for (int i = 0; i <= 23; ++i) {
         if (i != 10 && i != 11) {
-            f.Label70[i].setForeColor(kChest);
+            Label70[i].setForeColor(kChest);
         }
     }
     f.graph().Label35[0].setVisible(false);
@@ -269,40 +269,40 @@ void LivePanel::Live_Start_Panels() {
     if (g_Borg_Chest_Mode == 1 && g_Borg_Legs_Mode == 1) {
         for (int i = 0; i <= 23; ++i) {
             if (i != 10 && i != 11) {
-                f.Label70[i].setBackColor(platform::syscolor::kButtonFace);
-                f.Label70[i].setEnabled(false);
+                Label70[i].setBackColor(platform::syscolor::kButtonFace);
+                Label70[i].setEnabled(false);
             }
         }
-        f.Label70[10].setEnabled(false);
+        Label70[10].setEnabled(false);
         f.testData().Frame49[1].setEnabled(false);
     } else if (g_Borg_Chest_Mode == 1 && (g_Borg_Legs_Mode == 0 || g_Borg_Legs_Mode == 2)) {
         for (int i = 0; i <= 23; ++i) {
             if (i != 10 && i != 11) {
-                f.Label70[i].setForeColor(kLegs);
+                Label70[i].setForeColor(kLegs);
             }
         }
     }
-    f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
-    f.Label50[9].setForeColor(kGrey);
+    f.Label50()[9].setCaption(QStringLiteral("修正ボルグ スケール"));
+    f.Label50()[9].setForeColor(kGrey);
 
     Timer6->setEnabled(true);
     SSCommand2->setForeColor(0);
-    f.Label50[45].setVisible(false);
+    f.Label50()[45].setVisible(false);
     VSDraw4->setBackColor(platform::syscolor::kWindowBackground);
     VSDraw4->setBorderStyle(1);
     VSDraw4->clear();
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* draw : {f.VSDraw1(), f.VSDraw2()}) {
         draw->setBackColor(platform::syscolor::kWindowBackground);
         draw->clear();
     }
-    f.Frame15->setVisible(false);
+    f.Frame15()->setVisible(false);
     g_Sample_Interval = g_Comm_Interval_Sec;
     g_Test_Date = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
     Label26[0].setCaption(QStringLiteral("00:00"));
     Label26[1].setCaption(QStringLiteral("00:00"));
-    f.Label42[0].setVisible(false);
-    f.Label42[1].setVisible(false);
-    f.SSCommand6[4].setEnabled(false);
+    f.Label42()[0].setVisible(false);
+    f.Label42()[1].setVisible(false);
+    f.SSCommand6()[4].setEnabled(false);
     g_Live_Start_Flag = 1;
     // The live test has no saved window or view of its own yet: those of the test shown before
     // are not stored with it.
@@ -322,25 +322,25 @@ void LivePanel::Live_Start_Panels() {
     g_Walk_Stop_Disabled = 1;
     f.reception().Rx_Input_Clear();
     f.reception().PDQComm2->setRThreshold(g_Rx_Threshold);
-    f.SSPanel2[1].setEnabled(false);
-    f.SSPanel2[4].setEnabled(false);
-    f.SSCommand11->setCaption(QStringLiteral("開 始"));
-    f.VSDraw1->setBackColor(kWhite);
-    f.VSDraw2->setBackColor(kWhite);
+    f.SSPanel2()[1].setEnabled(false);
+    f.SSPanel2()[4].setEnabled(false);
+    f.SSCommand11()->setCaption(QStringLiteral("開 始"));
+    f.VSDraw1()->setBackColor(kWhite);
+    f.VSDraw2()->setBackColor(kWhite);
     g_Borg_Input_Pos = 0;
     Timer10->setEnabled(false);
     Timer3->setEnabled(false);
-    f.Label50[1].setCaption(QString());
-    f.Label50[1].setBackStyle(0);
-    f.Label50[1].setBorderStyle(0);
+    f.Label50()[1].setCaption(QString());
+    f.Label50()[1].setBackStyle(0);
+    f.Label50()[1].setBorderStyle(0);
     g_Live_Walk_Start_Time.clear();
     for (int i = 0; i <= 9; ++i) {
-        f.Label70[i].setVisible(g_Borg_Scale_Max != 0);
+        Label70[i].setVisible(g_Borg_Scale_Max != 0);
     }
 
-    f.Frame1[8].setCaption(QStringLiteral("ラップタイム ［ ") + QStringLiteral("0") +
-                           QStringLiteral(" ］ ") + trimBlanks(g_Lap_Length) +
-                           QStringLiteral(" m") + QStringLiteral(" ") + g_Test_Lap_Form_Word);
+    f.Frame1()[8].setCaption(QStringLiteral("ラップタイム ［ ") + QStringLiteral("0") +
+                             QStringLiteral(" ］ ") + trimBlanks(g_Lap_Length) +
+                             QStringLiteral(" m") + QStringLiteral(" ") + g_Test_Lap_Form_Word);
     SSCommand30[1].setForeColor(0);
     SSCommand30[1].setCaption(QStringLiteral("スタート"));
     Timer16->setEnabled(false);
@@ -350,47 +350,47 @@ void LivePanel::Live_Start_Panels() {
 
 void LivePanel::Live_Start_Screen() {
     Module1::Settings_File_Get();
-    f.Label15[0].setCaption(
+    f.Label15()[0].setCaption(
         minutesCaption(QStringLiteral("歩行前( "), g_Pre_Rest_Minutes, QStringLiteral(" 分)")));
-    f.Label15[1].setCaption(
+    f.Label15()[1].setCaption(
         minutesCaption(QStringLiteral("歩行中( "), g_Walk_Minutes, QStringLiteral(" 分)")));
-    f.Label15[3].setCaption(
+    f.Label15()[3].setCaption(
         minutesCaption(QStringLiteral("歩行後( "), g_Post_Rest_Minutes, QStringLiteral(" 分)")));
     g_Rest_Marker_Count = 0;
     for (const int i : {6, 23, 24}) {
-        f.Label17[i].setCaption(QString());
+        f.Label17()[i].setCaption(QString());
     }
     g_Live_Ended = 0;
     g_Test_Samples = device::plannedSamples(g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes,
                                             g_Sample_Interval);
-    f.SSCommand11->setEnabled(false);
+    f.SSCommand11()->setEnabled(false);
     f.graph().SSCommand4->setEnabled(false);
     f.graph().SSCommand7->setEnabled(false);
     for (int i = 0; i <= 3; ++i) {
-        f.Option1[i].setEnabled(false);
+        f.Option1()[i].setEnabled(false);
     }
-    f.Label46[7].setEnabled(false);
+    f.Label46()[7].setEnabled(false);
     f.graph().Label19[12].setVisible(false);
-    f.Label23[5].setVisible(true);
-    f.Label23[5].setCaption(QStringLiteral("〔 Blu_ File 〕"));
-    f.Label23[5].setForeColor(0);
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    f.Label23()[5].setVisible(true);
+    f.Label23()[5].setCaption(QStringLiteral("〔 Blu_ File 〕"));
+    f.Label23()[5].setForeColor(0);
+    for (platform::VSDraw* draw : {f.VSDraw1(), f.VSDraw2(), f.VSDraw3()}) {
         draw->clear();
     }
-    f.Label42[1].setVisible(false);
+    f.Label42()[1].setVisible(false);
     platform::DoEvents();
-    f.VSDraw1->setEnabled(false);
-    f.VSDraw2->setEnabled(false);
+    f.VSDraw1()->setEnabled(false);
+    f.VSDraw2()->setEnabled(false);
     Module1::Result_Labels_Clear();
     // Whatever the header showed before, a pre-registered patient's test or another patient's,
     // it shows this test's patient now.
     Module1::Patient_Header_Reset();
     Live_Patient_Header();
-    f.SSFrame1->setEnabled(true);
-    f.Label65[0].setEnabled(false);
+    f.SSFrame1()->setEnabled(true);
+    f.Label65()[0].setEnabled(false);
     f.compare().Command9[0].setEnabled(false);
-    f.Label17[24].setCaption(QStringLiteral(" ") + QString::number(g_Sample_Interval) +
-                             QStringLiteral("秒"));
+    f.Label17()[24].setCaption(QStringLiteral(" ") + QString::number(g_Sample_Interval) +
+                               QStringLiteral("秒"));
 }
 
 void LivePanel::Live_Start_Buffers() {
@@ -407,9 +407,9 @@ void LivePanel::Live_Start_Buffers() {
     Module1::Settings_File_Get();
     const QString head = QStringLiteral("〔  ");
     const QString tail = QStringLiteral(" 分  〕");
-    f.Label15[0].setCaption(minutesCaption(head, g_Pre_Rest_Minutes, tail));
-    f.Label15[1].setCaption(minutesCaption(head, g_Walk_Minutes, tail));
-    f.Label15[3].setCaption(minutesCaption(head, g_Post_Rest_Minutes, tail));
+    f.Label15()[0].setCaption(minutesCaption(head, g_Pre_Rest_Minutes, tail));
+    f.Label15()[1].setCaption(minutesCaption(head, g_Walk_Minutes, tail));
+    f.Label15()[3].setCaption(minutesCaption(head, g_Post_Rest_Minutes, tail));
     g_Run_Mode = 4;
     f.reception().Rx_Input_Clear();
     g_Rx_Record.clear();
@@ -442,35 +442,35 @@ void LivePanel::Live_Port_Open(QString& openStart, QString& openEnd) {
 }
 
 void LivePanel::Live_Panel_Show() {
-    if (f.Frame15->visible()) {
-        f.Frame15->setVisible(false);
+    if (f.Frame15()->visible()) {
+        f.Frame15()->setVisible(false);
         return;
     }
     // The monitor lies over the graph page's cursor read-outs, which the live Borg marks show.
-    f.Frame15->setVisible(true);
-    f.Frame15->raise();
+    f.Frame15()->setVisible(true);
+    f.Frame15()->raise();
     layoutLiveControl();
     Label71[1].setCaption(trimBlanks(QString::number(g_Pre_Rest_Step * 60)) +
                           QStringLiteral(" 秒"));
-    f.Label50[0].setVisible(true);
-    f.Label50[1].setVisible(true);
+    f.Label50()[0].setVisible(true);
+    f.Label50()[1].setVisible(true);
     Label34[0].setVisible(true);
     Label41[0].setVisible(true);
     SSCommand30[1].setEnabled(false);
     SSCommand30[1].setForeColor(0);
-    f.Frame1[8].setEnabled(g_Lap_Timing_Off == 0);
+    f.Frame1()[8].setEnabled(g_Lap_Timing_Off == 0);
     Label26[0].setEnabled(g_Lap_Timing_Off == 0);
-    f.Frame1[7].setEnabled(g_Rest_Timing_Off == 0);
+    f.Frame1()[7].setEnabled(g_Rest_Timing_Off == 0);
     Label26[1].setEnabled(g_Rest_Timing_Off == 0);
     SSCommand30[0].setEnabled(false);
     if (g_Borg_Chest_Mode == 1 && g_Borg_Legs_Mode == 1) {
         f.testData().Frame49[1].setEnabled(false);
-        f.Label50[9].setCaption(QStringLiteral("修正ボルグ スケール"));
-        f.Label50[9].setForeColor(kGrey);
+        f.Label50()[9].setCaption(QStringLiteral("修正ボルグ スケール"));
+        f.Label50()[9].setForeColor(kGrey);
         for (int i = 0; i <= 23; ++i) {
             if (i != 10 && i != 11) {
-                f.Label70[i].setEnabled(false);
-                f.Label70[i].setBackColor(platform::syscolor::kButtonFace);
+                Label70[i].setEnabled(false);
+                Label70[i].setBackColor(platform::syscolor::kButtonFace);
             }
         }
     } else {
@@ -484,15 +484,15 @@ void LivePanel::Live_Failure(int number) {
     platform::Beep();
     SSCommand2->setCaption(QStringLiteral("開 始"));
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
-    f.Frame15->setVisible(false);
+    f.Frame15()->setVisible(false);
     if (number == platform::PDQComm::errInvalidPort || number == platform::PDQComm::errPortBusy) {
         Timer6->setEnabled(false);
         SSCommand2->setForeColor(0);
     }
     platform::MsgBox(device::portFailureMessage(number, g_Dev_Slot, g_Com_Port),
                      platform::vbInformation, QStringLiteral("Com Port番号"));
-    f.SSPanel2[1].setEnabled(true);
-    f.SSPanel2[4].setEnabled(true);
+    f.SSPanel2()[1].setEnabled(true);
+    f.SSPanel2()[4].setEnabled(true);
     g_Alarm2_State = 1;
     g_Live_Ended = 1;
     f.reception().PDQComm2->setRThreshold(0);
@@ -500,9 +500,9 @@ void LivePanel::Live_Failure(int number) {
     closeIfOpen(*f.reception().PDQComm2);
     SSCommand2->setCaption(QStringLiteral("開 始"));
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
-    if (trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成")) {
-        f.VSDraw1->setBackColor(kWhite);
-        f.VSDraw2->setBackColor(kWhite);
+    if (trimBlanks(f.SSCommand11()->caption()) == QStringLiteral("作 成")) {
+        f.VSDraw1()->setBackColor(kWhite);
+        f.VSDraw2()->setBackColor(kWhite);
         if (g_Past_Test_State == 0) {
             f.graph().SSCommand4->setEnabled(true);
         }
@@ -514,12 +514,12 @@ void LivePanel::Live_Failure(int number) {
     for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer11}) {
         timer->setEnabled(false);
     }
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* draw : {f.VSDraw1(), f.VSDraw2(), f.VSDraw3()}) {
         draw->clear();
     }
-    f.Label42[1].setVisible(false);
+    f.Label42()[1].setVisible(false);
     g_Connecting = 0;
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 }  // namespace live

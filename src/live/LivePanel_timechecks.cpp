@@ -11,9 +11,9 @@
 #include "device/LiveReception.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/LiveTimeLimit.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -93,7 +93,7 @@ void LivePanel::Live_Time_Over() {
         Live_Auto_Remainder();
         Live_Teardown();
         f.testData().Label24[2].setCaption(platform::clockText());
-        f.Frame15->setVisible(false);
+        f.Frame15()->setVisible(false);
         if (!Live_Auto_Save()) {
             Live_Unsaved_Kept();
             return;
@@ -102,19 +102,19 @@ void LivePanel::Live_Time_Over() {
     Live_Borg_Boxes_Reset();
     skipOnFailure(Module1::Result_Labels_Clear);
     Live_Display_Stop();
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The close of an end that resets no more of the screen: the Borg window, the live clock and
 // the graphs stop.
 void LivePanel::Live_Display_Stop() {
-    f.Frame15->setVisible(false);
+    f.Frame15()->setVisible(false);
     Timer11->setEnabled(false);
     g_Live_Ended = 1;
-    f.VSDraw1->clear();
-    f.VSDraw2->clear();
-    f.VSDraw3->clear();
-    f.Label42[1].setVisible(false);
+    f.VSDraw1()->clear();
+    f.VSDraw2()->clear();
+    f.VSDraw3()->clear();
+    f.Label42()[1].setVisible(false);
 }
 
 }  // namespace live

@@ -5,9 +5,9 @@
 #include "graphs/GraphPanel.h"
 #include "help/Form3.h"
 #include "live/Form7.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/MeasureClock.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "store/ShownSeries.h"
@@ -40,7 +40,7 @@ void stepTime() {
 }
 
 // Moves the Borg slot to the first slot of from..to that exists for this protocol.
-void slotAdvance(Form2& f, int from, int to) {
+void slotAdvance(live::LiveFrame& f, int from, int to) {
     const std::optional<int> slot = live::slotAdvance(
         from, to, [&f](int s) { return s >= 0 && s <= 74 && f.testData().Text10[s].enabled(); });
     if (slot) {
@@ -54,15 +54,16 @@ bool promptFlag(int slot) {
 }
 
 struct Tick {
-    Form2& f;
+    live::LiveFrame& f;
+    live::LivePanel& live;
     std::uint32_t colour = 0;
     bool popupRequested = false;
 
     void openOrClear(bool askWhileCommenting, bool recovery) {
         if (promptFlag(g_Borg_Input_Pos) && (askWhileCommenting || !commentWindowShown())) {
-            f.live().open(colour, popupRequested);
+            live.open(colour, popupRequested);
         } else {
-            f.live().clear(recovery);
+            live.clear(recovery);
         }
     }
 
@@ -77,9 +78,9 @@ struct Tick {
         }
         if (g_Borg_Input_Pos < g_Walk_Steps + 24) {
             skipOnFailure([&] {
-                if (f.Label70[23].enabled()) {
+                if (live.Label70[23].enabled()) {
                     int index = 23;
-                    f.live().Label70_Click(index);
+                    live.Label70_Click(index);
                 }
             });
             g_Borg_Input_Pos = g_Walk_Steps + 24;
@@ -112,13 +113,13 @@ struct Tick {
                 }
                 return true;
             case live::ClockPhase::Walk:
-                if (restOnly && !(f.Label70[12].enabled() &&
+                if (restOnly && !(live.Label70[12].enabled() &&
                                   g_Live_Elapsed_Sec < s.pre + g_Pre_Rest_Step * 60)) {
-                    f.live().walkClosed();
+                    live.walkClosed();
                     stepTime();
                     if (g_Step_Elapsed_Sec >= g_Walk_Step * 60) {
                         minuteRestart();
-                        f.live().minuteChime();
+                        live.minuteChime();
                         slotAdvance(f, g_Borg_Input_Pos + 1, g_Walk_Steps + 24);
                     }
                     return false;
@@ -132,7 +133,7 @@ struct Tick {
                 }
                 if (g_Borg_Input_Pos == g_Walk_Steps + 24 && g_Walk_Stop_Sample != 0 &&
                     promptFlag(g_Borg_Input_Pos) && !commentWindowShown()) {
-                    f.live().open(colour, popupRequested);
+                    live.open(colour, popupRequested);
                 }
                 return true;
             case live::ClockPhase::Recovery:
@@ -155,11 +156,11 @@ struct Tick {
     }
 
     void minuteBar() {
-        platform::VSDraw& bar = *f.live().VSDraw4;
+        platform::VSDraw& bar = *live.VSDraw4;
         bar.setBackColor(platform::syscolor::kWindowBackground);
         const bool checking = trimBlanks(f.graph().Label19[12].caption()) == kChecking;
         const bool lastDone = g_Borg_Input_Pos == g_Post_Rest_Steps + 49 &&
-                              (!promptFlag(g_Borg_Input_Pos) || !f.live().Timer12->enabled());
+                              (!promptFlag(g_Borg_Input_Pos) || !live.Timer12->enabled());
         if (checking || lastDone) {
             if (lastDone) {
                 bar.clear();
@@ -170,7 +171,7 @@ struct Tick {
             }
             return;
         }
-        const int end = live::minuteBarEnd(f.live().Timer12->enabled(), f.Label50[10].caption());
+        const int end = live::minuteBarEnd(live.Timer12->enabled(), f.Label50()[10].caption());
         for (int x = 0; x <= end; ++x) {
             bar.drawLine(x, bar.scaleHeight(), x, 0);
         }
@@ -212,7 +213,7 @@ void LivePanel::Timer11_Timer() {
         g_Live_Clock_Start = 0 - g_Step_Elapsed_Sec;
         return;
     }
-    Tick tick{f};
+    Tick tick{f, *this};
     if (g_Borg_Chest_Mode != 1 || g_Borg_Legs_Mode != 1) {
         if (state == QStringLiteral("歩行開始") || state == QStringLiteral("接続中")) {
             VSDraw4->setScaleWidth(g_Pre_Rest_Step * 1800);

@@ -9,6 +9,7 @@
 #include "mainwindow/Form2CompareFrame.h"
 #include "mainwindow/Form2EvaluationFrame.h"
 #include "mainwindow/Form2HistoryFrame.h"
+#include "mainwindow/Form2LiveFrame.h"
 #include "mainwindow/Form2ReceptionFrame.h"
 #include "mainwindow/Form2RtImportFrame.h"
 #include "mainwindow/Form2TestDataFrame.h"
@@ -22,7 +23,8 @@ PEDION_DEFINE_FORM(Form2)
 Form2::Form2() {
     m_ReceptionFrame = std::make_unique<mainwindow::Form2ReceptionFrame>(*this);
     m_Reception = std::make_unique<device::LiveReception>(*m_ReceptionFrame);
-    m_Live = std::make_unique<live::LivePanel>(*this);
+    m_LiveFrame = std::make_unique<mainwindow::Form2LiveFrame>(*this);
+    m_Live = std::make_unique<live::LivePanel>(*m_LiveFrame);
     m_CompareFrame = std::make_unique<mainwindow::Form2CompareFrame>(*this);
     m_Compare = std::make_unique<mainwindow::ComparePanel>(*m_CompareFrame);
     m_RtImportFrame = std::make_unique<mainwindow::Form2RtImportFrame>(*this);

@@ -29,6 +29,7 @@ class LiveReception;
 class ReceptionFrame;
 }  // namespace device
 namespace live {
+class LiveFrame;
 class LivePanel;
 class RtImportFrame;
 class RtImportPanel;
@@ -151,6 +152,7 @@ protected:
 private:
     std::unique_ptr<device::ReceptionFrame> m_ReceptionFrame;
     std::unique_ptr<device::LiveReception> m_Reception;
+    std::unique_ptr<live::LiveFrame> m_LiveFrame;
     std::unique_ptr<live::LivePanel> m_Live;
     std::unique_ptr<mainwindow::HistoryFrame> m_HistoryFrame;
     std::unique_ptr<mainwindow::HistoryPage> m_History;
@@ -178,7 +180,6 @@ private:
 public:
     // Captions the parameter loader sets: limit levels, free-item frames, rest reference, lap
     // length, standard values by sex, the selected folder and the history-list title it reads.
-    platform::ControlArray<platform::SSPanel> SSPanel5;
     platform::ControlArray<platform::Frame> Frame24;
     platform::ControlArray<platform::Label> Label25;
     platform::ControlArray<platform::Label> Label33;
@@ -312,7 +313,6 @@ public:
 
 public:
     // Sub-tab switches: the live Borg label the support window's hover reads.
-    platform::ControlArray<platform::Label> Label70;
 
     void SSTab3_LostFocus();
 
@@ -348,13 +348,11 @@ public:
 private:
     void Load_Steps();
     void Load_Failed(int code);
-    void Borg_Scale_Row_Layout();
     void Borg_Table_For_Protocol();
     void Current_Page_Reselect();
     void layoutPages();
     void layoutGraphPage();
     void layoutHistoryPage();
-    void layoutBorgScaleRow();
     void layoutUnbuiltPages();
 
 public:
@@ -363,7 +361,6 @@ public:
     // header lines of the recording panel.
     platform::SSPanel* SSPanel8 = nullptr;
 
-    void Blu_6mw_Analysis();
     // The shown test's pass over its input, the recovery against an edited rest reference, and the
     // window's extremes with the time and header lines (analysis/Module1_*.cpp).
     void publishShownAnalysis(const analysis::EngineInput& in);

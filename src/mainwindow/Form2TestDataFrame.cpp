@@ -103,7 +103,7 @@ platform::ControlArray<platform::Label>& Form2TestDataFrame::Label46() {
 }
 
 platform::ControlArray<platform::Label>& Form2TestDataFrame::Label70() {
-    return f.Label70;
+    return f.live().Label70;
 }
 
 platform::ControlArray<platform::SSCommand>& Form2TestDataFrame::SSCommand6() {

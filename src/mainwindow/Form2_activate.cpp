@@ -12,8 +12,8 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "live/LivePanel.h"
 #include "mainwindow/BorgEntryRules.h"
-#include "mainwindow/BorgScaleRow.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
@@ -74,7 +74,7 @@ void Form2::Form_Activate() {
             }
         });
     }
-    skipOnFailure([this] { Borg_Scale_Row_Layout(); });
+    skipOnFailure([this] { live().Borg_Scale_Row_Layout(); });
     Image1->setBorderStyle(platform::Image::FixedSingle);
     if (mainwindow::trimBlanks(g_Activate_Request) == QStringLiteral("1_12")) {
         g_Activate_Request = QString();
@@ -113,22 +113,6 @@ void Form2::Form_Activate() {
     SSPanel7->setEnabled(true);
     skipOnFailure([] { Forms::Form12().Frame5->setEnabled(true); });
     setMousePointer(DefaultPointer);
-}
-
-// The Borg scale row of the live monitoring panel spreads over its frame for the scale in use.
-void Form2::Borg_Scale_Row_Layout() {
-    const auto row = mainwindow::borgScaleRow(testData().Frame49[1].widthTwips(), g_Borg_Scale_Max);
-    if (!row) {
-        return;
-    }
-    for (const mainwindow::BorgScaleLabel& place : row->labels) {
-        platform::Label& label = Label70[place.label];
-        label.setWidthTwips(qRound(place.width));
-        label.setLeftTwips(qRound(place.left));
-    }
-    for (int i = 0; i <= 9; ++i) {
-        Label70[i].setVisible(row->upperShown);
-    }
 }
 
 // Lays the window out again: the history list is read anew, the Borg boxes follow the

@@ -39,7 +39,7 @@ void Form2::makeStoreHandlersControls() {
     Timer5 = new platform::Timer(this, 200, false);
     Timer30 = new platform::Timer(this, 1000, false);
     vsElasticLight1 = new platform::ElasticLight(this);
-    SSPanel5 = platform::makeControls<platform::SSPanel>(this, 0, 3);
+    m_Live->makeLimitPanels();
     Frame24 = platform::makeControls<platform::Frame>(
         this, {0, 1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
     m_Evaluation->makeStandardDistanceCaptions();
@@ -133,7 +133,7 @@ void Form2::makeSubTabsControls() {
     m_Compare->makePastGridControls();
     m_Evaluation->makeLapTabs();
     m_TestData->makeSmokingFrameControls();
-    Label70 = platform::makeControls<platform::Label>(&testData().Frame49[1], 0, 23);
+    m_Live->makeBorgValueLabels();
     m_TestData->makeOptionFrames();
 }
 

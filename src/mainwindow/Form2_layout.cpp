@@ -122,7 +122,7 @@ void Form2::layoutPages() {
     evaluation().SSTab2->raise();
     layoutGraphPage();
     layoutHistoryPage();
-    layoutBorgScaleRow();
+    live().layoutBorgScaleRow();
 }
 
 // The two trend graphs with their axis strips left and their Borg strips right, the alarm strip
@@ -229,28 +229,6 @@ void Form2::layoutHistoryPage() {
     Frame1[14].setGeometryTwips(120, below, 7200, rowHeight);
     moveInto(history().SSPanel17[0], &Frame1[14]);
     history().SSPanel17[0].setGeometryTwips(120, 120, 1800, 420);
-}
-
-// The Borg scale row sits at the foot of the live monitoring panel; activation spreads it.
-void Form2::layoutBorgScaleRow() {
-    testData().Frame49[1].setParent(Frame15);
-    testData().Frame49[1].setGeometryTwips(120, Frame15->heightTwips() - 600,
-                                           Frame15->widthTwips() - 240, 480);
-    testData().Frame49[1].setVisible(true);
-    const char* captions[] = {"0", "0.5", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-    for (int n = 23; n >= 12; --n) {
-        Label70[n].setCaption(captions[23 - n]);
-    }
-    for (int i = 0; i <= 9; ++i) {
-        Label70[i].setCaption(QString::number(11 + i));
-    }
-    Label70[10].setCaption("★");
-    // The row spreads over the narrow monitoring panel: a small type keeps "0.5" on its label.
-    for (const auto& [index, label] : Label70) {
-        label->setGeometryTwips(0, 120, 240, 270);
-        label->setAlignment(platform::Label::AlignCenter);
-        label->setFontAll(QStringLiteral("ＭＳ Ｐゴシック"), 7);
-    }
 }
 
 // Scratch captions the loaders pass texts through, and the hidden name of the chosen file.

@@ -12,7 +12,7 @@ void Form2::showItemFrameCaption(int frame, const QString& caption) {
 }
 
 void Form2::showAlarmLineCaption(int line, const QString& caption) {
-    SSPanel5[line].setCaption(caption);
+    live().SSPanel5[line].setCaption(caption);
 }
 
 QString Form2::historyFolderMarker() const {

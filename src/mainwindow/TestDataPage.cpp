@@ -3,6 +3,7 @@
 #include "common/MainWindowGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/TestDataFrame.h"
+#include "live/LivePanel.h"
 #include "platform/Colors.h"
 
 namespace {

@@ -209,14 +209,14 @@ TEST_F(AnalysisWindow, TheLivePassWaitsForTheLinkCheck) {
     f.Label17[79].setVisible(true);
     f.testData().Text10[1].setText(QString());
     f.graph().Label19[12].setCaption(QStringLiteral(" Bluetooth_データを確認中 "));
-    f.Blu_6mw_Analysis();
+    f.live().Blu_6mw_Analysis();
     EXPECT_EQ(f.Label17[0].caption(), "x");
     EXPECT_EQ(g_Pre_Rest_Samples, 7);
     EXPECT_EQ(f.testData().Text10[1].text(), "");
 
     f.graph().Label19[12].setCaption(QStringLiteral("終了後経過時間 ："));
     f.Label46[12].setCaption(QStringLiteral("earlier"));
-    f.Blu_6mw_Analysis();
+    f.live().Blu_6mw_Analysis();
     EXPECT_EQ(g_Pre_Rest_Samples, 180);
     EXPECT_EQ(f.testData().Text10[1].text(), "") << "a minute without a rating stays empty";
     EXPECT_EQ(f.Label17[0].caption(), "99") << "the highest of samples 0 to 99";

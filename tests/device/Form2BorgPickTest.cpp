@@ -69,28 +69,30 @@ protected:
         form->live().Borg_Clock_Entry = 0;
         form->testData().Frame49[1].setEnabled(true);
         form->Label50[9].setCaption(kChestPrompt);
-        for (const auto& [index, label] : form->Label70) {
+        for (const auto& [index, label] : form->live().Label70) {
             label->setEnabled(true);
         }
     }
-    void pick(double value) { EXPECT_TRUE(testsupport::click(form->Label70[labelOf(value)])); }
-    void pressStar() { EXPECT_TRUE(testsupport::click(form->Label70[10])); }
+    void pick(double value) {
+        EXPECT_TRUE(testsupport::click(form->live().Label70[labelOf(value)]));
+    }
+    void pressStar() { EXPECT_TRUE(testsupport::click(form->live().Label70[10])); }
 
     Form2* form = nullptr;
     platform::SoundRecorder sounds;
 };
 
 TEST_F(BorgPick, ChestThenLegsIntoTheSameMinute) {
-    ASSERT_EQ(form->Label70[labelOf(3)].caption(), "3");
-    ASSERT_EQ(form->Label70[labelOf(0.5)].caption(), "0.5");
+    ASSERT_EQ(form->live().Label70[labelOf(3)].caption(), "3");
+    ASSERT_EQ(form->live().Label70[labelOf(0.5)].caption(), "0.5");
     pick(3);
     EXPECT_EQ(form->testData().Text10[27].text(), "3");
     EXPECT_TRUE(form->testData().Text14[27].text().isEmpty());
     EXPECT_EQ(form->Label50[9].caption(), kLegsPrompt);
     EXPECT_EQ(form->Label50[9].foreColor(), kLegs);
     EXPECT_TRUE(form->live().Timer12->enabled());
-    EXPECT_TRUE(form->Label70[labelOf(2)].enabled());
-    EXPECT_EQ(form->Label70[labelOf(2)].foreColor(), kLegs);
+    EXPECT_TRUE(form->live().Label70[labelOf(2)].enabled());
+    EXPECT_EQ(form->live().Label70[labelOf(2)].foreColor(), kLegs);
 
     pick(2);
     EXPECT_EQ(form->testData().Text14[27].text(), "2");
@@ -99,10 +101,10 @@ TEST_F(BorgPick, ChestThenLegsIntoTheSameMinute) {
     EXPECT_EQ(form->Label50[9].foreColor(), kGrey);
     EXPECT_FALSE(form->live().Timer12->enabled());
     for (const int i : {0, 9, 12, 23}) {
-        EXPECT_FALSE(form->Label70[i].enabled()) << i;
-        EXPECT_EQ(form->Label70[i].foreColor(), kChest) << i;
+        EXPECT_FALSE(form->live().Label70[i].enabled()) << i;
+        EXPECT_EQ(form->live().Label70[i].foreColor(), kChest) << i;
     }
-    EXPECT_FALSE(form->Label70[10].enabled());
+    EXPECT_FALSE(form->live().Label70[10].enabled());
     EXPECT_EQ(sounds.requests().size(), 2u);
 }
 
@@ -127,8 +129,8 @@ TEST_F(BorgPick, OneTableOrNone) {
         EXPECT_EQ(form->testData().Text10[27].text() == "4", c.chestWritten) << c.chest << c.legs;
         EXPECT_EQ(form->testData().Text14[27].text() == "4", c.legsWritten) << c.chest << c.legs;
         EXPECT_EQ(form->Label50[9].caption(), kDone);
-        EXPECT_EQ(form->Label70[12].foreColor(), c.colour);
-        EXPECT_FALSE(form->Label70[12].enabled());
+        EXPECT_EQ(form->live().Label70[12].foreColor(), c.colour);
+        EXPECT_FALSE(form->live().Label70[12].enabled());
     }
     openPrompt();
     form->testData().Text10[27].setText(QString());
@@ -172,7 +174,7 @@ TEST_F(BorgPick, ScaleWindowPickCountsAsItsLabel) {
 }
 
 TEST_F(BorgPick, ScaleWindowWithoutItsZeroIsTitled) {
-    form->Label70[23].setEnabled(false);
+    form->live().Label70[23].setEnabled(false);
     bool titled = false;
     whenScaleShown([&](Form17& scale) {
         titled = !scale.SSPanel13[0].enabled() &&
@@ -197,13 +199,13 @@ TEST_F(BorgPick, ScaleWindowClosedWithoutPickChangesNothing) {
 }
 
 TEST_F(BorgPick, HoverHighlightOnlyWhileAValueIsWanted) {
-    ASSERT_TRUE(testsupport::hover(form->Label70[15]));
-    EXPECT_EQ(form->Label70[15].backColor(), 0xC0E0FFu);
-    EXPECT_EQ(form->Label70[14].backColor(), platform::syscolor::kWindowBackground);
+    ASSERT_TRUE(testsupport::hover(form->live().Label70[15]));
+    EXPECT_EQ(form->live().Label70[15].backColor(), 0xC0E0FFu);
+    EXPECT_EQ(form->live().Label70[14].backColor(), platform::syscolor::kWindowBackground);
     EXPECT_EQ(g_Borg_Hover_Index, 15);
     form->Label50[9].setCaption(kDone);
-    ASSERT_TRUE(testsupport::hover(form->Label70[14]));
-    EXPECT_EQ(form->Label70[14].backColor(), platform::syscolor::kWindowBackground);
+    ASSERT_TRUE(testsupport::hover(form->live().Label70[14]));
+    EXPECT_EQ(form->live().Label70[14].backColor(), platform::syscolor::kWindowBackground);
     EXPECT_EQ(g_Borg_Hover_Index, 15);
 }
 

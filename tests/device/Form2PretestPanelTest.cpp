@@ -205,9 +205,9 @@ TEST_F(PretestPanel, StandbyPromptAndLimitPanelClicks) {
 
     // The limit panel on the monitoring frame, as a live test shows them.
     form.Frame15->setVisible(true);
-    form.SSPanel5[2].setVisible(true);
+    form.live().SSPanel5[2].setVisible(true);
     form.live().SSCommand2->setEnabled(true);
-    ASSERT_TRUE(testsupport::click(form.SSPanel5[2]));
+    ASSERT_TRUE(testsupport::click(form.live().SSPanel5[2]));
     EXPECT_FALSE(form.live().SSCommand2->enabled());
 }
 

@@ -264,8 +264,8 @@ TEST_F(LiveStart, TheStartFollowsTheBorgAndDeviceSettings) {
     g_Borg_Scale_Max = 0;
     g_Dev_Rx_Mode[0] = 1;
     ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
-    EXPECT_EQ(form.Label70[12].foreColor(), 0xC00000u);
-    EXPECT_FALSE(form.Label70[0].visible()) << "values 11 to 20 on a scale of 10";
+    EXPECT_EQ(form.live().Label70[12].foreColor(), 0xC00000u);
+    EXPECT_FALSE(form.live().Label70[0].visible()) << "values 11 to 20 on a scale of 10";
     EXPECT_FALSE(form.Label50[2].visible());
     EXPECT_TRUE(form.testData().Frame49[1].enabled());
 }

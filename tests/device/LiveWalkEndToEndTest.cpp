@@ -93,9 +93,9 @@ protected:
             if (form.live().SSCommand2->caption() == QStringLiteral("歩行開始")) {
                 ASSERT_TRUE(testsupport::click(*form.live().SSCommand2));
             }
-            if (form.live().Timer12->enabled() && form.Label70[20].enabled()) {
+            if (form.live().Timer12->enabled() && form.live().Label70[20].enabled()) {
                 ++borgPrompts;
-                ASSERT_TRUE(testsupport::click(form.Label70[20]));
+                ASSERT_TRUE(testsupport::click(form.live().Label70[20]));
             }
             if (!form.VSDraw1->displayList().empty() && !form.VSDraw2->displayList().empty()) {
                 graphsDrawn = true;
@@ -429,7 +429,7 @@ TEST_F(LiveWalkEndToEnd, AMainWindowMadeAnewAfterAnEndedTestSpreadsItsBorgScale)
     livetest::showLiveScreen(again);
     QSet<int> places;
     for (int i = 12; i <= 23; ++i) {
-        places.insert(again.Label70[i].x());
+        places.insert(again.live().Label70[i].x());
     }
     EXPECT_EQ(places.size(), 12);
 }

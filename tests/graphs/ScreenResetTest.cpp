@@ -48,8 +48,8 @@ void resetShowPreviousTest(Form2& f) {
     f.Label42[0].setCaption(QStringLiteral("歩行中断タイム：01分10秒"));
     f.evaluation().Label76[0].setCaption(QStringLiteral("/ 100 m"));
     f.live().Timer12->setEnabled(true);
-    f.Label70[5].setEnabled(true);
-    f.Label70[5].setBackColor(0xFF);
+    f.live().Label70[5].setEnabled(true);
+    f.live().Label70[5].setBackColor(0xFF);
     for (int i = 0; i <= 74; ++i) {
         f.testData().Text10[i].setText(QStringLiteral("3"));
         f.testData().Text14[i].setText(QStringLiteral("4"));
@@ -92,8 +92,8 @@ void resetExpectTestGone(Form2& f) {
     EXPECT_TRUE(f.Label42[0].caption().isEmpty());
     EXPECT_TRUE(f.evaluation().Label76[0].caption().isEmpty());
     EXPECT_FALSE(f.live().Timer12->enabled());
-    EXPECT_FALSE(f.Label70[5].enabled());
-    EXPECT_EQ(f.Label70[5].backColor(), platform::syscolor::kButtonFace);
+    EXPECT_FALSE(f.live().Label70[5].enabled());
+    EXPECT_EQ(f.live().Label70[5].backColor(), platform::syscolor::kButtonFace);
     EXPECT_FALSE(f.Label65[0].enabled());
     EXPECT_FALSE(f.compare().Command9[0].enabled());
     for (const int i : {0, 74}) {

@@ -260,14 +260,14 @@ TEST_F(AlarmWatchdogWindow, SilentDeviceWhileConnecting) {
 // The click guards: a second of silence for the beep; the Borg label keeps its click colour.
 TEST_F(AlarmWatchdogWindow, ClickGuardsStopAfterASecond) {
     g_Borg_Label_Clicked = 15;
-    form->Label70[15].setBackColor(platform::syscolor::kButtonFace);
+    form->live().Label70[15].setBackColor(platform::syscolor::kButtonFace);
     form->live().Timer14->setEnabled(true);
     form->live().Timer27->setEnabled(true);
     clock->advance(999);
     EXPECT_TRUE(form->live().Timer14->enabled() && form->live().Timer27->enabled());
     clock->advance(1);
     EXPECT_FALSE(form->live().Timer14->enabled() || form->live().Timer27->enabled());
-    EXPECT_EQ(form->Label70[15].backColor(), platform::rgb(255, 224, 192));
+    EXPECT_EQ(form->live().Label70[15].backColor(), platform::rgb(255, 224, 192));
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ protected:
         form->Label50[9].setForeColor(live::kBorgChestColour);
         form->Label50[10].setCaption("00:01:20");
         for (int i = 12; i <= 23; ++i) {
-            form->Label70[i].setEnabled(true);
+            form->live().Label70[i].setEnabled(true);
         }
-        form->Label70[10].setEnabled(true);
+        form->live().Label70[10].setEnabled(true);
     }
     Form17& open() {
         Form17& w = Forms::Form17();
@@ -72,7 +72,7 @@ TEST_F(Form17Window, OneValueAnswersAndCloses) {
     Form17& w = open();
     ASSERT_TRUE(testsupport::click(w.SSPanel13[3]));
     EXPECT_EQ(g_Borg_Pick, 20);
-    EXPECT_FALSE(form->Label70[10].enabled());
+    EXPECT_FALSE(form->live().Label70[10].enabled());
     EXPECT_FALSE(Forms::Form17_Loaded());
 }
 
@@ -86,8 +86,8 @@ TEST_F(Form17Window, ChestThenLegsInOneOpening) {
     EXPECT_EQ(g_Borg_Pick, 21);
     ASSERT_TRUE(Forms::Form17_Loaded());
     EXPECT_TRUE(form->live().Timer50->enabled());
-    form->Label70[21].setBackColor(platform::rgb(255, 224, 192));
-    form->Label70[19].setForeColor(live::kBorgLegsColour);
+    form->live().Label70[21].setBackColor(platform::rgb(255, 224, 192));
+    form->live().Label70[19].setForeColor(live::kBorgLegsColour);
     clock->advance(200);
     EXPECT_FALSE(form->live().Timer50->enabled());
     ASSERT_TRUE(Forms::Form17_Loaded());
@@ -148,7 +148,7 @@ TEST_F(Form17Window, UnansweredPromptTakesZeroInEveryBlinkPhase) {
         form->Label50[9].setForeColor(c.colour);
         form->Label50[10].setCaption("00:03:29");
         for (int i = 12; i <= 23; ++i) {
-            form->Label70[i].setEnabled(true);
+            form->live().Label70[i].setEnabled(true);
         }
         form->live().Timer12->setInterval(60000);
         form->live().Timer12->setEnabled(true);
@@ -160,7 +160,7 @@ TEST_F(Form17Window, UnansweredPromptTakesZeroInEveryBlinkPhase) {
         EXPECT_EQ(g_Borg_Pick, 23);
         EXPECT_EQ(form->Label50[9].caption(), c.after);
         EXPECT_FALSE(form->live().Timer12->enabled());
-        EXPECT_FALSE(form->Label70[23].enabled());
+        EXPECT_FALSE(form->live().Label70[23].enabled());
         EXPECT_FALSE(Forms::Form17_Loaded());
     }
 }
@@ -215,7 +215,7 @@ TEST_F(Form17Opening, UnansweredLegPromptRecordsZero) {
     form.Label50[9].setCaption(" ");
     form.Label50[10].setCaption("00:05:30");
     for (int i = 10; i <= 23; ++i) {
-        form.Label70[i].setEnabled(true);
+        form.live().Label70[i].setEnabled(true);
     }
     form.live().Timer12->setInterval(60000);
     form.live().Timer12->setEnabled(true);
@@ -227,7 +227,7 @@ TEST_F(Form17Opening, UnansweredLegPromptRecordsZero) {
         }
     });
     seconds.start(5);
-    ASSERT_TRUE(testsupport::click(form.Label70[10]));
+    ASSERT_TRUE(testsupport::click(form.live().Label70[10]));
     EXPECT_FALSE(Forms::Form17_Loaded());
     EXPECT_EQ(form.testData().Text14[27].text(), "0");
     EXPECT_EQ(form.testData().Text10[27].text(), "3");

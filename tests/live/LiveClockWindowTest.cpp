@@ -217,15 +217,15 @@ TEST_F(LiveClockWindow, MinuteStepsOpenTheFlaggedBorgPrompts) {
     ticks(1);
     EXPECT_EQ(g_Borg_Input_Pos, 1);
     EXPECT_TRUE(form->live().Timer12->enabled());
-    EXPECT_TRUE(form->Label70[23].enabled());
+    EXPECT_TRUE(form->live().Label70[23].enabled());
     EXPECT_TRUE(form->testData().Frame49[1].enabled());
-    EXPECT_EQ(form->Label70[23].foreColor(), platform::rgb(128, 0, 0));
+    EXPECT_EQ(form->live().Label70[23].foreColor(), platform::rgb(128, 0, 0));
 
     // Still open at second 30 of the measurement time: answered "0" by itself, and closed.
     form->Label50[10].setCaption("00:01:30");
     ticks(1);
     EXPECT_FALSE(form->live().Timer12->enabled());
-    EXPECT_FALSE(form->Label70[23].enabled());
+    EXPECT_FALSE(form->live().Label70[23].enabled());
     EXPECT_EQ(form->testData().Text10[1].text(), "0");
     EXPECT_EQ(form->live().Borg_Auto_Entry, 0);
     form->Label50[10].setCaption("00:01:40");
@@ -258,7 +258,7 @@ TEST_F(LiveClockWindow, EarlyWalkStopJumpsToTheRecovery) {
     g_Walk_Stop_Mode = 1;
     g_Walk_Prompt_Text_Mode = 1;
     g_Window_Samples = 720;
-    form->Label70[23].setEnabled(true);
+    form->live().Label70[23].setEnabled(true);
     ticks(1);
     EXPECT_EQ(g_Walk_Stop_Skip, 339);
     EXPECT_EQ(g_Borg_Input_Pos, 30);

@@ -170,7 +170,7 @@ TEST_F(LiveSampleStep, NoSpo2KeepsThePulseAndShowsTheProbeCheck) {
     EXPECT_EQ(form->Label50[1].caption(), "［ プローブ確認　］");
     EXPECT_EQ(form->Label50[1].foreColor(), kStepRed);
     for (int i = 0; i <= 3; ++i) {
-        EXPECT_EQ(form->SSPanel5[i].backColor(), platform::syscolor::kButtonFace) << i;
+        EXPECT_EQ(form->live().SSPanel5[i].backColor(), platform::syscolor::kButtonFace) << i;
     }
     EXPECT_TRUE(form->live().Timer8->enabled());
     EXPECT_EQ(form->live().Timer8->interval(), 2000);
@@ -220,8 +220,8 @@ TEST_F(LiveSampleStep, ALimitAlarmBlinksTheValueWithTheAlarmLine) {
     receive("095", "130");
     EXPECT_EQ(g_Pulse_Alarm, 4);
     EXPECT_EQ(form->Label50[1].caption(), "［    PR 高値    ］");
-    EXPECT_EQ(form->SSPanel5[2].backColor(), kPassed);
-    EXPECT_EQ(form->SSPanel5[3].backColor(), kWithin);
+    EXPECT_EQ(form->live().SSPanel5[2].backColor(), kPassed);
+    EXPECT_EQ(form->live().SSPanel5[3].backColor(), kWithin);
     EXPECT_EQ(form->live().Label41[0].foreColor(), kStepRed);
     EXPECT_EQ(form->live().Label34[0].foreColor(), kSpo2Normal);
     EXPECT_TRUE(form->live().Timer8->enabled());
@@ -238,7 +238,7 @@ TEST_F(LiveSampleStep, ALimitAlarmBlinksTheValueWithTheAlarmLine) {
     receive("095", "075");
     EXPECT_EQ(form->Label50[1].caption(), "");
     EXPECT_EQ(form->live().Label41[0].foreColor(), kPulseNormal);
-    EXPECT_EQ(form->SSPanel5[2].backColor(), kWithin);
+    EXPECT_EQ(form->live().SSPanel5[2].backColor(), kWithin);
     EXPECT_FALSE(form->live().Timer8->enabled());
     EXPECT_EQ(g_Alarm_Delay_Count, 0);
     EXPECT_TRUE(form->live().Timer7->enabled());
@@ -257,8 +257,8 @@ TEST_F(LiveSampleStep, TheFirstValuesAfterNoValueBlinkFromTheRedReadOut) {
     EXPECT_EQ(form->live().Label34[0].foreColor(), kStepRed);
     EXPECT_EQ(form->live().Label41[0].foreColor(), kStepRed);
     EXPECT_EQ(form->Label50[1].caption(), "［ SpO2 低,PR 低 ］");
-    EXPECT_EQ(form->SSPanel5[1].backColor(), kPassed);
-    EXPECT_EQ(form->SSPanel5[3].backColor(), kPassed);
+    EXPECT_EQ(form->live().SSPanel5[1].backColor(), kPassed);
+    EXPECT_EQ(form->live().SSPanel5[3].backColor(), kPassed);
 
     g_Alarm1_Off = 1;
     g_Alarm_Delay_Count = 3;

@@ -11,6 +11,7 @@
 #include "common/GraphCreateGlobals.h"
 #include "common/MainWindowGlobals.h"
 #include "common/ProtocolGlobals.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
@@ -304,10 +305,10 @@ TEST_F(BorgFields, CloseAndHoverLooks) {
 
     // Over the window itself the hovered button turns white only while the live Borg labels
     // are coloured.
-    form->Label70[23].setBackColor(platform::syscolor::kButtonFace);
+    form->live().Label70[23].setBackColor(platform::syscolor::kButtonFace);
     ASSERT_TRUE(hoverAt(form->testData().Frame49[0], supportWindowGap()));
     EXPECT_EQ(form->testData().SSPanel19[7].backColor(), 12640511u);
-    form->Label70[23].setBackColor(0xC0E0FF);
+    form->live().Label70[23].setBackColor(0xC0E0FF);
     ASSERT_TRUE(hover(form->Label22[4]));
     EXPECT_EQ(form->Label22[4].backColor(), 0xE0E0E0u);
     ASSERT_TRUE(hoverAt(form->testData().Frame49[0], supportWindowGap()));

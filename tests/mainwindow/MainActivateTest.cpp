@@ -16,6 +16,7 @@
 #include "device/Form12.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
@@ -160,28 +161,28 @@ TEST(MainActivate, BorgScaleRowFollowsTheScaleMaximum) {
     const int width = f.testData().Frame49[1].widthTwips();
     activate(f);
     // Positions and widths are whole pixels of 15 twips.
-    EXPECT_NEAR(f.Label70[23].leftTwips(), 100, 15);
-    EXPECT_NEAR(f.Label70[22].leftTwips(), 100 + 1.12 * 0.95 * qRound(width / 14.0), 15);
-    EXPECT_NEAR(f.Label70[10].widthTwips(), 0.95 * qRound(width / 14.0), 15);
+    EXPECT_NEAR(f.live().Label70[23].leftTwips(), 100, 15);
+    EXPECT_NEAR(f.live().Label70[22].leftTwips(), 100 + 1.12 * 0.95 * qRound(width / 14.0), 15);
+    EXPECT_NEAR(f.live().Label70[10].widthTwips(), 0.95 * qRound(width / 14.0), 15);
     for (int i = 0; i <= 9; ++i) {
-        EXPECT_FALSE(f.Label70[i].visible()) << i;
+        EXPECT_FALSE(f.live().Label70[i].visible()) << i;
     }
 
     g_Borg_Scale_Max = 1;
     activate(f);
     for (int i = 0; i <= 9; ++i) {
-        EXPECT_TRUE(f.Label70[i].visible()) << i;
+        EXPECT_TRUE(f.live().Label70[i].visible()) << i;
     }
-    EXPECT_GT(f.Label70[0].leftTwips(), f.Label70[12].leftTwips());
-    EXPECT_GT(f.Label70[10].leftTwips(), f.Label70[9].leftTwips());
-    EXPECT_NEAR(f.Label70[23].leftTwips(), 200, 15);
+    EXPECT_GT(f.live().Label70[0].leftTwips(), f.live().Label70[12].leftTwips());
+    EXPECT_GT(f.live().Label70[10].leftTwips(), f.live().Label70[9].leftTwips());
+    EXPECT_NEAR(f.live().Label70[23].leftTwips(), 200, 15);
 
     // Any other setting leaves the row as it stands.
-    const int star = f.Label70[10].leftTwips();
+    const int star = f.live().Label70[10].leftTwips();
     g_Borg_Scale_Max = 2;
     f.testData().Frame49[1].setWidthTwips(5000);
     activate(f);
-    EXPECT_EQ(f.Label70[10].leftTwips(), star);
+    EXPECT_EQ(f.live().Label70[10].leftTwips(), star);
 }
 
 TEST(MainActivate, StandardScreenSetsTheChartFontAndBorgChartsShowWithTheirCaption) {

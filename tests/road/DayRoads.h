@@ -212,7 +212,7 @@ struct Walk {
 
 // The value label of the live panel's Borg row that reads `caption`.
 inline platform::Label* borgValue(const QString& caption) {
-    for (const auto& [index, label] : Forms::Form2().Label70) {
+    for (const auto& [index, label] : Forms::Form2().live().Label70) {
         if (index != 10 && index != 11 && label->caption().trimmed() == caption) {
             return label;
         }

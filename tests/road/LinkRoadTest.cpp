@@ -193,7 +193,7 @@ bool walking() {
 }
 
 platform::Label* borgValue(const QString& caption) {
-    for (const auto& [index, label] : Forms::Form2().Label70) {
+    for (const auto& [index, label] : Forms::Form2().live().Label70) {
         if (index != 10 && index != 11 && label->caption().trimmed() == caption) {
             return label;
         }

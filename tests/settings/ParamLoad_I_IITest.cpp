@@ -20,6 +20,7 @@
 #include "device/Form20.h"
 #include "graphs/EvaluationPages.h"
 #include "live/Form7.h"
+#include "live/LivePanel.h"
 #include "live/form5.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
@@ -253,7 +254,7 @@ TEST_F(ParamLoadI_II, EveryFieldReachesItsVariablesAndControls) {
     const char* levels[4] = {"OFF", "88", "150", "45"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(f10.Label4[i + 1].caption(), QString::fromUtf8(levels[i])) << i;
-        EXPECT_EQ(f2.SSPanel5[i].caption(), QString::fromUtf8(levels[i])) << i;
+        EXPECT_EQ(f2.live().SSPanel5[i].caption(), QString::fromUtf8(levels[i])) << i;
     }
     EXPECT_EQ(g_Show_Spo2_Upper_Line, 1);
     EXPECT_EQ(g_Show_Spo2_Lower_Line, 0);
@@ -508,7 +509,7 @@ TEST_F(ParamLoadI_II, MissingFileGivesTheDefaults) {
     const char* const lowestLines[] = {"80", "50", "80", "30"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(f10.Label4[i + 1].caption(), QString::fromLatin1(lowestLines[i]));
-        EXPECT_EQ(f2.SSPanel5[i].caption(), QString::fromLatin1(lowestLines[i]));
+        EXPECT_EQ(f2.live().SSPanel5[i].caption(), QString::fromLatin1(lowestLines[i]));
     }
     for (int box : {7, 8, 9, 10}) {
         EXPECT_EQ(f10.Check5[box].value(), 0) << box;

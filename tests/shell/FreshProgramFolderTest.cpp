@@ -98,8 +98,8 @@ TEST_F(FreshProgramFolder, StartsWithWorkingParametersAndTheSimulatedOximeterRow
     EXPECT_EQ(params.Combo23->text(), "6");
     EXPECT_EQ(params.Combo24->text(), "3");
     Form2& main = Forms::Form2();
-    EXPECT_EQ(main.SSPanel5[0].caption().trimmed(), "OFF");
-    EXPECT_EQ(main.SSPanel5[1].caption().trimmed(), "90");
+    EXPECT_EQ(main.live().SSPanel5[0].caption().trimmed(), "OFF");
+    EXPECT_EQ(main.live().SSPanel5[1].caption().trimmed(), "90");
     EXPECT_EQ(main.Label17[48].caption(), "[ 歩行開始後_任意 ]");
 
     // The registry: the catalogue offered in the maker and model lists, and the first row, on

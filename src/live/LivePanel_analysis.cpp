@@ -6,9 +6,9 @@
 #include "common/LiveGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "graphs/GraphPanel.h"
+#include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/LivePlot.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -17,9 +17,11 @@
 // The results of the phases reached so far, after every stored live sample. Every call walks
 // the live series from its first sample once; its results are those of bringing each phase up
 // to date sample by sample.
-void Form2::Blu_6mw_Analysis() {
+namespace live {
+
+void LivePanel::Blu_6mw_Analysis() {
     using namespace analysis;
-    if (const platform::Label* status = graph().Label19.at(12);
+    if (const platform::Label* status = f.graph().Label19.at(12);
         status != nullptr &&
         status->caption().trimmed() == QStringLiteral("Bluetooth_データを確認中")) {
         return;
@@ -51,13 +53,13 @@ void Form2::Blu_6mw_Analysis() {
     in.borg = programBorgLayout();
     // The samples the live plot has gone past keep their values: it repairs a sample only when
     // it reaches it.
-    const live::PlotProgress& plotted = live().livePlot().progress;
+    const live::PlotProgress& plotted = livePlot().progress;
     if (plotted.valid && plotted.settings.firstSample <= in.first) {
         in.settled = static_cast<qint32>(plotted.checkSample + 1);
     }
-    in.scan = &live().livePhases();
+    in.scan = &livePhases();
 
-    const EngineResult r = analyseOverBorgBoxes(in, testData().Text10, testData().Text14);
+    const EngineResult r = analyseOverBorgBoxes(in, f.testData().Text10, f.testData().Text14);
 
     g_Base_Spo2 = r.base.spo2;
     g_Base_Pulse = r.base.pulse;
@@ -67,13 +69,15 @@ void Form2::Blu_6mw_Analysis() {
     }
 
     PublishInput out = publishInput(in, r, g_Pre_Rest_Minutes, g_Post_Rest_Minutes);
-    readMainWindowFields(out);
+    f.readMainWindowFields(out);
     out.baseSpo2 = g_Base_Spo2;
     out.basePulse = g_Base_Pulse;
     out.chestShown = g_Borg_Chest_Mode == 0 || g_Borg_Chest_Mode == 2;
     out.legsShown = g_Borg_Legs_Mode == 0 || g_Borg_Legs_Mode == 2;
     takeSavedRecoveryEdits(out);
-    applyLabelWrites(publishResults(out).writes, [](int, qint64) {});
+    f.applyLabelWrites(publishResults(out).writes, [](int, qint64) {});
     g_Recovery_Index_Offset = 0;
-    setMousePointer(DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
+
+}  // namespace live

@@ -1,0 +1,195 @@
+#include "mainwindow/Form2LiveFrame.h"
+
+#include "mainwindow/Form2.h"
+
+namespace mainwindow {
+
+Form2LiveFrame::Form2LiveFrame(Form2& form) : f(form) {}
+
+platform::Form& Form2LiveFrame::window() {
+    return f;
+}
+
+platform::SSTab* Form2LiveFrame::SSTab1() {
+    return f.SSTab1;
+}
+
+platform::SSTab* Form2LiveFrame::SSTab3() {
+    return f.SSTab3;
+}
+
+ComparePanel& Form2LiveFrame::compare() {
+    return f.compare();
+}
+
+graphs::GraphPanel& Form2LiveFrame::graph() {
+    return f.graph();
+}
+
+HistoryPage& Form2LiveFrame::history() {
+    return f.history();
+}
+
+device::LiveReception& Form2LiveFrame::reception() {
+    return f.reception();
+}
+
+TestDataPage& Form2LiveFrame::testData() {
+    return f.testData();
+}
+
+platform::Frame* Form2LiveFrame::Frame4() {
+    return f.Frame4;
+}
+
+platform::Frame* Form2LiveFrame::Frame15() {
+    return f.Frame15;
+}
+
+platform::Frame* Form2LiveFrame::Frame27() {
+    return f.Frame27;
+}
+
+platform::Label* Form2LiveFrame::Label1() {
+    return f.Label1;
+}
+
+platform::Label* Form2LiveFrame::Label2() {
+    return f.Label2;
+}
+
+platform::Label* Form2LiveFrame::Label9() {
+    return f.Label9;
+}
+
+platform::Label* Form2LiveFrame::Label10() {
+    return f.Label10;
+}
+
+platform::SSCommand* Form2LiveFrame::SSCommand11() {
+    return f.SSCommand11;
+}
+
+platform::SSFrame* Form2LiveFrame::SSFrame1() {
+    return f.SSFrame1;
+}
+
+platform::SSFrame* Form2LiveFrame::SSFrame4() {
+    return f.SSFrame4;
+}
+
+platform::TextBox* Form2LiveFrame::Text4() {
+    return f.Text4;
+}
+
+platform::VSDraw* Form2LiveFrame::VSDraw1() {
+    return f.VSDraw1;
+}
+
+platform::VSDraw* Form2LiveFrame::VSDraw2() {
+    return f.VSDraw2;
+}
+
+platform::VSDraw* Form2LiveFrame::VSDraw3() {
+    return f.VSDraw3;
+}
+
+platform::ControlArray<platform::Frame>& Form2LiveFrame::Frame1() {
+    return f.Frame1;
+}
+
+platform::ControlArray<platform::Frame>& Form2LiveFrame::Frame9() {
+    return f.Frame9;
+}
+
+platform::ControlArray<platform::Frame>& Form2LiveFrame::Frame23() {
+    return f.Frame23;
+}
+
+platform::ControlArray<platform::Label>& Form2LiveFrame::Label11() {
+    return f.Label11;
+}
+
+platform::ControlArray<platform::Label>& Form2LiveFrame::Label15() {
+    return f.Label15;
+}
+
+platform::ControlArray<platform::Label>& Form2LiveFrame::Label17() {
+    return f.Label17;
+}
+
+platform::ControlArray<platform::Label>& Form2LiveFrame::Label22() {
+    return f.Label22;
+}
+
+platform::ControlArray<platform::Label>& Form2LiveFrame::Label23() {
+    return f.Label23;
+}
+
+platform::ControlArray<platform::Label>& Form2LiveFrame::Label42() {
+    return f.Label42;
+}
+
+platform::ControlArray<platform::Label>& Form2LiveFrame::Label46() {
+    return f.Label46;
+}
+
+platform::ControlArray<platform::Label>& Form2LiveFrame::Label50() {
+    return f.Label50;
+}
+
+platform::ControlArray<platform::Label>& Form2LiveFrame::Label65() {
+    return f.Label65;
+}
+
+platform::ControlArray<platform::OptionButton>& Form2LiveFrame::Option1() {
+    return f.Option1;
+}
+
+platform::ControlArray<platform::SSCommand>& Form2LiveFrame::SSCommand6() {
+    return f.SSCommand6;
+}
+
+platform::ControlArray<platform::SSPanel>& Form2LiveFrame::SSPanel2() {
+    return f.SSPanel2;
+}
+
+platform::ControlArray<platform::SSPanel>& Form2LiveFrame::SSPanel6() {
+    return f.SSPanel6;
+}
+
+platform::ControlArray<platform::VSDraw>& Form2LiveFrame::VSDraw7() {
+    return f.VSDraw7;
+}
+
+void Form2LiveFrame::SSPanel2_Click(int Index) {
+    f.SSPanel2_Click(Index);
+}
+
+void Form2LiveFrame::SSCommand6_Click(int Index) {
+    f.SSCommand6_Click(Index);
+}
+
+void Form2LiveFrame::SSCommand11_Click() {
+    f.SSCommand11_Click();
+}
+
+void Form2LiveFrame::Pages_Reset() {
+    f.Pages_Reset();
+}
+
+void Form2LiveFrame::readMainWindowFields(analysis::PublishInput& in) {
+    f.readMainWindowFields(in);
+}
+
+void Form2LiveFrame::applyLabelWrites(
+    const std::vector<analysis::LabelWrite>& writes,
+    const std::function<void(int quantity, qint64 index)>& recompute) {
+    f.applyLabelWrites(writes, recompute);
+}
+
+void Form2LiveFrame::moveInto(QWidget& control, QWidget* container) {
+    Form2::moveInto(control, container);
+}
+
+}  // namespace mainwindow
