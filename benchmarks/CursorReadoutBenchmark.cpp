@@ -29,7 +29,7 @@ Form2& readoutForm(int samples) {
         g_Plot_Time[i] = platform::dora::Num2Time(36000 + i);
     }
     form.graph().Label19[12].setCaption(QString());
-    form.SSCommand11->setCaption(QStringLiteral("作 成"));
+    form.graph().SSCommand11->setCaption(QStringLiteral("作 成"));
     return form;
 }
 

@@ -12,6 +12,19 @@ void graphs::GraphPanel::makeSampleList() {
     List2 = new platform::ListBox(f.SSTab1->page(1));
 }
 
+void graphs::GraphPanel::makeSaveButton() {
+    Command6 = new platform::CommandButton(f.SSTab1->page(1));
+}
+
+void graphs::GraphPanel::makeGraphCreateControls() {
+    SSCommand11 = new platform::SSCommand(f.SSTab1->page(1));
+    Option1 = platform::makeControls<platform::OptionButton>(f.SSTab1->page(1), 0, 3);
+    Label1 = new platform::Label(f.SSTab1->page(1));
+    Label2 = new platform::Label(f.SSTab1->page(1));
+    Label9 = new platform::Label(f.SSTab1->page(1));
+    Label10 = new platform::Label(f.SSTab1->page(1));
+}
+
 void graphs::GraphPanel::makeCursorStepControls() {
     Command12 = platform::makeControls<platform::CommandButton>(f.SSTab1->page(1), 0, 2);
 }

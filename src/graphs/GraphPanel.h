@@ -36,6 +36,17 @@ public:
     // The cursor step buttons, the cursor read-out's captions, pop-up and focus box, and the
     // panel that holds the graphs; each made where the frame's sequence reaches it.
     void makeCursorStepControls();
+    // The graph page's save button "保 存", whose press saves the shown test on the frame; the
+    // creation button and source options below, and the axis captions beside the graphs (SpO2
+    // top Label2 and bottom Label1, pulse rate top Label9 and bottom Label10), made with the
+    // test-data sheet's buttons.
+    platform::CommandButton* Command6 = nullptr;
+    platform::Label* Label1 = nullptr;
+    platform::Label* Label2 = nullptr;
+    platform::Label* Label9 = nullptr;
+    platform::Label* Label10 = nullptr;
+    void makeSaveButton();
+    void makeGraphCreateControls();
     void makeCursorReadoutControls();
     void makeGraphPanelControls();
     void connectScaleButtons();
@@ -112,6 +123,8 @@ public:
     // then skips the RT-capture question). The creation button, whose caption carries the
     // state; the four source options of the walk start, and a press on either trend graph.
     int Remake_Confirmed = 0;
+    platform::SSCommand* SSCommand11 = nullptr;
+    platform::ControlArray<platform::OptionButton> Option1;
     void SSCommand11_Click();
     void Option1_Click(int Index);
     void Graph_Mouse_Down(double x);

@@ -60,8 +60,8 @@ void graphs::GraphPanel::axisSpinPress(int Index, bool up) {
         return;
     }
     const bool spo2 = Index <= 1;
-    platform::Label* top = spo2 ? f.Label2 : f.Label9;
-    platform::Label* bottom = spo2 ? f.Label1 : f.Label10;
+    platform::Label* top = spo2 ? Label2 : Label9;
+    platform::Label* bottom = spo2 ? Label1 : Label10;
     const graphs::AxisSpinStep step = graphs::axisSpinStep(
         graphs::AxisSpinner(Index), up, mainwindow::wholeNumber16(top->caption()).value_or(0),
         mainwindow::wholeNumber16(bottom->caption()).value_or(0));
@@ -83,7 +83,7 @@ void graphs::GraphPanel::axisSpinPress(int Index, bool up) {
     Module1::Trend_Graph_Draw();
     if (g_Full_Span_View == 1) {
         All_Spn_6mw_Show();
-    } else if (store::trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成")) {
+    } else if (store::trimBlanks(SSCommand11->caption()) == QStringLiteral("作 成")) {
         f.VSDraw1->setBackColor(platform::colour::kWhite);
         f.VSDraw2->setBackColor(platform::colour::kWhite);
         Module1::Borg_Graph_Draw();

@@ -43,7 +43,7 @@ void graphs::GraphPanel::Borg_Graph_Draw() {
         g_Band_Rest_End = g_Window_Samples - g_Tail_Shortfall;
         borgGraphPhaseLine(f, g_Band_Walk_End);
     }
-    f.SSCommand11->setCaption(QStringLiteral("作 成"));
+    SSCommand11->setCaption(QStringLiteral("作 成"));
     if (g_Auto_Scale == 1) {
         f.SSCommand6[0].setCaption(QStringLiteral("自動 スケール"));
     }

@@ -124,8 +124,8 @@ void graphClickWalkData(Form2& f2) {
 // A click on a trend graph, by the armed mode: the walk stop first, then the walk-start pick,
 // then a rest-range point.
 void graphs::GraphPanel::MUS_Down_GF_sakusei() {
-    const bool pickArmed = f.SSCommand11->foreColor() == kGraphClickArmed;
-    if (pickArmed && f.Option1[1].value()) {
+    const bool pickArmed = SSCommand11->foreColor() == kGraphClickArmed;
+    if (pickArmed && Option1[1].value()) {
         return;
     }
     f.Label50[46].setCaption(QString());
@@ -204,7 +204,7 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
             shell::skipOnFailure([this] { f.SSCommand6_Click(0); });
             shell::skipOnFailure([this] { f.SSCommand6_Click(0); });
         }
-        f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+        SSCommand11->setForeColor(platform::syscolor::kButtonText);
         f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }

@@ -78,7 +78,7 @@ bool createHasRtData() {
 }
 
 void createSourcesEnabled(Form2& f2, bool enabled) {
-    for (const auto& [index, option] : f2.Option1) {
+    for (const auto& [index, option] : f2.graph().Option1) {
         option->setEnabled(enabled);
     }
     f2.Label46[7].setEnabled(enabled);
@@ -92,7 +92,8 @@ void createGraphsBack(Form2& f2, std::uint32_t colour) {
 }  // namespace
 
 void graphs::GraphPanel::wireGraphCreate() {
-    f.Option1.connectEach(&platform::OptionButton::Click, [this](int i) { Option1_Click(i); });
+    connect(SSCommand11, &platform::SSCommand::Click, this, &graphs::GraphPanel::SSCommand11_Click);
+    Option1.connectEach(&platform::OptionButton::Click, [this](int i) { Option1_Click(i); });
     for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
         connect(graph, &platform::VSDraw::MouseDown, this,
                 [this](int, int, double x, double) { Graph_Mouse_Down(x); });
@@ -102,9 +103,9 @@ void graphs::GraphPanel::wireGraphCreate() {
 
 void graphs::GraphPanel::Option1_Click(int Index) {
     for (int i : {0, 3, 1}) {
-        f.Option1[i].setForeColor(platform::colour::kBlack);
+        Option1[i].setForeColor(platform::colour::kBlack);
     }
-    f.Option1[Index].setForeColor(0xC0);
+    Option1[Index].setForeColor(0xC0);
     g_Walk_Graph_Source = Index;
     g_RT_Capture_Source = Index == 3 ? 2 : 0;
 }
@@ -118,7 +119,7 @@ void graphs::GraphPanel::SSCommand11_Click() {
     g_Spo2_Recovery_Index = 0;
     g_Pulse_Recovery_Index = 0;
     f.Frame15->setVisible(false);
-    const QString caption = f.SSCommand11->caption().trimmed();
+    const QString caption = SSCommand11->caption().trimmed();
     if (caption == QStringLiteral("開 始")) {
         graphCreateBegin();
     } else if (caption == QStringLiteral("選 択")) {
@@ -138,7 +139,7 @@ void graphs::GraphPanel::graphCreateBegin() {
     if (source == 0 || source == 1) {
         Pick_By_Hand = 1;
         for (int i : {source == 0 ? 1 : 0, 2, 3}) {
-            f.Option1[i].setEnabled(false);
+            Option1[i].setEnabled(false);
         }
         f.Label46[7].setEnabled(false);
         f.Label50[46].setForeColor(platform::colour::kBlack);
@@ -161,7 +162,7 @@ void graphs::GraphPanel::graphCreateBegin() {
             return;
         }
         for (int i : {0, 1, 2}) {
-            f.Option1[i].setEnabled(false);
+            Option1[i].setEnabled(false);
         }
         f.Label46[7].setEnabled(false);
     }
@@ -176,13 +177,13 @@ void graphs::GraphPanel::graphCreateBegin() {
             return;
         }
     }
-    f.SSCommand11->setCaption(QStringLiteral("選 択"));
-    f.SSCommand11->setForeColor(kCreatePickColour);
-    if (!f.Option1[1].value()) {
+    SSCommand11->setCaption(QStringLiteral("選 択"));
+    SSCommand11->setForeColor(kCreatePickColour);
+    if (!Option1[1].value()) {
         createGraphsBack(f, kCreatePickTint);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{&f.SSPanel6[3], SSCommand7, SSCommand4,
-                                                      f.Command6, f.SSFrame2, f.SSFrame4}) {
+                                                      Command6, f.SSFrame2, f.SSFrame4}) {
         w->setEnabled(false);
     }
     if (source == 1) {
@@ -212,7 +213,7 @@ void graphs::GraphPanel::graphCreateCancel() {
         SSCommand7->setEnabled(true);
     }
     f.SSPanel6[3].setEnabled(true);
-    f.Command6->setEnabled(true);
+    Command6->setEnabled(true);
     createSourcesEnabled(f, true);
     List4->setVisible(false);
     List4->setHeightTwips(kCreateListHeightTwips);
@@ -220,11 +221,11 @@ void graphs::GraphPanel::graphCreateCancel() {
     f.VSDraw2->setEnabled(true);
     f.Label50[46].setVisible(false);
     Label19[1].setVisible(false);
-    f.SSCommand11->setCaption(QStringLiteral("開 始"));
-    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    SSCommand11->setCaption(QStringLiteral("開 始"));
+    SSCommand11->setForeColor(platform::syscolor::kButtonText);
     createGraphsBack(f, platform::colour::kWhite);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{f.SSCommand11, &f.SSPanel6[3], f.SSFrame2, f.SSFrame4}) {
+         std::initializer_list<QWidget*>{SSCommand11, &f.SSPanel6[3], f.SSFrame2, f.SSFrame4}) {
         w->setEnabled(true);
     }
 }
@@ -298,26 +299,26 @@ void graphs::GraphPanel::graphCreateRemake() {
         }
     }
     shell::skipOnFailure(Module1::Result_Labels_Clear);
-    f.SSCommand11->setCaption(QStringLiteral("開 始"));
+    SSCommand11->setCaption(QStringLiteral("開 始"));
     createGraphsBack(f, platform::colour::kWhite);
     f.SSPanel6[3].setEnabled(true);
     f.SSFrame2->setEnabled(true);
     f.SSFrame4->setEnabled(true);
     platform::DoEvents();
-    f.Label2->setCaption(QString::number(g_Scale_Spo2_Top));
-    f.Label9->setCaption(QString::number(g_Scale_Pulse_Top));
-    f.Label1->setCaption(QString::number(g_Scale_Spo2_Bottom));
-    f.Label10->setCaption(QString::number(g_Scale_Pulse_Bottom));
+    Label2->setCaption(QString::number(g_Scale_Spo2_Top));
+    Label9->setCaption(QString::number(g_Scale_Pulse_Top));
+    Label1->setCaption(QString::number(g_Scale_Spo2_Bottom));
+    Label10->setCaption(QString::number(g_Scale_Pulse_Bottom));
     g_Range_End_Sample = 0;
     g_Window_First = 0;
     g_Window_Samples = std::min(g_Sample_Count, kCreateMaxWindow);
     shell::skipOnFailure(Module1::MinMax_Header_Show);
     shell::skipOnFailure(Module1::Time_Axis_Labels);
     if (f.SSCommand6[0].caption().trimmed() == QStringLiteral("自動 スケール")) {
-        f.Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
-        f.Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
-        f.Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
-        f.Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
+        Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
+        Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
+        Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
+        Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
         shell::skipOnFailure([this] { Auto_Seigen(); });
     }
     g_No_Break_Draw = 1;

@@ -84,7 +84,7 @@ void graphs::GraphPanel::Cursor_Action() {
         Cursor_Action_Walk_Stop();
         return;
     }
-    if (f.SSCommand11->foreColor() == kActionArmed) {
+    if (SSCommand11->foreColor() == kActionArmed) {
         Cursor_Action_Reload();
         return;
     }
@@ -186,7 +186,7 @@ void graphs::GraphPanel::Cursor_Action_Reload() {
         f.VSDraw1->setAction(platform::Drawing::EndDrawing);
         f.VSDraw2->setAction(platform::Drawing::EndDrawing);
     }
-    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    SSCommand11->setForeColor(platform::syscolor::kButtonText);
     f.setMousePointer(platform::Form::DefaultPointer);
 }
 

@@ -106,7 +106,7 @@ void graphs::GraphPanel::Cursor_Readout(int graph, double x) {
         }
     }
 
-    const QString create = f.SSCommand11->caption();
+    const QString create = SSCommand11->caption();
     const graphs::CursorSetting setting =
         graphs::cursorSetting(step, status, create, f.Frame4->visible());
 

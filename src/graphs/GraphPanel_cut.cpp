@@ -73,7 +73,7 @@ void graphs::GraphPanel::Picked_Walk_Clock() {
 // RT-capture log; outside a pending pick only the closing steps run.
 void graphs::GraphPanel::WT_6mw_Graph() {
     f.Frame15->setVisible(false);
-    if (f.SSCommand11->foreColor() != kGraphCutPickColour) {
+    if (SSCommand11->foreColor() != kGraphCutPickColour) {
         Module1::Walk_Window_Close(0, MUS_Down_Cut_Flag == 1);
         return;
     }
@@ -161,7 +161,7 @@ void graphs::GraphPanel::WT_6mw_Graph() {
     shell::skipOnFailure([this] { f.Tab_Koumoku_On_Off(); });
     Module1::Trend_Graph_Draw();
     g_Range_State = 0;
-    f.Command6->setEnabled(true);
+    Command6->setEnabled(true);
     f.lockCutControls(false);
     g_Saved_Window_First = g_Window_First;
     g_Saved_Window_Samples = g_Window_Samples;

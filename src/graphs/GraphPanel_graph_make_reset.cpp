@@ -14,14 +14,14 @@ void Module1::Graph_Make_Reset() {
 }
 
 void graphs::GraphPanel::Graph_Make_Reset() {
-    f.SSCommand11->setCaption(QStringLiteral("開 始"));
-    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    SSCommand11->setCaption(QStringLiteral("開 始"));
+    SSCommand11->setForeColor(platform::syscolor::kButtonText);
     f.VSDraw1->setBackColor(platform::colour::kWhite);
     f.VSDraw2->setBackColor(platform::colour::kWhite);
-    f.SSCommand11->setEnabled(true);
+    SSCommand11->setEnabled(true);
     f.SSPanel6[3].setEnabled(true);
     for (const int source : {0, 1, 3}) {
-        f.Option1[source].setEnabled(true);
+        Option1[source].setEnabled(true);
     }
     f.SSFrame2->setEnabled(true);
     f.SSFrame4->setEnabled(true);

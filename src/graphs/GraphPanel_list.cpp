@@ -60,7 +60,7 @@ void graphs::GraphPanel::List4_DblClick() {
         Module1::Walk_Test_Analysis();
         shell::skipOnFailure([this] { Break_Data_Get(); });
     }
-    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    SSCommand11->setForeColor(platform::syscolor::kButtonText);
     List4->setVisible(false);
     List4->setHeightTwips(kListPickHeightTwips);
 }

@@ -104,10 +104,10 @@ void graphs::GraphPanel::WT_Make_Graph2() {
     g_Cmp_Plot_Pulse.assign(bound + 1, 0);
     pastTraceColours();
 
-    const int spo2Top = pastCaption16(*f.Label2);
-    const int spo2Bottom = pastCaption16(*f.Label1);
-    const int pulseTop = pastCaption16(*f.Label9);
-    const int pulseBottom = pastCaption16(*f.Label10);
+    const int spo2Top = pastCaption16(*Label2);
+    const int spo2Bottom = pastCaption16(*Label1);
+    const int pulseTop = pastCaption16(*Label9);
+    const int pulseBottom = pastCaption16(*Label10);
     skipOnFailure([&] {
         f.VSDraw1->setDrawMode(1);
         f.VSDraw1->setScaleHeight(spo2Top * 10 - spo2Bottom * 10);

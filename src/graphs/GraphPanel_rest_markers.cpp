@@ -21,8 +21,8 @@ constexpr std::uint32_t kMarkingHoverFace = 0xE0E0E0;
 using platform::colour::kWhite;
 using shell::skipOnFailure;
 
-bool markingGraphMade(const Form2& f) {
-    return store::trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成");
+bool markingGraphMade(const graphs::GraphPanel& g) {
+    return store::trimBlanks(g.SSCommand11->caption()) == QStringLiteral("作 成");
 }
 
 graphs::rest::Ranges markingRanges() {
@@ -79,7 +79,7 @@ void graphs::GraphPanel::Rest_Step_Buttons(std::optional<bool> back, std::option
 void graphs::GraphPanel::Rest_Ranges_Redraw() {
     Module1::Trend_Graph_Draw();
     Module1::Trend_Marker_Draw();
-    if (markingGraphMade(f)) {
+    if (markingGraphMade(*this)) {
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();
     }
@@ -112,9 +112,9 @@ void graphs::GraphPanel::Rest_Editor_Start() {
     SSCommand5[0].setVisible(true);
     SSCommand5[1].setVisible(true);
     SSCommand4->setCaption(QStringLiteral("設 定"));
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             &f.SSCommand6[0], f.Command6, f.SSCommand11, &f.SSPanel6[3], f.live().SSCommand2,
-             f.Frame27, SSCommand7, f.SSFrame4}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{&f.SSCommand6[0], Command6, SSCommand11, &f.SSPanel6[3],
+                                         f.live().SSCommand2, f.Frame27, SSCommand7, f.SSFrame4}) {
         control->setEnabled(false);
     }
     Marker_Graphs_Tint(kMarkingTint);
@@ -130,7 +130,7 @@ void graphs::GraphPanel::Rest_Editor_Finish() {
     SSCommand5[1].setVisible(false);
     SSCommand4->setCaption(QStringLiteral("作 成"));
     for (QWidget* control : std::initializer_list<QWidget*>{
-             &f.SSCommand6[0], f.Command6, f.SSCommand11, &f.SSPanel6[3], SSCommand7, f.SSFrame4}) {
+             &f.SSCommand6[0], Command6, SSCommand11, &f.SSPanel6[3], SSCommand7, f.SSFrame4}) {
         control->setEnabled(true);
     }
     Marker_Graphs_Tint(kWhite);
@@ -146,7 +146,7 @@ void graphs::GraphPanel::SSCommand9_Click() {
     SSCommand4->setCaption(QStringLiteral("設 定"));
     SSCommand4->setForeColor(platform::syscolor::kButtonText);
     for (QWidget* control :
-         std::initializer_list<QWidget*>{f.Command6, f.SSCommand11, SSCommand7, f.SSFrame2}) {
+         std::initializer_list<QWidget*>{Command6, SSCommand11, SSCommand7, f.SSFrame2}) {
         control->setEnabled(true);
     }
     Marker_Graphs_Tint(kWhite);
@@ -159,7 +159,7 @@ void graphs::GraphPanel::SSCommand9_Click() {
     g_Break_Start_Pos.fill(0);
     g_Break_End_Pos.fill(0);
     Module1::Trend_Graph_Draw();
-    if (markingGraphMade(f)) {
+    if (markingGraphMade(*this)) {
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();
     }

@@ -157,7 +157,7 @@ bool graphs::GraphPanel::Rest_Point_Second(int pos) {
     g_Range_State = 0;
     Module1::Trend_Graph_Draw();
     Module1::Trend_Marker_Draw();
-    if (store::trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成")) {
+    if (store::trimBlanks(SSCommand11->caption()) == QStringLiteral("作 成")) {
         Marker_Graphs_Tint(platform::colour::kWhite);
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();

@@ -37,8 +37,8 @@ void graphs::GraphPanel::connectScaleButtons() {
     f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
     // The walk-test graph's save stands at the foot of the graph column, clear of the captions
     // and the lists that open above it.
-    f.Command6->setGeometryTwips(11100, 8910, 3880, 420);
-    f.Command6->setCaption(QStringLiteral("保 存"));
+    Command6->setGeometryTwips(11100, 8910, 3880, 420);
+    Command6->setCaption(QStringLiteral("保 存"));
     // The sample rows line up in columns only in a font of one width.
     List2->setFontAll(QStringLiteral("ＭＳ ゴシック"), 10);
     connect(&f.SSCommand6[0], &platform::SSCommand::Click, this, [this] { f.SSCommand6_Click(0); });
@@ -51,15 +51,15 @@ void graphs::GraphPanel::connectScaleButtons() {
 void graphs::GraphPanel::Scale_Toggle() {
     const int shownSamples = g_Window_Samples;
     Auto_Graph();
-    buttonsKeepLimit(*f.Label2, g_Axis_Spo2_Top, g_Scale_Spo2_Top);
-    buttonsKeepLimit(*f.Label1, g_Axis_Spo2_Bottom, g_Scale_Spo2_Bottom);
-    buttonsKeepLimit(*f.Label9, g_Axis_Pulse_Top, g_Scale_Pulse_Top);
-    buttonsKeepLimit(*f.Label10, g_Axis_Pulse_Bottom, g_Scale_Pulse_Bottom);
+    buttonsKeepLimit(*Label2, g_Axis_Spo2_Top, g_Scale_Spo2_Top);
+    buttonsKeepLimit(*Label1, g_Axis_Spo2_Bottom, g_Scale_Spo2_Bottom);
+    buttonsKeepLimit(*Label9, g_Axis_Pulse_Top, g_Scale_Pulse_Top);
+    buttonsKeepLimit(*Label10, g_Axis_Pulse_Bottom, g_Scale_Pulse_Bottom);
     if (g_Full_Span_View == 1) {
         All_Spn_6mw_Show();
         return;
     }
-    if (store::trimBlanks(f.SSCommand11->caption()) != QStringLiteral("作 成")) {
+    if (store::trimBlanks(SSCommand11->caption()) != QStringLiteral("作 成")) {
         return;
     }
     f.VSDraw1->setBackColor(platform::colour::kWhite);

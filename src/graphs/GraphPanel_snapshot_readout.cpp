@@ -72,7 +72,7 @@ void graphs::GraphPanel::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /
         .own = {g_Plot_Time, g_Plot_Spo2, g_Plot_Pulse, g_Plot_Borg_Chest, g_Plot_Borg_Legs},
         .cmp = {g_Cmp_Plot_Time, g_Cmp_Plot_Spo2, g_Cmp_Plot_Pulse, g_Cmp_Plot_Borg_Chest,
                 g_Cmp_Plot_Borg_Legs},
-        .createCaption = f.SSCommand11->caption().trimmed(),
+        .createCaption = SSCommand11->caption().trimmed(),
         .walkMinutes = g_Walk_Minutes,
         .interval = g_Sample_Interval,
         .preRestSamples = g_Pre_Rest_Samples,

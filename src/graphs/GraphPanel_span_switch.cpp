@@ -31,11 +31,11 @@ const QString kSpanWholeCaption = QStringLiteral("全スパン グラフ");
 
 void spanButtonsEnabled(Form2& f, bool on) {
     for (platform::SSCommand* button :
-         {f.graph().SSCommand4, f.graph().SSCommand7, f.SSCommand11}) {
+         {f.graph().SSCommand4, f.graph().SSCommand7, f.graph().SSCommand11}) {
         button->setEnabled(on);
     }
     for (int i = 0; i <= 3; ++i) {
-        skipOnFailure([&] { f.Option1[i].setEnabled(on); });
+        skipOnFailure([&] { f.graph().Option1[i].setEnabled(on); });
     }
     skipOnFailure([&] { f.Label46[7].setEnabled(on); });
 }
@@ -94,10 +94,10 @@ void graphs::GraphPanel::Span_To_Whole() {
     skipOnFailure(Module1::MinMax_Header_Show);
     skipOnFailure(Module1::Time_Axis_Labels);
     if (store::trimBlanks(f.SSCommand6[0].caption()) == QStringLiteral("自動 スケール")) {
-        f.Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
-        f.Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
-        f.Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
-        f.Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
+        Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
+        Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
+        Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
+        Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
         skipOnFailure([this] { Auto_Seigen(); });
     }
     g_Window_First = 0;

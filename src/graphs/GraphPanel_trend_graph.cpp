@@ -150,8 +150,7 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
     const bool walkGraph = g_Walk_Graph_Made == 1;
     const bool borgShown = Label35[0].visible();
     const int borgTop = graphs::borgScaleTop(g_Borg_Scale_Max);
-    const FrameGraph spo2 =
-        frame::scaleGraph(*f.VSDraw1, graphs::kSpo2TrendAxis, *f.Label2, *f.Label1);
+    const FrameGraph spo2 = frame::scaleGraph(*f.VSDraw1, graphs::kSpo2TrendAxis, *Label2, *Label1);
     frame::phaseBands(spo2);
     if (walkGraph) {
         skipOnFailure(Module1::Trend_Marker_Draw);
@@ -170,7 +169,7 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
     f.VSDraw2->setPenColor(kGrey);
     f.VSDraw2->setDrawMode(1);
     const FrameGraph pulse =
-        frame::scaleGraph(*f.VSDraw2, graphs::kPulseTrendAxis, *f.Label9, *f.Label10);
+        frame::scaleGraph(*f.VSDraw2, graphs::kPulseTrendAxis, *Label9, *Label10);
     frame::phaseBands(pulse);
     if (walkGraph) {
         skipOnFailure(Module1::Trend_Marker_Draw);

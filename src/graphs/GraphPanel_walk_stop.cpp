@@ -43,9 +43,9 @@ void graphs::GraphPanel::Walk_Stop_Marking_Start() {
         SSCommand7->setForeColor(kWalkStopRed);
     });
     Marker_Graphs_Tint(kWalkStopTint);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             &f.SSCommand6[0], f.Command6, f.SSCommand11, &f.SSPanel6[3], f.live().SSCommand2,
-             f.Frame27, SSCommand4}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{&f.SSCommand6[0], Command6, SSCommand11, &f.SSPanel6[3],
+                                         f.live().SSCommand2, f.Frame27, SSCommand4}) {
         skipOnFailure([&] { control->setEnabled(false); });
     }
     skipOnFailure([&] { SSCommand5[2].setVisible(true); });
@@ -57,8 +57,8 @@ void graphs::GraphPanel::Walk_Stop_Marking_End() {
         SSCommand7->setForeColor(platform::syscolor::kButtonText);
     });
     Marker_Graphs_Tint(platform::colour::kWhite);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             &f.SSCommand6[0], f.Command6, f.SSCommand11, &f.SSPanel6[3], SSCommand4}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{&f.SSCommand6[0], Command6, SSCommand11,
+                                                            &f.SSPanel6[3], SSCommand4}) {
         skipOnFailure([&] { control->setEnabled(true); });
     }
     skipOnFailure([&] { SSCommand5[2].setVisible(false); });
@@ -84,8 +84,7 @@ void graphs::GraphPanel::Walk_Stop_Reset() {
     SSCommand7->setCaption(QStringLiteral("作 成"));
     SSCommand7->setForeColor(platform::syscolor::kButtonText);
     SSCommand5[2].setVisible(false);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{f.Command6, f.SSCommand11, SSCommand4}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{Command6, SSCommand11, SSCommand4}) {
         control->setEnabled(true);
     }
     Marker_Graphs_Tint(platform::colour::kWhite);

@@ -145,7 +145,8 @@ void LivePanel::Live_Auto_End_Run() {
     g_Alarm2_State = 1;
     f.graph().Label19[12].setVisible(false);
     f.Label42[1].setVisible(false);
-    if (trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成") && g_Past_Test_State == 0) {
+    if (trimBlanks(f.graph().SSCommand11->caption()) == QStringLiteral("作 成") &&
+        g_Past_Test_State == 0) {
         f.graph().SSCommand4->setEnabled(true);
     }
     f.Frame15->setVisible(false);

@@ -96,8 +96,9 @@ void LivePanel::Live_Graph_Plot() {
     settings.pulseLower = g_Pulse_Lower_Line;
     settings.buildMaps = g_Plot_X_Built == 0;
 
-    const live::AxisScales scales = live::axisScales(f.Label2->caption(), f.Label1->caption(),
-                                                     f.Label9->caption(), f.Label10->caption());
+    const live::AxisScales scales =
+        live::axisScales(f.graph().Label2->caption(), f.graph().Label1->caption(),
+                         f.graph().Label9->caption(), f.graph().Label10->caption());
     live::TraceLook look;
     look.spo2Colour = live::paletteColour(g_Graph_Color_02);
     look.pulseColour = live::paletteColour(g_Graph_Color_03);

@@ -144,8 +144,9 @@ void LivePanel::Live_Graph_Frame() {
     const double W = g_Window_Samples;
     const double walkEnd =
         g_Pre_Rest_Step * 60 * g_Pre_Rest_Steps + g_Walk_Step * 60 * g_Walk_Steps;
-    const live::AxisScales scales = live::axisScales(f.Label2->caption(), f.Label1->caption(),
-                                                     f.Label9->caption(), f.Label10->caption());
+    const live::AxisScales scales =
+        live::axisScales(f.graph().Label2->caption(), f.graph().Label1->caption(),
+                         f.graph().Label9->caption(), f.graph().Label10->caption());
     const bool borgColumns = f.graph().Label35.at(0) != nullptr && f.graph().Label35[0].visible();
 
     f.VSDraw3->beginKeepingRun();
@@ -165,7 +166,7 @@ void LivePanel::Live_Graph_Frame() {
     if (scales.spo2Height) {
         spo2Grid = live::gridLines(*scales.spo2Height, 20, 1);
         gridWithTicks(*f.VSDraw1, spo2Grid);
-        axisStrip(f.VSDraw7[0], *f.Label2, spo2Grid, kSpo2StripReserve,
+        axisStrip(f.VSDraw7[0], *f.graph().Label2, spo2Grid, kSpo2StripReserve,
                   static_cast<int>(*scales.spo2Top), 2);
     }
     if (borgColumns) {
@@ -193,7 +194,7 @@ void LivePanel::Live_Graph_Frame() {
     if (scales.pulseHeight) {
         const std::vector<int> pulseGrid = live::gridLines(*scales.pulseHeight, 10, 5);
         gridWithTicks(*f.VSDraw2, pulseGrid);
-        axisStrip(f.VSDraw7[1], *f.Label9, pulseGrid, kPulseStripReserve,
+        axisStrip(f.VSDraw7[1], *f.graph().Label9, pulseGrid, kPulseStripReserve,
                   static_cast<int>(*scales.pulseTop), 10);
     }
     if (borgColumns) {

@@ -324,7 +324,7 @@ void LivePanel::Live_Start_Panels() {
     f.reception().PDQComm2->setRThreshold(g_Rx_Threshold);
     f.SSPanel2[1].setEnabled(false);
     f.SSPanel2[4].setEnabled(false);
-    f.SSCommand11->setCaption(QStringLiteral("開 始"));
+    f.graph().SSCommand11->setCaption(QStringLiteral("開 始"));
     f.VSDraw1->setBackColor(kWhite);
     f.VSDraw2->setBackColor(kWhite);
     g_Borg_Input_Pos = 0;
@@ -363,11 +363,11 @@ void LivePanel::Live_Start_Screen() {
     g_Live_Ended = 0;
     g_Test_Samples = device::plannedSamples(g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes,
                                             g_Sample_Interval);
-    f.SSCommand11->setEnabled(false);
+    f.graph().SSCommand11->setEnabled(false);
     f.graph().SSCommand4->setEnabled(false);
     f.graph().SSCommand7->setEnabled(false);
     for (int i = 0; i <= 3; ++i) {
-        f.Option1[i].setEnabled(false);
+        f.graph().Option1[i].setEnabled(false);
     }
     f.Label46[7].setEnabled(false);
     f.graph().Label19[12].setVisible(false);
@@ -500,7 +500,7 @@ void LivePanel::Live_Failure(int number) {
     closeIfOpen(*f.reception().PDQComm2);
     SSCommand2->setCaption(QStringLiteral("開 始"));
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
-    if (trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成")) {
+    if (trimBlanks(f.graph().SSCommand11->caption()) == QStringLiteral("作 成")) {
         f.VSDraw1->setBackColor(kWhite);
         f.VSDraw2->setBackColor(kWhite);
         if (g_Past_Test_State == 0) {

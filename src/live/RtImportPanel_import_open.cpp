@@ -80,7 +80,7 @@ void RtImportPanel::Row_Open_Import() {
         if (rtCapture) {
             const bool logged = !trimBlanks(g_Walk_Start_Time_Text).isEmpty() || g_RT_Stop_Sec != 0;
             const int source = logged ? 3 : 0;
-            f.Option1[source].setValue(true);
+            f.graph().Option1[source].setValue(true);
             f.graph().Option1_Click(source);
             skipOnFailure([this] { RT_CAP_DSP(); });
         }

@@ -1,3 +1,4 @@
+#include "graphs/GraphPanel.h"
 #include "live/RtMergeWindow.h"
 
 #include "common/ProtocolGlobals.h"
@@ -16,7 +17,7 @@ rtmerge::Recording shownRecording() {
 }
 
 void resetCreation(Form2& f) {
-    f.SSCommand11_Click();
+    f.graph().SSCommand11_Click();
 }
 
 }  // namespace live::rtmergewin

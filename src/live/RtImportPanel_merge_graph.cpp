@@ -35,7 +35,7 @@ bool graphMake(Form2& f) {
         return false;
     }
     Module1::Walk_Test_Analysis();
-    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    f.graph().SSCommand11->setForeColor(platform::syscolor::kButtonText);
     if (f.live().SSCommand2->enabled()) {
         shell::skipOnFailure([&f] { f.graph().Break_Data_Get(); });
         Module1::Walk_Test_Analysis();
@@ -72,11 +72,11 @@ void RtImportPanel::buildGraph(const rtmerge::MatchResult& match) {
     f.graph().List4->setVisible(false);
     f.graph().List4->setHeightTwips(kGraphListHeightTwips);
     graphSurfacesEnabled(f);
-    for (const auto& [index, option] : f.Option1) {
+    for (const auto& [index, option] : f.graph().Option1) {
         option->setEnabled(true);
     }
     f.Label46[7].setEnabled(true);
-    if (f.SSCommand11->caption().trimmed() == QStringLiteral("選 択")) {
+    if (f.graph().SSCommand11->caption().trimmed() == QStringLiteral("選 択")) {
         rtmergewin::resetCreation(f);
     }
     if (Forms::Form12_Loaded()) {

@@ -187,16 +187,9 @@ public:
     platform::ControlArray<platform::Label> Label40;
 
 public:
-    // The stored tests: the frames of the history page, the graph page's save button and the
-    // captions the test loader restores.
+    // The stored tests: the frames of the history page and the captions the test loader
+    // restores; the save of the graph page's save button.
     platform::ControlArray<platform::Frame> Frame1;
-    platform::CommandButton* Command6 = nullptr;
-    platform::SSCommand* SSCommand11 = nullptr;
-    platform::ControlArray<platform::OptionButton> Option1;
-    platform::Label* Label1 = nullptr;
-    platform::Label* Label2 = nullptr;
-    platform::Label* Label9 = nullptr;
-    platform::Label* Label10 = nullptr;
     platform::Label* Label27 = nullptr;
     // The patient header: 0 birth date, 1 name, 2 ID, 3 doctor, 7 height, 8 weight, 9 sex,
     // 10 age, 11 measuring time, 12 department, 15 physiotherapist.
@@ -298,7 +291,6 @@ public:
     platform::SSPanel* SSPanel7 = nullptr;
 
     void SSCommand6_Click(int Index);
-    void SSCommand11_Click();
 
 private:
     void connectTabSwitch();

@@ -61,14 +61,9 @@ void Form2::makeStoreHandlersControls() {
     m_History->makeGridControls();
     Frame1 = platform::makeControls<platform::Frame>(SSTab1->page(2), {1, 7, 8, 9, 14});
     m_TestData->makeDateFieldControls();
-    Command6 = new platform::CommandButton(SSTab1->page(1));
+    m_Graph->makeSaveButton();
     m_TestData->makeSheetButtons();
-    SSCommand11 = new platform::SSCommand(SSTab1->page(1));
-    Option1 = platform::makeControls<platform::OptionButton>(SSTab1->page(1), 0, 3);
-    Label1 = new platform::Label(SSTab1->page(1));
-    Label2 = new platform::Label(SSTab1->page(1));
-    Label9 = new platform::Label(SSTab1->page(1));
-    Label10 = new platform::Label(SSTab1->page(1));
+    m_Graph->makeGraphCreateControls();
     m_TestData->makeDeviceModelLabel();
     Label27 = new platform::Label(this);
     Label11 = platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 15});

@@ -46,7 +46,7 @@ void Form2::Form_QueryUnload(int& cancel, int mode) {
 void Form2::SSPanel2_Click(int Index) {
     platform::DoEvents();
     if (mainwindow::refusedWhilePicking(Index) &&
-        SSCommand11->caption() == QStringLiteral("選 択")) {
+        graph().SSCommand11->caption() == QStringLiteral("選 択")) {
         platform::Beep();
         return;
     }

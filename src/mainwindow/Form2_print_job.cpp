@@ -47,7 +47,7 @@ public:
     }
     void defaultPointer() override { m_f.setMousePointer(platform::Form::DefaultPointer); }
     void doEvents() override { platform::DoEvents(); }
-    QString walkGraphButtonCaption() override { return m_f.SSCommand11->caption(); }
+    QString walkGraphButtonCaption() override { return m_f.graph().SSCommand11->caption(); }
     QString areaRatioCaption() override { return printJobCaption(m_f.Label18, 56); }
     QString spo2RecoveryCaption() override { return printJobCaption(m_f.Label18, 35); }
     QString intervalCaption() override { return printJobCaption(m_f.Label17, 24); }

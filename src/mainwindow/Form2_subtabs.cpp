@@ -51,8 +51,8 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
     }
     setMousePointer(Hourglass);
 
-    if (SSCommand11->caption() == QStringLiteral("選 択")) {
-        SSCommand11_Click();
+    if (graph().SSCommand11->caption() == QStringLiteral("選 択")) {
+        graph().SSCommand11_Click();
     }
     if (g_Recovery_Edit_Pending == 1) {
         Recovery_Edit_Cancel();

@@ -80,8 +80,8 @@ void Form2::SSTab1_Click(int PreviousTab) {
     if (graph().SSCommand5[2].visible()) {
         graph().SSCommand7_Click();
     }
-    if (SSCommand11->caption() == QStringLiteral("選 択")) {
-        SSCommand11_Click();
+    if (graph().SSCommand11->caption() == QStringLiteral("選 択")) {
+        graph().SSCommand11_Click();
     }
     // A reload that fails leaves the flag up, so the next switch tries again.
     if (g_Param_Changed == 1) {
@@ -98,12 +98,12 @@ void Form2::SSTab1_Click(int PreviousTab) {
     const QString kind = trimBlanks(Label23[5].caption());
     if (kind == QStringLiteral("〔 Blu_ File 〕") || !Label23[5].visible() ||
         g_Window_Samples == 0) {
-        SSCommand11->setEnabled(false);
+        graph().SSCommand11->setEnabled(false);
         graph().SSCommand4->setEnabled(false);
         graph().SSCommand7->setEnabled(false);
     }
     if (kind == QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕") && g_Window_Samples != 0) {
-        SSCommand11->setEnabled(true);
+        graph().SSCommand11->setEnabled(true);
     }
     Frame23[8].setEnabled(false);
     VSDraw1->setBackColor(0xFFFFFF);
@@ -151,7 +151,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
     testData().SSPanel4->setEnabled(true);
     SSPanel7->setEnabled(true);
     testData().Command4[1].setEnabled(true);
-    Command6->setEnabled(true);
+    graph().Command6->setEnabled(true);
     setMousePointer(DefaultPointer);
 }
 

@@ -63,7 +63,7 @@ void Module1::Walk_Window_Borg_Marks() {
 }
 
 void Form2::Walk_Window_Borg_Marks() {
-    SSCommand11->setCaption(QStringLiteral("作 成"));
+    graph().SSCommand11->setCaption(QStringLiteral("作 成"));
     VSDraw1->setBackColor(platform::colour::kWhite);
     VSDraw2->setBackColor(platform::colour::kWhite);
     g_Pre_Rest_Step = 1;
@@ -99,7 +99,7 @@ void Form2::Walk_Window_Close(int bandRestStart, bool keepBorgBoxes) {
         Walk_Window_Borg_Marks();
         return;
     }
-    SSCommand11->setCaption(QStringLiteral("作 成"));
+    graph().SSCommand11->setCaption(QStringLiteral("作 成"));
     VSDraw1->setBackColor(platform::colour::kWhite);
     VSDraw2->setBackColor(platform::colour::kWhite);
     setMousePointer(DefaultPointer);

@@ -1,4 +1,5 @@
 #include "common/StoreMessages.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
@@ -21,8 +22,8 @@ QString changeQuestionLine(Form2& f) {
 }
 
 void focusSaveButton(Form2& f) {
-    if (f.Command6->enabled()) {
-        f.Command6->setFocus();
+    if (f.graph().Command6->enabled()) {
+        f.graph().Command6->setFocus();
     }
 }
 

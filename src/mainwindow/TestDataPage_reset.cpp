@@ -1,5 +1,6 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/ControlRanges.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/ScreenResetRules.h"
 #include "mainwindow/FieldColours.h"
 #include "mainwindow/Form2.h"
@@ -61,7 +62,7 @@ void emptyTestData(Form2& f) {
     f.testData().Option7[0].setValue(true);
     f.testData().Text11[0].setText(QString());
     f.testData().Text11[1].setText(QString());
-    f.Command6->setEnabled(false);
+    f.graph().Command6->setEnabled(false);
     f.testData().Command4[1].setEnabled(false);
 }
 

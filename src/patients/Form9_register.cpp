@@ -2,6 +2,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
@@ -196,7 +197,7 @@ void Form9::Main_Save_Release() {
         return;
     }
     main.Label23[5].setCaption(QString());
-    main.Command6->setEnabled(false);
+    main.graph().Command6->setEnabled(false);
     main.testData().Command4[1].setEnabled(false);
 }
 

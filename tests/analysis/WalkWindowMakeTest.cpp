@@ -143,7 +143,7 @@ TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
     EXPECT_EQ(Forms::Form22().dataPage().Label17[6].caption(), "20分00秒");
     EXPECT_EQ(Forms::Form22().dataPage().Label17[23].caption(), "12分00秒");
 
-    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "作 成");
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
     EXPECT_TRUE(f.testData().Text10[52].enabled());
     EXPECT_FALSE(f.testData().Text10[40].enabled());

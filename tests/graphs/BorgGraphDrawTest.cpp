@@ -9,6 +9,7 @@
 #include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
@@ -168,7 +169,7 @@ TEST_F(BorgGraphDraw, PhaseLinesBandsAndTheMadeGraph) {
     EXPECT_EQ(g_Band_Walk_Start, 180);
     EXPECT_EQ(g_Band_Walk_End, 510);
     EXPECT_EQ(g_Band_Rest_End, 690);
-    EXPECT_EQ(form->SSCommand11->caption(), "作 成");
+    EXPECT_EQ(form->graph().SSCommand11->caption(), "作 成");
     int grey = 0;
     for (const DrawShape& shape : form->VSDraw2->displayList()) {
         grey += shape.kind == DrawShape::Kind::Line && shape.penColor == 0x808080;

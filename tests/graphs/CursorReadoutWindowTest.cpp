@@ -50,7 +50,7 @@ protected:
             g_Plot_Time[i] = platform::dora::Num2Time(36000 + i * interval);
         }
         f.graph().Label19[12].setCaption(QString());
-        f.SSCommand11->setCaption(QStringLiteral("作 成"));
+        f.graph().SSCommand11->setCaption(QStringLiteral("作 成"));
         ASSERT_TRUE(testsupport::showGraphPage(f));
         QApplication::processEvents();
         // One plot position per pixel, so that every position the tests name has its pixel.

@@ -79,14 +79,14 @@ TEST(GraphPanelReset, PanelClearEmptiesAndLocksThePanel) {
 
 TEST(GraphPanelReset, GraphMakeResetEndsTheCreationMode) {
     Form2& form = testsupport::loadMainWindow();
-    form.SSCommand11->setCaption(QStringLiteral("選 択"));
-    form.SSCommand11->setForeColor(platform::colour::kRed);
-    form.SSCommand11->setEnabled(false);
+    form.graph().SSCommand11->setCaption(QStringLiteral("選 択"));
+    form.graph().SSCommand11->setForeColor(platform::colour::kRed);
+    form.graph().SSCommand11->setEnabled(false);
     form.VSDraw1->setBackColor(0x808080);
     form.VSDraw2->setBackColor(0x808080);
     form.SSPanel6[3].setEnabled(false);
     for (int i = 0; i <= 3; ++i) {
-        form.Option1[i].setEnabled(false);
+        form.graph().Option1[i].setEnabled(false);
     }
     form.SSFrame2->setEnabled(false);
     form.SSFrame4->setEnabled(false);
@@ -99,16 +99,16 @@ TEST(GraphPanelReset, GraphMakeResetEndsTheCreationMode) {
 
     Module1::Graph_Make_Reset();
 
-    EXPECT_EQ(form.SSCommand11->caption(), QStringLiteral("開 始"));
-    EXPECT_EQ(form.SSCommand11->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_TRUE(form.SSCommand11->enabled());
+    EXPECT_EQ(form.graph().SSCommand11->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.graph().SSCommand11->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_TRUE(form.graph().SSCommand11->enabled());
     EXPECT_EQ(form.VSDraw1->backColor(), platform::colour::kWhite);
     EXPECT_EQ(form.VSDraw2->backColor(), platform::colour::kWhite);
     EXPECT_TRUE(form.SSPanel6[3].enabled());
-    EXPECT_TRUE(form.Option1[0].enabled());
-    EXPECT_TRUE(form.Option1[1].enabled());
-    EXPECT_FALSE(form.Option1[2].enabled()) << "the automatic source keeps its state";
-    EXPECT_TRUE(form.Option1[3].enabled());
+    EXPECT_TRUE(form.graph().Option1[0].enabled());
+    EXPECT_TRUE(form.graph().Option1[1].enabled());
+    EXPECT_FALSE(form.graph().Option1[2].enabled()) << "the automatic source keeps its state";
+    EXPECT_TRUE(form.graph().Option1[3].enabled());
     EXPECT_TRUE(form.SSFrame2->enabled());
     EXPECT_TRUE(form.SSFrame4->enabled());
     EXPECT_FALSE(form.SSCommand6[4].enabled());

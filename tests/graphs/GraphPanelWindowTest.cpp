@@ -113,7 +113,7 @@ TEST(GraphPanelWindow, AStepReadsWithItsOwnWording) {
     readoutBShowRecording(f);
     f.graph().Step_Width = 1;
     f.Frame4->setVisible(true);
-    f.SSCommand11->setCaption(QStringLiteral("選 択"));
+    f.graph().SSCommand11->setCaption(QStringLiteral("選 択"));
     f.graph().Label19[13].setCaption("keep");
     f.graph().Label19[10].setCaption("keep");
     g_Mouse_Plot_Pos = 29;
@@ -129,7 +129,7 @@ TEST(GraphPanelWindow, AStepReadsWithItsOwnWording) {
     EXPECT_EQ(f.graph().SSPanel14->caption(), "下肢部");
 
     // With no recording or graph on show the phase caption is hidden.
-    f.SSCommand11->setCaption(QString());
+    f.graph().SSCommand11->setCaption(QString());
     ASSERT_TRUE(testsupport::click(f.graph().Command12[2]));
     EXPECT_FALSE(f.graph().Label19[1].visible());
     EXPECT_EQ(f.graph().Label19[0].caption(), "測定時刻 _ 10:01:02");
@@ -143,8 +143,8 @@ TEST(GraphPanelWindow, AxisSpinnersCoverNoNumberOrCaption) {
     f.show();
     f.SSTab1->setTab(1);
     QWidget* page = f.SSTab1->page(1);
-    const QWidget* covered[] = {&f.VSDraw7[0], &f.VSDraw7[1], f.Label1,
-                                f.Label2,      f.Label9,      f.Label10};
+    const QWidget* covered[] = {&f.VSDraw7[0],    &f.VSDraw7[1],    f.graph().Label1,
+                                f.graph().Label2, f.graph().Label9, f.graph().Label10};
     for (int i = 0; i <= 3; ++i) {
         const QRect spin(f.graph().CSSpin3[i].mapTo(page, QPoint(0, 0)),
                          f.graph().CSSpin3[i].size());
@@ -166,7 +166,7 @@ TEST(GraphPanelWindow, TheMonitoringPanelLeavesTheReadoutAndItsButtonsInReach) {
     Form2& f = testsupport::loadMainWindow();
     readoutBShowRecording(f);
     f.graph().Step_Width = 1;
-    f.SSCommand11->setCaption(QStringLiteral("作 成"));
+    f.graph().SSCommand11->setCaption(QStringLiteral("作 成"));
     f.Frame15->setVisible(true);
     f.Frame15->raise();
     EXPECT_FALSE(f.Frame23[0].isVisible());

@@ -122,10 +122,10 @@ class PastGraphWindow : public testing::Test {
 protected:
     void SetUp() override {
         pastShownTest();
-        f.Label2->setCaption(QStringLiteral("100"));
-        f.Label1->setCaption(QStringLiteral("80"));
-        f.Label9->setCaption(QStringLiteral("150"));
-        f.Label10->setCaption(QStringLiteral("50"));
+        f.graph().Label2->setCaption(QStringLiteral("100"));
+        f.graph().Label1->setCaption(QStringLiteral("80"));
+        f.graph().Label9->setCaption(QStringLiteral("150"));
+        f.graph().Label10->setCaption(QStringLiteral("50"));
         f.Label50[45].setCaption(QStringLiteral("歩行開始 10:03:00"));
         f.resize(1200, 900);
         Module1::Walk_Test_Analysis();

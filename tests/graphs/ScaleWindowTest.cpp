@@ -60,15 +60,15 @@ protected:
         g_Show_Spo2_Upper_Line = g_Show_Spo2_Lower_Line = g_Show_Spo2_Base_Line = 0;
         g_Show_Pulse_Upper_Line = g_Show_Pulse_Lower_Line = 0;
         form = &testsupport::loadMainWindow();
-        form->Label2->setCaption("100");
-        form->Label1->setCaption("80");
-        form->Label9->setCaption("150");
-        form->Label10->setCaption("50");
+        form->graph().Label2->setCaption("100");
+        form->graph().Label1->setCaption("80");
+        form->graph().Label9->setCaption("150");
+        form->graph().Label10->setCaption("50");
     }
 
     QStringList axisCaptions() const {
-        return {form->Label2->caption(), form->Label1->caption(), form->Label9->caption(),
-                form->Label10->caption()};
+        return {form->graph().Label2->caption(), form->graph().Label1->caption(),
+                form->graph().Label9->caption(), form->graph().Label10->caption()};
     }
     void pressScale() { QTest::mouseClick(&form->SSCommand6[0], Qt::LeftButton); }
     void pressList() { QTest::mouseClick(&form->SSPanel6[3], Qt::LeftButton); }
@@ -119,10 +119,10 @@ TEST_F(ScaleWindow, ButtonSwitchesBetweenStandardAndAutomaticScale) {
 
     // A caption that names neither scale counts as the automatic one.
     form->SSCommand6[0].setCaption("?");
-    form->Label2->setCaption("90");
+    form->graph().Label2->setCaption("90");
     pressScale();
     EXPECT_EQ(form->SSCommand6[0].caption(), "標準 スケール");
-    EXPECT_EQ(form->Label2->caption(), "100");
+    EXPECT_EQ(form->graph().Label2->caption(), "100");
 }
 
 TEST_F(ScaleWindow, AutomaticScaleWithoutValidSamplesKeepsTheStandardLimits) {
@@ -148,7 +148,7 @@ TEST_F(ScaleWindow, MadeWalkGraphKeepsTheShownWindow) {
     g_Spo2_Min = 88;
     g_Pulse_Max = 118;
     g_Pulse_Min = 72;
-    form->SSCommand11->setCaption("作 成");
+    form->graph().SSCommand11->setCaption("作 成");
     form->VSDraw1->setBackColor(0xC0E0FF);
     // The phase minutes may be another test's; the overlays belong to the window on show.
     g_Window_Samples = 500;
@@ -293,8 +293,8 @@ TEST_F(ScaleWindow, StoredRecordingAcrossMidnightShownWholeThenScaledAndListed) 
     scaleWriteMidnightPair("midnight-20240501235000");
     scaleOpenStoredPair("midnight-20240501235000");
     // The test shown before was in the automatic scale.
-    form->Label1->setCaption("88");
-    form->Label9->setCaption("120");
+    form->graph().Label1->setCaption("88");
+    form->graph().Label9->setCaption("120");
     form->SSCommand6[0].setCaption("標準 スケール");
     g_Window_First = 35;
     Module1::Data_File_Show();
@@ -349,14 +349,14 @@ TEST_F(ScaleWindow, StoredRecordingAcrossMidnightShownWholeThenScaledAndListed) 
 TEST_F(ScaleWindow, DataFileWithoutValidSamplesIsRefusedEachTime) {
     platform::MsgBoxResponder answers(platform::vbOK);
     g_Data_File_Invalid = 1;
-    form->Label1->setCaption("88");
+    form->graph().Label1->setCaption("88");
     Module1::Data_File_Show();
     Module1::Data_File_Show();
     ASSERT_EQ(answers.requests().size(), 2u);
     EXPECT_EQ(answers.requests()[0].prompt, "　　無効データファイル  ");
     EXPECT_EQ(answers.requests()[0].title, " 選択データファイル");
     EXPECT_EQ(answers.requests()[0].buttons, platform::vbCritical);
-    EXPECT_EQ(form->Label1->caption(), "88");
+    EXPECT_EQ(form->graph().Label1->caption(), "88");
     EXPECT_EQ(g_Window_Samples, 720);
 }
 

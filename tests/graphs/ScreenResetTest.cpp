@@ -62,7 +62,7 @@ void resetShowPreviousTest(Form2& f) {
     f.VSDraw3->drawLine(0, 0, 10, 10);
     f.Label65[0].setEnabled(true);
     f.compare().Command9[0].setEnabled(true);
-    f.Command6->setEnabled(true);
+    f.graph().Command6->setEnabled(true);
     f.testData().Command4[1].setEnabled(true);
     f.testData().Check_Set();
     g_Saved_Test_Fields.Text2[1] = kResetName;
@@ -122,7 +122,7 @@ TEST(AnalysisScreenReset, AnotherTestLeavesNoPatientTimeOrResultOfThePrevious) {
     EXPECT_TRUE(f.Label17[24].caption().isEmpty());
     EXPECT_TRUE(f.testData().SSOption2[0].value());
     EXPECT_TRUE(f.testData().Option7[0].value());
-    EXPECT_FALSE(f.Command6->enabled()) << "nothing is saved until a test is shown again";
+    EXPECT_FALSE(f.graph().Command6->enabled()) << "nothing is saved until a test is shown again";
     EXPECT_FALSE(f.testData().Command4[1].enabled());
     EXPECT_TRUE(g_Saved_Test_Fields.Text2[1].isEmpty());
     EXPECT_EQ(g_Saved_Test_Fields.Combo3, QStringLiteral("yyyy/mm/dd"));
@@ -163,7 +163,7 @@ TEST(AnalysisScreenReset, APreRegisteredOrRtCapturePatientFileKeepsItsPatient) {
         EXPECT_EQ(g_Saved_Test_Fields.Combo2, QStringLiteral("10:00:00"));
         EXPECT_EQ(g_Borg_Chest_Values[10], 3.0);
         EXPECT_EQ(g_Walk_Stop_Sample, 400);
-        EXPECT_TRUE(f.Command6->enabled());
+        EXPECT_TRUE(f.graph().Command6->enabled());
     }
 }
 

@@ -122,10 +122,10 @@ protected:
 
     void setAxes(const char* spo2Top, const char* spo2Bottom, const char* pulseTop,
                  const char* pulseBottom) {
-        form->Label2->setCaption(spo2Top);
-        form->Label1->setCaption(spo2Bottom);
-        form->Label9->setCaption(pulseTop);
-        form->Label10->setCaption(pulseBottom);
+        form->graph().Label2->setCaption(spo2Top);
+        form->graph().Label1->setCaption(spo2Bottom);
+        form->graph().Label9->setCaption(pulseTop);
+        form->graph().Label10->setCaption(pulseBottom);
     }
 
     // Samples as (seconds after 10:00:00, SpO2, pulse rate), shown as a window of `window`.

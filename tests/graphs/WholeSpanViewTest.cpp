@@ -93,10 +93,10 @@ protected:
         g_Std_Scale_Pulse_High = 150;
         g_Std_Scale_Pulse_Low = 50;
         g_Auto_Scale = 0;
-        form->Label2->setCaption("100");
-        form->Label1->setCaption("80");
-        form->Label9->setCaption("150");
-        form->Label10->setCaption("50");
+        form->graph().Label2->setCaption("100");
+        form->graph().Label1->setCaption("80");
+        form->graph().Label9->setCaption("150");
+        form->graph().Label10->setCaption("50");
         form->SSCommand6[0].setCaption("標準 スケール");
         form->SSCommand6[4].setCaption("歩行テスト グラフ");
         form->SSCommand6[4].setEnabled(true);
@@ -216,7 +216,7 @@ TEST_F(SpanView, SwitchToTheWholeRecordingAndBack) {
         pressSpan();
         EXPECT_EQ(form->SSCommand6[4].caption(), "全スパン グラフ");
         EXPECT_EQ(g_Full_Span_View, 1);
-        EXPECT_FALSE(form->SSCommand11->enabled());
+        EXPECT_FALSE(form->graph().SSCommand11->enabled());
         EXPECT_FALSE(form->graph().SSCommand4->enabled());
         EXPECT_EQ(g_Window_First, 0);
         EXPECT_EQ(g_Window_Samples, 900);
@@ -250,7 +250,7 @@ TEST_F(SpanView, SwitchToTheWholeRecordingAndBack) {
         // The analysis, which the whole span has widened by its 900 samples, takes in the
         // recording after the recovery (sample 800), not the one before the window (sample 5).
         EXPECT_EQ(header(), (QStringList{"96", "88", "110", "80", "12分00秒"}));
-        EXPECT_TRUE(form->SSCommand11->enabled());
+        EXPECT_TRUE(form->graph().SSCommand11->enabled());
         EXPECT_TRUE(form->graph().SSCommand7->enabled());
         EXPECT_EQ(g_Window_First, 20);
         EXPECT_EQ(g_Window_Samples, 720);

@@ -71,10 +71,10 @@ protected:
         g_Loading_Settings = 1;
         form = &Forms::Form2();
         g_Loading_Settings = 0;
-        form->Label2->setCaption("100");
-        form->Label1->setCaption("40");
-        form->Label9->setCaption("150");
-        form->Label10->setCaption("50");
+        form->graph().Label2->setCaption("100");
+        form->graph().Label1->setCaption("40");
+        form->graph().Label9->setCaption("150");
+        form->graph().Label10->setCaption("50");
         form->graph().Label19[12].setCaption(QString());
         g_Print_Mono = 0;
         g_Print_Drawing = 0;
@@ -197,8 +197,9 @@ TEST_F(LiveGraph, FrameTracesStripAndNowLine) {
     // top caption "100" over the strip would half hide.
     const std::vector<Shape> labels = shapes(form->VSDraw7[0], ShapeKind::Text, 0);
     const QWidget& spo2Strip = form->VSDraw7[0];
-    const int captionBottom = form->Label2->mapToGlobal(QPoint(0, form->Label2->height())).y() -
-                              spo2Strip.mapToGlobal(QPoint()).y();
+    const int captionBottom =
+        form->graph().Label2->mapToGlobal(QPoint(0, form->graph().Label2->height())).y() -
+        spo2Strip.mapToGlobal(QPoint()).y();
     ASSERT_FALSE(labels.empty());
     const int hidden = int(labels.front().y1) / 31 - 1;
     EXPECT_GT(hidden, 0) << "on this graph \" 98\" would lie under \"100\"";
@@ -511,7 +512,7 @@ TEST_F(LiveGraph, StepByStepGraphsAreTheWholeRedrawAtEveryCount) {
         const int last = c.counts.back();
         for (int n = 1; n <= last; ++n) {
             if (n == c.scaleChangeAt) {
-                form->Label2->setCaption("98");
+                form->graph().Label2->setCaption("98");
             }
             clock->advance(1000);
             const int spo2 = n % 37 == 0 ? 255 : 84 + (n * 7) % 15;

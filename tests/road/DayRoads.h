@@ -22,6 +22,7 @@
 #include "device/BorgPickMode.h"
 #include "device/Form12.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "longrec/Form22.h"
 #include "mainwindow/ComparePanel.h"
@@ -447,13 +448,13 @@ inline void pressGraphAt(double p) {
 // On the shown recording: the walk-test graph made from the recording with its walk start at
 // sample `walkStart`, and saved by the graph page's "保存".
 inline void makeAndSaveGraph(Driver& road, int walkStart) {
-    road.then("graph source", [] { press(Forms::Form2().Option1[0]); });
+    road.then("graph source", [] { press(Forms::Form2().graph().Option1[0]); });
     road.pause(300);
-    road.then("開 始", [] { press(*Forms::Form2().SSCommand11); });
+    road.then("開 始", [] { press(*Forms::Form2().graph().SSCommand11); });
     road.pause(500);
     road.then("walk start", [walkStart] { pressGraphAt(walkStart); });
     road.pause(500);
-    road.then("save", [] { press(*Forms::Form2().Command6); });
+    road.then("save", [] { press(*Forms::Form2().graph().Command6); });
     road.pause(1000);
 }
 
