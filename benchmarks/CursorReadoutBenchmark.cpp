@@ -36,17 +36,17 @@ Form2& readoutForm(int samples) {
 void BM_CursorReadout(benchmark::State& state) {
     const int samples = static_cast<int>(state.range(0));
     Form2& form = readoutForm(samples);
-    const std::size_t shapes = form.VSDraw1->displayList().size() +
-                               form.VSDraw2->displayList().size() +
-                               form.VSDraw3->displayList().size();
+    const std::size_t shapes = form.graph().VSDraw1->displayList().size() +
+                               form.graph().VSDraw2->displayList().size() +
+                               form.graph().VSDraw3->displayList().size();
     int x = 0;
     for (auto _ : state) {
         form.graph().VSDraw1_MouseMove(0, 0, x, 0);
         x = (x + 97) % samples;
     }
-    state.counters["shapes_added"] =
-        double(form.VSDraw1->displayList().size() + form.VSDraw2->displayList().size() +
-               form.VSDraw3->displayList().size() - shapes);
+    state.counters["shapes_added"] = double(form.graph().VSDraw1->displayList().size() +
+                                            form.graph().VSDraw2->displayList().size() +
+                                            form.graph().VSDraw3->displayList().size() - shapes);
 }
 BENCHMARK(BM_CursorReadout)->Arg(720)->Arg(32767)->Unit(benchmark::kMicrosecond);
 

@@ -236,7 +236,7 @@ void Form12::showOpenedRecording(const device::OpenedRecording& opened) {
     g_Range_Start = 0;
     g_Range_Start_Index = 0;
     g_Range_End_Index = 0;
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* graph : {f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
         graph->setAction(platform::Drawing::BeginDrawing);
     }
     skipOnFailure([&] { f.Label42[1].setVisible(false); });

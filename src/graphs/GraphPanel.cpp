@@ -1,5 +1,4 @@
 #include "graphs/GraphPanel.h"
-
 #include "mainwindow/Form2.h"
 
 graphs::GraphPanel::GraphPanel(Form2& form) : f(form) {}
@@ -10,6 +9,15 @@ void graphs::GraphPanel::makeStepPanels() {
 
 void graphs::GraphPanel::makeSampleList() {
     List2 = new platform::ListBox(f.SSTab1->page(1));
+}
+
+void graphs::GraphPanel::makeTrendGraphs() {
+    VSDraw1 = new platform::VSDraw(f.SSTab1->page(1));
+    VSDraw2 = new platform::VSDraw(f.SSTab1->page(1));
+}
+
+void graphs::GraphPanel::makeAlarmStrip() {
+    VSDraw3 = new platform::VSDraw(f.SSTab1->page(1));
 }
 
 void graphs::GraphPanel::makeSaveButton() {
@@ -31,7 +39,7 @@ void graphs::GraphPanel::makeCursorStepControls() {
 
 void graphs::GraphPanel::makeCursorReadoutControls() {
     Label6 = platform::makeControls<platform::Label>(f.SSTab1->page(1), 0, 7);
-    Label8 = new platform::Label(f.VSDraw1);
+    Label8 = new platform::Label(VSDraw1);
     Text13 = new platform::TextBox(f.SSTab1->page(1));
 }
 

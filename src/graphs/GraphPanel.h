@@ -23,11 +23,19 @@ struct MarkerPassResult;
 // The trend-graph panel of the graph page: the cursor read-out and its step buttons, the axis
 // spinners and list rows under the cursor, the scales, the whole-span view, walk-test graph
 // creation from a recording, rest ranges, the past test drawn over the shown one, the copy of
-// the graphs into the comparison panel and its read-out. The graphs themselves stay with the
-// frame, which the live panel, the comparison and the reports draw on too.
+// the graphs into the comparison panel and its read-out.
 class GraphPanel : public QObject, public common::Page {
 public:
     explicit GraphPanel(Form2& form);
+
+    // The trend graphs, SpO2 (VSDraw1) and pulse rate (VSDraw2), made with the main tabs, and the
+    // alarm strip under them (VSDraw3), made with the menu bar's controls; the live panel, the
+    // comparison and the reports draw on them too.
+    platform::VSDraw* VSDraw1 = nullptr;
+    platform::VSDraw* VSDraw2 = nullptr;
+    platform::VSDraw* VSDraw3 = nullptr;
+    void makeTrendGraphs();
+    void makeAlarmStrip();
 
     // The cursor read-out back to its captions, hidden with its lines, the walk-test view in
     // the standard scale; the graphs themselves are the frame's to empty.

@@ -84,8 +84,8 @@ void graphs::GraphPanel::axisSpinPress(int Index, bool up) {
     if (g_Full_Span_View == 1) {
         All_Spn_6mw_Show();
     } else if (store::trimBlanks(SSCommand11->caption()) == QStringLiteral("作 成")) {
-        f.VSDraw1->setBackColor(platform::colour::kWhite);
-        f.VSDraw2->setBackColor(platform::colour::kWhite);
+        VSDraw1->setBackColor(platform::colour::kWhite);
+        VSDraw2->setBackColor(platform::colour::kWhite);
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();
         if (g_Past_Test_State == 1) {

@@ -16,7 +16,7 @@ namespace {
 constexpr std::uint32_t kBorgGraphPhaseLine = 0x808080;
 
 void borgGraphPhaseLine(Form2& f, double x) {
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* graph : {f.graph().VSDraw1, f.graph().VSDraw2}) {
         graph->setPenColor(kBorgGraphPhaseLine);
         graph->drawLine(x, 0, x, 0);
         graph->lineTo(x, graph->scaleHeight());
@@ -57,5 +57,5 @@ void graphs::GraphPanel::Borg_Graph_Draw() {
                                   .walkStopRule = true});
     }
     f.setMousePointer(platform::Form::DefaultPointer);
-    f.VSDraw2->setPenWidth(0);
+    VSDraw2->setPenWidth(0);
 }

@@ -37,7 +37,7 @@ struct BorgOverlaySide {
 };
 
 void borgOverlayPens(Form2& f, std::uint32_t outline, bool whiteFill, const QString& palette) {
-    for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
+    for (platform::VSDraw* graph : {f.graph().VSDraw2, f.graph().VSDraw1}) {
         graph->setPenColor(outline);
         graph->setPenWidth(0);
         graph->setPenStyle(platform::Drawing::Solid);
@@ -47,11 +47,11 @@ void borgOverlayPens(Form2& f, std::uint32_t outline, bool whiteFill, const QStr
 }
 
 void borgOverlayMinuteLine(Form2& f, double x) {
-    for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
+    for (platform::VSDraw* graph : {f.graph().VSDraw2, f.graph().VSDraw1}) {
         graph->setPenColor(live::paletteColour(g_Graph_Color_19));
         graph->drawLine(x, graph->scaleHeight(), x, 0);
     }
-    for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
+    for (platform::VSDraw* graph : {f.graph().VSDraw2, f.graph().VSDraw1}) {
         graph->setPenColor(platform::syscolor::kWindowText);
         graph->drawLine(x, graph->scaleHeight(), x, 0.95 * graph->scaleHeight());
     }
@@ -89,7 +89,7 @@ double borgOverlayMark(Form2& f, const BorgOverlaySide& side, const analysis::Bo
     const double w = analysis::windowBorgHalfWidth(layout.totalSamples, side.legs,
                                                    f.testData().Text10[slot.slot].text(),
                                                    f.testData().Text14[slot.slot].text());
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* graph : {f.graph().VSDraw1, f.graph().VSDraw2}) {
         const double h = graph->scaleHeight();
         const double y = analysis::borgLevel(reading.value, h, g_Borg_Scale_Max);
         graph->drawMark(x - w, y, x + w, y + 0.05 * h);
@@ -148,7 +148,7 @@ void GraphPanel::drawBorgOverlay(const analysis::BorgLayout& layout,
             promptWidth = std::nearbyint(w);
         }
         if (style.promptTicks) {
-            platform::VSDraw& spo2 = *f.VSDraw1;
+            platform::VSDraw& spo2 = *VSDraw1;
             spo2.setPenWidth(promptWidth);
             const int minute = analysis::borgSlotMinute(slot.slot, g_Pre_Rest_Steps, g_Walk_Steps);
             if (minute >= 0 && minute < static_cast<int>(g_Borg_Prompt_Minutes.size()) &&

@@ -195,8 +195,8 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
         Module1::Walk_Test_Analysis();
         Module1::Trend_Marker_Draw();
         Module1::Trend_Graph_Draw();
-        f.VSDraw1->setAction(platform::Drawing::EndDrawing);
-        f.VSDraw2->setAction(platform::Drawing::EndDrawing);
+        VSDraw1->setAction(platform::Drawing::EndDrawing);
+        VSDraw2->setAction(platform::Drawing::EndDrawing);
         const QString scale = f.SSCommand6[0].caption().trimmed();
         if (scale == QStringLiteral("自動 スケール")) {
             shell::skipOnFailure([this] { f.SSCommand6_Click(0); });

@@ -51,16 +51,16 @@ void copyAxisNumbers(platform::VSDraw& strip, int first, int last, double margin
 
 // The finished graphs, their horizontal scales and captions, copied into the comparison panel.
 void graphs::GraphPanel::GF_Dsp_Copy() {
-    f.VSDraw3->setScaleWidth(f.VSDraw1->scaleWidth());
-    f.Picture1[0].setScaleWidth(static_cast<float>(f.VSDraw3->scaleWidth()));
-    g_Window_Samples = static_cast<int>(std::nearbyint(f.VSDraw3->scaleWidth()));
-    copyPicture(f.Picture1[0], *f.VSDraw3);
+    VSDraw3->setScaleWidth(VSDraw1->scaleWidth());
+    f.Picture1[0].setScaleWidth(static_cast<float>(VSDraw3->scaleWidth()));
+    g_Window_Samples = static_cast<int>(std::nearbyint(VSDraw3->scaleWidth()));
+    copyPicture(f.Picture1[0], *VSDraw3);
     f.Picture1[0].setVisible(false);
     f.Picture1[0].setVisible(true);
-    copyGraph(f.Picture1[1], *f.VSDraw1);
+    copyGraph(f.Picture1[1], *VSDraw1);
     copyPicture(f.Picture2[0], f.VSDraw7[0]);
     copyPicture(f.Picture2[1], f.VSDraw7[3]);
-    copyGraph(f.Picture1[2], *f.VSDraw2);
+    copyGraph(f.Picture1[2], *VSDraw2);
     copyPicture(f.Picture2[2], f.VSDraw7[1]);
     copyPicture(f.Picture2[3], f.VSDraw7[4]);
     for (int k = 0; k <= 8; ++k) {

@@ -85,8 +85,8 @@ void createSourcesEnabled(Form2& f2, bool enabled) {
 }
 
 void createGraphsBack(Form2& f2, std::uint32_t colour) {
-    f2.VSDraw1->setBackColor(colour);
-    f2.VSDraw2->setBackColor(colour);
+    f2.graph().VSDraw1->setBackColor(colour);
+    f2.graph().VSDraw2->setBackColor(colour);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void createGraphsBack(Form2& f2, std::uint32_t colour) {
 void graphs::GraphPanel::wireGraphCreate() {
     connect(SSCommand11, &platform::SSCommand::Click, this, &graphs::GraphPanel::SSCommand11_Click);
     Option1.connectEach(&platform::OptionButton::Click, [this](int i) { Option1_Click(i); });
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
         connect(graph, &platform::VSDraw::MouseDown, this,
                 [this](int, int, double x, double) { Graph_Mouse_Down(x); });
     }
@@ -190,7 +190,7 @@ void graphs::GraphPanel::graphCreateBegin() {
         f.Sample_List_Close();
         List4->setVisible(true);
         List4->clear();
-        platform::setHeightTwipsWithinWindow(*List4, int(f.VSDraw2->heightTwips() * 2.46));
+        platform::setHeightTwipsWithinWindow(*List4, int(VSDraw2->heightTwips() * 2.46));
         for (const QString& row : graphs::walkStartListRows(
                  g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Sample_Time.asVector(),
                  g_Window_First, g_Window_Samples)) {
@@ -199,8 +199,8 @@ void graphs::GraphPanel::graphCreateBegin() {
         f.setMousePointer(platform::Form::DefaultPointer);
     } else if (source == 3) {
         createGraphsBack(f, platform::colour::kWhite);
-        f.VSDraw1->setEnabled(false);
-        f.VSDraw2->setEnabled(false);
+        VSDraw1->setEnabled(false);
+        VSDraw2->setEnabled(false);
         RT_Data_Reset();
         f.rtImport().WT_Make_RT_Graph();
         f.setMousePointer(platform::Form::DefaultPointer);
@@ -217,8 +217,8 @@ void graphs::GraphPanel::graphCreateCancel() {
     createSourcesEnabled(f, true);
     List4->setVisible(false);
     List4->setHeightTwips(kCreateListHeightTwips);
-    f.VSDraw1->setEnabled(true);
-    f.VSDraw2->setEnabled(true);
+    VSDraw1->setEnabled(true);
+    VSDraw2->setEnabled(true);
     f.Label50[46].setVisible(false);
     Label19[1].setVisible(false);
     SSCommand11->setCaption(QStringLiteral("開 始"));
@@ -261,8 +261,8 @@ void graphs::GraphPanel::graphCreateRemake() {
                                    graphs::createRemakeQuestion(createPhases()), QString()) == 1;
     }
     if (!again) {
-        f.VSDraw1->setEnabled(true);
-        f.VSDraw2->setEnabled(true);
+        VSDraw1->setEnabled(true);
+        VSDraw2->setEnabled(true);
         Remake_Confirmed = 0;
         return;
     }

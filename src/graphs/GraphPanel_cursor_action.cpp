@@ -183,8 +183,8 @@ void graphs::GraphPanel::Cursor_Action_Reload() {
             Module1::Walk_Test_Analysis();
             Module1::Trend_Marker_Draw();
         }
-        f.VSDraw1->setAction(platform::Drawing::EndDrawing);
-        f.VSDraw2->setAction(platform::Drawing::EndDrawing);
+        VSDraw1->setAction(platform::Drawing::EndDrawing);
+        VSDraw2->setAction(platform::Drawing::EndDrawing);
     }
     SSCommand11->setForeColor(platform::syscolor::kButtonText);
     f.setMousePointer(platform::Form::DefaultPointer);

@@ -108,8 +108,8 @@ void graphs::GraphPanel::WT_6mw_Graph() {
     }
     if (r.declined == analysis::ShortPhase::PreRest) {
         graphCutAbandon();
-        f.VSDraw1->setEnabled(true);
-        f.VSDraw2->setEnabled(true);
+        VSDraw1->setEnabled(true);
+        VSDraw2->setEnabled(true);
         return;
     }
     g_Range_Start = int(std::lround(r.rangeStart));

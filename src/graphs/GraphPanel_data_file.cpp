@@ -40,12 +40,12 @@ bool graphs::GraphPanel::Data_File_Show() {
         return false;
     }
     g_Plot_X_Built = 0;
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* graph : {VSDraw1, VSDraw2, VSDraw3}) {
         graph->setAction(platform::Drawing::BeginDrawing);
     }
     f.Label42[1].setVisible(false);
-    f.VSDraw1->setEnabled(true);
-    f.VSDraw2->setEnabled(true);
+    VSDraw1->setEnabled(true);
+    VSDraw2->setEnabled(true);
     g_Window_First = 0;
     Module1::Sample_Count_Calc();
     Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));

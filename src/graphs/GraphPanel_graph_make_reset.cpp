@@ -16,8 +16,8 @@ void Module1::Graph_Make_Reset() {
 void graphs::GraphPanel::Graph_Make_Reset() {
     SSCommand11->setCaption(QStringLiteral("開 始"));
     SSCommand11->setForeColor(platform::syscolor::kButtonText);
-    f.VSDraw1->setBackColor(platform::colour::kWhite);
-    f.VSDraw2->setBackColor(platform::colour::kWhite);
+    VSDraw1->setBackColor(platform::colour::kWhite);
+    VSDraw2->setBackColor(platform::colour::kWhite);
     SSCommand11->setEnabled(true);
     f.SSPanel6[3].setEnabled(true);
     for (const int source : {0, 1, 3}) {

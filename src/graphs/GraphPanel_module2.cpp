@@ -19,10 +19,10 @@ void graphs::GraphPanel::Graph_Panel_Clear() {
     f.Label50[45].setCaption(QString());
     f.SSCommand6[0].setEnabled(false);
     f.SSCommand6[4].setEnabled(false);
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* draw : {VSDraw1, VSDraw2}) {
         draw->setEnabled(false);
     }
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* draw : {VSDraw1, VSDraw2, VSDraw3}) {
         draw->clear();
     }
     Label35[0].setVisible(false);

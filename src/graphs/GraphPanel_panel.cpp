@@ -120,10 +120,10 @@ void graphs::GraphPanel::wireGraphPanel() {
     new MonitorColumnAside(f.Frame15, std::move(inFront));
     SSPanel1->setBevelOuter(platform::SSPanel::BevelNone);
     SSPanel1->setBackStyle(platform::SSPanel::Transparent);
-    for (QWidget* graph : std::initializer_list<QWidget*>{f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (QWidget* graph : std::initializer_list<QWidget*>{VSDraw1, VSDraw2, VSDraw3}) {
         graph->setParent(SSPanel1);
     }
-    new GraphPanelFit(SSPanel1, {f.VSDraw1, f.VSDraw2, f.VSDraw3});
+    new GraphPanelFit(SSPanel1, {VSDraw1, VSDraw2, VSDraw3});
     // Under every other control of the page, as the graphs were.
     SSPanel1->lower();
     connect(SSPanel1, &platform::SSPanel::MouseMove, this, &graphs::GraphPanel::SSPanel1_MouseMove);

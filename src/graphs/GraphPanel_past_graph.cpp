@@ -38,8 +38,8 @@ void pastTraceColours() {
 }
 
 void pastPens(Form2& f) {
-    f.VSDraw1->setPenColor(live::paletteColour(g_Graph_Color_01));
-    f.VSDraw2->setPenColor(live::paletteColour(g_Graph_Color_02));
+    f.graph().VSDraw1->setPenColor(live::paletteColour(g_Graph_Color_01));
+    f.graph().VSDraw2->setPenColor(live::paletteColour(g_Graph_Color_02));
 }
 
 int pastCaption16(const platform::Label& label) {
@@ -54,8 +54,8 @@ int pastOwnInterval(Form2& f) {
 }
 
 void pastReplay(Form2& f, const std::vector<graphs::TrendPlotStep>& steps) {
-    platform::VSDraw& g1 = *f.VSDraw1;
-    platform::VSDraw& g2 = *f.VSDraw2;
+    platform::VSDraw& g1 = *f.graph().VSDraw1;
+    platform::VSDraw& g2 = *f.graph().VSDraw2;
     for (const graphs::TrendPlotStep& step : steps) {
         switch (step.kind) {
             case graphs::TrendPlotStep::Kind::Start:
@@ -109,13 +109,13 @@ void graphs::GraphPanel::WT_Make_Graph2() {
     const int pulseTop = pastCaption16(*Label9);
     const int pulseBottom = pastCaption16(*Label10);
     skipOnFailure([&] {
-        f.VSDraw1->setDrawMode(1);
-        f.VSDraw1->setScaleHeight(spo2Top * 10 - spo2Bottom * 10);
-        f.VSDraw2->setDrawMode(1);
-        f.VSDraw2->setScaleHeight(pulseTop - pulseBottom);
+        VSDraw1->setDrawMode(1);
+        VSDraw1->setScaleHeight(spo2Top * 10 - spo2Bottom * 10);
+        VSDraw2->setDrawMode(1);
+        VSDraw2->setScaleHeight(pulseTop - pulseBottom);
         const double width =
             g_Print_Drawing == 1 && g_Print_Line_Width != 0 ? g_Print_Line_Width - 1 : 0;
-        for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+        for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
             g->setPenWidth(width);
             g->setPenStyle(platform::Drawing::Solid);
         }
@@ -155,27 +155,27 @@ void graphs::GraphPanel::WT_Make_Graph2() {
                 .noValidData = g_Data_File_Invalid == 1,
                 .rangeComplete = g_Range_State == 2,
                 .rangeEndSample = g_Range_End_Sample,
-                .spo2Height = static_cast<int>(std::nearbyint(f.VSDraw1->scaleHeight())),
+                .spo2Height = static_cast<int>(std::nearbyint(VSDraw1->scaleHeight())),
                 .spo2Bottom10 = spo2Bottom * 10,
-                .pulseHeight = static_cast<int>(std::nearbyint(f.VSDraw2->scaleHeight())),
+                .pulseHeight = static_cast<int>(std::nearbyint(VSDraw2->scaleHeight())),
                 .pulseBottom = pulseBottom,
             },
             tables);
-        f.VSDraw1->reserveShapes(steps.size());
-        f.VSDraw2->reserveShapes(steps.size());
+        VSDraw1->reserveShapes(steps.size());
+        VSDraw2->reserveShapes(steps.size());
         pastReplay(f, steps);
     });
 
-    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
         g->setAction(platform::Drawing::EndDrawing);
     }
-    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
         g->drawLine(0, 0, 0, 0);
     }
     if (g_Plot_X_Built == 0) {
-        f.VSDraw1->setEnabled(true);
-        f.VSDraw2->setEnabled(true);
-        Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
+        VSDraw1->setEnabled(true);
+        VSDraw2->setEnabled(true);
+        Label20->setCaption(QString::number(VSDraw1->scaleWidth()));
     }
     g_Plot_X_Built = 1;
 }
@@ -211,8 +211,8 @@ void graphs::GraphPanel::Compare_Break_Show() {
                 const bool hatch = marker.kind == graphs::PastMarkerKind::Hatch;
                 const bool onSpo2 = marker.kind != graphs::PastMarkerKind::PulseRecovery;
                 const bool onPulse = marker.kind != graphs::PastMarkerKind::Spo2Recovery;
-                for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
-                    if ((g == f.VSDraw1 && !onSpo2) || (g == f.VSDraw2 && !onPulse)) {
+                for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
+                    if ((g == VSDraw1 && !onSpo2) || (g == VSDraw2 && !onPulse)) {
                         continue;
                     }
                     g->setPenWidth(hatch ? 0 : width);
@@ -220,8 +220,8 @@ void graphs::GraphPanel::Compare_Break_Show() {
                     g->drawLine(marker.x, g->scaleHeight(), marker.x, 0);
                 }
             }
-            f.VSDraw1->setPenWidth(0);
-            f.VSDraw2->setPenWidth(0);
+            VSDraw1->setPenWidth(0);
+            VSDraw2->setPenWidth(0);
         });
     }
     platform::DoEvents();

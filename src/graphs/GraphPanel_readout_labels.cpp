@@ -2,6 +2,7 @@
 
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/TimeText.h"
 
 namespace {

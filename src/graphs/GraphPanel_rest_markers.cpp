@@ -62,8 +62,8 @@ void graphs::GraphPanel::connectRestControls() {
 }
 
 void graphs::GraphPanel::Marker_Graphs_Tint(std::uint32_t colour) {
-    f.VSDraw1->setBackColor(colour);
-    f.VSDraw2->setBackColor(colour);
+    VSDraw1->setBackColor(colour);
+    VSDraw2->setBackColor(colour);
 }
 
 void graphs::GraphPanel::Rest_Step_Buttons(std::optional<bool> back, std::optional<bool> forward) {

@@ -74,8 +74,8 @@ void graphs::GraphPanel::Break_Haba_Set() {
     }
     g_Range_Start_Sample = restPlotSample(g_Range_Start_Index);
     g_Range_End_Sample = restPlotSample(g_Range_End_Index);
-    f.VSDraw1->setAction(platform::Drawing::EndDrawing);
-    f.VSDraw2->setAction(platform::Drawing::EndDrawing);
+    VSDraw1->setAction(platform::Drawing::EndDrawing);
+    VSDraw2->setAction(platform::Drawing::EndDrawing);
     f.setMousePointer(platform::Form::DefaultPointer);
 }
 
@@ -88,7 +88,7 @@ bool graphs::GraphPanel::Rest_Point_First(int pos) {
     if (count < graphs::rest::kTableRows) {
         f.testData().Label38[2 * count].setCaption(graphs::rest::startText(Label19[1].caption()));
     }
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
         graph->setPenWidth(1);
         restEdgeLine(graph, pos);
     }
@@ -109,14 +109,14 @@ bool graphs::GraphPanel::Rest_Point_Second(int pos) {
         return false;
     }
     g_Range_State = 2;
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
         restEdgeLine(graph, pos);
     }
     g_Range_End_Index = pos;
-    f.VSDraw1->setPenWidth(0);
-    f.VSDraw2->setPenWidth(0);
+    VSDraw1->setPenWidth(0);
+    VSDraw2->setPenWidth(0);
     if (g_Marker_Click == 1 || g_Marker_Click == 2) {
-        restHighlight(g_Marker_Click == 1 ? f.VSDraw1 : f.VSDraw2, g_Range_Start_Index,
+        restHighlight(g_Marker_Click == 1 ? VSDraw1 : VSDraw2, g_Range_Start_Index,
                       g_Range_End_Index);
     }
     SSCommand9->setEnabled(false);

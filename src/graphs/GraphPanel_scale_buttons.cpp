@@ -62,8 +62,8 @@ void graphs::GraphPanel::Scale_Toggle() {
     if (store::trimBlanks(SSCommand11->caption()) != QStringLiteral("作 成")) {
         return;
     }
-    f.VSDraw1->setBackColor(platform::colour::kWhite);
-    f.VSDraw2->setBackColor(platform::colour::kWhite);
+    VSDraw1->setBackColor(platform::colour::kWhite);
+    VSDraw2->setBackColor(platform::colour::kWhite);
     // The redraw may have set the window's length from another test's protocol; the overlays
     // belong to the window on show.
     g_Window_Samples = shownSamples;
@@ -89,13 +89,13 @@ void graphs::GraphPanel::SSPanel6_Click(int Index) {
             f.VSDraw7[3].setVisible(false);
             f.VSDraw7[4].setVisible(false);
         }
-        const int right = f.VSDraw1->leftTwips() + f.VSDraw1->widthTwips();
-        const int top = f.VSDraw1->topTwips();
+        const int right = VSDraw1->leftTwips() + VSDraw1->widthTwips();
+        const int top = VSDraw1->topTwips();
         // The time axis and the result pages' tabs under the strip stay in sight.
-        const int bottom = f.VSDraw3->topTwips() + f.VSDraw3->heightTwips();
+        const int bottom = VSDraw3->topTwips() + VSDraw3->heightTwips();
         List2->setGeometryTwips(
             right - kSampleListWidth, top, kSampleListWidth,
-            std::min(qRound(f.VSDraw2->heightTwips() * kSampleListHeightOfGraph), bottom - top));
+            std::min(qRound(VSDraw2->heightTwips() * kSampleListHeightOfGraph), bottom - top));
         List2->setVisible(true);
         List2->raise();
         List2->clear();

@@ -90,30 +90,30 @@ graphs::AxisLimits scaleStandardLimits() {
 void graphs::GraphPanel::Standard_Line() {
     Module1::Graph_Colour_Set();
     const std::uint32_t levelColour = live::paletteColour(g_Graph_Color_08);
-    f.VSDraw1->setPenColor(kScaleGridGrey);
-    f.VSDraw1->setDrawMode(1);
-    f.VSDraw1->setPenWidth(0);
-    f.VSDraw2->setPenWidth(0);
+    VSDraw1->setPenColor(kScaleGridGrey);
+    VSDraw1->setDrawMode(1);
+    VSDraw1->setPenWidth(0);
+    VSDraw2->setPenWidth(0);
     const std::optional<graphs::StandardLines> spo2 = graphs::spo2StandardLines(
         Label2->caption(), Label1->caption(), {g_Show_Spo2_Upper_Line == 1, g_Spo2_Upper_Line},
         {g_Show_Spo2_Lower_Line == 1, g_Spo2_Lower_Line},
         {g_Show_Spo2_Base_Line == 1, g_Std_Line_Spo2});
     if (spo2) {
-        scaleAxisDraw(*f.VSDraw1, f.VSDraw7[0], *Label2, *spo2, levelColour);
+        scaleAxisDraw(*VSDraw1, f.VSDraw7[0], *Label2, *spo2, levelColour);
     }
-    f.VSDraw2->setPenColor(kScaleGridGrey);
-    f.VSDraw2->setDrawMode(1);
+    VSDraw2->setPenColor(kScaleGridGrey);
+    VSDraw2->setDrawMode(1);
     const std::optional<graphs::StandardLines> pulse = graphs::pulseStandardLines(
         Label9->caption(), Label10->caption(), {g_Show_Pulse_Upper_Line == 1, g_Pulse_Upper_Line},
         {g_Show_Pulse_Lower_Line == 1, g_Pulse_Lower_Line});
     if (pulse) {
-        scaleAxisDraw(*f.VSDraw2, f.VSDraw7[1], *Label9, *pulse, levelColour);
+        scaleAxisDraw(*VSDraw2, f.VSDraw7[1], *Label9, *pulse, levelColour);
     }
     if (spo2 && spo2->baseRow) {
-        scaleLevelDraw(*f.VSDraw1, *spo2->baseRow, platform::Drawing::Dash, levelColour);
+        scaleLevelDraw(*VSDraw1, *spo2->baseRow, platform::Drawing::Dash, levelColour);
     }
-    f.VSDraw1->setPenStyle(platform::Drawing::Solid);
-    f.VSDraw2->setPenStyle(platform::Drawing::Solid);
+    VSDraw1->setPenStyle(platform::Drawing::Solid);
+    VSDraw2->setPenStyle(platform::Drawing::Solid);
 }
 
 void graphs::GraphPanel::Auto_Graph() {

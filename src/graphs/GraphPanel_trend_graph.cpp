@@ -92,27 +92,28 @@ void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse,
     const std::uint32_t spo2Colour = trendColour(g_Graph_Color_02);
     const std::uint32_t pulseColour = trendColour(g_Graph_Color_03);
     // Drawn as plotted: a day's steps would be megabytes.
-    graphs::drawTrend(graphs::shownTrendSeries(), s, arrays, {*f.VSDraw1, *f.VSDraw2, *f.VSDraw3},
+    graphs::drawTrend(graphs::shownTrendSeries(), s, arrays,
+                      {*f.graph().VSDraw1, *f.graph().VSDraw2, *f.graph().VSDraw3},
                       {spo2Colour, pulseColour, spo2Colour, pulseColour}, &kept);
 }
 
 void trendClose(Form2& f) {
     skipOnFailure([&] {
-        f.VSDraw3->setScaleWidth(g_Window_Samples);
-        f.VSDraw3->setScaleHeight(kTrendStripHeight);
-        f.VSDraw3->setPenStyle(platform::Drawing::Solid);
-        f.VSDraw3->setAction(platform::Drawing::EndDrawing);
+        f.graph().VSDraw3->setScaleWidth(g_Window_Samples);
+        f.graph().VSDraw3->setScaleHeight(kTrendStripHeight);
+        f.graph().VSDraw3->setPenStyle(platform::Drawing::Solid);
+        f.graph().VSDraw3->setAction(platform::Drawing::EndDrawing);
     });
-    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* g : {f.graph().VSDraw1, f.graph().VSDraw2}) {
         g->setAction(platform::Drawing::EndDrawing);
     }
-    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* g : {f.graph().VSDraw1, f.graph().VSDraw2}) {
         g->drawLine(0, 0, 0, 0);
     }
     if (g_Plot_X_Built == 0) {
-        f.VSDraw1->setEnabled(true);
-        f.VSDraw2->setEnabled(true);
-        f.graph().Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
+        f.graph().VSDraw1->setEnabled(true);
+        f.graph().VSDraw2->setEnabled(true);
+        f.graph().Label20->setCaption(QString::number(f.graph().VSDraw1->scaleWidth()));
     }
     g_Plot_X_Built = 1;
 }
@@ -133,24 +134,24 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
                                   g_Plot_X_Built == 0);
     });
     Module1::Graph_Colour_Set();
-    f.VSDraw3->setAction(platform::Drawing::BeginDrawing);
-    f.VSDraw3->setScaleWidth(g_Window_Samples);
-    f.VSDraw3->setScaleHeight(kTrendStripHeight);
-    f.VSDraw3->setPenStyle(platform::Drawing::Solid);
+    VSDraw3->setAction(platform::Drawing::BeginDrawing);
+    VSDraw3->setScaleWidth(g_Window_Samples);
+    VSDraw3->setScaleHeight(kTrendStripHeight);
+    VSDraw3->setPenStyle(platform::Drawing::Solid);
     if (g_Pre_Rest_Shortfall_Keep != 0) {
         g_Pre_Rest_Shortfall = g_Pre_Rest_Shortfall_Keep;
     }
-    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
         g->setAction(platform::Drawing::BeginDrawing);
         g->setPenWidth(0);
     }
-    f.VSDraw1->setPenColor(kGrey);
-    f.VSDraw1->setDrawMode(1);
+    VSDraw1->setPenColor(kGrey);
+    VSDraw1->setDrawMode(1);
 
     const bool walkGraph = g_Walk_Graph_Made == 1;
     const bool borgShown = Label35[0].visible();
     const int borgTop = graphs::borgScaleTop(g_Borg_Scale_Max);
-    const FrameGraph spo2 = frame::scaleGraph(*f.VSDraw1, graphs::kSpo2TrendAxis, *Label2, *Label1);
+    const FrameGraph spo2 = frame::scaleGraph(*VSDraw1, graphs::kSpo2TrendAxis, *Label2, *Label1);
     frame::phaseBands(spo2);
     if (walkGraph) {
         skipOnFailure(Module1::Trend_Marker_Draw);
@@ -166,10 +167,10 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
                       g_Show_Spo2_Lower_Line == 1, g_Spo2_Lower_Line,
                       trendColour(g_Graph_Color_02));
 
-    f.VSDraw2->setPenColor(kGrey);
-    f.VSDraw2->setDrawMode(1);
+    VSDraw2->setPenColor(kGrey);
+    VSDraw2->setDrawMode(1);
     const FrameGraph pulse =
-        frame::scaleGraph(*f.VSDraw2, graphs::kPulseTrendAxis, *Label9, *Label10);
+        frame::scaleGraph(*VSDraw2, graphs::kPulseTrendAxis, *Label9, *Label10);
     frame::phaseBands(pulse);
     if (walkGraph) {
         skipOnFailure(Module1::Trend_Marker_Draw);
@@ -192,15 +193,15 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
     }
     frame::edgeTicks(spo2, borgShown);
     frame::edgeTicks(pulse, borgShown);
-    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
         g->setPenStyle(platform::Drawing::Solid);
     }
-    f.VSDraw1->setPenColor(trendColour(g_Graph_Color_02));
-    f.VSDraw2->setPenColor(trendColour(g_Graph_Color_03));
+    VSDraw1->setPenColor(trendColour(g_Graph_Color_02));
+    VSDraw2->setPenColor(trendColour(g_Graph_Color_03));
     // Printed curves take the line width chosen for reports; the screen keeps the thinnest.
     const double curveWidth = g_Print_Drawing == 1 ? g_Print_Line_Width : 0;
-    f.VSDraw1->setPenWidth(curveWidth);
-    f.VSDraw2->setPenWidth(curveWidth);
+    VSDraw1->setPenWidth(curveWidth);
+    VSDraw2->setPenWidth(curveWidth);
 
     skipOnFailure([&] { trendComparisonWindow(f); });
     skipOnFailure([&] { trendCurves(f, spo2, pulse, m_Trend_Values); });

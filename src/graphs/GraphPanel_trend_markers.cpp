@@ -22,8 +22,8 @@ void markerLine(platform::VSDraw& graph, double x) {
 }
 
 void markerDraw(Form2& form, const graphs::TrendMarker& marker) {
-    platform::VSDraw& spo2 = *form.VSDraw1;
-    platform::VSDraw& pulse = *form.VSDraw2;
+    platform::VSDraw& spo2 = *form.graph().VSDraw1;
+    platform::VSDraw& pulse = *form.graph().VSDraw2;
     switch (marker.kind) {
         case graphs::MarkerKind::WalkStop:
             for (platform::VSDraw* graph : {&spo2, &pulse}) {
@@ -60,13 +60,13 @@ void graphs::GraphPanel::drawTrendMarkers(const graphs::MarkerPassResult& pass) 
     skipOnFailure([this, &pass] {
         const int width = graphs::markerPenWidth(g_Pre_Rest_Minutes, g_Walk_Minutes,
                                                  g_Post_Rest_Minutes, g_Sample_Interval);
-        f.VSDraw1->setPenWidth(width);
-        f.VSDraw2->setPenWidth(width);
+        VSDraw1->setPenWidth(width);
+        VSDraw2->setPenWidth(width);
         for (const graphs::TrendMarker& marker : pass.markers) {
             markerDraw(f, marker);
         }
-        f.VSDraw1->setPenWidth(0);
-        f.VSDraw2->setPenWidth(0);
+        VSDraw1->setPenWidth(0);
+        VSDraw2->setPenWidth(0);
     });
 }
 

@@ -50,8 +50,8 @@ void graphs::GraphPanel::All_Spn_6mw_Show() {
         g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes, g_Sample_Interval);
     if (protocol) {
         const int width = graphs::spanScaleWidth(protocol->total, g_Window_Samples);
-        f.VSDraw1->setScaleWidth(width);
-        f.VSDraw2->setScaleWidth(width);
+        VSDraw1->setScaleWidth(width);
+        VSDraw2->setScaleWidth(width);
     }
 
     // Where the test lies: a walk start later than the recording puts the lines beyond it.
@@ -70,7 +70,7 @@ void graphs::GraphPanel::All_Spn_6mw_Show() {
         g_Band_Walk_End = bands.walkEnd;
         g_Band_Rest_End = bands.restEnd;
         for (const int x : {bands.walkStart, bands.walkEnd}) {
-            for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+            for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
                 graph->setPenColor(kSpanPhaseLine);
                 spanFullHeightLine(*graph, x);
             }

@@ -158,8 +158,8 @@ void LivePanel::Rx_Connect_Failed() {
     g_Alarm2_State = 1;
     f.graph().Label19[12].setVisible(false);
     f.Label50[46].setVisible(false);
-    f.VSDraw1->setBackColor(platform::syscolor::kWindowBackground);
-    f.VSDraw2->setBackColor(platform::syscolor::kWindowBackground);
+    f.graph().VSDraw1->setBackColor(platform::syscolor::kWindowBackground);
+    f.graph().VSDraw2->setBackColor(platform::syscolor::kWindowBackground);
     Live_Display_Stop();
     if (f.Frame4->visible()) {
         SSPanel16[1].setEnabled(true);

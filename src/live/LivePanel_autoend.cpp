@@ -157,7 +157,7 @@ void LivePanel::Live_Auto_End_Run() {
         return;
     }
     platform::DoEvents();
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* draw : {f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
         draw->clear();
     }
     f.SSPanel2_Click(mainwindow::kMenuLiveMainMenu);

@@ -32,8 +32,8 @@ void showCount(Form2& f, int k) {
 }
 
 void graphsBack(Form2& f, std::uint32_t colour) {
-    f.VSDraw1->setBackColor(colour);
-    f.VSDraw2->setBackColor(colour);
+    f.graph().VSDraw1->setBackColor(colour);
+    f.graph().VSDraw2->setBackColor(colour);
 }
 
 }  // namespace

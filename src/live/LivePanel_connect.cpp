@@ -61,7 +61,7 @@ void LivePanel::Live_Connect_Cancel() {
     f.graph().Label19[15].setVisible(false);
     f.Frame15->setVisible(false);
     Timer11->setEnabled(false);
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* draw : {f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
         draw->clear();
     }
     f.Label42[1].setVisible(false);
@@ -177,13 +177,14 @@ void LivePanel::Live_Measure_Start() {
     Module1::Settings_File_Get();
 
     if (g_Run_Mode == 2) {
-        for (platform::VSDraw* draw : {VSDraw4, f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+        for (platform::VSDraw* draw :
+             {VSDraw4, f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
             draw->setBackColor(platform::syscolor::kWindowBackground);
         }
         SSCommand2->setCaption(QStringLiteral("測定中"));
         g_Run_Mode = 2;
-        f.VSDraw1->setEnabled(false);
-        f.VSDraw2->setEnabled(false);
+        f.graph().VSDraw1->setEnabled(false);
+        f.graph().VSDraw2->setEnabled(false);
         f.graph().Label35[0].setVisible(false);
         f.graph().Label35[1].setVisible(false);
         f.VSDraw7[3].setVisible(false);
@@ -199,8 +200,8 @@ void LivePanel::Live_Measure_Start() {
     Module1::Borg_Input_Enable();
     g_Live_Elapsed_Sec = 0;
     g_Step_Elapsed_Sec = 0;
-    f.VSDraw1->setEnabled(false);
-    f.VSDraw2->setEnabled(false);
+    f.graph().VSDraw1->setEnabled(false);
+    f.graph().VSDraw2->setEnabled(false);
     f.Label65[0].setEnabled(false);
     f.compare().Command9[0].setEnabled(false);
     const QString head = QStringLiteral("〔  ");
@@ -237,7 +238,7 @@ void LivePanel::Live_Measure_Start() {
     g_Live_Sample_No = 0;
     VSDraw4->setBackColor(platform::syscolor::kWindowBackground);
     VSDraw4->setBorderStyle(1);
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* draw : {f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
         draw->setBackColor(platform::syscolor::kWindowBackground);
     }
     f.graph().Label19[12].setBackColor(kLightGrey);
@@ -261,7 +262,8 @@ void LivePanel::Live_Give_Up() {
     SSPanel16[0].setEnabled(false);
     f.Frame1[1].setVisible(false);
     f.Frame9[5].setVisible(false);
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3, VSDraw4}) {
+    for (platform::VSDraw* draw :
+         {f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3, VSDraw4}) {
         draw->setBackColor(platform::syscolor::kWindowBackground);
         draw->clear();
     }

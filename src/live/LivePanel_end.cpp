@@ -232,7 +232,7 @@ void LivePanel::Live_Screen_Reset(bool borgStripToo) {
     SSPanel16[2].setEnabled(true);
     f.Frame1[1].setVisible(false);
     f.Frame9[5].setVisible(false);
-    std::vector<platform::VSDraw*> graphs{f.VSDraw1, f.VSDraw2, f.VSDraw3};
+    std::vector<platform::VSDraw*> graphs{f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3};
     if (borgStripToo) {
         graphs.push_back(VSDraw4);
     }

@@ -64,9 +64,9 @@ void LivePanel::Blu_Make_Graph() {
         }
     });
     if (g_Plot_X_Built == 0) {
-        f.VSDraw1->setEnabled(true);
-        f.VSDraw2->setEnabled(true);
-        f.graph().Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
+        f.graph().VSDraw1->setEnabled(true);
+        f.graph().VSDraw2->setEnabled(true);
+        f.graph().Label20->setCaption(QString::number(f.graph().VSDraw1->scaleWidth()));
     }
     g_Plot_X_Built = 1;
 }
@@ -104,14 +104,15 @@ void LivePanel::Live_Graph_Plot() {
     look.pulseColour = live::paletteColour(g_Graph_Color_03);
     look.spo2Top = scales.spo2Top.value_or(0);
     look.pulseTop = scales.pulseTop.value_or(0);
-    look.spo2Height = f.VSDraw1->scaleHeight();
-    look.pulseHeight = f.VSDraw2->scaleHeight();
+    look.spo2Height = f.graph().VSDraw1->scaleHeight();
+    look.pulseHeight = f.graph().VSDraw2->scaleHeight();
     const std::uint32_t spo2Colour = look.spo2Colour;
     const std::uint32_t pulseColour = look.pulseColour;
     const double spo2Top = look.spo2Top;
     const double pulseTop = look.pulseTop;
 
-    const bool traced = f.VSDraw1->resumeRun() & f.VSDraw2->resumeRun() & f.VSDraw3->resumeRun();
+    const bool traced = f.graph().VSDraw1->resumeRun() & f.graph().VSDraw2->resumeRun() &
+                        f.graph().VSDraw3->resumeRun();
     if (!traced || !(look == m_Live_Plot->look)) {
         m_Live_Plot->progress.valid = false;
     }
@@ -123,7 +124,7 @@ void LivePanel::Live_Graph_Plot() {
                            settings, arrays, live::plotArrayBound(g_Window_Samples, g_Sample_Count),
                            m_Live_Plot->progress);
     if (!step.resumed) {
-        for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+        for (platform::VSDraw* graph : {f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
             graph->dropRun();
         }
     }
@@ -133,33 +134,33 @@ void LivePanel::Live_Graph_Plot() {
         const double y1 = (spo2Top - step.spo2) * 10;
         const double y2 = pulseTop - step.pulse;
         if (join) {
-            f.VSDraw1->lineTo(px, y1);
-            f.VSDraw2->lineTo(px, y2);
+            f.graph().VSDraw1->lineTo(px, y1);
+            f.graph().VSDraw2->lineTo(px, y2);
         } else {
-            f.VSDraw1->drawLine(px, y1, px, y1);
-            f.VSDraw2->drawLine(px, y2, px, y2);
+            f.graph().VSDraw1->drawLine(px, y1, px, y1);
+            f.graph().VSDraw2->drawLine(px, y2, px, y2);
         }
     };
     for (const live::PlotStep& step : plot.steps) {
         switch (step.kind) {
             case live::PlotStep::Kind::Start:
             case live::PlotStep::Kind::Join:
-                f.VSDraw1->setPenColor(spo2Colour);
-                f.VSDraw2->setPenColor(pulseColour);
+                f.graph().VSDraw1->setPenColor(spo2Colour);
+                f.graph().VSDraw2->setPenColor(pulseColour);
                 traceTo(step, step.kind == live::PlotStep::Kind::Join);
                 break;
             case live::PlotStep::Kind::Lift:
                 // The pens lift: the next valid sample is joined from the last valid level.
                 traceTo(step, false);
-                f.VSDraw1->setPenColor(spo2Colour);
-                f.VSDraw2->setPenColor(pulseColour);
+                f.graph().VSDraw1->setPenColor(spo2Colour);
+                f.graph().VSDraw2->setPenColor(pulseColour);
                 break;
             case live::PlotStep::Kind::Strip:
-                f.VSDraw3->setPenColor(step.colour);
-                f.VSDraw3->drawLine(step.x, 100, step.x, -10);
+                f.graph().VSDraw3->setPenColor(step.colour);
+                f.graph().VSDraw3->drawLine(step.x, 100, step.x, -10);
                 break;
             case live::PlotStep::Kind::Hatch:
-                for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+                for (platform::VSDraw* graph : {f.graph().VSDraw1, f.graph().VSDraw2}) {
                     const double width = graph->penWidth();
                     graph->setPenColor(kGrey);
                     graph->setPenWidth(0);
@@ -169,15 +170,15 @@ void LivePanel::Live_Graph_Plot() {
                 break;
         }
     }
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* graph : {f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
         graph->endRun();
     }
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* graph : {f.graph().VSDraw1, f.graph().VSDraw2}) {
         graph->setPenColor(kGrey);
         graph->drawLine(plot.lastX, 0, plot.lastX, graph->scaleHeight());
         graph->setAction(platform::Drawing::EndDrawing);
     }
-    f.VSDraw3->setAction(platform::Drawing::EndDrawing);
+    f.graph().VSDraw3->setAction(platform::Drawing::EndDrawing);
 }
 
 }  // namespace live

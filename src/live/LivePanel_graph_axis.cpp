@@ -28,19 +28,19 @@ void LivePanel::Range_Rest() {
     if (!samples) {
         return;
     }
-    f.VSDraw1->setScaleWidth(samples->total);
-    f.VSDraw2->setScaleWidth(samples->total);
+    f.graph().VSDraw1->setScaleWidth(samples->total);
+    f.graph().VSDraw2->setScaleWidth(samples->total);
     g_Window_Samples = samples->total;
     g_Band_Rest_Start = 0;
     g_Band_Walk_Start = samples->preRest;
-    phaseLine(*f.VSDraw1, samples->preRest);
-    phaseLine(*f.VSDraw2, samples->preRest);
+    phaseLine(*f.graph().VSDraw1, samples->preRest);
+    phaseLine(*f.graph().VSDraw2, samples->preRest);
     g_Band_Rest_End = samples->total;
     g_Band_Walk_End = samples->total - samples->recovery;
-    phaseLine(*f.VSDraw1, g_Band_Walk_End);
-    phaseLine(*f.VSDraw2, g_Band_Walk_End);
-    f.VSDraw1->setAction(platform::Drawing::EndDrawing);
-    f.VSDraw2->setAction(platform::Drawing::EndDrawing);
+    phaseLine(*f.graph().VSDraw1, g_Band_Walk_End);
+    phaseLine(*f.graph().VSDraw2, g_Band_Walk_End);
+    f.graph().VSDraw1->setAction(platform::Drawing::EndDrawing);
+    f.graph().VSDraw2->setAction(platform::Drawing::EndDrawing);
 }
 
 // The nine captions of the time axis for the span the graphs show.

@@ -99,11 +99,11 @@ void LivePanel::Live_Borg_Show(bool legs) {
             if (!v) {
                 return;
             }
-            const double h1 = f.VSDraw1->scaleHeight();
-            const double h2 = f.VSDraw2->scaleHeight();
+            const double h1 = f.graph().VSDraw1->scaleHeight();
+            const double h2 = f.graph().VSDraw2->scaleHeight();
             const double t1 = *v * h1 / scale;
             const double t2 = *v * h2 / scale;
-            for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
+            for (platform::VSDraw* graph : {f.graph().VSDraw2, f.graph().VSDraw1}) {
                 graph->setPenWidth(0);
                 graph->setPenColor(kBlack);
                 graph->setPenStyle(platform::Drawing::Solid);
@@ -134,15 +134,15 @@ void LivePanel::Live_Borg_Show(bool legs) {
                     legs && value == (chest.isEmpty() ? QStringLiteral("0") : chest);
                 const double w = analysis::borgMarkHalfWidth(layout->totalSamples, narrow);
                 const double a = std::nearbyint(h1);
-                f.VSDraw1->drawMark(m - w, a - t1, m + w, a - t1 + 0.05 * a);
-                f.VSDraw2->drawMark(m - w, h2 - t2, m + w, h2 - t2 + 0.05 * h2);
+                f.graph().VSDraw1->drawMark(m - w, a - t1, m + w, a - t1 + 0.05 * a);
+                f.graph().VSDraw2->drawMark(m - w, h2 - t2, m + w, h2 - t2 + 0.05 * h2);
             }
         }
-        for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
+        for (platform::VSDraw* graph : {f.graph().VSDraw2, f.graph().VSDraw1}) {
             graph->setPenColor(grid);
             graph->drawLine(m, graph->scaleHeight(), m, 0);
         }
-        for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
+        for (platform::VSDraw* graph : {f.graph().VSDraw2, f.graph().VSDraw1}) {
             graph->setPenColor(platform::syscolor::kWindowText);
             graph->drawLine(m, graph->scaleHeight(), m, 0.95 * graph->scaleHeight());
         }

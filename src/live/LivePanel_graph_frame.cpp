@@ -149,23 +149,23 @@ void LivePanel::Live_Graph_Frame() {
                          f.graph().Label9->caption(), f.graph().Label10->caption());
     const bool borgColumns = f.graph().Label35.at(0) != nullptr && f.graph().Label35[0].visible();
 
-    f.VSDraw3->beginKeepingRun();
-    f.VSDraw3->setScaleWidth(W);
-    f.VSDraw3->setScaleHeight(100);
+    f.graph().VSDraw3->beginKeepingRun();
+    f.graph().VSDraw3->setScaleWidth(W);
+    f.graph().VSDraw3->setScaleHeight(100);
 
-    f.VSDraw1->beginKeepingRun();
-    f.VSDraw1->setPenColor(kGrey);
-    f.VSDraw1->setPenWidth(0);
-    f.VSDraw2->setPenWidth(0);
+    f.graph().VSDraw1->beginKeepingRun();
+    f.graph().VSDraw1->setPenColor(kGrey);
+    f.graph().VSDraw1->setPenWidth(0);
+    f.graph().VSDraw2->setPenWidth(0);
     if (scales.spo2Height) {
-        f.VSDraw1->setScaleHeight(*scales.spo2Height);
+        f.graph().VSDraw1->setScaleHeight(*scales.spo2Height);
     }
-    f.VSDraw1->setScaleWidth(W);
-    restShading(*f.VSDraw1, walkEnd);
+    f.graph().VSDraw1->setScaleWidth(W);
+    restShading(*f.graph().VSDraw1, walkEnd);
     std::vector<int> spo2Grid;
     if (scales.spo2Height) {
         spo2Grid = live::gridLines(*scales.spo2Height, 20, 1);
-        gridWithTicks(*f.VSDraw1, spo2Grid);
+        gridWithTicks(*f.graph().VSDraw1, spo2Grid);
         axisStrip(f.VSDraw7[0], *f.graph().Label2, spo2Grid, kSpo2StripReserve,
                   static_cast<int>(*scales.spo2Top), 2);
     }
@@ -177,23 +177,23 @@ void LivePanel::Live_Graph_Frame() {
         if (g_Show_Spo2_Upper_Line == 1) {
             // An upper limit of 102 means no limit and is shown on the top edge.
             const int upper = g_Spo2_Upper_Line == 102 ? 100 : g_Spo2_Upper_Line;
-            limitLine(*f.VSDraw1, (top - upper) * 10);
+            limitLine(*f.graph().VSDraw1, (top - upper) * 10);
         }
         if (g_Show_Spo2_Lower_Line == 1) {
-            limitLine(*f.VSDraw1, (top - g_Spo2_Lower_Line) * 10);
+            limitLine(*f.graph().VSDraw1, (top - g_Spo2_Lower_Line) * 10);
         }
     }
 
-    f.VSDraw2->beginKeepingRun();
-    f.VSDraw2->setPenColor(kGrey);
+    f.graph().VSDraw2->beginKeepingRun();
+    f.graph().VSDraw2->setPenColor(kGrey);
     if (scales.pulseHeight) {
-        f.VSDraw2->setScaleHeight(*scales.pulseHeight);
+        f.graph().VSDraw2->setScaleHeight(*scales.pulseHeight);
     }
-    f.VSDraw2->setScaleWidth(W);
-    restShading(*f.VSDraw2, walkEnd);
+    f.graph().VSDraw2->setScaleWidth(W);
+    restShading(*f.graph().VSDraw2, walkEnd);
     if (scales.pulseHeight) {
         const std::vector<int> pulseGrid = live::gridLines(*scales.pulseHeight, 10, 5);
-        gridWithTicks(*f.VSDraw2, pulseGrid);
+        gridWithTicks(*f.graph().VSDraw2, pulseGrid);
         axisStrip(f.VSDraw7[1], *f.graph().Label9, pulseGrid, kPulseStripReserve,
                   static_cast<int>(*scales.pulseTop), 10);
     }
@@ -202,14 +202,14 @@ void LivePanel::Live_Graph_Frame() {
     }
     if (scales.pulseTop) {
         if (g_Show_Pulse_Upper_Line == 1) {
-            limitLine(*f.VSDraw2, *scales.pulseTop - g_Pulse_Upper_Line);
+            limitLine(*f.graph().VSDraw2, *scales.pulseTop - g_Pulse_Upper_Line);
         }
         if (g_Show_Pulse_Lower_Line == 1) {
-            limitLine(*f.VSDraw2, *scales.pulseTop - g_Pulse_Lower_Line);
+            limitLine(*f.graph().VSDraw2, *scales.pulseTop - g_Pulse_Lower_Line);
         }
     }
 
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* graph : {f.graph().VSDraw1, f.graph().VSDraw2}) {
         if (g_Print_Drawing == 0) {
             graph->setPenWidth(0);
         } else if (g_Print_Drawing == 1) {
@@ -219,9 +219,9 @@ void LivePanel::Live_Graph_Frame() {
         }
     }
     if (g_Show_Spo2_Base_Line == 1 && scales.spo2Top) {
-        f.VSDraw1->setPenStyle(platform::Drawing::Dash);
-        f.VSDraw1->setPenColor(live::paletteColour(g_Graph_Color_08));
-        acrossLine(*f.VSDraw1, (*scales.spo2Top - g_Std_Line_Spo2) * 10);
+        f.graph().VSDraw1->setPenStyle(platform::Drawing::Dash);
+        f.graph().VSDraw1->setPenColor(live::paletteColour(g_Graph_Color_08));
+        acrossLine(*f.graph().VSDraw1, (*scales.spo2Top - g_Std_Line_Spo2) * 10);
     }
     if (g_Show_Recovery_Ref_Lines == 1) {
         const auto holdsText = [this](int index) {
@@ -237,37 +237,37 @@ void LivePanel::Live_Graph_Frame() {
             graph.setPenWidth(width);
         };
         if (holdsText(12) && scales.spo2Top) {
-            referenceLine(*f.VSDraw1, (*scales.spo2Top - g_Base_Spo2) * 10);
+            referenceLine(*f.graph().VSDraw1, (*scales.spo2Top - g_Base_Spo2) * 10);
         }
         if (holdsText(13) && scales.pulseTop) {
-            referenceLine(*f.VSDraw2, *scales.pulseTop - g_Base_Pulse);
+            referenceLine(*f.graph().VSDraw2, *scales.pulseTop - g_Base_Pulse);
         }
     }
-    f.VSDraw1->setPenStyle(platform::Drawing::Solid);
-    f.VSDraw2->setPenStyle(platform::Drawing::Solid);
+    f.graph().VSDraw1->setPenStyle(platform::Drawing::Solid);
+    f.graph().VSDraw2->setPenStyle(platform::Drawing::Solid);
     {
         // The ticks once more, on top of the lines.
-        const double width = f.VSDraw1->penWidth();
-        f.VSDraw1->setPenWidth(0);
-        f.VSDraw1->setPenColor(kBlack);
+        const double width = f.graph().VSDraw1->penWidth();
+        f.graph().VSDraw1->setPenWidth(0);
+        f.graph().VSDraw1->setPenColor(kBlack);
         for (const int k : spo2Grid) {
-            f.VSDraw1->drawLine(0, k, W * 0.01, k);
+            f.graph().VSDraw1->drawLine(0, k, W * 0.01, k);
         }
-        f.VSDraw1->setPenWidth(width);
+        f.graph().VSDraw1->setPenWidth(width);
     }
     if (borgColumns) {
-        borgTicks(*f.VSDraw1);
-        borgTicks(*f.VSDraw2);
+        borgTicks(*f.graph().VSDraw1);
+        borgTicks(*f.graph().VSDraw2);
     }
 }
 
 // The marks over the traces: the comment marks and the marks of the Borg prompt minutes, both
 // over the top 2 % of the SpO2 graph.
 void LivePanel::Live_Graph_Marks() {
-    const double markBottom = f.VSDraw1->scaleHeight() * 0.02;
+    const double markBottom = f.graph().VSDraw1->scaleHeight() * 0.02;
     if (g_Show_Comment_Mark == 1) {
-        f.VSDraw1->setPenColor(kCommentMark);
-        f.VSDraw1->setPenWidth(3);
+        f.graph().VSDraw1->setPenColor(kCommentMark);
+        f.graph().VSDraw1->setPenWidth(3);
         // The slots in use up to the first free one, in the order of the samples they mark.
         std::vector<std::pair<int, int>> marks;
         for (int j = 1; j <= 10 && g_Comment_Time[j] != 0; ++j) {
@@ -280,9 +280,9 @@ void LivePanel::Live_Graph_Marks() {
         std::sort(marks.begin(), marks.end());
         for (const auto& [sample, slot] : marks) {
             const double x = sample + g_Window_First_Kept;
-            f.VSDraw1->drawLine(x, markBottom, x, 0);
+            f.graph().VSDraw1->drawLine(x, markBottom, x, 0);
         }
-        f.VSDraw1->setPenWidth(0);
+        f.graph().VSDraw1->setPenWidth(0);
     }
     const bool checking = store::trimBlanks(f.graph().Label19[12].caption()) ==
                           QStringLiteral("Bluetooth_データを確認中");
@@ -295,16 +295,16 @@ void LivePanel::Live_Graph_Marks() {
         return;
     }
     const double step = onClock ? static_cast<double>(g_Test_Samples) / slotCount : 0;
-    f.VSDraw1->setPenWidth(3);
-    f.VSDraw1->setPenColor(kBorgMinuteMark);
+    f.graph().VSDraw1->setPenWidth(3);
+    f.graph().VSDraw1->setPenColor(kBorgMinuteMark);
     int p = 0;
     for (int k = 0; k <= slotCount && k < static_cast<int>(g_Borg_Prompt_Minutes.size()); ++k) {
         if (g_Borg_Prompt_Minutes[k] == 1) {
-            f.VSDraw1->drawLine(p, markBottom, p, 0);
+            f.graph().VSDraw1->drawLine(p, markBottom, p, 0);
         }
         p = static_cast<int>(std::nearbyint(p + step));
     }
-    f.VSDraw1->setPenWidth(0);
+    f.graph().VSDraw1->setPenWidth(0);
 }
 
 }  // namespace live

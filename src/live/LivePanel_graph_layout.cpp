@@ -46,10 +46,10 @@ void LivePanel::layoutLiveGraph() {
                    : (k == 8 ? platform::Label::AlignRight : platform::Label::AlignCenter));
         caption.setBackStyle(platform::Label::Transparent);
     }
-    new GeometryFollower(f.VSDraw3, [this] {
-        const int left = f.VSDraw3->leftTwips();
-        const int width = f.VSDraw3->widthTwips();
-        const int top = f.VSDraw3->topTwips() + f.VSDraw3->heightTwips();
+    new GeometryFollower(f.graph().VSDraw3, [this] {
+        const int left = f.graph().VSDraw3->leftTwips();
+        const int width = f.graph().VSDraw3->widthTwips();
+        const int top = f.graph().VSDraw3->topTwips() + f.graph().VSDraw3->heightTwips();
         for (int k = 0; k <= 8; ++k) {
             const int centre = left + width * k / 8;
             const int captionLeft =
@@ -60,8 +60,8 @@ void LivePanel::layoutLiveGraph() {
             f.graph().Label3[k].raise();
         }
         // The graph panel's frame lines: its height beside the graphs, its width under them.
-        const int graphTop = f.VSDraw1->topTwips();
-        const int graphBottom = f.VSDraw2->topTwips() + f.VSDraw2->heightTwips();
+        const int graphTop = f.graph().VSDraw1->topTwips();
+        const int graphBottom = f.graph().VSDraw2->topTwips() + f.graph().VSDraw2->heightTwips();
         Line1->setPoints(left, graphTop, left, graphBottom);
         Line9->setPoints(left, graphBottom, left + width, graphBottom);
     });

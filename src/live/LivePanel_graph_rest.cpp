@@ -4,6 +4,7 @@
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/RestOverlay.h"
 #include "mainwindow/Form2.h"
@@ -66,29 +67,29 @@ void LivePanel::Blu_Break_Show() {
     g_Break_Start_Pos = overlay.barStart;
     g_Break_End_Pos = overlay.barEnd;
     if (overlay.walked) {
-        f.VSDraw1->setPenWidth(overlay.markerWidth);
-        f.VSDraw2->setPenWidth(overlay.markerWidth);
+        f.graph().VSDraw1->setPenWidth(overlay.markerWidth);
+        f.graph().VSDraw2->setPenWidth(overlay.markerWidth);
     }
     for (const live::MarkerLine& marker : overlay.markers) {
         switch (marker.kind) {
             case live::MarkerLine::Kind::WalkStop:
-                markerLine(*f.VSDraw1, g_Graph_Color_04, marker.x);
-                markerLine(*f.VSDraw2, g_Graph_Color_04, marker.x);
+                markerLine(*f.graph().VSDraw1, g_Graph_Color_04, marker.x);
+                markerLine(*f.graph().VSDraw2, g_Graph_Color_04, marker.x);
                 break;
             case live::MarkerLine::Kind::Spo2Recovery:
-                markerLine(*f.VSDraw1, g_Graph_Color_06, marker.x);
+                markerLine(*f.graph().VSDraw1, g_Graph_Color_06, marker.x);
                 break;
             case live::MarkerLine::Kind::PulseRecovery:
-                markerLine(*f.VSDraw2, g_Graph_Color_06, marker.x);
+                markerLine(*f.graph().VSDraw2, g_Graph_Color_06, marker.x);
                 break;
         }
     }
     if (overlay.walked) {
-        f.VSDraw1->setPenWidth(0);
-        f.VSDraw2->setPenWidth(0);
+        f.graph().VSDraw1->setPenWidth(0);
+        f.graph().VSDraw2->setPenWidth(0);
     }
-    f.VSDraw1->setAction(platform::Drawing::EndDrawing);
-    f.VSDraw2->setAction(platform::Drawing::EndDrawing);
+    f.graph().VSDraw1->setAction(platform::Drawing::EndDrawing);
+    f.graph().VSDraw2->setAction(platform::Drawing::EndDrawing);
 }
 
 }  // namespace live

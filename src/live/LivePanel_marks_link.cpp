@@ -66,12 +66,12 @@ void LivePanel::Link_Reset() {
             }
             if (kept == kCheckingData) {
                 // The check of the first data starts again once the adapter is back.
-                f.VSDraw1->clear();
-                f.VSDraw2->clear();
-                f.VSDraw3->clear();
+                f.graph().VSDraw1->clear();
+                f.graph().VSDraw2->clear();
+                f.graph().VSDraw3->clear();
                 status.setBackColor(kLightRed);
-                f.VSDraw1->setBackColor(kPaleRed);
-                f.VSDraw2->setBackColor(kPaleRed);
+                f.graph().VSDraw1->setBackColor(kPaleRed);
+                f.graph().VSDraw2->setBackColor(kPaleRed);
                 g_Window_Samples = 0;
                 Check_Good_Count = 0;
                 g_Live_Sample_No = 20;

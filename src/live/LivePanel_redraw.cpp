@@ -41,8 +41,8 @@ void LivePanel::Live_Redraw() {
     }
     shell::skipOnFailure([&] { Blu_GF_Time_Show(); });
     shell::skipOnFailure([&] { Blu_Analysis_Data(); });
-    f.VSDraw1->setEnabled(true);
-    f.VSDraw2->setEnabled(true);
+    f.graph().VSDraw1->setEnabled(true);
+    f.graph().VSDraw2->setEnabled(true);
     shell::skipOnFailure([&] { Live_Time_Checks(); });
 }
 

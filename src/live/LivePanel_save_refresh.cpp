@@ -6,6 +6,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
 #include "device/DownloadGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/Form7.h"
 #include "live/LivePanel.h"
@@ -58,8 +59,8 @@ void LivePanel::liveSaveRefresh(const QString& baseName, bool written) {
     skipOnFailure(Module1::History_Row_Keep);
     skipOnFailure(Module1::History_Marks_Clear);
     skipOnFailure([&] { selectByMode(grid); });
-    f.VSDraw1->setBackColor(kWhite);
-    f.VSDraw2->setBackColor(kWhite);
+    f.graph().VSDraw1->setBackColor(kWhite);
+    f.graph().VSDraw2->setBackColor(kWhite);
     if (written) {
         g_Test_File = baseName;
         skipOnFailure([&] { WT_6mw_Graph_Save(); });

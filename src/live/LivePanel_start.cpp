@@ -291,7 +291,7 @@ void LivePanel::Live_Start_Panels() {
     VSDraw4->setBackColor(platform::syscolor::kWindowBackground);
     VSDraw4->setBorderStyle(1);
     VSDraw4->clear();
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* draw : {f.graph().VSDraw1, f.graph().VSDraw2}) {
         draw->setBackColor(platform::syscolor::kWindowBackground);
         draw->clear();
     }
@@ -325,8 +325,8 @@ void LivePanel::Live_Start_Panels() {
     f.SSPanel2[1].setEnabled(false);
     f.SSPanel2[4].setEnabled(false);
     f.graph().SSCommand11->setCaption(QStringLiteral("開 始"));
-    f.VSDraw1->setBackColor(kWhite);
-    f.VSDraw2->setBackColor(kWhite);
+    f.graph().VSDraw1->setBackColor(kWhite);
+    f.graph().VSDraw2->setBackColor(kWhite);
     g_Borg_Input_Pos = 0;
     Timer10->setEnabled(false);
     Timer3->setEnabled(false);
@@ -374,13 +374,13 @@ void LivePanel::Live_Start_Screen() {
     f.Label23[5].setVisible(true);
     f.Label23[5].setCaption(QStringLiteral("〔 Blu_ File 〕"));
     f.Label23[5].setForeColor(0);
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* draw : {f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
         draw->clear();
     }
     f.Label42[1].setVisible(false);
     platform::DoEvents();
-    f.VSDraw1->setEnabled(false);
-    f.VSDraw2->setEnabled(false);
+    f.graph().VSDraw1->setEnabled(false);
+    f.graph().VSDraw2->setEnabled(false);
     Module1::Result_Labels_Clear();
     // Whatever the header showed before, a pre-registered patient's test or another patient's,
     // it shows this test's patient now.
@@ -501,8 +501,8 @@ void LivePanel::Live_Failure(int number) {
     SSCommand2->setCaption(QStringLiteral("開 始"));
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
     if (trimBlanks(f.graph().SSCommand11->caption()) == QStringLiteral("作 成")) {
-        f.VSDraw1->setBackColor(kWhite);
-        f.VSDraw2->setBackColor(kWhite);
+        f.graph().VSDraw1->setBackColor(kWhite);
+        f.graph().VSDraw2->setBackColor(kWhite);
         if (g_Past_Test_State == 0) {
             f.graph().SSCommand4->setEnabled(true);
         }
@@ -514,7 +514,7 @@ void LivePanel::Live_Failure(int number) {
     for (platform::Timer* timer : {Timer8, Timer9, Timer10, Timer11}) {
         timer->setEnabled(false);
     }
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* draw : {f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
         draw->clear();
     }
     f.Label42[1].setVisible(false);

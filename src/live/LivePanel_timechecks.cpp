@@ -111,9 +111,9 @@ void LivePanel::Live_Display_Stop() {
     f.Frame15->setVisible(false);
     Timer11->setEnabled(false);
     g_Live_Ended = 1;
-    f.VSDraw1->clear();
-    f.VSDraw2->clear();
-    f.VSDraw3->clear();
+    f.graph().VSDraw1->clear();
+    f.graph().VSDraw2->clear();
+    f.graph().VSDraw3->clear();
     f.Label42[1].setVisible(false);
 }
 

@@ -1,5 +1,6 @@
 #include "common/ProtocolGlobals.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/FieldColours.h"
@@ -63,9 +64,9 @@ void RtImportPanel::Import_Clear_Shown() {
     }
     g_Window_Samples = 0;
     g_Window_First = 0;
-    f.VSDraw1->clear();
-    f.VSDraw2->clear();
-    f.VSDraw3->clear();
+    f.graph().VSDraw1->clear();
+    f.graph().VSDraw2->clear();
+    f.graph().VSDraw3->clear();
     f.testData().Text2[0].setFocus();
 }
 

@@ -20,8 +20,8 @@ namespace {
 constexpr int kGraphListHeightTwips = 10;
 
 void graphSurfacesEnabled(Form2& f) {
-    f.VSDraw1->setEnabled(true);
-    f.VSDraw2->setEnabled(true);
+    f.graph().VSDraw1->setEnabled(true);
+    f.graph().VSDraw2->setEnabled(true);
 }
 
 // The walk-test window around the walk start, analysed and drawn; false when its setup stopped
@@ -46,8 +46,8 @@ bool graphMake(Form2& f) {
         Module1::Walk_Test_Analysis();
         Module1::Trend_Marker_Draw();
     }
-    f.VSDraw1->setAction(platform::Drawing::EndDrawing);
-    f.VSDraw2->setAction(platform::Drawing::EndDrawing);
+    f.graph().VSDraw1->setAction(platform::Drawing::EndDrawing);
+    f.graph().VSDraw2->setAction(platform::Drawing::EndDrawing);
     Module1::Trend_Marker_Draw();
     return true;
 }

@@ -46,8 +46,6 @@ public:
     virtual platform::Frame* Frame15() = 0;
     virtual platform::Frame* Frame27() = 0;
     virtual platform::Label* Label55() = 0;
-    virtual platform::VSDraw* VSDraw1() = 0;
-    virtual platform::VSDraw* VSDraw2() = 0;
     virtual platform::ControlArray<platform::Label>& Label17() = 0;
     virtual platform::ControlArray<platform::Label>& Label25() = 0;
     virtual platform::ControlArray<platform::Label>& Label28() = 0;

@@ -109,8 +109,6 @@ public:
     // The seven evaluation pages exist from the start: controls go on them as they are made.
     platform::SSTab* SSTab2 = nullptr;
     platform::SSTab* SSTab4 = nullptr;
-    platform::VSDraw* VSDraw1 = nullptr;
-    platform::VSDraw* VSDraw2 = nullptr;
     platform::SSTab* SSTab3 = nullptr;
     platform::ControlArray<platform::SSCommand> SSCommand6;
     platform::ControlArray<platform::Frame> Frame23;
@@ -229,7 +227,6 @@ public:
     platform::TextBox* Text4 = nullptr;
     platform::ControlArray<platform::SSPanel> SSPanel6;
     platform::Frame* Frame15 = nullptr;
-    platform::VSDraw* VSDraw3 = nullptr;
     platform::ControlArray<platform::SSCommand> SSCommand3;
     platform::ControlArray<platform::CommandButton> Command10;
     platform::SSPanel* SSPanel12 = nullptr;

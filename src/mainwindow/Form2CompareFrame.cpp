@@ -47,14 +47,6 @@ platform::Label* Form2CompareFrame::Label55() {
     return f.Label55;
 }
 
-platform::VSDraw* Form2CompareFrame::VSDraw1() {
-    return f.VSDraw1;
-}
-
-platform::VSDraw* Form2CompareFrame::VSDraw2() {
-    return f.VSDraw2;
-}
-
 platform::ControlArray<platform::Label>& Form2CompareFrame::Label17() {
     return f.Label17;
 }

@@ -21,8 +21,6 @@ public:
     platform::Frame* Frame15() override;
     platform::Frame* Frame27() override;
     platform::Label* Label55() override;
-    platform::VSDraw* VSDraw1() override;
-    platform::VSDraw* VSDraw2() override;
     platform::ControlArray<platform::Label>& Label17() override;
     platform::ControlArray<platform::Label>& Label25() override;
     platform::ControlArray<platform::Label>& Label28() override;

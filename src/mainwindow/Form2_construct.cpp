@@ -17,8 +17,7 @@ void Form2::makeStoreHandlersControls() {
         return tabs;
     }();
     SSTab4 = new platform::SSTab(SSTab1->page(0));
-    VSDraw1 = new platform::VSDraw(SSTab1->page(1));
-    VSDraw2 = new platform::VSDraw(SSTab1->page(1));
+    m_Graph->makeTrendGraphs();
     SSTab3 = new platform::SSTab(SSTab1->page(1));
     m_Graph->makeStepPanels();
     SSCommand6 = platform::makeControls<platform::SSCommand>(SSTab1->page(1), {0, 1, 2, 4});
@@ -90,7 +89,7 @@ void Form2::makeMenuBarControls() {
     SSPanel6 = platform::makeControls<platform::SSPanel>(SSTab1->page(1), {3});
     Frame15 = new platform::Frame(SSTab1->page(1));
     m_Live->makeValueLabels();
-    VSDraw3 = new platform::VSDraw(SSTab1->page(1));
+    m_Graph->makeAlarmStrip();
     m_Graph->makeLinkStatusLabels();
     m_Live->makeRestLapButtons();
     m_History->makeSearchSwitchControls();

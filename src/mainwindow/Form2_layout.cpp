@@ -134,7 +134,7 @@ void Form2::layoutGraphPage() {
     constexpr int kGraphHeight = 2880;
     constexpr int kTimeAxisRow = 270;
     const int tops[2] = {420, 420 + kGraphHeight + 60};
-    platform::VSDraw* graphs[2] = {VSDraw1, VSDraw2};
+    platform::VSDraw* graphs[2] = {graph().VSDraw1, graph().VSDraw2};
     platform::Label* axisTop[2] = {graph().Label2, graph().Label9};
     platform::Label* axisBottom[2] = {graph().Label1, graph().Label10};
     for (int g = 0; g <= 1; ++g) {
@@ -166,7 +166,7 @@ void Form2::layoutGraphPage() {
     graph().SSCommand11->setGeometryTwips(120, 3120, 3760, 420);
     graph().SSCommand11->setCaption(QStringLiteral("開 始"));
     const int under = tops[1] + kGraphHeight + 60;
-    VSDraw3->setGeometryTwips(kStrip, under, kGraphWidth, 300);
+    graph().VSDraw3->setGeometryTwips(kStrip, under, kGraphWidth, 300);
     // Clear of the scale button that starts where the caption would end.
     graph().Label35[1].setGeometryTwips(kStrip + kGraphWidth, under, kStrip + 60, 270);
     SSTab3->setTabHeight(360);

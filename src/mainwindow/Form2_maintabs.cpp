@@ -107,7 +107,7 @@ void Form2::SSPanel10_Click(int Index) {
             SSTab1->setTab(1);
             colour(1);
             platform::DoEvents();
-            for (platform::VSDraw* draw : {VSDraw1, VSDraw2, VSDraw3}) {
+            for (platform::VSDraw* draw : {graph().VSDraw1, graph().VSDraw2, graph().VSDraw3}) {
                 draw->setVisible(false);
                 draw->setVisible(true);
             }

@@ -99,8 +99,8 @@ void Form2::Open_Graph_State() {
         g_Pre_Rest_Shortfall = 0;
     }
     graph().SSCommand11->setCaption(QStringLiteral("開 始"));
-    VSDraw1->setBackColor(platform::colour::kWhite);
-    VSDraw2->setBackColor(platform::colour::kWhite);
+    graph().VSDraw1->setBackColor(platform::colour::kWhite);
+    graph().VSDraw2->setBackColor(platform::colour::kWhite);
     Label17[24].setCaption(QLatin1Char(' ') + QString::number(g_Sample_Interval) +
                            QStringLiteral(" 秒"));
 

@@ -96,8 +96,8 @@ private:
                 axisCaptions();
                 break;
             case Redraw::WhiteGraphBacks:
-                m_f.VSDraw1->setBackColor(kPrintJobWhite);
-                m_f.VSDraw2->setBackColor(kPrintJobWhite);
+                m_f.graph().VSDraw1->setBackColor(kPrintJobWhite);
+                m_f.graph().VSDraw2->setBackColor(kPrintJobWhite);
                 break;
             case Redraw::Walk_Test_Analysis:
                 Module1::Walk_Test_Analysis();

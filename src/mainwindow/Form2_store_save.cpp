@@ -331,8 +331,8 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
     }
     int graphStored = 0;
     if (trimBlanks(graph().SSCommand11->caption()) == QStringLiteral("作 成")) {
-        VSDraw1->setBackColor(0xFFFFFF);
-        VSDraw2->setBackColor(0xFFFFFF);
+        graph().VSDraw1->setBackColor(0xFFFFFF);
+        graph().VSDraw2->setBackColor(0xFFFFFF);
         graphStored = 1;
         g_Test_File = baseName;
         live().WT_6mw_Graph_Save();

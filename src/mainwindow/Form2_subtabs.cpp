@@ -58,8 +58,8 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
         Recovery_Edit_Cancel();
     }
     Frame23[8].setEnabled(false);
-    VSDraw1->setBackColor(kWhite);
-    VSDraw2->setBackColor(kWhite);
+    graph().VSDraw1->setBackColor(kWhite);
+    graph().VSDraw2->setBackColor(kWhite);
     if (trimBlanks(SSCommand6[4].caption()) == QStringLiteral("全スパン グラフ")) {
         SSCommand6_Click(4);
     }

@@ -106,8 +106,8 @@ void Form2::SSTab1_Click(int PreviousTab) {
         graph().SSCommand11->setEnabled(true);
     }
     Frame23[8].setEnabled(false);
-    VSDraw1->setBackColor(0xFFFFFF);
-    VSDraw2->setBackColor(0xFFFFFF);
+    graph().VSDraw1->setBackColor(0xFFFFFF);
+    graph().VSDraw2->setBackColor(0xFFFFFF);
 
     if (!Page_Leave_Check(PreviousTab)) {
         setMousePointer(DefaultPointer);

@@ -126,8 +126,8 @@ void TestDataPage::SSCommand3_Click(int /*Index*/) {
     f.SSCommand3[0].setForeColor(spo2 ? kRecoveryPanelSpo2 : kRecoveryPanelPulse);
     f.Label46[10].setCaption(spo2 ? QStringLiteral("(%)") : QStringLiteral("(bpm)"));
     f.Label46[4].setCaption(spo2 ? QStringLiteral("回復値 (%)") : QStringLiteral("回復値 (bpm)"));
-    f.VSDraw1->setBackColor(spo2 ? kRecoveryPanelGraph : platform::colour::kWhite);
-    f.VSDraw2->setBackColor(spo2 ? platform::colour::kWhite : kRecoveryPanelGraph);
+    f.graph().VSDraw1->setBackColor(spo2 ? kRecoveryPanelGraph : platform::colour::kWhite);
+    f.graph().VSDraw2->setBackColor(spo2 ? platform::colour::kWhite : kRecoveryPanelGraph);
     f.Label46[0].setCaption(spo2 ? QStringLiteral("SpO") : QStringLiteral("PR"));
     f.Label46[3].setCaption(spo2 ? QStringLiteral("2") : QString());
     f.Label46[0].setForeColor(kRecoveryPanelSpo2);

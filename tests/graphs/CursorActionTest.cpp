@@ -172,7 +172,7 @@ TEST_F(CursorAction, WalkStopInsideAFillRedrawsWithoutTheMarkerAndPlacesNone) {
     Module1::Trend_Graph_Draw();
     const auto stopBands = [this] {
         int found = 0;
-        for (const platform::DrawShape& s : f.VSDraw1->displayList()) {
+        for (const platform::DrawShape& s : f.graph().VSDraw1->displayList()) {
             found += s.kind == platform::DrawShape::Kind::Rectangle && s.brushColor == 0xC0C0C0;
         }
         return found;

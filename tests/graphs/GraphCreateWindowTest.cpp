@@ -96,10 +96,10 @@ protected:
     int clickGraphAt(int p) {
         double reported = -1;
         const QMetaObject::Connection c =
-            QObject::connect(f.VSDraw1, &platform::VSDraw::MouseDown,
+            QObject::connect(f.graph().VSDraw1, &platform::VSDraw::MouseDown,
                              [&reported](int, int, double x, double) { reported = x; });
-        const double px = double(p) * f.VSDraw1->width() / g_Window_Samples;
-        EXPECT_TRUE(testsupport::clickAt(*f.VSDraw1, QPoint(int(std::lround(px)), 150)));
+        const double px = double(p) * f.graph().VSDraw1->width() / g_Window_Samples;
+        EXPECT_TRUE(testsupport::clickAt(*f.graph().VSDraw1, QPoint(int(std::lround(px)), 150)));
         QObject::disconnect(c);
         // The sample under the pointer, as the read-out names it.
         return int(reported > 1 ? std::floor(reported) : std::nearbyint(reported));
@@ -120,7 +120,7 @@ TEST_F(GraphCreateWindow, StartThenGraphClickCutsTheWindow) {
     QTest::mouseClick(f.graph().SSCommand11, Qt::LeftButton);
     EXPECT_EQ(f.graph().SSCommand11->caption(), "選 択");
     EXPECT_EQ(f.graph().SSCommand11->foreColor(), 255u);
-    EXPECT_EQ(f.VSDraw1->backColor(), 12640511u);
+    EXPECT_EQ(f.graph().VSDraw1->backColor(), 12640511u);
     EXPECT_EQ(f.graph().Pick_By_Hand, 1);
     EXPECT_FALSE(f.graph().Command6->isEnabled());
     EXPECT_FALSE(f.graph().Option1[3].isEnabled());
@@ -137,7 +137,7 @@ TEST_F(GraphCreateWindow, StartThenGraphClickCutsTheWindow) {
     EXPECT_EQ(g_Walk_Graph_Made, 1);
     EXPECT_EQ(f.graph().SSCommand11->caption(), "作 成");
     EXPECT_EQ(f.graph().SSCommand11->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_EQ(f.VSDraw1->backColor(), platform::colour::kWhite);
+    EXPECT_EQ(f.graph().VSDraw1->backColor(), platform::colour::kWhite);
     const int s = 36000 + p;
     EXPECT_EQ(f.Label50[45].caption(), QStringLiteral("歩行開始時刻 ：10時%1分%2秒")
                                            .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
@@ -169,7 +169,7 @@ TEST_F(GraphCreateWindow, DeclinedShortRestLeavesAPlainTrend) {
     EXPECT_EQ(g_Window_Abandoned, 0) << "the click takes the abandon flag back";
     EXPECT_EQ(g_Window_Samples, shown);
     EXPECT_NE(f.graph().SSCommand11->caption(), "作 成");
-    EXPECT_TRUE(f.VSDraw1->isEnabled());
+    EXPECT_TRUE(f.graph().VSDraw1->isEnabled());
 }
 
 TEST_F(GraphCreateWindow, SecondPressCancelsThePick) {
@@ -177,7 +177,7 @@ TEST_F(GraphCreateWindow, SecondPressCancelsThePick) {
     ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     EXPECT_EQ(f.graph().SSCommand11->caption(), "開 始");
     EXPECT_EQ(f.graph().SSCommand11->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_EQ(f.VSDraw1->backColor(), platform::colour::kWhite);
+    EXPECT_EQ(f.graph().VSDraw1->backColor(), platform::colour::kWhite);
     EXPECT_TRUE(f.graph().Command6->isEnabled());
     clickGraphAt(240);
     EXPECT_EQ(g_Walk_Graph_Made, 0) << "no pick is armed";
@@ -188,7 +188,7 @@ TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
     ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     ASSERT_EQ(f.graph().List4->listCount(), 3 + g_Window_Samples);
     EXPECT_EQ(f.graph().List4->list(3 + 11), "   12   10:00:11");
-    EXPECT_NE(f.VSDraw1->backColor(), 12640511u) << "no tint for the list";
+    EXPECT_NE(f.graph().VSDraw1->backColor(), 12640511u) << "no tint for the list";
     clickGraphAt(240);
     EXPECT_EQ(g_Walk_Graph_Made, 0) << "the graph does not take the walk start";
 
@@ -426,13 +426,13 @@ TEST_F(GraphCreateWindow, RemakeViewKeepsNoBandOfTheDroppedWindow) {
     ASSERT_NEAR(clickGraphAt(240), 240, 2);
     ASSERT_EQ(f.graph().SSCommand11->caption(), "作 成");
     const std::vector<std::pair<double, double>> made{{0, 180}, {540, 720}};
-    ASSERT_EQ(bandEdges(*f.VSDraw1), made);
+    ASSERT_EQ(bandEdges(*f.graph().VSDraw1), made);
 
     const CreateWindowAnswerer yes(1);
     ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     ASSERT_EQ(f.graph().SSCommand11->caption(), "選 択");
     ASSERT_EQ(g_Window_Samples, g_Sample_Count);
-    for (const platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (const platform::VSDraw* g : {f.graph().VSDraw1, f.graph().VSDraw2}) {
         for (const auto& [from, to] : bandEdges(*g)) {
             EXPECT_EQ(from, to) << "a band from " << from << " to " << to;
         }

@@ -64,7 +64,8 @@ TEST(GraphPanelWindow, CrossingThePanelRestsTheStepButtonsAndHidesTheAlarmNote) 
     Form2& f = testsupport::loadMainWindow();
     f.show();
     f.SSTab1->setTab(1);
-    for (QWidget* graph : std::initializer_list<QWidget*>{f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (QWidget* graph :
+         std::initializer_list<QWidget*>{f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
         EXPECT_EQ(graph->parentWidget(), f.graph().SSPanel1);
         EXPECT_TRUE(f.graph().SSPanel1->geometry().contains(graph->geometry()));
     }
@@ -75,11 +76,11 @@ TEST(GraphPanelWindow, CrossingThePanelRestsTheStepButtonsAndHidesTheAlarmNote) 
     f.graph().Label8->setVisible(true);
 
     // Over a graph the panel itself hears nothing.
-    readoutBMove(f.VSDraw2, {5, 5});
+    readoutBMove(f.graph().VSDraw2, {5, 5});
     EXPECT_EQ(f.graph().Step_Width, 7);
 
     // The gap above the first graph belongs to the panel.
-    readoutBMove(f.graph().SSPanel1, {f.VSDraw1->x() + 5, f.VSDraw1->y() / 2});
+    readoutBMove(f.graph().SSPanel1, {f.graph().VSDraw1->x() + 5, f.graph().VSDraw1->y() / 2});
     EXPECT_FALSE(f.graph().Label8->visible());
     EXPECT_EQ(f.graph().Step_Width, 1);
     EXPECT_FALSE(f.graph().Timer32[0].enabled());
@@ -154,7 +155,7 @@ TEST(GraphPanelWindow, AxisSpinnersCoverNoNumberOrCaption) {
         }
         const QWidget* top = page->childAt(spin.center());
         EXPECT_TRUE(top == &f.graph().CSSpin3[i] || f.graph().CSSpin3[i].isAncestorOf(top)) << i;
-        const QWidget* graph = i <= 1 ? f.VSDraw1 : f.VSDraw2;
+        const QWidget* graph = i <= 1 ? f.graph().VSDraw1 : f.graph().VSDraw2;
         EXPECT_TRUE(QRect(graph->mapTo(page, QPoint(0, 0)), graph->size()).contains(spin)) << i;
     }
 }
@@ -171,7 +172,7 @@ TEST(GraphPanelWindow, TheMonitoringPanelLeavesTheReadoutAndItsButtonsInReach) {
     f.Frame15->raise();
     EXPECT_FALSE(f.Frame23[0].isVisible());
 
-    ASSERT_TRUE(testsupport::hoverAt(*f.VSDraw1, {f.VSDraw1->width() / 2, 10}));
+    ASSERT_TRUE(testsupport::hoverAt(*f.graph().VSDraw1, {f.graph().VSDraw1->width() / 2, 10}));
     for (const int i : {0, 1, 2, 3}) {
         ASSERT_TRUE(f.graph().Label19[i].isVisible()) << i;
         const QPoint centre =

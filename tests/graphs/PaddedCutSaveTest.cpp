@@ -76,8 +76,8 @@ TEST_F(PaddedCutSave, ThePaddingStartsBehindTheLastRecordedSampleAndTheSaveKeeps
     const int shown = g_Window_Samples;
     testsupport::QuestionAnswerer yes(1);
     ASSERT_TRUE(testsupport::clickAt(
-        *f.VSDraw1,
-        QPoint(int(std::lround(300.0 * f.VSDraw1->width() / shown)), f.VSDraw1->height() / 2)));
+        *f.graph().VSDraw1, QPoint(int(std::lround(300.0 * f.graph().VSDraw1->width() / shown)),
+                                   f.graph().VSDraw1->height() / 2)));
     ASSERT_EQ(f.graph().SSCommand11->caption(), QStringLiteral("作 成"));
     const int walkStart = int(std::lround(g_Walk_Start_Sample));
     ASSERT_NEAR(walkStart, 300, 2);

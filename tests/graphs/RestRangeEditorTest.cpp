@@ -131,8 +131,8 @@ TEST_F(RestEditor, TwoPointsMakeARangeAndTheStepsTakeItBack) {
     press(*form->graph().SSCommand4);
     EXPECT_EQ(form->graph().SSCommand4->caption(), "設 定");
     EXPECT_EQ(form->graph().SSCommand4->foreColor(), kEditRed);
-    EXPECT_EQ(form->VSDraw1->backColor(), kEditTint);
-    EXPECT_EQ(form->VSDraw2->backColor(), kEditTint);
+    EXPECT_EQ(form->graph().VSDraw1->backColor(), kEditTint);
+    EXPECT_EQ(form->graph().VSDraw2->backColor(), kEditTint);
     EXPECT_TRUE(form->graph().SSCommand9->visible());
     EXPECT_FALSE(form->graph().Command6->enabled());
     EXPECT_FALSE(form->graph().SSCommand7->enabled());
@@ -157,7 +157,7 @@ TEST_F(RestEditor, TwoPointsMakeARangeAndTheStepsTakeItBack) {
     EXPECT_TRUE(form->graph().SSCommand9->enabled());
     EXPECT_TRUE(form->graph().SSCommand5[0].enabled());
     EXPECT_FALSE(form->graph().SSCommand5[1].enabled());
-    EXPECT_EQ(form->VSDraw1->backColor(), kEditTint);
+    EXPECT_EQ(form->graph().VSDraw1->backColor(), kEditTint);
 
     // The second range right behind the first, its points given right to left: samples 171 to
     // 191, 40 s.
@@ -188,7 +188,7 @@ TEST_F(RestEditor, TwoPointsMakeARangeAndTheStepsTakeItBack) {
     press(*form->graph().SSCommand4);
     EXPECT_EQ(form->graph().SSCommand4->caption(), "作 成");
     EXPECT_EQ(form->graph().SSCommand4->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_EQ(form->VSDraw1->backColor(), kEditWhite);
+    EXPECT_EQ(form->graph().VSDraw1->backColor(), kEditWhite);
     EXPECT_FALSE(form->graph().SSCommand9->visible());
     EXPECT_FALSE(form->graph().SSCommand5[0].visible());
     EXPECT_TRUE(form->graph().Command6->enabled());
@@ -249,7 +249,7 @@ TEST_F(RestEditor, ResetDropsEveryRangeOfTheWindow) {
     EXPECT_FALSE(form->graph().SSCommand9->visible());
     EXPECT_EQ(form->graph().SSCommand4->caption(), "設 定");
     EXPECT_EQ(form->graph().SSCommand4->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_EQ(form->VSDraw1->backColor(), kEditWhite);
+    EXPECT_EQ(form->graph().VSDraw1->backColor(), kEditWhite);
 
     // The next press starts editing as from idle.
     press(*form->graph().SSCommand4);
@@ -302,7 +302,7 @@ TEST_F(RestEditor, WalkStopMarkerSetKeptAndReset) {
     press(*form->graph().SSCommand7);
     EXPECT_EQ(form->graph().SSCommand7->caption(), "設 定");
     EXPECT_EQ(form->graph().SSCommand7->foreColor(), kEditRed);
-    EXPECT_EQ(form->VSDraw2->backColor(), kEditTint);
+    EXPECT_EQ(form->graph().VSDraw2->backColor(), kEditTint);
     EXPECT_TRUE(form->graph().SSCommand5[2].visible());
     EXPECT_FALSE(form->graph().Command6->enabled());
     EXPECT_FALSE(form->graph().SSCommand11->enabled());
@@ -313,7 +313,7 @@ TEST_F(RestEditor, WalkStopMarkerSetKeptAndReset) {
     press(*form->graph().SSCommand7);
     EXPECT_EQ(form->graph().SSCommand7->caption(), "作 成");
     EXPECT_EQ(form->graph().SSCommand7->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_EQ(form->VSDraw1->backColor(), kEditWhite);
+    EXPECT_EQ(form->graph().VSDraw1->backColor(), kEditWhite);
     EXPECT_FALSE(form->graph().SSCommand5[2].visible());
     EXPECT_TRUE(form->graph().Command6->enabled());
     EXPECT_EQ(g_Walk_Stop_Sample, 245);

@@ -345,7 +345,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     f.Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
     f.Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
     f.Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
-    f.VSDraw1->setBackColor(0xC0E0FF);
+    f.graph().VSDraw1->setBackColor(0xC0E0FF);
     f.testData().Label38[0].setCaption("09:01:00");
     f.testData().Label38[1].setCaption("00:30");
     f.testData().Label38[4].setCaption("09:03:00");
@@ -371,7 +371,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     EXPECT_FALSE(f.graph().SSCommand5[0].visible());
     EXPECT_EQ(f.graph().SSCommand11->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(f.graph().List4->visible());
-    EXPECT_EQ(f.VSDraw1->backColor(), 0xFFFFFFu);
+    EXPECT_EQ(f.graph().VSDraw1->backColor(), 0xFFFFFFu);
     EXPECT_EQ(f.testData().Label38[0].caption(), "09:01:00");
     EXPECT_EQ(f.testData().Label38[4].caption(), "");
     EXPECT_FALSE(f.graph().List2->visible());
@@ -393,7 +393,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageEndsTheWalkStopMarking) {
     f.graph().SSCommand7->setCaption("設 定");
     f.graph().SSCommand7->setForeColor(255);
     f.graph().SSCommand5[2].setVisible(true);
-    f.VSDraw1->setBackColor(0xC0E0FF);
+    f.graph().VSDraw1->setBackColor(0xC0E0FF);
     platform::BeepRecorder beeps;
 
     f.SSTab1->setTab(2);
@@ -402,7 +402,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageEndsTheWalkStopMarking) {
     EXPECT_EQ(f.graph().SSCommand7->caption(), QStringLiteral("作 成"));
     EXPECT_EQ(f.graph().SSCommand7->foreColor(), platform::syscolor::kButtonText);
     EXPECT_FALSE(f.graph().SSCommand5[2].visible());
-    EXPECT_EQ(f.VSDraw1->backColor(), 0xFFFFFFu);
+    EXPECT_EQ(f.graph().VSDraw1->backColor(), 0xFFFFFFu);
 }
 
 TEST(MainTabSwitch, TheWholeSpanIsLeftBeforeTheMarkingsClose) {

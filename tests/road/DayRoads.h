@@ -439,7 +439,7 @@ inline void downloadLinked(Driver& road, const std::unique_ptr<oxisim::MemoryDev
 
 // A press on the main window's graph at the pixel nearest to sample `p` of the shown span.
 inline void pressGraphAt(double p) {
-    platform::VSDraw& g = *Forms::Form2().VSDraw1;
+    platform::VSDraw& g = *Forms::Form2().graph().VSDraw1;
     const QRect area = g.drawingArea();
     const int px = area.left() + int(std::lround(p * area.width() / g.scaleWidth()));
     EXPECT_TRUE(testsupport::clickAt(g, QPoint(px, g.height() / 2)));

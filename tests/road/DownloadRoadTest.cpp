@@ -65,7 +65,7 @@ struct Format {
 // A press on the graph at the pixel nearest to sample `p` of the shown span; the sample that
 // pixel stands for, as the graph's read-out names it.
 int pressGraph(double p) {
-    platform::VSDraw& g = *Forms::Form2().VSDraw1;
+    platform::VSDraw& g = *Forms::Form2().graph().VSDraw1;
     const QRect area = g.drawingArea();
     const auto userX = [&](int px) { return (px - area.left()) * g.scaleWidth() / area.width(); };
     int px = area.left() + int(std::lround(p * area.width() / g.scaleWidth()));

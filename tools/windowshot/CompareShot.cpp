@@ -125,8 +125,8 @@ void compareDraw(Form2& main) {
         main.graph().Standard_Line();
         main.graph().Compare_Break_Show();
         Module1::Trend_Marker_Draw();
-        main.VSDraw1->setAction(platform::Drawing::EndDrawing);
-        main.VSDraw2->setAction(platform::Drawing::EndDrawing);
+        main.graph().VSDraw1->setAction(platform::Drawing::EndDrawing);
+        main.graph().VSDraw2->setAction(platform::Drawing::EndDrawing);
     }
     main.graph().GF_Dsp_Copy();
 }

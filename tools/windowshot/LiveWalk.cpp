@@ -126,7 +126,7 @@ void chooseWalkPatient(Form2& form) {
 
 // The pointer rests over the SpO2 graph at two fifths of its width.
 void pointAtSpo2Graph(Form2& form) {
-    platform::VSDraw& graph = *form.VSDraw1;
+    platform::VSDraw& graph = *form.graph().VSDraw1;
     const QPointF at(graph.width() * 0.4, graph.height() / 2.0);
     QMouseEvent move(QEvent::MouseMove, at, graph.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
