@@ -9,8 +9,6 @@
 #include "platform/Controls.h"
 #include "platform/TraceValues.h"
 
-class Form2;
-
 namespace analysis {
 struct BorgLayout;
 }
@@ -18,6 +16,7 @@ struct BorgLayout;
 namespace graphs {
 
 struct BorgOverlayStyle;
+class GraphFrame;
 struct MarkerPassResult;
 
 // The trend-graph panel of the graph page: the cursor read-out and its step buttons, the axis
@@ -26,7 +25,7 @@ struct MarkerPassResult;
 // the graphs into the comparison panel and its read-out.
 class GraphPanel : public QObject, public common::Page {
 public:
-    explicit GraphPanel(Form2& form);
+    explicit GraphPanel(GraphFrame& frame);
 
     // The trend graphs, SpO2 (VSDraw1) and pulse rate (VSDraw2), made with the main tabs, and the
     // alarm strip under them (VSDraw3), made with the menu bar's controls; the live panel, the
@@ -287,7 +286,7 @@ private:
     void listRowKey(const QString& row, int shortfall, int KeyCode);
     void wireGraphKind();
 
-    Form2& f;
+    GraphFrame& f;
     // The values the trend curves read, kept between drawings.
     platform::KeptTraceValues m_Trend_Values;
 };

@@ -2,12 +2,12 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/AxisSpin.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -27,7 +27,7 @@ constexpr int kAxisSpinTops[4] = {450, 2850, 3390, 5790};
 }  // namespace
 
 void graphs::GraphPanel::makeScalesAndListsControls() {
-    CSSpin3 = platform::makeControls<platform::CSSpin>(f.SSTab1->page(1), 0, 3);
+    CSSpin3 = platform::makeControls<platform::CSSpin>(f.SSTab1()->page(1), 0, 3);
 }
 
 // The spinners, and the sample and walk-start lists read back under the graph cursor.

@@ -8,12 +8,12 @@
 #include "common/StoreMessages.h"
 #include "common/TrendGlobals.h"
 #include "graphs/GraphCreateTexts.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/GraphPick.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/RtImportPanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -41,21 +41,22 @@ graphs::CreatePhases createPhases() {
 // The settings' phase minutes against those of the test last opened from the history list;
 // false when the operator stops the press. With no test opened from the list there is nothing to
 // compare, and a downloaded recording is made with the settings' minutes without a warning.
-bool createMinutesAgree(const Form2& f2) {
+bool createMinutesAgree(const graphs::GraphFrame& f2) {
     const graphs::CreatePhases p = createPhases();
-    const bool nothingOpened = f2.Opened_Pre_Rest_Minutes.isEmpty() &&
-                               f2.Opened_Walk_Minutes.isEmpty() &&
-                               f2.Opened_Post_Rest_Minutes.isEmpty();
-    if (nothingOpened || (p.pre == f2.Opened_Pre_Rest_Minutes && p.walk == f2.Opened_Walk_Minutes &&
-                          p.post == f2.Opened_Post_Rest_Minutes)) {
+    const bool nothingOpened = f2.Opened_Pre_Rest_Minutes().isEmpty() &&
+                               f2.Opened_Walk_Minutes().isEmpty() &&
+                               f2.Opened_Post_Rest_Minutes().isEmpty();
+    if (nothingOpened ||
+        (p.pre == f2.Opened_Pre_Rest_Minutes() && p.walk == f2.Opened_Walk_Minutes() &&
+         p.post == f2.Opened_Post_Rest_Minutes())) {
         return true;
     }
     storemessages::showFourLines(
         QStringLiteral("歩行解析グラフの作成"),
         {QStringLiteral("システムの歩行時間：") + p.pre + u'-' + p.walk + u'-' + p.post +
              QStringLiteral(" 分が設定されています。"),
-         QStringLiteral("歩行テスト時間：") + f2.Opened_Pre_Rest_Minutes + u'-' +
-             f2.Opened_Walk_Minutes + u'-' + f2.Opened_Post_Rest_Minutes +
+         QStringLiteral("歩行テスト時間：") + f2.Opened_Pre_Rest_Minutes() + u'-' +
+             f2.Opened_Walk_Minutes() + u'-' + f2.Opened_Post_Rest_Minutes() +
              QStringLiteral(" 分での作成は患者履歴リストの"),
          QStringLiteral("項目名「テストグラフ」よりグラフ表示して下さい。"),
          QStringLiteral("キャンセル の選択時、不正グラフ表示となる場合があります。")},
@@ -77,16 +78,16 @@ bool createHasRtData() {
     return !store::trimBlanks(g_Walk_Start_Time_Text).isEmpty() || g_RT_Stop_Sec != 0;
 }
 
-void createSourcesEnabled(Form2& f2, bool enabled) {
-    for (const auto& [index, option] : f2.graph().Option1) {
+void createSourcesEnabled(graphs::GraphPanel& g, graphs::GraphFrame& f2, bool enabled) {
+    for (const auto& [index, option] : g.Option1) {
         option->setEnabled(enabled);
     }
-    f2.Label46[7].setEnabled(enabled);
+    f2.Label46()[7].setEnabled(enabled);
 }
 
-void createGraphsBack(Form2& f2, std::uint32_t colour) {
-    f2.graph().VSDraw1->setBackColor(colour);
-    f2.graph().VSDraw2->setBackColor(colour);
+void createGraphsBack(graphs::GraphPanel& g, std::uint32_t colour) {
+    g.VSDraw1->setBackColor(colour);
+    g.VSDraw2->setBackColor(colour);
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ void graphs::GraphPanel::SSCommand11_Click() {
     }
     g_Spo2_Recovery_Index = 0;
     g_Pulse_Recovery_Index = 0;
-    f.Frame15->setVisible(false);
+    f.Frame15()->setVisible(false);
     const QString caption = SSCommand11->caption().trimmed();
     if (caption == QStringLiteral("開 始")) {
         graphCreateBegin();
@@ -132,7 +133,7 @@ void graphs::GraphPanel::SSCommand11_Click() {
 void graphs::GraphPanel::graphCreateBegin() {
     const bool rtData = createHasRtData();
     const int source = g_Walk_Graph_Source;
-    if (store::trimBlanks(f.Label23[5].caption()) ==
+    if (store::trimBlanks(f.Label23()[5].caption()) ==
         QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕")) {
         g_Walk_Stop_Sample = 0;
     }
@@ -141,13 +142,13 @@ void graphs::GraphPanel::graphCreateBegin() {
         for (int i : {source == 0 ? 1 : 0, 2, 3}) {
             Option1[i].setEnabled(false);
         }
-        f.Label46[7].setEnabled(false);
-        f.Label50[46].setForeColor(platform::colour::kBlack);
-        f.Label50[46].setCaption(
+        f.Label46()[7].setEnabled(false);
+        f.Label50()[46].setForeColor(platform::colour::kBlack);
+        f.Label50()[46].setCaption(
             source == 0
                 ? QStringLiteral("== グラフ上から 歩行開始時刻 をクリックして選択します ==")
                 : QStringLiteral("== リストから 歩行開始時刻 をＷクリックして選択します =="));
-        f.Label50[46].setVisible(true);
+        f.Label50()[46].setVisible(true);
         SSPanel13->setVisible(false);
         SSPanel14->setVisible(false);
     } else if (source == 3) {
@@ -164,7 +165,7 @@ void graphs::GraphPanel::graphCreateBegin() {
         for (int i : {0, 1, 2}) {
             Option1[i].setEnabled(false);
         }
-        f.Label46[7].setEnabled(false);
+        f.Label46()[7].setEnabled(false);
     }
     if (rtData && Pick_By_Hand == 1 && Remake_Confirmed == 0) {
         const QString question = graphs::createRtQuestion(
@@ -173,17 +174,17 @@ void graphs::GraphPanel::graphCreateBegin() {
         if (platform::MsgBox(question,
                              platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
                              QStringLiteral("歩行テストグラフ作成")) != platform::vbYes) {
-            createSourcesEnabled(f, true);
+            createSourcesEnabled(*this, f, true);
             return;
         }
     }
     SSCommand11->setCaption(QStringLiteral("選 択"));
     SSCommand11->setForeColor(kCreatePickColour);
     if (!Option1[1].value()) {
-        createGraphsBack(f, kCreatePickTint);
+        createGraphsBack(*this, kCreatePickTint);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{&f.SSPanel6[3], SSCommand7, SSCommand4,
-                                                      Command6, f.SSFrame2, f.SSFrame4}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.SSPanel6()[3], SSCommand7, SSCommand4,
+                                                      Command6, f.SSFrame2(), f.SSFrame4()}) {
         w->setEnabled(false);
     }
     if (source == 1) {
@@ -196,36 +197,36 @@ void graphs::GraphPanel::graphCreateBegin() {
                  g_Window_First, g_Window_Samples)) {
             List4->addItem(row);
         }
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
     } else if (source == 3) {
-        createGraphsBack(f, platform::colour::kWhite);
+        createGraphsBack(*this, platform::colour::kWhite);
         VSDraw1->setEnabled(false);
         VSDraw2->setEnabled(false);
         RT_Data_Reset();
         f.rtImport().WT_Make_RT_Graph();
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
     }
 }
 
 void graphs::GraphPanel::graphCreateCancel() {
-    if (f.SSCommand6[4].enabled()) {
+    if (f.SSCommand6()[4].enabled()) {
         SSCommand4->setEnabled(true);
         SSCommand7->setEnabled(true);
     }
-    f.SSPanel6[3].setEnabled(true);
+    f.SSPanel6()[3].setEnabled(true);
     Command6->setEnabled(true);
-    createSourcesEnabled(f, true);
+    createSourcesEnabled(*this, f, true);
     List4->setVisible(false);
     List4->setHeightTwips(kCreateListHeightTwips);
     VSDraw1->setEnabled(true);
     VSDraw2->setEnabled(true);
-    f.Label50[46].setVisible(false);
+    f.Label50()[46].setVisible(false);
     Label19[1].setVisible(false);
     SSCommand11->setCaption(QStringLiteral("開 始"));
     SSCommand11->setForeColor(platform::syscolor::kButtonText);
-    createGraphsBack(f, platform::colour::kWhite);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{SSCommand11, &f.SSPanel6[3], f.SSFrame2, f.SSFrame4}) {
+    createGraphsBack(*this, platform::colour::kWhite);
+    for (QWidget* w : std::initializer_list<QWidget*>{SSCommand11, &f.SSPanel6()[3], f.SSFrame2(),
+                                                      f.SSFrame4()}) {
         w->setEnabled(true);
     }
 }
@@ -245,8 +246,8 @@ void graphs::GraphPanel::graphCreateRemake() {
             return;
         }
     }
-    createSourcesEnabled(f, true);
-    createGraphsBack(f, platform::colour::kWhite);
+    createSourcesEnabled(*this, f, true);
+    createGraphsBack(*this, platform::colour::kWhite);
     const bool rtData = createHasRtData();
     bool again = false;
     if (rtData && Pick_By_Hand == 1) {
@@ -273,21 +274,21 @@ void graphs::GraphPanel::graphCreateRemake() {
     Module1::Walk_Stop_Fill_Undo();
     for (int i : {0, 1}) {
         shell::skipOnFailure([&] { Label35[i].setVisible(false); });
-        shell::skipOnFailure([&] { f.Label42[i].setVisible(false); });
+        shell::skipOnFailure([&] { f.Label42()[i].setVisible(false); });
     }
     for (int i : {3, 4}) {
-        shell::skipOnFailure([&] { f.VSDraw7[i].setVisible(false); });
+        shell::skipOnFailure([&] { f.VSDraw7()[i].setVisible(false); });
     }
-    f.Label50[45].setVisible(false);
+    f.Label50()[45].setVisible(false);
     g_Walk_Graph_Made = 0;
     SSCommand4->setEnabled(false);
     SSCommand7->setEnabled(false);
-    f.SSCommand6[4].setEnabled(false);
-    shell::skipOnFailure([this] { f.Label65[0].setEnabled(false); });
+    f.SSCommand6()[4].setEnabled(false);
+    shell::skipOnFailure([this] { f.Label65()[0].setEnabled(false); });
     Graph_Make_Reset();
     g_Pre_Rest_Shortfall_Keep = 0;
     g_Past_Test_State = 0;
-    f.Tab_Item_Code = QStringLiteral("1011");
+    f.Tab_Item_Code() = QStringLiteral("1011");
     shell::skipOnFailure([this] { f.Tab_Koumoku_On_Off(); });
 
     // The rest ranges of the old graph go with it; a marked sample gets its SpO2 back.
@@ -300,10 +301,10 @@ void graphs::GraphPanel::graphCreateRemake() {
     }
     shell::skipOnFailure(Module1::Result_Labels_Clear);
     SSCommand11->setCaption(QStringLiteral("開 始"));
-    createGraphsBack(f, platform::colour::kWhite);
-    f.SSPanel6[3].setEnabled(true);
-    f.SSFrame2->setEnabled(true);
-    f.SSFrame4->setEnabled(true);
+    createGraphsBack(*this, platform::colour::kWhite);
+    f.SSPanel6()[3].setEnabled(true);
+    f.SSFrame2()->setEnabled(true);
+    f.SSFrame4()->setEnabled(true);
     platform::DoEvents();
     Label2->setCaption(QString::number(g_Scale_Spo2_Top));
     Label9->setCaption(QString::number(g_Scale_Pulse_Top));
@@ -314,7 +315,7 @@ void graphs::GraphPanel::graphCreateRemake() {
     g_Window_Samples = std::min(g_Sample_Count, kCreateMaxWindow);
     shell::skipOnFailure(Module1::MinMax_Header_Show);
     shell::skipOnFailure(Module1::Time_Axis_Labels);
-    if (f.SSCommand6[0].caption().trimmed() == QStringLiteral("自動 スケール")) {
+    if (f.SSCommand6()[0].caption().trimmed() == QStringLiteral("自動 スケール")) {
         Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
         Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
         Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));

@@ -7,9 +7,9 @@
 #include "common/TrendGlobals.h"
 #include "graphs/AlarmClass.h"
 #include "graphs/CursorReadout.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
-#include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -108,7 +108,7 @@ void graphs::GraphPanel::Cursor_Readout(int graph, double x) {
 
     const QString create = SSCommand11->caption();
     const graphs::CursorSetting setting =
-        graphs::cursorSetting(step, status, create, f.Frame4->visible());
+        graphs::cursorSetting(step, status, create, f.Frame4()->visible());
 
     graphs::CursorTexts t{.time = Label19[0].caption(),
                           .phase = Label19[1].caption(),
@@ -164,7 +164,7 @@ void graphs::GraphPanel::Cursor_Readout(int graph, double x) {
     SSPanel13->setCaption(t.legsBorg);
     SSPanel14->setCaption(t.legsWord);
     if (graph == 1) {
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
     }
 }
 
@@ -190,7 +190,7 @@ void graphs::GraphPanel::VSDraw3_MouseMove(int, int, double X, double) {
                          g_Walk_Minutes.trimmed().toInt() * 60 +
                          g_Post_Rest_Minutes.trimmed().toInt() * 60) /
                         double(g_Sample_Interval));
-    if (f.Tab_Item_Code == QStringLiteral("1011")) {
+    if (f.Tab_Item_Code() == QStringLiteral("1011")) {
         n = g_Sample_Count;
     }
     const QString text = graphs::alarmText(cls);

@@ -3,8 +3,8 @@
 
 #include "common/GraphCreateGlobals.h"
 #include "graphs/CursorStep.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
@@ -24,12 +24,13 @@ constexpr int kStepPitch = 790;
 constexpr int kStepWidth = 720;
 constexpr int kStepHeight = 420;
 
-// Form2 previews the keys: whichever of its controls has the focus, the key also reaches the
-// window's key-down, and is not consumed. The application filter sees a propagated key once per
-// receiver, so only its first receiver, the focus widget, is taken.
+// The main window previews the keys: whichever of its controls has the focus, the key also
+// reaches the window's key-down, and is not consumed. The application filter sees a propagated key
+// once per receiver, so only its first receiver, the focus widget, is taken.
 class StepKeyPreview : public QObject {
 public:
-    explicit StepKeyPreview(Form2* form) : QObject(form), m_form(form) {
+    StepKeyPreview(QWidget* form, graphs::GraphPanel& panel)
+        : QObject(form), m_form(form), m_panel(panel) {
         qApp->installEventFilter(this);
     }
 
@@ -49,19 +50,20 @@ protected:
         const auto* key = static_cast<QKeyEvent*>(event);
         const int code = platform::threed::keyCode(key);
         if (code != 0) {
-            m_form->graph().Form_KeyDown(code, platform::threed::shiftCode(key->modifiers()));
+            m_panel.Form_KeyDown(code, platform::threed::shiftCode(key->modifiers()));
         }
         return false;
     }
 
 private:
-    Form2* m_form;
+    QWidget* m_form;
+    graphs::GraphPanel& m_panel;
 };
 
 }  // namespace
 
 void graphs::GraphPanel::makeCursorStepTimers() {
-    Timer32 = platform::makeControls<platform::Timer>(&f, 0, 1);
+    Timer32 = platform::makeControls<platform::Timer>(&f.window(), 0, 1);
 }
 
 // Index 0 steps back, 2 forward, 1 acts at the cursor; every index but 1 ends with the read-out
@@ -126,7 +128,7 @@ void graphs::GraphPanel::Step_Buttons_Rest() {
 }
 
 void graphs::GraphPanel::Form_KeyDown(int KeyCode, int /*Shift*/) {
-    if (f.SSTab1->tab() != kStepGraphPage) {
+    if (f.SSTab1()->tab() != kStepGraphPage) {
         return;
     }
     switch (KeyCode) {
@@ -171,5 +173,5 @@ void graphs::GraphPanel::wireCursorStep() {
     SSPanel9.connectEach(&platform::SSPanel::MouseMove,
                          [this](int i, int, int, double, double) { SSPanel9_MouseMove(i); });
     SSPanel9.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel9_MouseLeave(i); });
-    new StepKeyPreview(&f);
+    new StepKeyPreview(&f.window(), *this);
 }

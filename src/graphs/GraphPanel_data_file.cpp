@@ -3,6 +3,7 @@
 #include "common/Module1_Time.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
@@ -30,20 +31,20 @@ bool Module1::Data_File_Show() {
 }
 
 bool graphs::GraphPanel::Data_File_Show() {
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     if (g_Data_File_Invalid == 1) {
         platform::Beep();
         platform::MsgBox(QStringLiteral("　　無効データファイル  "),
                          platform::vbCritical | platform::vbOKOnly,
                          QStringLiteral(" 選択データファイル"));
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return false;
     }
     g_Plot_X_Built = 0;
     for (platform::VSDraw* graph : {VSDraw1, VSDraw2, VSDraw3}) {
         graph->setAction(platform::Drawing::BeginDrawing);
     }
-    f.Label42[1].setVisible(false);
+    f.Label42()[1].setVisible(false);
     VSDraw1->setEnabled(true);
     VSDraw2->setEnabled(true);
     g_Window_First = 0;
@@ -61,6 +62,6 @@ bool graphs::GraphPanel::Data_File_Show() {
     dataFileKeep(*Label10, g_Axis_Pulse_Bottom, g_View_Pulse_Bottom);
     g_View_Window_First = g_Window_First;
     g_View_Sample_Count = g_Window_Samples;
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
     return true;
 }

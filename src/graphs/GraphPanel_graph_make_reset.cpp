@@ -1,5 +1,6 @@
 #include "common/LiveGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
@@ -19,13 +20,13 @@ void graphs::GraphPanel::Graph_Make_Reset() {
     VSDraw1->setBackColor(platform::colour::kWhite);
     VSDraw2->setBackColor(platform::colour::kWhite);
     SSCommand11->setEnabled(true);
-    f.SSPanel6[3].setEnabled(true);
+    f.SSPanel6()[3].setEnabled(true);
     for (const int source : {0, 1, 3}) {
         Option1[source].setEnabled(true);
     }
-    f.SSFrame2->setEnabled(true);
-    f.SSFrame4->setEnabled(true);
-    f.SSCommand6[4].setEnabled(false);
+    f.SSFrame2()->setEnabled(true);
+    f.SSFrame4()->setEnabled(true);
+    f.SSCommand6()[4].setEnabled(false);
     g_Range_State = 0;
     g_Pre_Rest_Samples = 0;
     g_Post_Rest_Samples = 0;

@@ -8,6 +8,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/PastMarkerPass.h"
@@ -16,7 +17,6 @@
 #include "graphs/TrendPlot.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "store/CompareSeries.h"
@@ -37,9 +37,9 @@ void pastTraceColours() {
     g_Graph_Color_02 = QString::number(black ? platform::syscolor::kWindowText : kPastBlue);
 }
 
-void pastPens(Form2& f) {
-    f.graph().VSDraw1->setPenColor(live::paletteColour(g_Graph_Color_01));
-    f.graph().VSDraw2->setPenColor(live::paletteColour(g_Graph_Color_02));
+void pastPens(graphs::GraphPanel& g) {
+    g.VSDraw1->setPenColor(live::paletteColour(g_Graph_Color_01));
+    g.VSDraw2->setPenColor(live::paletteColour(g_Graph_Color_02));
 }
 
 int pastCaption16(const platform::Label& label) {
@@ -48,14 +48,14 @@ int pastCaption16(const platform::Label& label) {
 
 // The past test's own seconds per sample, as its record gives them; the shown test's record
 // holds the shown test's.
-int pastOwnInterval(Form2& f) {
+int pastOwnInterval(graphs::GraphFrame& f) {
     const int own = f.compare().Past_Interval_Sec;
     return own > 0 ? own : g_Sample_Interval;
 }
 
-void pastReplay(Form2& f, const std::vector<graphs::TrendPlotStep>& steps) {
-    platform::VSDraw& g1 = *f.graph().VSDraw1;
-    platform::VSDraw& g2 = *f.graph().VSDraw2;
+void pastReplay(graphs::GraphPanel& g, const std::vector<graphs::TrendPlotStep>& steps) {
+    platform::VSDraw& g1 = *g.VSDraw1;
+    platform::VSDraw& g2 = *g.VSDraw2;
     for (const graphs::TrendPlotStep& step : steps) {
         switch (step.kind) {
             case graphs::TrendPlotStep::Kind::Start:
@@ -69,7 +69,7 @@ void pastReplay(Form2& f, const std::vector<graphs::TrendPlotStep>& steps) {
             case graphs::TrendPlotStep::Kind::Lift:
                 g1.drawLine(step.x, step.spo2Y, step.x, step.spo2Y);
                 g2.drawLine(step.x, step.pulseY, step.x, step.pulseY);
-                pastPens(f);
+                pastPens(g);
                 break;
             case graphs::TrendPlotStep::Kind::Hatch:
                 for (platform::VSDraw* g : {&g1, &g2}) {
@@ -79,7 +79,7 @@ void pastReplay(Form2& f, const std::vector<graphs::TrendPlotStep>& steps) {
                     g->drawLine(step.x, g->scaleHeight(), step.x, 0);
                     g->setPenWidth(width);
                 }
-                pastPens(f);
+                pastPens(g);
                 break;
         }
     }
@@ -119,7 +119,7 @@ void graphs::GraphPanel::WT_Make_Graph2() {
             g->setPenWidth(width);
             g->setPenStyle(platform::Drawing::Solid);
         }
-        pastPens(f);
+        pastPens(*this);
     });
 
     const int protocol = graphs::protocolSamples(g_Pre_Rest_Minutes, g_Walk_Minutes,
@@ -163,7 +163,7 @@ void graphs::GraphPanel::WT_Make_Graph2() {
             tables);
         VSDraw1->reserveShapes(steps.size());
         VSDraw2->reserveShapes(steps.size());
-        pastReplay(f, steps);
+        pastReplay(*this, steps);
     });
 
     for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {

@@ -5,11 +5,11 @@
 #include "common/Module1_Palette.h"
 #include "common/ProgramFolders.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
 #include "graphs/RestRanges.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -76,7 +76,7 @@ void graphs::GraphPanel::Break_Haba_Set() {
     g_Range_End_Sample = restPlotSample(g_Range_End_Index);
     VSDraw1->setAction(platform::Drawing::EndDrawing);
     VSDraw2->setAction(platform::Drawing::EndDrawing);
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 bool graphs::GraphPanel::Rest_Point_First(int pos) {
@@ -123,7 +123,7 @@ bool graphs::GraphPanel::Rest_Point_Second(int pos) {
     SSCommand5[0].setEnabled(false);
     SSCommand5[1].setEnabled(false);
     SSCommand4->setCaption(QStringLiteral("中 止"));
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     if (g_Range_End_Index < g_Range_Start_Index) {
         std::swap(g_Range_Start_Index, g_Range_End_Index);
         g_Range_Start = g_Range_Start_Index;
@@ -172,7 +172,7 @@ bool graphs::GraphPanel::Rest_Point_Second(int pos) {
 // in memory), and their marks on the rebuilt window. A recording straight from the download has
 // none yet.
 void graphs::GraphPanel::Break_Data_Get() {
-    if (store::trimBlanks(f.Label23[5].caption()) ==
+    if (store::trimBlanks(f.Label23()[5].caption()) ==
         QStringLiteral("〔 ダウンロード ・ データ File 〕")) {
         return;
     }

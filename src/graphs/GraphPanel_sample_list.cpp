@@ -1,3 +1,4 @@
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/SampleListRows.h"
@@ -13,5 +14,5 @@ void graphs::GraphPanel::Sample_List_Show() {
     List2->addItems(graphs::sampleListRows(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(),
                                            g_Sample_Time.asVector(), g_Window_First,
                                            g_Window_Samples));
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }

@@ -3,12 +3,12 @@
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScaleLimits.h"
 #include "graphs/StandardLines.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/MainWindowGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -99,7 +99,7 @@ void graphs::GraphPanel::Standard_Line() {
         {g_Show_Spo2_Lower_Line == 1, g_Spo2_Lower_Line},
         {g_Show_Spo2_Base_Line == 1, g_Std_Line_Spo2});
     if (spo2) {
-        scaleAxisDraw(*VSDraw1, f.VSDraw7[0], *Label2, *spo2, levelColour);
+        scaleAxisDraw(*VSDraw1, f.VSDraw7()[0], *Label2, *spo2, levelColour);
     }
     VSDraw2->setPenColor(kScaleGridGrey);
     VSDraw2->setDrawMode(1);
@@ -107,7 +107,7 @@ void graphs::GraphPanel::Standard_Line() {
         Label9->caption(), Label10->caption(), {g_Show_Pulse_Upper_Line == 1, g_Pulse_Upper_Line},
         {g_Show_Pulse_Lower_Line == 1, g_Pulse_Lower_Line});
     if (pulse) {
-        scaleAxisDraw(*VSDraw2, f.VSDraw7[1], *Label9, *pulse, levelColour);
+        scaleAxisDraw(*VSDraw2, f.VSDraw7()[1], *Label9, *pulse, levelColour);
     }
     if (spo2 && spo2->baseRow) {
         scaleLevelDraw(*VSDraw1, *spo2->baseRow, platform::Drawing::Dash, levelColour);
@@ -117,13 +117,13 @@ void graphs::GraphPanel::Standard_Line() {
 }
 
 void graphs::GraphPanel::Auto_Graph() {
-    f.setMousePointer(platform::Form::Hourglass);
-    if (store::trimBlanks(f.SSCommand6[0].caption()) == QStringLiteral("標準 スケール")) {
-        f.SSCommand6[0].setCaption(QStringLiteral("自動 スケール"));
+    f.window().setMousePointer(platform::Form::Hourglass);
+    if (store::trimBlanks(f.SSCommand6()[0].caption()) == QStringLiteral("標準 スケール")) {
+        f.SSCommand6()[0].setCaption(QStringLiteral("自動 スケール"));
         g_Auto_Scale = 1;
         Auto_Seigen();
     } else {
-        f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+        f.SSCommand6()[0].setCaption(QStringLiteral("標準 スケール"));
         g_Auto_Scale = 0;
         const graphs::AxisLimits standard = scaleStandardLimits();
         Label2->setCaption(QString::number(standard.spo2Top));
@@ -144,13 +144,13 @@ void graphs::GraphPanel::Auto_Graph() {
         }
     }
     g_Loaded_Pre_Rest_Shortfall = 0;
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // A test is shown in the standard scale, every copy of it with the captions, as the window
 // loads; the automatic scale and the limits of the test before stay with that test.
 void graphs::GraphPanel::scaleReset() {
-    f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+    f.SSCommand6()[0].setCaption(QStringLiteral("標準 スケール"));
     g_Auto_Scale = 0;
     const graphs::AxisLimits standard = scaleStandardLimits();
     Label2->setCaption(QString::number(standard.spo2Top));

@@ -1,10 +1,10 @@
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/SnapshotReadout.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -36,34 +36,34 @@ constexpr int kSnapLineBox[] = {1, 2, 0};
 }  // namespace
 
 void graphs::GraphPanel::makeSnapshotReadout() {
-    QWidget* page = f.SSTab2->page(2);
+    QWidget* page = f.SSTab2()->page(2);
     for (const auto& [index, caption, left, top, width] : kSnapLabels) {
         auto* label = new platform::Label(page);
         label->setCaption(QString::fromUtf8(caption));
         label->setGeometryTwips(left, top, width, 240);
-        f.Label29.add(index, label);
+        f.Label29().add(index, label);
     }
     // The selection count of the past-test list; the read-out runs only while it is shown.
-    if (!f.Label65.contains(5)) {
-        auto* count = new platform::Label(&f);
+    if (!f.Label65().contains(5)) {
+        auto* count = new platform::Label(&f.window());
         count->setVisible(false);
-        f.Label65.add(5, count);
+        f.Label65().add(5, count);
     }
     for (int k = 0; k <= 2; ++k) {
-        platform::PictureBox& box = f.Picture1[kSnapLineBox[k]];
+        platform::PictureBox& box = f.Picture1()[kSnapLineBox[k]];
         auto* line = new platform::Line(&box);
         line->setPoints(1, 0, 1, box.heightTwips());
         Line13.add(k, line);
     }
-    f.Picture1.connectEach(&platform::PictureBox::MouseMove,
-                           [this](int i, int button, int shift, double x, double y) {
-                               Picture1_MouseMove(i, button, shift, x, y);
-                           });
+    f.Picture1().connectEach(&platform::PictureBox::MouseMove,
+                             [this](int i, int button, int shift, double x, double y) {
+                                 Picture1_MouseMove(i, button, shift, x, y);
+                             });
 }
 
 void graphs::GraphPanel::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /*Shift*/, double X,
                                             double /*Y*/) {
-    if (!f.Label65[5].visible()) {
+    if (!f.Label65()[5].visible()) {
         return;
     }
     Text13->setFocus();
@@ -79,7 +79,7 @@ void graphs::GraphPanel::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /
         .plotWindowOffset = g_Plot_Window_Offset,
         .windowFirst = g_Window_First,
         .windowSamples = g_Window_Samples,
-        .scaleWidth = f.Picture1[0].scaleWidth(),
+        .scaleWidth = f.Picture1()[0].scaleWidth(),
         .rangeState = g_Range_State,
         .rangeStartIndex = g_Range_Start_Index,
         .pastTestState = g_Past_Test_State,
@@ -88,9 +88,9 @@ void graphs::GraphPanel::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /
     };
     graphs::SnapshotState state;
     for (int k = 0; k <= 14; ++k) {
-        state.label[k] = f.Label29[k].caption();
+        state.label[k] = f.Label29()[k].caption();
     }
-    state.phaseShown = f.Label29[11].visible();
+    state.phaseShown = f.Label29()[11].visible();
     state.mousePlotPos = g_Mouse_Plot_Pos;
     state.range = {g_Sel_Left,  g_Sel_Right,   g_Sel_Swap_Start, g_Sel_Swap_Mouse,
                    g_Sel_Hours, g_Sel_Minutes, g_Sel_Seconds};
@@ -107,11 +107,11 @@ void graphs::GraphPanel::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /
     }
     g_Mouse_Plot_Pos = state.mousePlotPos;
     for (int k = 0; k <= 14; ++k) {
-        f.Label29[k].setCaption(state.label[k]);
+        f.Label29()[k].setCaption(state.label[k]);
     }
-    f.Label29[11].setVisible(state.phaseShown);
+    f.Label29()[11].setVisible(state.phaseShown);
     if (state.phaseBlack) {
-        f.Label29[11].setForeColor(platform::colour::kBlack);
+        f.Label29()[11].setForeColor(platform::colour::kBlack);
     }
     const graphs::SnapshotRange& r = state.range;
     g_Sel_Left = r.left;

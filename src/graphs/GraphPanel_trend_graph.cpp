@@ -1,3 +1,4 @@
+#include "graphs/GraphFrame.h"
 #include "graphs/Module1_TrendGraph.h"
 
 #include <cstdint>
@@ -42,7 +43,7 @@ std::uint32_t trendColour(const QString& entry) {
 
 // While past tests are loaded for comparison the window may be stretched to show the shown
 // test's recovery points beside theirs.
-void trendComparisonWindow(Form2& f) {
+void trendComparisonWindow(graphs::GraphFrame& f) {
     if (g_Cmp_Loading != 1) {
         g_Recovery_Past_Window = 0;
         return;
@@ -56,7 +57,7 @@ void trendComparisonWindow(Form2& f) {
     in.windowSamples = g_Window_Samples;
     in.maxSampleCount = g_Max_Sample_Count;
     in.multiSelect = g_Multi_Select != 0;
-    in.comparisonTabShown = f.SSTab2->tab() == kTrendComparisonTab;
+    in.comparisonTabShown = f.SSTab2()->tab() == kTrendComparisonTab;
     const bool past = graphs::recoveryPastWindow(in);
     if (past) {
         Module1::Sample_Count_Calc();
@@ -68,7 +69,7 @@ void trendComparisonWindow(Form2& f) {
 }
 
 // The curves and the alarm strip, replayed from the plotting steps onto the three surfaces.
-void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse,
+void trendCurves(graphs::GraphPanel& g, const FrameGraph& spo2, const FrameGraph& pulse,
                  platform::KeptTraceValues& kept) {
     graphs::TrendPlotSettings s;
     s.firstSample = g_Full_Span_View == 1 ? 0 : g_Window_First;
@@ -92,28 +93,27 @@ void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse,
     const std::uint32_t spo2Colour = trendColour(g_Graph_Color_02);
     const std::uint32_t pulseColour = trendColour(g_Graph_Color_03);
     // Drawn as plotted: a day's steps would be megabytes.
-    graphs::drawTrend(graphs::shownTrendSeries(), s, arrays,
-                      {*f.graph().VSDraw1, *f.graph().VSDraw2, *f.graph().VSDraw3},
+    graphs::drawTrend(graphs::shownTrendSeries(), s, arrays, {*g.VSDraw1, *g.VSDraw2, *g.VSDraw3},
                       {spo2Colour, pulseColour, spo2Colour, pulseColour}, &kept);
 }
 
-void trendClose(Form2& f) {
+void trendClose(graphs::GraphPanel& g) {
     skipOnFailure([&] {
-        f.graph().VSDraw3->setScaleWidth(g_Window_Samples);
-        f.graph().VSDraw3->setScaleHeight(kTrendStripHeight);
-        f.graph().VSDraw3->setPenStyle(platform::Drawing::Solid);
-        f.graph().VSDraw3->setAction(platform::Drawing::EndDrawing);
+        g.VSDraw3->setScaleWidth(g_Window_Samples);
+        g.VSDraw3->setScaleHeight(kTrendStripHeight);
+        g.VSDraw3->setPenStyle(platform::Drawing::Solid);
+        g.VSDraw3->setAction(platform::Drawing::EndDrawing);
     });
-    for (platform::VSDraw* g : {f.graph().VSDraw1, f.graph().VSDraw2}) {
+    for (platform::VSDraw* g : {g.VSDraw1, g.VSDraw2}) {
         g->setAction(platform::Drawing::EndDrawing);
     }
-    for (platform::VSDraw* g : {f.graph().VSDraw1, f.graph().VSDraw2}) {
+    for (platform::VSDraw* g : {g.VSDraw1, g.VSDraw2}) {
         g->drawLine(0, 0, 0, 0);
     }
     if (g_Plot_X_Built == 0) {
-        f.graph().VSDraw1->setEnabled(true);
-        f.graph().VSDraw2->setEnabled(true);
-        f.graph().Label20->setCaption(QString::number(f.graph().VSDraw1->scaleWidth()));
+        g.VSDraw1->setEnabled(true);
+        g.VSDraw2->setEnabled(true);
+        g.Label20->setCaption(QString::number(g.VSDraw1->scaleWidth()));
     }
     g_Plot_X_Built = 1;
 }
@@ -159,9 +159,9 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
     }
     frame::walkStopBand(spo2);
     const int spo2Lines = frame::gridLines(spo2);
-    skipOnFailure([&] { frame::valueCaptions(spo2, f.VSDraw7[0], spo2Lines); });
+    skipOnFailure([&] { frame::valueCaptions(spo2, f.VSDraw7()[0], spo2Lines); });
     if (borgShown) {
-        skipOnFailure([&] { frame::borgCaptions(f.VSDraw7[3], borgTop); });
+        skipOnFailure([&] { frame::borgCaptions(f.VSDraw7()[3], borgTop); });
     }
     frame::limitLines(spo2, g_Show_Spo2_Upper_Line == 1, graphs::spo2UpperLevel(g_Spo2_Upper_Line),
                       g_Show_Spo2_Lower_Line == 1, g_Spo2_Lower_Line,
@@ -178,9 +178,9 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
     }
     frame::walkStopBand(pulse);
     const int pulseLines = frame::gridLines(pulse);
-    skipOnFailure([&] { frame::valueCaptions(pulse, f.VSDraw7[1], pulseLines); });
+    skipOnFailure([&] { frame::valueCaptions(pulse, f.VSDraw7()[1], pulseLines); });
     if (borgShown) {
-        skipOnFailure([&] { frame::borgCaptions(f.VSDraw7[4], borgTop); });
+        skipOnFailure([&] { frame::borgCaptions(f.VSDraw7()[4], borgTop); });
     }
     frame::limitLines(pulse, g_Show_Pulse_Upper_Line == 1, g_Pulse_Upper_Line,
                       g_Show_Pulse_Lower_Line == 1, g_Pulse_Lower_Line,
@@ -188,8 +188,8 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
 
     frame::standardLine(spo2);
     if (g_Show_Recovery_Ref_Lines == 1) {
-        skipOnFailure([&] { frame::recoveryReference(spo2, f.Label46[12], g_Base_Spo2); });
-        skipOnFailure([&] { frame::recoveryReference(pulse, f.Label46[13], g_Base_Pulse); });
+        skipOnFailure([&] { frame::recoveryReference(spo2, f.Label46()[12], g_Base_Spo2); });
+        skipOnFailure([&] { frame::recoveryReference(pulse, f.Label46()[13], g_Base_Pulse); });
     }
     frame::edgeTicks(spo2, borgShown);
     frame::edgeTicks(pulse, borgShown);
@@ -204,6 +204,6 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
     VSDraw2->setPenWidth(curveWidth);
 
     skipOnFailure([&] { trendComparisonWindow(f); });
-    skipOnFailure([&] { trendCurves(f, spo2, pulse, m_Trend_Values); });
-    trendClose(f);
+    skipOnFailure([&] { trendCurves(*this, spo2, pulse, m_Trend_Values); });
+    trendClose(*this);
 }

@@ -3,6 +3,7 @@
 #include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ShownMarkerInput.h"
@@ -21,9 +22,9 @@ void markerLine(platform::VSDraw& graph, double x) {
     graph.drawLine(x, graph.scaleHeight(), x, 0);
 }
 
-void markerDraw(Form2& form, const graphs::TrendMarker& marker) {
-    platform::VSDraw& spo2 = *form.graph().VSDraw1;
-    platform::VSDraw& pulse = *form.graph().VSDraw2;
+void markerDraw(graphs::GraphPanel& g, const graphs::TrendMarker& marker) {
+    platform::VSDraw& spo2 = *g.VSDraw1;
+    platform::VSDraw& pulse = *g.VSDraw2;
     switch (marker.kind) {
         case graphs::MarkerKind::WalkStop:
             for (platform::VSDraw* graph : {&spo2, &pulse}) {
@@ -63,7 +64,7 @@ void graphs::GraphPanel::drawTrendMarkers(const graphs::MarkerPassResult& pass) 
         VSDraw1->setPenWidth(width);
         VSDraw2->setPenWidth(width);
         for (const graphs::TrendMarker& marker : pass.markers) {
-            markerDraw(f, marker);
+            markerDraw(*this, marker);
         }
         VSDraw1->setPenWidth(0);
         VSDraw2->setPenWidth(0);

@@ -7,11 +7,11 @@
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
 #include "graphs/BorgOverlay.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/ShownMarkerInput.h"
 #include "graphs/TrendMarkerPass.h"
 #include "graphs/WholeSpanLayout.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -30,7 +30,7 @@ void spanFullHeightLine(platform::VSDraw& graph, double x) {
     graph.drawLine(x, graph.scaleHeight(), x, 0);
 }
 
-bool spanChestTableEmpty(Form2& f) {
+bool spanChestTableEmpty(graphs::GraphFrame& f) {
     for (int i = 0; i <= 74; ++i) {
         if (!store::trimBlanks(f.testData().Text10[i].text()).isEmpty()) {
             return false;

@@ -7,6 +7,7 @@
 #include "live/RtImportPanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2CompareFrame.h"
+#include "mainwindow/Form2GraphFrame.h"
 #include "mainwindow/Form2HistoryFrame.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
@@ -25,7 +26,8 @@ Form2::Form2() {
     m_History = std::make_unique<mainwindow::HistoryPage>(*m_HistoryFrame);
     m_TestData = std::make_unique<mainwindow::TestDataPage>(*this);
     m_Evaluation = std::make_unique<graphs::EvaluationPages>(*this);
-    m_Graph = std::make_unique<graphs::GraphPanel>(*this);
+    m_GraphFrame = std::make_unique<mainwindow::Form2GraphFrame>(*this);
+    m_Graph = std::make_unique<graphs::GraphPanel>(*m_GraphFrame);
     makeStoreHandlersControls();
     connectStoreHandlers();
     makeEntryFieldsControls();

@@ -20,6 +20,7 @@ struct PublishInput;
 }  // namespace analysis
 namespace graphs {
 class EvaluationPages;
+class GraphFrame;
 class GraphPanel;
 }  // namespace graphs
 namespace device {
@@ -495,5 +496,6 @@ private:
     std::unique_ptr<mainwindow::CompareFrame> m_CompareFrame;
     std::unique_ptr<mainwindow::ComparePanel> m_Compare;
     std::unique_ptr<graphs::EvaluationPages> m_Evaluation;
+    std::unique_ptr<graphs::GraphFrame> m_GraphFrame;
     std::unique_ptr<graphs::GraphPanel> m_Graph;
 };
