@@ -156,7 +156,7 @@ public:
     void SSPanel9_MouseMove(int Index);
     void SSPanel9_MouseLeave(int Index);
     void Step_Buttons_Rest();
-    void Form_KeyDown(int KeyCode, int Shift);
+    void Cursor_Keys(int KeyCode);
     // The cursor step's repeat timers, made among the live sound's controls, its step width (0
     // until the first reset of a step button) and the held step button's index; the live panel's
     // handlers answer the timers.

@@ -1,6 +1,3 @@
-#include <QApplication>
-#include <QKeyEvent>
-
 #include "common/GraphCreateGlobals.h"
 #include "graphs/CursorStep.h"
 #include "graphs/GraphFrame.h"
@@ -8,7 +5,6 @@
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "platform/ThreedInput.h"
 #include "store/ShownSeries.h"
 
 namespace {
@@ -23,42 +19,6 @@ constexpr int kStepRowTop = 5820;
 constexpr int kStepPitch = 790;
 constexpr int kStepWidth = 720;
 constexpr int kStepHeight = 420;
-
-// The main window previews the keys: whichever of its controls has the focus, the key also
-// reaches the window's key-down, and is not consumed. The application filter sees a propagated key
-// once per receiver, so only its first receiver, the focus widget, is taken.
-class StepKeyPreview : public QObject {
-public:
-    StepKeyPreview(QWidget* form, graphs::GraphPanel& panel)
-        : QObject(form), m_form(form), m_panel(panel) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
-            return false;
-        }
-        auto* widget = static_cast<QWidget*>(watched);
-        const QWidget* first = QApplication::focusWidget();
-        if (widget->window() != m_form || (first != nullptr && widget != first)) {
-            return false;
-        }
-        if (first == nullptr && widget != m_form) {
-            return false;
-        }
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const int code = platform::threed::keyCode(key);
-        if (code != 0) {
-            m_panel.Form_KeyDown(code, platform::threed::shiftCode(key->modifiers()));
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_form;
-    graphs::GraphPanel& m_panel;
-};
 
 }  // namespace
 
@@ -127,7 +87,7 @@ void graphs::GraphPanel::Step_Buttons_Rest() {
     Timer32[1].setEnabled(false);
 }
 
-void graphs::GraphPanel::Form_KeyDown(int KeyCode, int /*Shift*/) {
+void graphs::GraphPanel::Cursor_Keys(int KeyCode) {
     if (f.SSTab1()->tab() != kStepGraphPage) {
         return;
     }
@@ -173,5 +133,4 @@ void graphs::GraphPanel::wireCursorStep() {
     SSPanel9.connectEach(&platform::SSPanel::MouseMove,
                          [this](int i, int, int, double, double) { SSPanel9_MouseMove(i); });
     SSPanel9.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel9_MouseLeave(i); });
-    new StepKeyPreview(&f.window(), *this);
 }

@@ -77,6 +77,7 @@ Form2::Form2() {
     m_Graph->wireGraphCreate();
     m_Graph->makeCursorStepControls();
     m_Graph->wireCursorStep();
+    installKeyPreview();
     m_Graph->makeScalesAndListsControls();
     m_Graph->wireScalesAndLists();
     m_Graph->makeCursorReadoutControls();

@@ -131,6 +131,9 @@ public:
 
     void SSTab1_Click(int PreviousTab);
     void SSTab3_Click(int PreviousTab);
+    // The window's key-down, which sees a key before the focused control: the graph page's
+    // cursor keys.
+    void Form_KeyDown(int KeyCode, int Shift);
     void Timer5_Timer();
     void Timer30_Timer();
 
@@ -141,6 +144,8 @@ protected:
     void Form_Activate() override;
 
 private:
+    void installKeyPreview();
+
     std::unique_ptr<device::LiveReception> m_Reception;
     std::unique_ptr<live::LivePanel> m_Live;
     std::unique_ptr<mainwindow::HistoryFrame> m_HistoryFrame;
