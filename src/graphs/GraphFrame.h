@@ -66,8 +66,6 @@ public:
 
     virtual void SSCommand6_Click(int Index) = 0;
     virtual void Tab_Koumoku_On_Off() = 0;
-    virtual void Sample_List_Close() = 0;
-    virtual void Sample_List_Hide() = 0;
     virtual void Walk_Window_Rebuild() = 0;
     virtual void lockCutControls(bool locked) = 0;
 

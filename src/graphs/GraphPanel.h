@@ -37,7 +37,7 @@ public:
     void makeAlarmStrip();
 
     // The cursor read-out back to its captions, hidden with its lines, the walk-test view in
-    // the standard scale; the graphs themselves are the frame's to empty.
+    // the standard scale; the graphs themselves the analysis screen's reset empties.
     void reset() override;
 
     // The cursor step buttons, the cursor read-out's captions, pop-up and focus box, and the
@@ -244,6 +244,10 @@ public:
     bool Data_File_Show();
     void Time_Axis_Labels();
     void Sample_List_Show();
+    // Closes the sample list when it is open; Hide closes it and leaves the live-test controls
+    // as they are.
+    void Sample_List_Close();
+    void Sample_List_Hide();
     void Graph_Make_Reset();
     void Graph_Panel_Clear();
 

@@ -188,7 +188,7 @@ void graphs::GraphPanel::graphCreateBegin() {
         w->setEnabled(false);
     }
     if (source == 1) {
-        f.Sample_List_Close();
+        Sample_List_Close();
         List4->setVisible(true);
         List4->clear();
         platform::setHeightTwipsWithinWindow(*List4, int(VSDraw2->heightTwips() * 2.46));

@@ -81,7 +81,7 @@ void graphs::GraphPanel::WT_6mw_Graph() {
     g_Pre_Rest_Shortfall = 0;
     g_Window_Abandoned = 0;
     if (List2->visible()) {
-        f.Sample_List_Hide();
+        Sample_List_Hide();
     }
 
     const qint32 position = qint32(std::nearbyint(g_Walk_Start_Sample));

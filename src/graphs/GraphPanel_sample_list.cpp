@@ -1,8 +1,11 @@
+#include "common/SettingsGlobals.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/SampleListRows.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "platform/Colors.h"
 #include "store/ShownSeries.h"
 
 // The rows go into the list in one go: a recording of a day lists 32,000 rows.
@@ -15,4 +18,23 @@ void graphs::GraphPanel::Sample_List_Show() {
                                            g_Sample_Time.asVector(), g_Window_First,
                                            g_Window_Samples));
     f.window().setMousePointer(platform::Form::DefaultPointer);
+}
+
+// The sample list gives the graph panel back: the live start and the frames it held off.
+void graphs::GraphPanel::Sample_List_Close() {
+    if (List2->visible()) {
+        Sample_List_Hide();
+        if (g_BT_Adapter_Off == 0) {
+            f.live().SSCommand2->setEnabled(true);
+            f.Frame27()->setEnabled(true);
+        }
+    }
+}
+
+void graphs::GraphPanel::Sample_List_Hide() {
+    List2->setHeightTwips(0);
+    List2->setVisible(false);
+    f.SSPanel6()[3].setForeColor(platform::syscolor::kButtonText);
+    f.SSFrame2()->setEnabled(true);
+    f.SSFrame4()->setEnabled(true);
 }

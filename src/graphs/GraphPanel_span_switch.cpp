@@ -60,7 +60,7 @@ void graphs::GraphPanel::Span_Switch() {
             f.VSDraw7()[3].setVisible(true);
             f.VSDraw7()[4].setVisible(true);
         }
-        f.Sample_List_Hide();
+        Sample_List_Hide();
     }
     if (f.SSCommand6()[4].caption() == kSpanWalkCaption) {
         Span_To_Whole();

@@ -428,12 +428,6 @@ public:
     QString Opened_Post_Rest_Minutes;
 
 public:
-    // Closes the sample list when it is open; Hide closes it and leaves the live-test controls
-    // as they are.
-    void Sample_List_Close();
-    void Sample_List_Hide();
-
-public:
     // Opening a test from the history list and the past-test comparison; each routine is called
     // from several files.
     void vsFlexGrid2_Row_Open();

@@ -142,14 +142,6 @@ void Form2GraphFrame::Tab_Koumoku_On_Off() {
     f.Tab_Koumoku_On_Off();
 }
 
-void Form2GraphFrame::Sample_List_Close() {
-    f.Sample_List_Close();
-}
-
-void Form2GraphFrame::Sample_List_Hide() {
-    f.Sample_List_Hide();
-}
-
 void Form2GraphFrame::Walk_Window_Rebuild() {
     f.Walk_Window_Rebuild();
 }

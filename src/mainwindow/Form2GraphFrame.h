@@ -45,8 +45,6 @@ public:
     const QString& Opened_Post_Rest_Minutes() const override;
     void SSCommand6_Click(int Index) override;
     void Tab_Koumoku_On_Off() override;
-    void Sample_List_Close() override;
-    void Sample_List_Hide() override;
     void Walk_Window_Rebuild() override;
     void lockCutControls(bool locked) override;
 

@@ -91,7 +91,7 @@ void Form2::SSPanel2_Click(int Index) {
 
 void Form2::Menu_Close_Steps(int Index) {
     if (mainwindow::menuItem(Index).closesList && graph().List2->visible()) {
-        Sample_List_Hide();
+        graph().Sample_List_Hide();
     }
     // A choice closes the menu, which would otherwise stay over the graph.
     const MenuAction action = mainwindow::menuItem(Index).action;

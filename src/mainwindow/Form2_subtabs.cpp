@@ -75,7 +75,7 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
         Frame15->setVisible(false);
     }
     if (graph().List2->visible()) {
-        Sample_List_Hide();
+        graph().Sample_List_Hide();
     }
 
     const bool liveTestIdle = live().SSCommand2->caption() == QStringLiteral("開 始");

@@ -66,7 +66,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
         this->live().Timer10->setEnabled(false);
     }
     Frame9[0].setEnabled(true);
-    Sample_List_Close();
+    graph().Sample_List_Close();
     if (graph().SSCommand9->visible()) {
         graph().SSCommand4_Click();
     }
@@ -160,23 +160,4 @@ void Form2::SSTab1_Click(int PreviousTab) {
 bool Form2::Page_Leave_Check(int page) {
     return (page != 0 && page != 1) || g_Test_File_Loaded != 1 ||
            m_TestData->Test_Data_Change_Check();
-}
-
-// The sample list gives the graph panel back: the live start and the frames it held off.
-void Form2::Sample_List_Close() {
-    if (graph().List2->visible()) {
-        Sample_List_Hide();
-        if (g_BT_Adapter_Off == 0) {
-            live().SSCommand2->setEnabled(true);
-            Frame27->setEnabled(true);
-        }
-    }
-}
-
-void Form2::Sample_List_Hide() {
-    graph().List2->setHeightTwips(0);
-    graph().List2->setVisible(false);
-    SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
-    SSFrame2->setEnabled(true);
-    SSFrame4->setEnabled(true);
 }
