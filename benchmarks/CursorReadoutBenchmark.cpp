@@ -29,24 +29,24 @@ Form2& readoutForm(int samples) {
         g_Plot_Time[i] = platform::dora::Num2Time(36000 + i);
     }
     form.graph().Label19[12].setCaption(QString());
-    form.SSCommand11->setCaption(QStringLiteral("作 成"));
+    form.graph().SSCommand11->setCaption(QStringLiteral("作 成"));
     return form;
 }
 
 void BM_CursorReadout(benchmark::State& state) {
     const int samples = static_cast<int>(state.range(0));
     Form2& form = readoutForm(samples);
-    const std::size_t shapes = form.VSDraw1->displayList().size() +
-                               form.VSDraw2->displayList().size() +
-                               form.VSDraw3->displayList().size();
+    const std::size_t shapes = form.graph().VSDraw1->displayList().size() +
+                               form.graph().VSDraw2->displayList().size() +
+                               form.graph().VSDraw3->displayList().size();
     int x = 0;
     for (auto _ : state) {
         form.graph().VSDraw1_MouseMove(0, 0, x, 0);
         x = (x + 97) % samples;
     }
-    state.counters["shapes_added"] =
-        double(form.VSDraw1->displayList().size() + form.VSDraw2->displayList().size() +
-               form.VSDraw3->displayList().size() - shapes);
+    state.counters["shapes_added"] = double(form.graph().VSDraw1->displayList().size() +
+                                            form.graph().VSDraw2->displayList().size() +
+                                            form.graph().VSDraw3->displayList().size() - shapes);
 }
 BENCHMARK(BM_CursorReadout)->Arg(720)->Arg(32767)->Unit(benchmark::kMicrosecond);
 

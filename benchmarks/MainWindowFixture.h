@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "common/EventFlags.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 
 namespace benchsupport {
@@ -18,10 +19,10 @@ inline Form2& quietMainWindow() {
 
 // The axis limits the trend graphs read from their captions.
 inline void setAxisLimits(Form2& form, int spo2Top, int spo2Bottom, int pulseTop, int pulseBottom) {
-    form.Label2->setCaption(QString::number(spo2Top));
-    form.Label1->setCaption(QString::number(spo2Bottom));
-    form.Label9->setCaption(QString::number(pulseTop));
-    form.Label10->setCaption(QString::number(pulseBottom));
+    form.graph().Label2->setCaption(QString::number(spo2Top));
+    form.graph().Label1->setCaption(QString::number(spo2Bottom));
+    form.graph().Label9->setCaption(QString::number(pulseTop));
+    form.graph().Label10->setCaption(QString::number(pulseBottom));
 }
 
 }  // namespace benchsupport

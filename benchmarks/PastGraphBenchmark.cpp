@@ -112,8 +112,8 @@ void BM_TenPastTestsOverlaid(benchmark::State& state) {
             f.graph().Standard_Line();
             f.graph().Compare_Break_Show();
             Module1::Trend_Marker_Draw();
-            f.VSDraw1->setAction(platform::Drawing::EndDrawing);
-            f.VSDraw2->setAction(platform::Drawing::EndDrawing);
+            f.graph().VSDraw1->setAction(platform::Drawing::EndDrawing);
+            f.graph().VSDraw2->setAction(platform::Drawing::EndDrawing);
         }
         f.graph().GF_Dsp_Copy();
     }

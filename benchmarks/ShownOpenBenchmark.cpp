@@ -16,6 +16,7 @@
 #include "ShownPlainWork.h"
 #include "ShownWindow.h"
 #include "common/ProgramFolders.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "store/TestFileNames.h"
 
@@ -139,8 +140,9 @@ BENCHMARK(BM_ShownOpenFromHistoryAnotherDay)->Unit(benchmark::kMillisecond);
 void BM_ShownPlainDayWork(benchmark::State& state) {
     Form2& f = shownWindow();
     benchsupport::shownPlainDayWork(state, store::sampleFilePath(g_Data_Folder, dayBase()),
-                                    {f.VSDraw1->drawingArea().size(), 50, 50},
-                                    {f.VSDraw2->drawingArea().size(), 40, 160}, kDaySamples);
+                                    {f.graph().VSDraw1->drawingArea().size(), 50, 50},
+                                    {f.graph().VSDraw2->drawingArea().size(), 40, 160},
+                                    kDaySamples);
 }
 BENCHMARK(BM_ShownPlainDayWork)->Unit(benchmark::kMillisecond);
 

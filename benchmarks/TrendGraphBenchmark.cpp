@@ -11,6 +11,7 @@
 #include "MainWindowFixture.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
@@ -54,7 +55,8 @@ Form2& trendForm() {
 }
 
 void paintTrend(Form2& form) {
-    for (platform::VSDraw* draw : {form.VSDraw1, form.VSDraw2, form.VSDraw3}) {
+    for (platform::VSDraw* draw :
+         {form.graph().VSDraw1, form.graph().VSDraw2, form.graph().VSDraw3}) {
         const QImage image = draw->picture();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -11,6 +11,7 @@
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ShownMarkerInput.h"
 #include "graphs/TrendMarkerPass.h"
@@ -71,8 +72,8 @@ void BM_TrendMarkerDraw(benchmark::State& state) {
     Form2& form = markForm();
     markDayRecording();
     for (auto _ : state) {
-        form.VSDraw1->clear();
-        form.VSDraw2->clear();
+        form.graph().VSDraw1->clear();
+        form.graph().VSDraw2->clear();
         Module1::Trend_Marker_Draw();
     }
 }

@@ -83,7 +83,7 @@ Form2& spanForm() {
 }
 
 void spanPaint(Form2& form) {
-    for (platform::VSDraw* draw : {form.VSDraw1, form.VSDraw2}) {
+    for (platform::VSDraw* draw : {form.graph().VSDraw1, form.graph().VSDraw2}) {
         const QImage image = draw->picture();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -12,6 +12,7 @@
 #include "device/Form1.h"
 #include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "help/Form3.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -240,7 +241,7 @@ void Form12::PS_time_adjust_Reset() {
     skipOnFailure([] {
         Form2& main = Forms::Form2();
         if (main.testData().Label24[0].caption() != QStringLiteral("yyyy/mm/dd")) {
-            main.Command6->setEnabled(true);
+            main.graph().Command6->setEnabled(true);
             main.testData().Command4[1].setEnabled(true);
         }
     });

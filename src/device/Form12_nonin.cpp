@@ -5,6 +5,7 @@
 #include "device/Form12.h"
 #include "device/NoninReception.h"
 #include "device/WristOxScan.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
@@ -86,7 +87,7 @@ void noninCutNotice() {
 // The main window saves nothing while a download fills the table it would save from.
 void noninDisableSaving() {
     Form2& main = Forms::Form2();
-    main.Command6->setEnabled(false);
+    main.graph().Command6->setEnabled(false);
     main.testData().Command4[1].setEnabled(false);
 }
 

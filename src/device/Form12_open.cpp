@@ -325,10 +325,10 @@ void Form12::List1_DblClick() {
     }
     rowOpenSecondResets(f);
     setMousePointer(Hourglass);
-    f.SSCommand11->setCaption(QStringLiteral("開 始"));
-    f.SSCommand11->setEnabled(true);
-    f.VSDraw1->setBackColor(platform::colour::kWhite);
-    f.VSDraw2->setBackColor(platform::colour::kWhite);
+    f.graph().SSCommand11->setCaption(QStringLiteral("開 始"));
+    f.graph().SSCommand11->setEnabled(true);
+    f.graph().VSDraw1->setBackColor(platform::colour::kWhite);
+    f.graph().VSDraw2->setBackColor(platform::colour::kWhite);
     device::openChosenRecording(*this, opened);
 
     if (rowOpenShowsStoredTest(f)) {

@@ -4,6 +4,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/RuntimeErrorNumber.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
@@ -68,7 +69,7 @@ void Form12::downloadEnd(int errorNumber) {
     receiveStep(lastError, [] {
         Form2& main = Forms::Form2();
         if (main.testData().Label24[0].caption() != QStringLiteral("yyyy/mm/dd")) {
-            main.Command6->setEnabled(true);
+            main.graph().Command6->setEnabled(true);
             main.testData().Command4[1].setEnabled(true);
         }
     });

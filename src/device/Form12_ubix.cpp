@@ -9,6 +9,7 @@
 #include "device/RegistryGlobals.h"
 #include "device/UbixImage.h"
 #include "device/UbixListing.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
@@ -65,7 +66,7 @@ bool Form12::receiveUbix() {
     g_DL_Rx_Text.clear();
     Timer5->setEnabled(true);
     Form2& main = Forms::Form2();
-    main.Command6->setEnabled(false);
+    main.graph().Command6->setEnabled(false);
     main.testData().Command4[1].setEnabled(false);
     Timer27->setEnabled(true);
 

@@ -9,8 +9,6 @@
 #include "platform/Controls.h"
 #include "platform/TraceValues.h"
 
-class Form2;
-
 namespace analysis {
 struct BorgLayout;
 }
@@ -18,24 +16,44 @@ struct BorgLayout;
 namespace graphs {
 
 struct BorgOverlayStyle;
+class GraphFrame;
 struct MarkerPassResult;
 
 // The trend-graph panel of the graph page: the cursor read-out and its step buttons, the axis
 // spinners and list rows under the cursor, the scales, the whole-span view, walk-test graph
 // creation from a recording, rest ranges, the past test drawn over the shown one, the copy of
-// the graphs into the comparison panel and its read-out. The graphs themselves stay with the
-// frame, which the live panel, the comparison and the reports draw on too.
+// the graphs into the comparison panel and its read-out.
 class GraphPanel : public QObject, public common::Page {
 public:
-    explicit GraphPanel(Form2& form);
+    explicit GraphPanel(GraphFrame& frame);
+
+    // The trend graphs, SpO2 (VSDraw1) and pulse rate (VSDraw2), made with the main tabs, and the
+    // alarm strip under them (VSDraw3), made with the menu bar's controls; the live panel, the
+    // comparison and the reports draw on them too.
+    platform::VSDraw* VSDraw1 = nullptr;
+    platform::VSDraw* VSDraw2 = nullptr;
+    platform::VSDraw* VSDraw3 = nullptr;
+    void makeTrendGraphs();
+    void makeAlarmStrip();
 
     // The cursor read-out back to its captions, hidden with its lines, the walk-test view in
-    // the standard scale; the graphs themselves are the frame's to empty.
+    // the standard scale; the graphs themselves the analysis screen's reset empties.
     void reset() override;
 
     // The cursor step buttons, the cursor read-out's captions, pop-up and focus box, and the
     // panel that holds the graphs; each made where the frame's sequence reaches it.
     void makeCursorStepControls();
+    // The graph page's save button "保 存", whose press saves the shown test on the frame; the
+    // creation button and source options below, and the axis captions beside the graphs (SpO2
+    // top Label2 and bottom Label1, pulse rate top Label9 and bottom Label10), made with the
+    // test-data sheet's buttons.
+    platform::CommandButton* Command6 = nullptr;
+    platform::Label* Label1 = nullptr;
+    platform::Label* Label2 = nullptr;
+    platform::Label* Label9 = nullptr;
+    platform::Label* Label10 = nullptr;
+    void makeSaveButton();
+    void makeGraphCreateControls();
     void makeCursorReadoutControls();
     void makeGraphPanelControls();
     void connectScaleButtons();
@@ -112,6 +130,8 @@ public:
     // then skips the RT-capture question). The creation button, whose caption carries the
     // state; the four source options of the walk start, and a press on either trend graph.
     int Remake_Confirmed = 0;
+    platform::SSCommand* SSCommand11 = nullptr;
+    platform::ControlArray<platform::OptionButton> Option1;
     void SSCommand11_Click();
     void Option1_Click(int Index);
     void Graph_Mouse_Down(double x);
@@ -136,7 +156,7 @@ public:
     void SSPanel9_MouseMove(int Index);
     void SSPanel9_MouseLeave(int Index);
     void Step_Buttons_Rest();
-    void Form_KeyDown(int KeyCode, int Shift);
+    void Cursor_Keys(int KeyCode);
     // The cursor step's repeat timers, made among the live sound's controls, its step width (0
     // until the first reset of a step button) and the held step button's index; the live panel's
     // handlers answer the timers.
@@ -224,6 +244,10 @@ public:
     bool Data_File_Show();
     void Time_Axis_Labels();
     void Sample_List_Show();
+    // Closes the sample list when it is open; Hide closes it and leaves the live-test controls
+    // as they are.
+    void Sample_List_Close();
+    void Sample_List_Hide();
     void Graph_Make_Reset();
     void Graph_Panel_Clear();
 
@@ -266,7 +290,7 @@ private:
     void listRowKey(const QString& row, int shortfall, int KeyCode);
     void wireGraphKind();
 
-    Form2& f;
+    GraphFrame& f;
     // The values the trend curves read, kept between drawings.
     platform::KeptTraceValues m_Trend_Values;
 };

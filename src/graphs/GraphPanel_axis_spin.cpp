@@ -2,12 +2,12 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/AxisSpin.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -27,7 +27,7 @@ constexpr int kAxisSpinTops[4] = {450, 2850, 3390, 5790};
 }  // namespace
 
 void graphs::GraphPanel::makeScalesAndListsControls() {
-    CSSpin3 = platform::makeControls<platform::CSSpin>(f.SSTab1->page(1), 0, 3);
+    CSSpin3 = platform::makeControls<platform::CSSpin>(f.SSTab1()->page(1), 0, 3);
 }
 
 // The spinners, and the sample and walk-start lists read back under the graph cursor.
@@ -60,8 +60,8 @@ void graphs::GraphPanel::axisSpinPress(int Index, bool up) {
         return;
     }
     const bool spo2 = Index <= 1;
-    platform::Label* top = spo2 ? f.Label2 : f.Label9;
-    platform::Label* bottom = spo2 ? f.Label1 : f.Label10;
+    platform::Label* top = spo2 ? Label2 : Label9;
+    platform::Label* bottom = spo2 ? Label1 : Label10;
     const graphs::AxisSpinStep step = graphs::axisSpinStep(
         graphs::AxisSpinner(Index), up, mainwindow::wholeNumber16(top->caption()).value_or(0),
         mainwindow::wholeNumber16(bottom->caption()).value_or(0));
@@ -83,9 +83,9 @@ void graphs::GraphPanel::axisSpinPress(int Index, bool up) {
     Module1::Trend_Graph_Draw();
     if (g_Full_Span_View == 1) {
         All_Spn_6mw_Show();
-    } else if (store::trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成")) {
-        f.VSDraw1->setBackColor(platform::colour::kWhite);
-        f.VSDraw2->setBackColor(platform::colour::kWhite);
+    } else if (store::trimBlanks(SSCommand11->caption()) == QStringLiteral("作 成")) {
+        VSDraw1->setBackColor(platform::colour::kWhite);
+        VSDraw2->setBackColor(platform::colour::kWhite);
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();
         if (g_Past_Test_State == 1) {

@@ -4,6 +4,7 @@
 #include "common/Module1_Palette.h"
 #include "common/TrendGlobals.h"
 #include "graphs/BorgOverlay.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
@@ -15,8 +16,8 @@ namespace {
 
 constexpr std::uint32_t kBorgGraphPhaseLine = 0x808080;
 
-void borgGraphPhaseLine(Form2& f, double x) {
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+void borgGraphPhaseLine(graphs::GraphPanel& g, double x) {
+    for (platform::VSDraw* graph : {g.VSDraw1, g.VSDraw2}) {
         graph->setPenColor(kBorgGraphPhaseLine);
         graph->drawLine(x, 0, x, 0);
         graph->lineTo(x, graph->scaleHeight());
@@ -38,14 +39,14 @@ void graphs::GraphPanel::Borg_Graph_Draw() {
     if (g_Past_List_Redraw != 1) {
         g_Band_Walk_Start = g_Pre_Rest_Samples;
         g_Band_Rest_Start = 0;
-        borgGraphPhaseLine(f, g_Pre_Rest_Samples);
+        borgGraphPhaseLine(*this, g_Pre_Rest_Samples);
         g_Band_Walk_End = g_Window_Samples - g_Post_Rest_Samples - g_Tail_Shortfall;
         g_Band_Rest_End = g_Window_Samples - g_Tail_Shortfall;
-        borgGraphPhaseLine(f, g_Band_Walk_End);
+        borgGraphPhaseLine(*this, g_Band_Walk_End);
     }
-    f.SSCommand11->setCaption(QStringLiteral("作 成"));
+    SSCommand11->setCaption(QStringLiteral("作 成"));
     if (g_Auto_Scale == 1) {
-        f.SSCommand6[0].setCaption(QStringLiteral("自動 スケール"));
+        f.SSCommand6()[0].setCaption(QStringLiteral("自動 スケール"));
     }
     g_Saved_Window_Samples = g_Window_Samples;
     g_Saved_Window_First = g_Window_First;
@@ -56,6 +57,6 @@ void graphs::GraphPanel::Borg_Graph_Draw() {
                                   .chestOutline = platform::syscolor::kWindowText,
                                   .walkStopRule = true});
     }
-    f.setMousePointer(platform::Form::DefaultPointer);
-    f.VSDraw2->setPenWidth(0);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
+    VSDraw2->setPenWidth(0);
 }

@@ -10,8 +10,8 @@
 #include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -36,8 +36,9 @@ struct BorgOverlaySide {
     bool legs;
 };
 
-void borgOverlayPens(Form2& f, std::uint32_t outline, bool whiteFill, const QString& palette) {
-    for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
+void borgOverlayPens(graphs::GraphPanel& g, std::uint32_t outline, bool whiteFill,
+                     const QString& palette) {
+    for (platform::VSDraw* graph : {g.VSDraw2, g.VSDraw1}) {
         graph->setPenColor(outline);
         graph->setPenWidth(0);
         graph->setPenStyle(platform::Drawing::Solid);
@@ -46,34 +47,35 @@ void borgOverlayPens(Form2& f, std::uint32_t outline, bool whiteFill, const QStr
     }
 }
 
-void borgOverlayMinuteLine(Form2& f, double x) {
-    for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
+void borgOverlayMinuteLine(graphs::GraphPanel& g, double x) {
+    for (platform::VSDraw* graph : {g.VSDraw2, g.VSDraw1}) {
         graph->setPenColor(live::paletteColour(g_Graph_Color_19));
         graph->drawLine(x, graph->scaleHeight(), x, 0);
     }
-    for (platform::VSDraw* graph : {f.VSDraw2, f.VSDraw1}) {
+    for (platform::VSDraw* graph : {g.VSDraw2, g.VSDraw1}) {
         graph->setPenColor(platform::syscolor::kWindowText);
         graph->drawLine(x, graph->scaleHeight(), x, 0.95 * graph->scaleHeight());
     }
 }
 
 // One side's mark of a drawn slot; the half width of the mark drawn, 0 when none was.
-double borgOverlayMark(Form2& f, const BorgOverlaySide& side, const analysis::BorgSlot& slot,
-                       const analysis::BorgLayout& layout, const graphs::BorgOverlayStyle& style) {
+double borgOverlayMark(graphs::GraphFrame& f, graphs::GraphPanel& g, const BorgOverlaySide& side,
+                       const analysis::BorgSlot& slot, const analysis::BorgLayout& layout,
+                       const graphs::BorgOverlayStyle& style) {
     platform::TextBox& box = side.boxes[slot.slot];
     // A minute without a rating is marked as 0 but its box stays empty, out of the Borg results.
     const analysis::BorgBoxReading reading = analysis::readBorgBox(box.text());
     const double x = slot.position + style.shift;
     const bool lastPen = side.legs && style.lines == graphs::BorgMinuteLines::BetweenMarks;
-    borgOverlayPens(f, lastPen ? platform::syscolor::kWindowText : style.chestOutline,
+    borgOverlayPens(g, lastPen ? platform::syscolor::kWindowText : style.chestOutline,
                     reading.whiteFill, side.palette);
     if (style.lines == graphs::BorgMinuteLines::BeforeEachMark || lastPen) {
-        borgOverlayMinuteLine(f, x);
+        borgOverlayMinuteLine(g, x);
     }
     if (side.display != 100) {
         if (style.blankCellsWhenHidden) {
             for (const int cell : side.cells) {
-                shell::skipOnFailure([&] { f.Label17[cell].setCaption(QStringLiteral("---")); });
+                shell::skipOnFailure([&] { f.Label17()[cell].setCaption(QStringLiteral("---")); });
             }
         }
         return 0;
@@ -89,7 +91,7 @@ double borgOverlayMark(Form2& f, const BorgOverlaySide& side, const analysis::Bo
     const double w = analysis::windowBorgHalfWidth(layout.totalSamples, side.legs,
                                                    f.testData().Text10[slot.slot].text(),
                                                    f.testData().Text14[slot.slot].text());
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* graph : {g.VSDraw1, g.VSDraw2}) {
         const double h = graph->scaleHeight();
         const double y = analysis::borgLevel(reading.value, h, g_Borg_Scale_Max);
         graph->drawMark(x - w, y, x + w, y + 0.05 * h);
@@ -144,11 +146,11 @@ void GraphPanel::drawBorgOverlay(const analysis::BorgLayout& layout,
             (style.walkStopRule && analysis::borgSlotAfterWalkStop(stop, slot.position))) {
             continue;
         }
-        if (const double w = borgOverlayMark(f, chest, slot, layout, style); w != 0) {
+        if (const double w = borgOverlayMark(f, *this, chest, slot, layout, style); w != 0) {
             promptWidth = std::nearbyint(w);
         }
         if (style.promptTicks) {
-            platform::VSDraw& spo2 = *f.VSDraw1;
+            platform::VSDraw& spo2 = *VSDraw1;
             spo2.setPenWidth(promptWidth);
             const int minute = analysis::borgSlotMinute(slot.slot, g_Pre_Rest_Steps, g_Walk_Steps);
             if (minute >= 0 && minute < static_cast<int>(g_Borg_Prompt_Minutes.size()) &&
@@ -159,7 +161,7 @@ void GraphPanel::drawBorgOverlay(const analysis::BorgLayout& layout,
             }
             spo2.setPenWidth(1);
         }
-        borgOverlayMark(f, legs, slot, layout, style);
+        borgOverlayMark(f, *this, legs, slot, layout, style);
     }
 }
 

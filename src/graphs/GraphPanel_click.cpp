@@ -8,12 +8,12 @@
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
 #include "common/WalkWindowCut.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/GraphPick.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/RestRangeGlobals.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -34,7 +34,7 @@ bool graphClickKeep(const QString& caption, const QString& question) {
 }
 
 // The rest and walk-stop texts go with their markers: the reports print what the graph has.
-void graphClickDropRests(Form2& f2) {
+void graphClickDropRests(graphs::GraphFrame& f2) {
     for (int i = 0; i <= 9; ++i) {
         shell::skipOnFailure([&] { f2.testData().Label38[i].setCaption(QString()); });
     }
@@ -48,13 +48,13 @@ void graphClickDropRests(Form2& f2) {
     }
 }
 
-void graphClickDropWalkStop(Form2& f2) {
+void graphClickDropWalkStop(graphs::GraphFrame& f2) {
     g_Walk_Stop_Sample = 0;
-    shell::skipOnFailure([&] { f2.Label42[1].setCaption(QString()); });
+    shell::skipOnFailure([&] { f2.Label42()[1].setCaption(QString()); });
 }
 
 // A dropped rating leaves its minute unrated: a 0 would be a rating that enters the results.
-void graphClickDropBorg(Form2& f2) {
+void graphClickDropBorg(graphs::GraphFrame& f2) {
     for (int i = 0; i < kGraphClickSlots; ++i) {
         shell::skipOnFailure([&] { f2.testData().Text10[i].setText(QString()); });
         shell::skipOnFailure([&] { f2.testData().Text14[i].setText(QString()); });
@@ -63,7 +63,7 @@ void graphClickDropBorg(Form2& f2) {
     }
 }
 
-bool graphClickHasBorg(Form2& f2) {
+bool graphClickHasBorg(graphs::GraphFrame& f2) {
     for (int i = 0; i < kGraphClickSlots; ++i) {
         for (platform::ControlArray<platform::TextBox>* boxes :
              {&f2.testData().Text10, &f2.testData().Text14}) {
@@ -80,7 +80,7 @@ bool graphClickHasBorg(Form2& f2) {
 }
 
 // Which of the walk data already known for the file a new walk start keeps, by the setting.
-void graphClickWalkData(Form2& f2) {
+void graphClickWalkData(graphs::GraphFrame& f2) {
     if (g_Walk_Data_Import_Mode == 0) {
         graphClickDropWalkStop(f2);
         graphClickDropRests(f2);
@@ -124,12 +124,12 @@ void graphClickWalkData(Form2& f2) {
 // A click on a trend graph, by the armed mode: the walk stop first, then the walk-start pick,
 // then a rest-range point.
 void graphs::GraphPanel::MUS_Down_GF_sakusei() {
-    const bool pickArmed = f.SSCommand11->foreColor() == kGraphClickArmed;
-    if (pickArmed && f.Option1[1].value()) {
+    const bool pickArmed = SSCommand11->foreColor() == kGraphClickArmed;
+    if (pickArmed && Option1[1].value()) {
         return;
     }
-    f.Label50[46].setCaption(QString());
-    f.Label50[46].setVisible(false);
+    f.Label50()[46].setCaption(QString());
+    f.Label50()[46].setVisible(false);
     const int p = graphs::plotPosition(MUS_Down_X);
     g_Click_Pos = p;
     g_Walk_Start_Sample = p;
@@ -149,9 +149,9 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
         Module1::Trend_Graph_Draw();
         shell::skipOnFailure(Module1::Borg_Graph_Draw);
         g_Walk_Stop_Sample = p + g_Window_First - g_Pre_Rest_Shortfall_Keep;
-        f.Label42[1].setCaption(graphs::walkStopCaption(MUS_Down_Phase_Text));
-        f.Label42[1].setVisible(true);
-        f.Label42[0].setVisible(false);
+        f.Label42()[1].setCaption(graphs::walkStopCaption(MUS_Down_Phase_Text));
+        f.Label42()[1].setVisible(true);
+        f.Label42()[0].setVisible(false);
         Module1::Trend_Marker_Draw();
         return;
     }
@@ -171,11 +171,11 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
             shell::skipOnFailure([&] { Label35[i].setVisible(true); });
         }
         for (int i : {3, 4}) {
-            shell::skipOnFailure([&] { f.VSDraw7[i].setVisible(true); });
+            shell::skipOnFailure([&] { f.VSDraw7()[i].setVisible(true); });
         }
         g_Borg_Scale_Max = Param_Record.Borg_Scale_Max;
         Module1::Walk_Test_Analysis();
-        const QString kind = store::trimBlanks(f.Label23[5].caption());
+        const QString kind = store::trimBlanks(f.Label23()[5].caption());
         if (kind != QStringLiteral("〔 検査前登録 ・ 患者情報 File 〕") &&
             kind != QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕")) {
             shell::skipOnFailure([this] { Break_Data_Get(); });
@@ -184,8 +184,8 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
         if (g_Walk_Stop_Mode == 1) {
             Module1::Walk_Stop_Fill_Undo();
             if (g_Walk_Stop_Sample != 0) {
-                Test_Record.Walk_Stop_Text = store::trimBlanks(f.Label42[1].caption());
-                Test_Record.Walk_Start_Text = store::trimBlanks(f.Label50[45].caption());
+                Test_Record.Walk_Stop_Text = store::trimBlanks(f.Label42()[1].caption());
+                Test_Record.Walk_Start_Text = store::trimBlanks(f.Label50()[45].caption());
                 g_Walk_Stop_Time = analysis::walkStopTimeFromCaption(Test_Record.Walk_Stop_Text);
                 g_Walk_Start_Time = analysis::walkStartTimeFromCaption(Test_Record.Walk_Start_Text);
                 Module1::Walk_Window_Make();
@@ -195,17 +195,17 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
         Module1::Walk_Test_Analysis();
         Module1::Trend_Marker_Draw();
         Module1::Trend_Graph_Draw();
-        f.VSDraw1->setAction(platform::Drawing::EndDrawing);
-        f.VSDraw2->setAction(platform::Drawing::EndDrawing);
-        const QString scale = f.SSCommand6[0].caption().trimmed();
+        VSDraw1->setAction(platform::Drawing::EndDrawing);
+        VSDraw2->setAction(platform::Drawing::EndDrawing);
+        const QString scale = f.SSCommand6()[0].caption().trimmed();
         if (scale == QStringLiteral("自動 スケール")) {
             shell::skipOnFailure([this] { f.SSCommand6_Click(0); });
         } else if (scale == QStringLiteral("標準 スケール")) {
             shell::skipOnFailure([this] { f.SSCommand6_Click(0); });
             shell::skipOnFailure([this] { f.SSCommand6_Click(0); });
         }
-        f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
-        f.setMousePointer(platform::Form::DefaultPointer);
+        SSCommand11->setForeColor(platform::syscolor::kButtonText);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
 
@@ -214,7 +214,7 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
         const double walkEnd = walkStart + double(g_Walk_Steps) * 60 / g_Sample_Interval;
         if (p <= walkStart || p >= walkEnd) {
             platform::Beep();
-            f.setMousePointer(platform::Form::DefaultPointer);
+            f.window().setMousePointer(platform::Form::DefaultPointer);
             return;
         }
         const auto at = [p](const store::PlotArray<int>& v) {
@@ -222,12 +222,12 @@ void graphs::GraphPanel::MUS_Down_GF_sakusei() {
         };
         if (at(g_Plot_Spo2) == analysis::kEmptySample ||
             at(g_Plot_Pulse) == analysis::kEmptySample) {
-            f.setMousePointer(platform::Form::DefaultPointer);
+            f.window().setMousePointer(platform::Form::DefaultPointer);
             return;
         }
         g_Marker_Click = 1;
         g_Marker_Click_Pos = p;
         Break_Haba_Set();
     }
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }

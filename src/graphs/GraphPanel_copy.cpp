@@ -5,9 +5,9 @@
 
 #include "common/LiveGraphScale.h"
 #include "graphs/AxisNumbers.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
@@ -51,34 +51,34 @@ void copyAxisNumbers(platform::VSDraw& strip, int first, int last, double margin
 
 // The finished graphs, their horizontal scales and captions, copied into the comparison panel.
 void graphs::GraphPanel::GF_Dsp_Copy() {
-    f.VSDraw3->setScaleWidth(f.VSDraw1->scaleWidth());
-    f.Picture1[0].setScaleWidth(static_cast<float>(f.VSDraw3->scaleWidth()));
-    g_Window_Samples = static_cast<int>(std::nearbyint(f.VSDraw3->scaleWidth()));
-    copyPicture(f.Picture1[0], *f.VSDraw3);
-    f.Picture1[0].setVisible(false);
-    f.Picture1[0].setVisible(true);
-    copyGraph(f.Picture1[1], *f.VSDraw1);
-    copyPicture(f.Picture2[0], f.VSDraw7[0]);
-    copyPicture(f.Picture2[1], f.VSDraw7[3]);
-    copyGraph(f.Picture1[2], *f.VSDraw2);
-    copyPicture(f.Picture2[2], f.VSDraw7[1]);
-    copyPicture(f.Picture2[3], f.VSDraw7[4]);
+    VSDraw3->setScaleWidth(VSDraw1->scaleWidth());
+    f.Picture1()[0].setScaleWidth(static_cast<float>(VSDraw3->scaleWidth()));
+    g_Window_Samples = static_cast<int>(std::nearbyint(VSDraw3->scaleWidth()));
+    copyPicture(f.Picture1()[0], *VSDraw3);
+    f.Picture1()[0].setVisible(false);
+    f.Picture1()[0].setVisible(true);
+    copyGraph(f.Picture1()[1], *VSDraw1);
+    copyPicture(f.Picture2()[0], f.VSDraw7()[0]);
+    copyPicture(f.Picture2()[1], f.VSDraw7()[3]);
+    copyGraph(f.Picture1()[2], *VSDraw2);
+    copyPicture(f.Picture2()[2], f.VSDraw7()[1]);
+    copyPicture(f.Picture2()[3], f.VSDraw7()[4]);
     for (int k = 0; k <= 8; ++k) {
-        f.Label28[k].setCaption(Label3[k].caption());
+        f.Label28()[k].setCaption(Label3[k].caption());
     }
-    f.Label29[15].setCaption(f.Label50[45].caption());
+    f.Label29()[15].setCaption(f.Label50()[45].caption());
 }
 
 // The caption strips' print font, and the number axes of the minute and test-number charts.
 void graphs::GraphPanel::Font_Henkan() {
     for (const int k : {3, 4, 0, 1}) {
-        f.VSDraw7[k].setFontName(kCopyFontName);
-        f.VSDraw7[k].setFontSize(kCopyStripFont);
+        f.VSDraw7()[k].setFontName(kCopyFontName);
+        f.VSDraw7()[k].setFontSize(kCopyStripFont);
     }
-    f.VSDraw7[5].setFontName(kCopyFontName);
-    f.VSDraw7[2].setFontName(kCopyFontName);
+    f.VSDraw7()[5].setFontName(kCopyFontName);
+    f.VSDraw7()[2].setFontName(kCopyFontName);
     const int minutes =
         std::max(1, static_cast<int>(std::nearbyint(g_Walk_Minutes.trimmed().toDouble())));
-    copyAxisNumbers(f.VSDraw7[2], 0, minutes, 40, minutes);
-    copyAxisNumbers(f.VSDraw7[5], 1, 10, 50, 9);
+    copyAxisNumbers(f.VSDraw7()[2], 0, minutes, 40, minutes);
+    copyAxisNumbers(f.VSDraw7()[5], 1, 10, 50, 9);
 }

@@ -9,12 +9,12 @@
 #include "common/StoreMessages.h"
 #include "common/TrendGlobals.h"
 #include "graphs/GraphCreateTexts.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/GraphPick.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/RtImportPanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -41,21 +41,22 @@ graphs::CreatePhases createPhases() {
 // The settings' phase minutes against those of the test last opened from the history list;
 // false when the operator stops the press. With no test opened from the list there is nothing to
 // compare, and a downloaded recording is made with the settings' minutes without a warning.
-bool createMinutesAgree(const Form2& f2) {
+bool createMinutesAgree(const graphs::GraphFrame& f2) {
     const graphs::CreatePhases p = createPhases();
-    const bool nothingOpened = f2.Opened_Pre_Rest_Minutes.isEmpty() &&
-                               f2.Opened_Walk_Minutes.isEmpty() &&
-                               f2.Opened_Post_Rest_Minutes.isEmpty();
-    if (nothingOpened || (p.pre == f2.Opened_Pre_Rest_Minutes && p.walk == f2.Opened_Walk_Minutes &&
-                          p.post == f2.Opened_Post_Rest_Minutes)) {
+    const bool nothingOpened = f2.Opened_Pre_Rest_Minutes().isEmpty() &&
+                               f2.Opened_Walk_Minutes().isEmpty() &&
+                               f2.Opened_Post_Rest_Minutes().isEmpty();
+    if (nothingOpened ||
+        (p.pre == f2.Opened_Pre_Rest_Minutes() && p.walk == f2.Opened_Walk_Minutes() &&
+         p.post == f2.Opened_Post_Rest_Minutes())) {
         return true;
     }
     storemessages::showFourLines(
         QStringLiteral("歩行解析グラフの作成"),
         {QStringLiteral("システムの歩行時間：") + p.pre + u'-' + p.walk + u'-' + p.post +
              QStringLiteral(" 分が設定されています。"),
-         QStringLiteral("歩行テスト時間：") + f2.Opened_Pre_Rest_Minutes + u'-' +
-             f2.Opened_Walk_Minutes + u'-' + f2.Opened_Post_Rest_Minutes +
+         QStringLiteral("歩行テスト時間：") + f2.Opened_Pre_Rest_Minutes() + u'-' +
+             f2.Opened_Walk_Minutes() + u'-' + f2.Opened_Post_Rest_Minutes() +
              QStringLiteral(" 分での作成は患者履歴リストの"),
          QStringLiteral("項目名「テストグラフ」よりグラフ表示して下さい。"),
          QStringLiteral("キャンセル の選択時、不正グラフ表示となる場合があります。")},
@@ -77,23 +78,24 @@ bool createHasRtData() {
     return !store::trimBlanks(g_Walk_Start_Time_Text).isEmpty() || g_RT_Stop_Sec != 0;
 }
 
-void createSourcesEnabled(Form2& f2, bool enabled) {
-    for (const auto& [index, option] : f2.Option1) {
+void createSourcesEnabled(graphs::GraphPanel& g, graphs::GraphFrame& f2, bool enabled) {
+    for (const auto& [index, option] : g.Option1) {
         option->setEnabled(enabled);
     }
-    f2.Label46[7].setEnabled(enabled);
+    f2.Label46()[7].setEnabled(enabled);
 }
 
-void createGraphsBack(Form2& f2, std::uint32_t colour) {
-    f2.VSDraw1->setBackColor(colour);
-    f2.VSDraw2->setBackColor(colour);
+void createGraphsBack(graphs::GraphPanel& g, std::uint32_t colour) {
+    g.VSDraw1->setBackColor(colour);
+    g.VSDraw2->setBackColor(colour);
 }
 
 }  // namespace
 
 void graphs::GraphPanel::wireGraphCreate() {
-    f.Option1.connectEach(&platform::OptionButton::Click, [this](int i) { Option1_Click(i); });
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+    connect(SSCommand11, &platform::SSCommand::Click, this, &graphs::GraphPanel::SSCommand11_Click);
+    Option1.connectEach(&platform::OptionButton::Click, [this](int i) { Option1_Click(i); });
+    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
         connect(graph, &platform::VSDraw::MouseDown, this,
                 [this](int, int, double x, double) { Graph_Mouse_Down(x); });
     }
@@ -102,9 +104,9 @@ void graphs::GraphPanel::wireGraphCreate() {
 
 void graphs::GraphPanel::Option1_Click(int Index) {
     for (int i : {0, 3, 1}) {
-        f.Option1[i].setForeColor(platform::colour::kBlack);
+        Option1[i].setForeColor(platform::colour::kBlack);
     }
-    f.Option1[Index].setForeColor(0xC0);
+    Option1[Index].setForeColor(0xC0);
     g_Walk_Graph_Source = Index;
     g_RT_Capture_Source = Index == 3 ? 2 : 0;
 }
@@ -117,8 +119,8 @@ void graphs::GraphPanel::SSCommand11_Click() {
     }
     g_Spo2_Recovery_Index = 0;
     g_Pulse_Recovery_Index = 0;
-    f.Frame15->setVisible(false);
-    const QString caption = f.SSCommand11->caption().trimmed();
+    f.Frame15()->setVisible(false);
+    const QString caption = SSCommand11->caption().trimmed();
     if (caption == QStringLiteral("開 始")) {
         graphCreateBegin();
     } else if (caption == QStringLiteral("選 択")) {
@@ -131,22 +133,22 @@ void graphs::GraphPanel::SSCommand11_Click() {
 void graphs::GraphPanel::graphCreateBegin() {
     const bool rtData = createHasRtData();
     const int source = g_Walk_Graph_Source;
-    if (store::trimBlanks(f.Label23[5].caption()) ==
+    if (store::trimBlanks(f.Label23()[5].caption()) ==
         QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕")) {
         g_Walk_Stop_Sample = 0;
     }
     if (source == 0 || source == 1) {
         Pick_By_Hand = 1;
         for (int i : {source == 0 ? 1 : 0, 2, 3}) {
-            f.Option1[i].setEnabled(false);
+            Option1[i].setEnabled(false);
         }
-        f.Label46[7].setEnabled(false);
-        f.Label50[46].setForeColor(platform::colour::kBlack);
-        f.Label50[46].setCaption(
+        f.Label46()[7].setEnabled(false);
+        f.Label50()[46].setForeColor(platform::colour::kBlack);
+        f.Label50()[46].setCaption(
             source == 0
                 ? QStringLiteral("== グラフ上から 歩行開始時刻 をクリックして選択します ==")
                 : QStringLiteral("== リストから 歩行開始時刻 をＷクリックして選択します =="));
-        f.Label50[46].setVisible(true);
+        f.Label50()[46].setVisible(true);
         SSPanel13->setVisible(false);
         SSPanel14->setVisible(false);
     } else if (source == 3) {
@@ -161,9 +163,9 @@ void graphs::GraphPanel::graphCreateBegin() {
             return;
         }
         for (int i : {0, 1, 2}) {
-            f.Option1[i].setEnabled(false);
+            Option1[i].setEnabled(false);
         }
-        f.Label46[7].setEnabled(false);
+        f.Label46()[7].setEnabled(false);
     }
     if (rtData && Pick_By_Hand == 1 && Remake_Confirmed == 0) {
         const QString question = graphs::createRtQuestion(
@@ -172,59 +174,59 @@ void graphs::GraphPanel::graphCreateBegin() {
         if (platform::MsgBox(question,
                              platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
                              QStringLiteral("歩行テストグラフ作成")) != platform::vbYes) {
-            createSourcesEnabled(f, true);
+            createSourcesEnabled(*this, f, true);
             return;
         }
     }
-    f.SSCommand11->setCaption(QStringLiteral("選 択"));
-    f.SSCommand11->setForeColor(kCreatePickColour);
-    if (!f.Option1[1].value()) {
-        createGraphsBack(f, kCreatePickTint);
+    SSCommand11->setCaption(QStringLiteral("選 択"));
+    SSCommand11->setForeColor(kCreatePickColour);
+    if (!Option1[1].value()) {
+        createGraphsBack(*this, kCreatePickTint);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{&f.SSPanel6[3], SSCommand7, SSCommand4,
-                                                      f.Command6, f.SSFrame2, f.SSFrame4}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&f.SSPanel6()[3], SSCommand7, SSCommand4,
+                                                      Command6, f.SSFrame2(), f.SSFrame4()}) {
         w->setEnabled(false);
     }
     if (source == 1) {
-        f.Sample_List_Close();
+        Sample_List_Close();
         List4->setVisible(true);
         List4->clear();
-        platform::setHeightTwipsWithinWindow(*List4, int(f.VSDraw2->heightTwips() * 2.46));
+        platform::setHeightTwipsWithinWindow(*List4, int(VSDraw2->heightTwips() * 2.46));
         for (const QString& row : graphs::walkStartListRows(
                  g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(), g_Sample_Time.asVector(),
                  g_Window_First, g_Window_Samples)) {
             List4->addItem(row);
         }
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
     } else if (source == 3) {
-        createGraphsBack(f, platform::colour::kWhite);
-        f.VSDraw1->setEnabled(false);
-        f.VSDraw2->setEnabled(false);
+        createGraphsBack(*this, platform::colour::kWhite);
+        VSDraw1->setEnabled(false);
+        VSDraw2->setEnabled(false);
         RT_Data_Reset();
         f.rtImport().WT_Make_RT_Graph();
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
     }
 }
 
 void graphs::GraphPanel::graphCreateCancel() {
-    if (f.SSCommand6[4].enabled()) {
+    if (f.SSCommand6()[4].enabled()) {
         SSCommand4->setEnabled(true);
         SSCommand7->setEnabled(true);
     }
-    f.SSPanel6[3].setEnabled(true);
-    f.Command6->setEnabled(true);
-    createSourcesEnabled(f, true);
+    f.SSPanel6()[3].setEnabled(true);
+    Command6->setEnabled(true);
+    createSourcesEnabled(*this, f, true);
     List4->setVisible(false);
     List4->setHeightTwips(kCreateListHeightTwips);
-    f.VSDraw1->setEnabled(true);
-    f.VSDraw2->setEnabled(true);
-    f.Label50[46].setVisible(false);
+    VSDraw1->setEnabled(true);
+    VSDraw2->setEnabled(true);
+    f.Label50()[46].setVisible(false);
     Label19[1].setVisible(false);
-    f.SSCommand11->setCaption(QStringLiteral("開 始"));
-    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
-    createGraphsBack(f, platform::colour::kWhite);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{f.SSCommand11, &f.SSPanel6[3], f.SSFrame2, f.SSFrame4}) {
+    SSCommand11->setCaption(QStringLiteral("開 始"));
+    SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    createGraphsBack(*this, platform::colour::kWhite);
+    for (QWidget* w : std::initializer_list<QWidget*>{SSCommand11, &f.SSPanel6()[3], f.SSFrame2(),
+                                                      f.SSFrame4()}) {
         w->setEnabled(true);
     }
 }
@@ -244,8 +246,8 @@ void graphs::GraphPanel::graphCreateRemake() {
             return;
         }
     }
-    createSourcesEnabled(f, true);
-    createGraphsBack(f, platform::colour::kWhite);
+    createSourcesEnabled(*this, f, true);
+    createGraphsBack(*this, platform::colour::kWhite);
     const bool rtData = createHasRtData();
     bool again = false;
     if (rtData && Pick_By_Hand == 1) {
@@ -260,8 +262,8 @@ void graphs::GraphPanel::graphCreateRemake() {
                                    graphs::createRemakeQuestion(createPhases()), QString()) == 1;
     }
     if (!again) {
-        f.VSDraw1->setEnabled(true);
-        f.VSDraw2->setEnabled(true);
+        VSDraw1->setEnabled(true);
+        VSDraw2->setEnabled(true);
         Remake_Confirmed = 0;
         return;
     }
@@ -272,21 +274,21 @@ void graphs::GraphPanel::graphCreateRemake() {
     Module1::Walk_Stop_Fill_Undo();
     for (int i : {0, 1}) {
         shell::skipOnFailure([&] { Label35[i].setVisible(false); });
-        shell::skipOnFailure([&] { f.Label42[i].setVisible(false); });
+        shell::skipOnFailure([&] { f.Label42()[i].setVisible(false); });
     }
     for (int i : {3, 4}) {
-        shell::skipOnFailure([&] { f.VSDraw7[i].setVisible(false); });
+        shell::skipOnFailure([&] { f.VSDraw7()[i].setVisible(false); });
     }
-    f.Label50[45].setVisible(false);
+    f.Label50()[45].setVisible(false);
     g_Walk_Graph_Made = 0;
     SSCommand4->setEnabled(false);
     SSCommand7->setEnabled(false);
-    f.SSCommand6[4].setEnabled(false);
-    shell::skipOnFailure([this] { f.Label65[0].setEnabled(false); });
+    f.SSCommand6()[4].setEnabled(false);
+    shell::skipOnFailure([this] { f.Label65()[0].setEnabled(false); });
     Graph_Make_Reset();
     g_Pre_Rest_Shortfall_Keep = 0;
     g_Past_Test_State = 0;
-    f.Tab_Item_Code = QStringLiteral("1011");
+    f.Tab_Item_Code() = QStringLiteral("1011");
     shell::skipOnFailure([this] { f.Tab_Koumoku_On_Off(); });
 
     // The rest ranges of the old graph go with it; a marked sample gets its SpO2 back.
@@ -298,26 +300,26 @@ void graphs::GraphPanel::graphCreateRemake() {
         }
     }
     shell::skipOnFailure(Module1::Result_Labels_Clear);
-    f.SSCommand11->setCaption(QStringLiteral("開 始"));
-    createGraphsBack(f, platform::colour::kWhite);
-    f.SSPanel6[3].setEnabled(true);
-    f.SSFrame2->setEnabled(true);
-    f.SSFrame4->setEnabled(true);
+    SSCommand11->setCaption(QStringLiteral("開 始"));
+    createGraphsBack(*this, platform::colour::kWhite);
+    f.SSPanel6()[3].setEnabled(true);
+    f.SSFrame2()->setEnabled(true);
+    f.SSFrame4()->setEnabled(true);
     platform::DoEvents();
-    f.Label2->setCaption(QString::number(g_Scale_Spo2_Top));
-    f.Label9->setCaption(QString::number(g_Scale_Pulse_Top));
-    f.Label1->setCaption(QString::number(g_Scale_Spo2_Bottom));
-    f.Label10->setCaption(QString::number(g_Scale_Pulse_Bottom));
+    Label2->setCaption(QString::number(g_Scale_Spo2_Top));
+    Label9->setCaption(QString::number(g_Scale_Pulse_Top));
+    Label1->setCaption(QString::number(g_Scale_Spo2_Bottom));
+    Label10->setCaption(QString::number(g_Scale_Pulse_Bottom));
     g_Range_End_Sample = 0;
     g_Window_First = 0;
     g_Window_Samples = std::min(g_Sample_Count, kCreateMaxWindow);
     shell::skipOnFailure(Module1::MinMax_Header_Show);
     shell::skipOnFailure(Module1::Time_Axis_Labels);
-    if (f.SSCommand6[0].caption().trimmed() == QStringLiteral("自動 スケール")) {
-        f.Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
-        f.Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
-        f.Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
-        f.Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
+    if (f.SSCommand6()[0].caption().trimmed() == QStringLiteral("自動 スケール")) {
+        Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
+        Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
+        Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
+        Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
         shell::skipOnFailure([this] { Auto_Seigen(); });
     }
     g_No_Break_Draw = 1;

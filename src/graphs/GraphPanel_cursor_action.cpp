@@ -12,11 +12,11 @@
 #include "common/StoreMessages.h"
 #include "common/WalkWindowCut.h"
 #include "graphs/CursorStep.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
 #include "live/RtLogLoad.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -84,7 +84,7 @@ void graphs::GraphPanel::Cursor_Action() {
         Cursor_Action_Walk_Stop();
         return;
     }
-    if (f.SSCommand11->foreColor() == kActionArmed) {
+    if (SSCommand11->foreColor() == kActionArmed) {
         Cursor_Action_Reload();
         return;
     }
@@ -92,7 +92,7 @@ void graphs::GraphPanel::Cursor_Action() {
         Cursor_Action_Rest_Point();
         return;
     }
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The graphs are drawn again without a walk-stop marker and the cursor's sample taken as the
@@ -154,12 +154,12 @@ void graphs::GraphPanel::Cursor_Action_Reload() {
             Module1::Walk_Test_Analysis();
             Module1::Trend_Marker_Draw();
         } else {
-            const QString kind = f.Label23[5].caption();
+            const QString kind = f.Label23()[5].caption();
             if (kind == kActionPreregKind || kind == kActionRtKind) {
-                f.Label23[5].setForeColor(store::trimBlanks(kind) ==
-                                                  store::trimBlanks(kActionPreregKind)
-                                              ? kActionPreregColour
-                                              : kActionRtColour);
+                f.Label23()[5].setForeColor(store::trimBlanks(kind) ==
+                                                    store::trimBlanks(kActionPreregKind)
+                                                ? kActionPreregColour
+                                                : kActionRtColour);
             } else {
                 shell::skipOnFailure([this] { Break_Data_Get(); });
             }
@@ -170,8 +170,8 @@ void graphs::GraphPanel::Cursor_Action_Reload() {
             if (g_Walk_Stop_Mode == 1) {
                 Module1::Walk_Stop_Fill_Undo();
                 if (g_Walk_Stop_Sample != 0) {
-                    Test_Record.Walk_Stop_Text = store::trimBlanks(f.Label42[1].caption());
-                    Test_Record.Walk_Start_Text = store::trimBlanks(f.Label50[45].caption());
+                    Test_Record.Walk_Stop_Text = store::trimBlanks(f.Label42()[1].caption());
+                    Test_Record.Walk_Start_Text = store::trimBlanks(f.Label50()[45].caption());
                     g_Walk_Stop_Time =
                         analysis::walkStopTimeFromCaption(Test_Record.Walk_Stop_Text);
                     g_Walk_Start_Time =
@@ -183,18 +183,18 @@ void graphs::GraphPanel::Cursor_Action_Reload() {
             Module1::Walk_Test_Analysis();
             Module1::Trend_Marker_Draw();
         }
-        f.VSDraw1->setAction(platform::Drawing::EndDrawing);
-        f.VSDraw2->setAction(platform::Drawing::EndDrawing);
+        VSDraw1->setAction(platform::Drawing::EndDrawing);
+        VSDraw2->setAction(platform::Drawing::EndDrawing);
     }
-    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
-    f.setMousePointer(platform::Form::DefaultPointer);
+    SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 void graphs::GraphPanel::Cursor_Action_Rest_Point() {
     const int p = g_Mouse_Plot_Pos;
     if (!graphs::step::restPointInWalk(p, g_Pre_Rest_Steps, g_Walk_Steps, g_Sample_Interval)) {
         platform::Beep();
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     if (actionSampleAt(g_Plot_Spo2, p) != analysis::kEmptySample &&
@@ -203,7 +203,7 @@ void graphs::GraphPanel::Cursor_Action_Rest_Point() {
         g_Marker_Click_Pos = p;
         Break_Haba_Set();
     }
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // The RT-capture working state is cleared before a walk-test graph is rebuilt; the rest

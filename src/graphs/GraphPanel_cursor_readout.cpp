@@ -7,9 +7,9 @@
 #include "common/TrendGlobals.h"
 #include "graphs/AlarmClass.h"
 #include "graphs/CursorReadout.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
-#include "mainwindow/Form2.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -28,7 +28,7 @@ int cursorRound(double v) {
 }  // namespace
 
 void graphs::GraphPanel::wireCursorReadout() {
-    platform::VSDraw* graphs[] = {f.VSDraw1, f.VSDraw2, f.VSDraw3};
+    platform::VSDraw* graphs[] = {VSDraw1, VSDraw2, VSDraw3};
     for (int i = 0; i < 3; ++i) {
         auto* line = new platform::Line(graphs[i]);
         line->setVisible(false);
@@ -48,9 +48,9 @@ void graphs::GraphPanel::wireCursorReadout() {
     Text13->setBorderStyle(platform::TextBox::NoBorder);
     Text13->setLocked(true);
     Text13->setBackColor(platform::syscolor::kButtonFace);
-    connect(f.VSDraw1, &platform::VSDraw::MouseMove, this, &graphs::GraphPanel::VSDraw1_MouseMove);
-    connect(f.VSDraw2, &platform::VSDraw::MouseMove, this, &graphs::GraphPanel::VSDraw2_MouseMove);
-    connect(f.VSDraw3, &platform::VSDraw::MouseMove, this, &graphs::GraphPanel::VSDraw3_MouseMove);
+    connect(VSDraw1, &platform::VSDraw::MouseMove, this, &graphs::GraphPanel::VSDraw1_MouseMove);
+    connect(VSDraw2, &platform::VSDraw::MouseMove, this, &graphs::GraphPanel::VSDraw2_MouseMove);
+    connect(VSDraw3, &platform::VSDraw::MouseMove, this, &graphs::GraphPanel::VSDraw3_MouseMove);
 }
 
 void graphs::GraphPanel::VSDraw1_MouseMove(int, int, double X, double) {
@@ -80,7 +80,7 @@ void graphs::GraphPanel::Cursor_Readout(int graph, double x) {
     }
 
     const int walkSeconds = g_Walk_Minutes.trimmed().toInt() * 60;
-    platform::VSDraw* over = graph == 2 ? f.VSDraw2 : f.VSDraw1;
+    platform::VSDraw* over = graph == 2 ? VSDraw2 : VSDraw1;
     const bool placeLines =
         graph == 1 || (g_Window_First >= 0 && g_Window_Samples < 10 * walkSeconds);
     if (step) {
@@ -106,9 +106,9 @@ void graphs::GraphPanel::Cursor_Readout(int graph, double x) {
         }
     }
 
-    const QString create = f.SSCommand11->caption();
+    const QString create = SSCommand11->caption();
     const graphs::CursorSetting setting =
-        graphs::cursorSetting(step, status, create, f.Frame4->visible());
+        graphs::cursorSetting(step, status, create, f.Frame4()->visible());
 
     graphs::CursorTexts t{.time = Label19[0].caption(),
                           .phase = Label19[1].caption(),
@@ -164,7 +164,7 @@ void graphs::GraphPanel::Cursor_Readout(int graph, double x) {
     SSPanel13->setCaption(t.legsBorg);
     SSPanel14->setCaption(t.legsWord);
     if (graph == 1) {
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
     }
 }
 
@@ -190,7 +190,7 @@ void graphs::GraphPanel::VSDraw3_MouseMove(int, int, double X, double) {
                          g_Walk_Minutes.trimmed().toInt() * 60 +
                          g_Post_Rest_Minutes.trimmed().toInt() * 60) /
                         double(g_Sample_Interval));
-    if (f.Tab_Item_Code == QStringLiteral("1011")) {
+    if (f.Tab_Item_Code() == QStringLiteral("1011")) {
         n = g_Sample_Count;
     }
     const QString text = graphs::alarmText(cls);
@@ -202,7 +202,7 @@ void graphs::GraphPanel::VSDraw3_MouseMove(int, int, double X, double) {
         return;
     }
     if (n != 0) {
-        Label8->setLeftTwips(cursorRound(double(f.VSDraw3->widthTwips()) / n * X + 200));
+        Label8->setLeftTwips(cursorRound(double(VSDraw3->widthTwips()) / n * X + 200));
     }
     Label8->setVisible(true);
     Label8->raise();

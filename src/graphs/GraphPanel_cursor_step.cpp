@@ -1,14 +1,10 @@
-#include <QApplication>
-#include <QKeyEvent>
-
 #include "common/GraphCreateGlobals.h"
 #include "graphs/CursorStep.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/KeyCodes.h"
-#include "platform/ThreedInput.h"
 #include "store/ShownSeries.h"
 
 namespace {
@@ -24,44 +20,10 @@ constexpr int kStepPitch = 790;
 constexpr int kStepWidth = 720;
 constexpr int kStepHeight = 420;
 
-// Form2 previews the keys: whichever of its controls has the focus, the key also reaches the
-// window's key-down, and is not consumed. The application filter sees a propagated key once per
-// receiver, so only its first receiver, the focus widget, is taken.
-class StepKeyPreview : public QObject {
-public:
-    explicit StepKeyPreview(Form2* form) : QObject(form), m_form(form) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
-            return false;
-        }
-        auto* widget = static_cast<QWidget*>(watched);
-        const QWidget* first = QApplication::focusWidget();
-        if (widget->window() != m_form || (first != nullptr && widget != first)) {
-            return false;
-        }
-        if (first == nullptr && widget != m_form) {
-            return false;
-        }
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const int code = platform::threed::keyCode(key);
-        if (code != 0) {
-            m_form->graph().Form_KeyDown(code, platform::threed::shiftCode(key->modifiers()));
-        }
-        return false;
-    }
-
-private:
-    Form2* m_form;
-};
-
 }  // namespace
 
 void graphs::GraphPanel::makeCursorStepTimers() {
-    Timer32 = platform::makeControls<platform::Timer>(&f, 0, 1);
+    Timer32 = platform::makeControls<platform::Timer>(&f.window(), 0, 1);
 }
 
 // Index 0 steps back, 2 forward, 1 acts at the cursor; every index but 1 ends with the read-out
@@ -125,8 +87,8 @@ void graphs::GraphPanel::Step_Buttons_Rest() {
     Timer32[1].setEnabled(false);
 }
 
-void graphs::GraphPanel::Form_KeyDown(int KeyCode, int /*Shift*/) {
-    if (f.SSTab1->tab() != kStepGraphPage) {
+void graphs::GraphPanel::Cursor_Keys(int KeyCode) {
+    if (f.SSTab1()->tab() != kStepGraphPage) {
         return;
     }
     switch (KeyCode) {
@@ -171,5 +133,4 @@ void graphs::GraphPanel::wireCursorStep() {
     SSPanel9.connectEach(&platform::SSPanel::MouseMove,
                          [this](int i, int, int, double, double) { SSPanel9_MouseMove(i); });
     SSPanel9.connectEach(&platform::SSPanel::MouseLeave, [this](int i) { SSPanel9_MouseLeave(i); });
-    new StepKeyPreview(&f);
 }

@@ -11,10 +11,10 @@
 #include "common/StoreMessages.h"
 #include "common/TrendGlobals.h"
 #include "common/WalkWindowCut.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/GraphPick.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -72,8 +72,8 @@ void graphs::GraphPanel::Picked_Walk_Clock() {
 // The cut around the walk start picked on the graph, in the walk-start list or from an
 // RT-capture log; outside a pending pick only the closing steps run.
 void graphs::GraphPanel::WT_6mw_Graph() {
-    f.Frame15->setVisible(false);
-    if (f.SSCommand11->foreColor() != kGraphCutPickColour) {
+    f.Frame15()->setVisible(false);
+    if (SSCommand11->foreColor() != kGraphCutPickColour) {
         Module1::Walk_Window_Close(0, MUS_Down_Cut_Flag == 1);
         return;
     }
@@ -81,7 +81,7 @@ void graphs::GraphPanel::WT_6mw_Graph() {
     g_Pre_Rest_Shortfall = 0;
     g_Window_Abandoned = 0;
     if (List2->visible()) {
-        f.Sample_List_Hide();
+        Sample_List_Hide();
     }
 
     const qint32 position = qint32(std::nearbyint(g_Walk_Start_Sample));
@@ -108,8 +108,8 @@ void graphs::GraphPanel::WT_6mw_Graph() {
     }
     if (r.declined == analysis::ShortPhase::PreRest) {
         graphCutAbandon();
-        f.VSDraw1->setEnabled(true);
-        f.VSDraw2->setEnabled(true);
+        VSDraw1->setEnabled(true);
+        VSDraw2->setEnabled(true);
         return;
     }
     g_Range_Start = int(std::lround(r.rangeStart));
@@ -137,18 +137,18 @@ void graphs::GraphPanel::WT_6mw_Graph() {
     }
 
     g_Window_Pad_Kind = r.padKind;
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     analysis::keepCutWindow(r);
 
-    f.Label50[45].setVisible(true);
-    f.Label50[45].setCaption(graphs::walkStartCaption(g_RT_Capture_Source == 2
-                                                          ? store::trimBlanks(g_RT_Walk_Start_Time)
+    f.Label50()[45].setVisible(true);
+    f.Label50()[45].setCaption(
+        graphs::walkStartCaption(g_RT_Capture_Source == 2 ? store::trimBlanks(g_RT_Walk_Start_Time)
                                                           : g_Graph_Walk_Start_Time));
-    f.Label42[1].setVisible(g_Walk_Stop_Sample != 0);
+    f.Label42()[1].setVisible(g_Walk_Stop_Sample != 0);
     if (g_Walk_Stop_Sample != 0) {
-        f.Label42[1].setCaption(store::trimBlanks(Test_Record.Walk_Stop_Text));
+        f.Label42()[1].setCaption(store::trimBlanks(Test_Record.Walk_Stop_Text));
     }
-    f.Label42[0].setVisible(false);
+    f.Label42()[0].setVisible(false);
 
     shell::skipOnFailure(Module1::MinMax_Header_Show);
     shell::skipOnFailure(Module1::Time_Axis_Labels);
@@ -157,11 +157,11 @@ void graphs::GraphPanel::WT_6mw_Graph() {
     g_Band_Walk_End = g_Window_Samples - g_Post_Rest_Samples - g_Tail_Shortfall;
     g_Band_Rest_End = g_Window_Samples - g_Tail_Shortfall;
     g_Walk_Graph_Made = 1;
-    f.Tab_Item_Code = QStringLiteral("1001");
+    f.Tab_Item_Code() = QStringLiteral("1001");
     shell::skipOnFailure([this] { f.Tab_Koumoku_On_Off(); });
     Module1::Trend_Graph_Draw();
     g_Range_State = 0;
-    f.Command6->setEnabled(true);
+    Command6->setEnabled(true);
     f.lockCutControls(false);
     g_Saved_Window_First = g_Window_First;
     g_Saved_Window_Samples = g_Window_Samples;

@@ -3,6 +3,7 @@
 #include "common/Module1_Time.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
@@ -30,37 +31,37 @@ bool Module1::Data_File_Show() {
 }
 
 bool graphs::GraphPanel::Data_File_Show() {
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     if (g_Data_File_Invalid == 1) {
         platform::Beep();
         platform::MsgBox(QStringLiteral("　　無効データファイル  "),
                          platform::vbCritical | platform::vbOKOnly,
                          QStringLiteral(" 選択データファイル"));
-        f.setMousePointer(platform::Form::DefaultPointer);
+        f.window().setMousePointer(platform::Form::DefaultPointer);
         return false;
     }
     g_Plot_X_Built = 0;
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* graph : {VSDraw1, VSDraw2, VSDraw3}) {
         graph->setAction(platform::Drawing::BeginDrawing);
     }
-    f.Label42[1].setVisible(false);
-    f.VSDraw1->setEnabled(true);
-    f.VSDraw2->setEnabled(true);
+    f.Label42()[1].setVisible(false);
+    VSDraw1->setEnabled(true);
+    VSDraw2->setEnabled(true);
     g_Window_First = 0;
     Module1::Sample_Count_Calc();
-    f.Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
-    f.Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
-    f.Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
-    f.Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
+    Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
+    Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
+    Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
+    Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
     Module1::Time_Axis_Labels();
     Module1::Trend_Graph_Draw();
     Module1::MinMax_Header_Show();
-    dataFileKeep(*f.Label2, g_Axis_Spo2_Top, g_View_Spo2_Top);
-    dataFileKeep(*f.Label1, g_Axis_Spo2_Bottom, g_View_Spo2_Bottom);
-    dataFileKeep(*f.Label9, g_Axis_Pulse_Top, g_View_Pulse_Top);
-    dataFileKeep(*f.Label10, g_Axis_Pulse_Bottom, g_View_Pulse_Bottom);
+    dataFileKeep(*Label2, g_Axis_Spo2_Top, g_View_Spo2_Top);
+    dataFileKeep(*Label1, g_Axis_Spo2_Bottom, g_View_Spo2_Bottom);
+    dataFileKeep(*Label9, g_Axis_Pulse_Top, g_View_Pulse_Top);
+    dataFileKeep(*Label10, g_Axis_Pulse_Bottom, g_View_Pulse_Bottom);
     g_View_Window_First = g_Window_First;
     g_View_Sample_Count = g_Window_Samples;
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
     return true;
 }

@@ -10,8 +10,8 @@
 #include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
 #include "graphs/EachSave.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
@@ -55,7 +55,7 @@ graphs::EachSaveSlot eachSaveSlot(int s) {
 }
 
 // The patient as the main window's fields give it, the rest of a new record left empty.
-store::Test_Record eachSaveRecord(Form2& f, const QString& namePart, int interval) {
+store::Test_Record eachSaveRecord(graphs::GraphFrame& f, const QString& namePart, int interval) {
     store::Test_Record r;
     r.Patient_Name = namePart;
     r.Patient_ID = trimBlanks(f.testData().Text2[0].text());
@@ -82,7 +82,7 @@ store::Test_Record eachSaveRecord(Form2& f, const QString& namePart, int interva
 // The shown recording stays as it is: each marked one is decoded and written on its own, and the
 // history list is refreshed once, after the last. The recordings not written are named.
 void graphs::GraphPanel::Each_Save() {
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     const std::optional<device::SampleLayout> layout = eachSaveLayout();
     Form12& window = Forms::Form12();
     const graphs::EachSaveClock clock = eachSaveClock();
@@ -130,7 +130,7 @@ void graphs::GraphPanel::Each_Save() {
         }
     }
     shell::skipOnFailure(Module1::kensa_File_Show);
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
     // The marks stay in the download list, so the same save can be made again.
     if (!notSaved.isEmpty()) {
         storemessages::notify(QStringLiteral(" 保存・登録"),

@@ -1,5 +1,5 @@
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
 namespace {
@@ -12,7 +12,7 @@ constexpr std::uint32_t kGraphKindHover = 0xE0E0E0;
 // "Borg値" caption gives the scale button back after a rest marker took it away.
 void graphs::GraphPanel::wireGraphKind() {
     for (const int i : {0, 4}) {
-        platform::SSCommand& button = f.SSCommand6[i];
+        platform::SSCommand& button = f.SSCommand6()[i];
         connect(&button, &platform::SSCommand::MouseEnter, this,
                 [&button] { button.setBackColor(kGraphKindHover); });
         connect(&button, &platform::SSCommand::MouseLeave, this,
@@ -20,6 +20,6 @@ void graphs::GraphPanel::wireGraphKind() {
     }
     for (const int i : {0, 1}) {
         connect(&Label35[i], &platform::Label::Click, this,
-                [this] { f.SSCommand6[0].setEnabled(true); });
+                [this] { f.SSCommand6()[0].setEnabled(true); });
     }
 }

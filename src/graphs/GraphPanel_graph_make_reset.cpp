@@ -1,5 +1,6 @@
 #include "common/LiveGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
@@ -14,18 +15,18 @@ void Module1::Graph_Make_Reset() {
 }
 
 void graphs::GraphPanel::Graph_Make_Reset() {
-    f.SSCommand11->setCaption(QStringLiteral("開 始"));
-    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
-    f.VSDraw1->setBackColor(platform::colour::kWhite);
-    f.VSDraw2->setBackColor(platform::colour::kWhite);
-    f.SSCommand11->setEnabled(true);
-    f.SSPanel6[3].setEnabled(true);
+    SSCommand11->setCaption(QStringLiteral("開 始"));
+    SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    VSDraw1->setBackColor(platform::colour::kWhite);
+    VSDraw2->setBackColor(platform::colour::kWhite);
+    SSCommand11->setEnabled(true);
+    f.SSPanel6()[3].setEnabled(true);
     for (const int source : {0, 1, 3}) {
-        f.Option1[source].setEnabled(true);
+        Option1[source].setEnabled(true);
     }
-    f.SSFrame2->setEnabled(true);
-    f.SSFrame4->setEnabled(true);
-    f.SSCommand6[4].setEnabled(false);
+    f.SSFrame2()->setEnabled(true);
+    f.SSFrame4()->setEnabled(true);
+    f.SSCommand6()[4].setEnabled(false);
     g_Range_State = 0;
     g_Pre_Rest_Samples = 0;
     g_Post_Rest_Samples = 0;

@@ -2,9 +2,9 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/GraphCreateGlobals.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/ListPick.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -25,13 +25,13 @@ QString listPickSelected(const platform::ListBox& list) {
 }  // namespace
 
 void graphs::GraphPanel::makeWalkStartList() {
-    List4 = new platform::ListBox(f.SSTab1->page(1));
+    List4 = new platform::ListBox(f.SSTab1()->page(1));
 }
 
 // The walk start taken from a row of the walk-start list: the first plotted point at or after
 // the row's time.
 void graphs::GraphPanel::List4_DblClick() {
-    f.Label50[46].setVisible(false);
+    f.Label50()[46].setVisible(false);
     const int row = List4->listIndex();
     if (row < 0) {
         return;
@@ -60,7 +60,7 @@ void graphs::GraphPanel::List4_DblClick() {
         Module1::Walk_Test_Analysis();
         shell::skipOnFailure([this] { Break_Data_Get(); });
     }
-    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    SSCommand11->setForeColor(platform::syscolor::kButtonText);
     List4->setVisible(false);
     List4->setHeightTwips(kListPickHeightTwips);
 }

@@ -1,3 +1,4 @@
+#include "graphs/GraphFrame.h"
 #include "graphs/Module2_GraphPanel.h"
 
 #include "common/TestDataCheck.h"
@@ -16,18 +17,18 @@ void graphs::GraphPanel::Graph_Panel_Clear() {
     }
     SSPanel14->setCaption(QString());
     SSPanel13->setCaption(QString());
-    f.Label50[45].setCaption(QString());
-    f.SSCommand6[0].setEnabled(false);
-    f.SSCommand6[4].setEnabled(false);
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2}) {
+    f.Label50()[45].setCaption(QString());
+    f.SSCommand6()[0].setEnabled(false);
+    f.SSCommand6()[4].setEnabled(false);
+    for (platform::VSDraw* draw : {VSDraw1, VSDraw2}) {
         draw->setEnabled(false);
     }
-    for (platform::VSDraw* draw : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* draw : {VSDraw1, VSDraw2, VSDraw3}) {
         draw->clear();
     }
     Label35[0].setVisible(false);
     Label35[1].setVisible(false);
-    f.SSPanel6[3].setEnabled(false);
+    f.SSPanel6()[3].setEnabled(false);
     for (int i = 0; i <= 8; ++i) {
         Label3[i].setCaption(QStringLiteral("0"));
     }

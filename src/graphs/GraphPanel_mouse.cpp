@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
-#include "mainwindow/Form2.h"
 
 // A press on either trend graph. The read-out is brought to the pressed point first, as moving
 // the pointer there does, so the press and the read-out always name the same point.

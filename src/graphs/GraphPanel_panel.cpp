@@ -2,9 +2,9 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 
 namespace {
@@ -104,10 +104,10 @@ private:
 }  // namespace
 
 void graphs::GraphPanel::wireGraphPanel() {
-    std::vector<QWidget*> inFront = {SSPanel13, SSPanel14, &f.SSCommand6[0], &f.SSCommand6[4]};
+    std::vector<QWidget*> inFront = {SSPanel13, SSPanel14, &f.SSCommand6()[0], &f.SSCommand6()[4]};
     // The live status line and the lap-mat indicator stand over the graphs, not in the column.
     for (const auto& [index, label] : Label19) {
-        if (label->parentWidget() == f.SSTab1->page(1) && index != 12 && index != 15) {
+        if (label->parentWidget() == f.SSTab1()->page(1) && index != 12 && index != 15) {
             inFront.push_back(label);
         }
     }
@@ -117,20 +117,20 @@ void graphs::GraphPanel::wireGraphPanel() {
     for (const auto& [index, panel] : SSPanel9) {
         inFront.push_back(panel);
     }
-    new MonitorColumnAside(f.Frame15, std::move(inFront));
+    new MonitorColumnAside(f.Frame15(), std::move(inFront));
     SSPanel1->setBevelOuter(platform::SSPanel::BevelNone);
     SSPanel1->setBackStyle(platform::SSPanel::Transparent);
-    for (QWidget* graph : std::initializer_list<QWidget*>{f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (QWidget* graph : std::initializer_list<QWidget*>{VSDraw1, VSDraw2, VSDraw3}) {
         graph->setParent(SSPanel1);
     }
-    new GraphPanelFit(SSPanel1, {f.VSDraw1, f.VSDraw2, f.VSDraw3});
+    new GraphPanelFit(SSPanel1, {VSDraw1, VSDraw2, VSDraw3});
     // Under every other control of the page, as the graphs were.
     SSPanel1->lower();
     connect(SSPanel1, &platform::SSPanel::MouseMove, this, &graphs::GraphPanel::SSPanel1_MouseMove);
-    f.SSPanel6.connectEach(&platform::SSPanel::MouseEnter,
-                           [this](int i) { SSPanel6_MouseOver(i); });
-    f.SSPanel6.connectEach(&platform::SSPanel::MouseLeave,
-                           [this](int i) { SSPanel6_MouseLeave(i); });
+    f.SSPanel6().connectEach(&platform::SSPanel::MouseEnter,
+                             [this](int i) { SSPanel6_MouseOver(i); });
+    f.SSPanel6().connectEach(&platform::SSPanel::MouseLeave,
+                             [this](int i) { SSPanel6_MouseLeave(i); });
 }
 
 void graphs::GraphPanel::SSPanel1_MouseMove() {
@@ -140,16 +140,17 @@ void graphs::GraphPanel::SSPanel1_MouseMove() {
 
 // The neighbouring buttons may still show a hover face the pointer left them with.
 void graphs::GraphPanel::SSPanel6_MouseOver(int Index) {
-    for (platform::SSCommand* button : {&f.SSCommand6[4], &f.SSCommand6[0], f.live().SSCommand2}) {
+    for (platform::SSCommand* button :
+         {&f.SSCommand6()[4], &f.SSCommand6()[0], f.live().SSCommand2}) {
         button->setBackColor(platform::syscolor::kButtonFace);
     }
     if (!List2->visible() && Index == 3) {
-        f.SSPanel6[3].setForeColor(kGraphPanelListText);
+        f.SSPanel6()[3].setForeColor(kGraphPanelListText);
     }
 }
 
 void graphs::GraphPanel::SSPanel6_MouseLeave(int) {
     if (!List2->visible()) {
-        f.SSPanel6[3].setForeColor(kGraphPanelListRest);
+        f.SSPanel6()[3].setForeColor(kGraphPanelListRest);
     }
 }

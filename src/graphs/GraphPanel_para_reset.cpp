@@ -1,8 +1,8 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "mainwindow/TestDataPage.h"
 #include "settings/ParamLoad.h"
@@ -24,7 +24,7 @@ void graphs::GraphPanel::Para_Reset() {
     for (int i = 0; i < 4; ++i) {
         pickFields[i]->setText(chosen[i]);
     }
-    if (store::trimBlanks(f.Label11[1].caption()) != QStringLiteral("名前 ：") &&
+    if (store::trimBlanks(f.Label11()[1].caption()) != QStringLiteral("名前 ：") &&
         g_Walk_Graph_Made == 1) {
         Module1::Shown_Test_Reload();
         Module1::Borg_Graph_Draw();

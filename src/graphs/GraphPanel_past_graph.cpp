@@ -8,6 +8,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/PastMarkerPass.h"
@@ -16,7 +17,6 @@
 #include "graphs/TrendPlot.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "store/CompareSeries.h"
@@ -37,9 +37,9 @@ void pastTraceColours() {
     g_Graph_Color_02 = QString::number(black ? platform::syscolor::kWindowText : kPastBlue);
 }
 
-void pastPens(Form2& f) {
-    f.VSDraw1->setPenColor(live::paletteColour(g_Graph_Color_01));
-    f.VSDraw2->setPenColor(live::paletteColour(g_Graph_Color_02));
+void pastPens(graphs::GraphPanel& g) {
+    g.VSDraw1->setPenColor(live::paletteColour(g_Graph_Color_01));
+    g.VSDraw2->setPenColor(live::paletteColour(g_Graph_Color_02));
 }
 
 int pastCaption16(const platform::Label& label) {
@@ -48,14 +48,14 @@ int pastCaption16(const platform::Label& label) {
 
 // The past test's own seconds per sample, as its record gives them; the shown test's record
 // holds the shown test's.
-int pastOwnInterval(Form2& f) {
+int pastOwnInterval(graphs::GraphFrame& f) {
     const int own = f.compare().Past_Interval_Sec;
     return own > 0 ? own : g_Sample_Interval;
 }
 
-void pastReplay(Form2& f, const std::vector<graphs::TrendPlotStep>& steps) {
-    platform::VSDraw& g1 = *f.VSDraw1;
-    platform::VSDraw& g2 = *f.VSDraw2;
+void pastReplay(graphs::GraphPanel& g, const std::vector<graphs::TrendPlotStep>& steps) {
+    platform::VSDraw& g1 = *g.VSDraw1;
+    platform::VSDraw& g2 = *g.VSDraw2;
     for (const graphs::TrendPlotStep& step : steps) {
         switch (step.kind) {
             case graphs::TrendPlotStep::Kind::Start:
@@ -69,7 +69,7 @@ void pastReplay(Form2& f, const std::vector<graphs::TrendPlotStep>& steps) {
             case graphs::TrendPlotStep::Kind::Lift:
                 g1.drawLine(step.x, step.spo2Y, step.x, step.spo2Y);
                 g2.drawLine(step.x, step.pulseY, step.x, step.pulseY);
-                pastPens(f);
+                pastPens(g);
                 break;
             case graphs::TrendPlotStep::Kind::Hatch:
                 for (platform::VSDraw* g : {&g1, &g2}) {
@@ -79,7 +79,7 @@ void pastReplay(Form2& f, const std::vector<graphs::TrendPlotStep>& steps) {
                     g->drawLine(step.x, g->scaleHeight(), step.x, 0);
                     g->setPenWidth(width);
                 }
-                pastPens(f);
+                pastPens(g);
                 break;
         }
     }
@@ -104,22 +104,22 @@ void graphs::GraphPanel::WT_Make_Graph2() {
     g_Cmp_Plot_Pulse.assign(bound + 1, 0);
     pastTraceColours();
 
-    const int spo2Top = pastCaption16(*f.Label2);
-    const int spo2Bottom = pastCaption16(*f.Label1);
-    const int pulseTop = pastCaption16(*f.Label9);
-    const int pulseBottom = pastCaption16(*f.Label10);
+    const int spo2Top = pastCaption16(*Label2);
+    const int spo2Bottom = pastCaption16(*Label1);
+    const int pulseTop = pastCaption16(*Label9);
+    const int pulseBottom = pastCaption16(*Label10);
     skipOnFailure([&] {
-        f.VSDraw1->setDrawMode(1);
-        f.VSDraw1->setScaleHeight(spo2Top * 10 - spo2Bottom * 10);
-        f.VSDraw2->setDrawMode(1);
-        f.VSDraw2->setScaleHeight(pulseTop - pulseBottom);
+        VSDraw1->setDrawMode(1);
+        VSDraw1->setScaleHeight(spo2Top * 10 - spo2Bottom * 10);
+        VSDraw2->setDrawMode(1);
+        VSDraw2->setScaleHeight(pulseTop - pulseBottom);
         const double width =
             g_Print_Drawing == 1 && g_Print_Line_Width != 0 ? g_Print_Line_Width - 1 : 0;
-        for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+        for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
             g->setPenWidth(width);
             g->setPenStyle(platform::Drawing::Solid);
         }
-        pastPens(f);
+        pastPens(*this);
     });
 
     const int protocol = graphs::protocolSamples(g_Pre_Rest_Minutes, g_Walk_Minutes,
@@ -155,27 +155,27 @@ void graphs::GraphPanel::WT_Make_Graph2() {
                 .noValidData = g_Data_File_Invalid == 1,
                 .rangeComplete = g_Range_State == 2,
                 .rangeEndSample = g_Range_End_Sample,
-                .spo2Height = static_cast<int>(std::nearbyint(f.VSDraw1->scaleHeight())),
+                .spo2Height = static_cast<int>(std::nearbyint(VSDraw1->scaleHeight())),
                 .spo2Bottom10 = spo2Bottom * 10,
-                .pulseHeight = static_cast<int>(std::nearbyint(f.VSDraw2->scaleHeight())),
+                .pulseHeight = static_cast<int>(std::nearbyint(VSDraw2->scaleHeight())),
                 .pulseBottom = pulseBottom,
             },
             tables);
-        f.VSDraw1->reserveShapes(steps.size());
-        f.VSDraw2->reserveShapes(steps.size());
-        pastReplay(f, steps);
+        VSDraw1->reserveShapes(steps.size());
+        VSDraw2->reserveShapes(steps.size());
+        pastReplay(*this, steps);
     });
 
-    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
         g->setAction(platform::Drawing::EndDrawing);
     }
-    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
         g->drawLine(0, 0, 0, 0);
     }
     if (g_Plot_X_Built == 0) {
-        f.VSDraw1->setEnabled(true);
-        f.VSDraw2->setEnabled(true);
-        Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
+        VSDraw1->setEnabled(true);
+        VSDraw2->setEnabled(true);
+        Label20->setCaption(QString::number(VSDraw1->scaleWidth()));
     }
     g_Plot_X_Built = 1;
 }
@@ -211,8 +211,8 @@ void graphs::GraphPanel::Compare_Break_Show() {
                 const bool hatch = marker.kind == graphs::PastMarkerKind::Hatch;
                 const bool onSpo2 = marker.kind != graphs::PastMarkerKind::PulseRecovery;
                 const bool onPulse = marker.kind != graphs::PastMarkerKind::Spo2Recovery;
-                for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
-                    if ((g == f.VSDraw1 && !onSpo2) || (g == f.VSDraw2 && !onPulse)) {
+                for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
+                    if ((g == VSDraw1 && !onSpo2) || (g == VSDraw2 && !onPulse)) {
                         continue;
                     }
                     g->setPenWidth(hatch ? 0 : width);
@@ -220,8 +220,8 @@ void graphs::GraphPanel::Compare_Break_Show() {
                     g->drawLine(marker.x, g->scaleHeight(), marker.x, 0);
                 }
             }
-            f.VSDraw1->setPenWidth(0);
-            f.VSDraw2->setPenWidth(0);
+            VSDraw1->setPenWidth(0);
+            VSDraw2->setPenWidth(0);
         });
     }
     platform::DoEvents();

@@ -1,7 +1,8 @@
 #include <array>
 
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
-#include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -38,7 +39,7 @@ constexpr double kSubscriptPoints = 6.75;
 
 // The labels stay hidden until a read-out writes them.
 void graphs::GraphPanel::makeReadoutLabels() {
-    QWidget* page = f.SSTab1->page(1);
+    QWidget* page = f.SSTab1()->page(1);
     for (int i = 0; i <= 14; ++i) {
         if (Label19.contains(i)) {
             continue;

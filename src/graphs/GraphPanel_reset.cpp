@@ -1,6 +1,6 @@
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/ScreenResetRules.h"
-#include "mainwindow/Form2.h"
 
 namespace graphs {
 

@@ -1,11 +1,11 @@
 #include "common/LiveGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRanges.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -21,8 +21,8 @@ constexpr std::uint32_t kMarkingHoverFace = 0xE0E0E0;
 using platform::colour::kWhite;
 using shell::skipOnFailure;
 
-bool markingGraphMade(const Form2& f) {
-    return store::trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成");
+bool markingGraphMade(const graphs::GraphPanel& g) {
+    return store::trimBlanks(g.SSCommand11->caption()) == QStringLiteral("作 成");
 }
 
 graphs::rest::Ranges markingRanges() {
@@ -37,8 +37,8 @@ graphs::rest::Ranges markingRanges() {
 }  // namespace
 
 void graphs::GraphPanel::makeMarkerControls() {
-    restMarkerFrame = new platform::Frame(&f.Frame23[0]);
-    walkStopMarkerFrame = new platform::Frame(&f.Frame23[0]);
+    restMarkerFrame = new platform::Frame(&f.Frame23()[0]);
+    walkStopMarkerFrame = new platform::Frame(&f.Frame23()[0]);
     SSCommand4 = new platform::SSCommand(restMarkerFrame);
     SSCommand7 = new platform::SSCommand(walkStopMarkerFrame);
     SSCommand9 = new platform::SSCommand(restMarkerFrame);
@@ -62,8 +62,8 @@ void graphs::GraphPanel::connectRestControls() {
 }
 
 void graphs::GraphPanel::Marker_Graphs_Tint(std::uint32_t colour) {
-    f.VSDraw1->setBackColor(colour);
-    f.VSDraw2->setBackColor(colour);
+    VSDraw1->setBackColor(colour);
+    VSDraw2->setBackColor(colour);
 }
 
 void graphs::GraphPanel::Rest_Step_Buttons(std::optional<bool> back, std::optional<bool> forward) {
@@ -79,7 +79,7 @@ void graphs::GraphPanel::Rest_Step_Buttons(std::optional<bool> back, std::option
 void graphs::GraphPanel::Rest_Ranges_Redraw() {
     Module1::Trend_Graph_Draw();
     Module1::Trend_Marker_Draw();
-    if (markingGraphMade(f)) {
+    if (markingGraphMade(*this)) {
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();
     }
@@ -91,7 +91,7 @@ void graphs::GraphPanel::SSCommand4_Click() {
         platform::Beep();
         return;
     }
-    skipOnFailure([&] { f.Frame15->setVisible(false); });
+    skipOnFailure([&] { f.Frame15()->setVisible(false); });
     if (SSCommand4->foreColor() == platform::syscolor::kButtonText) {
         Rest_Editor_Start();
         return;
@@ -113,8 +113,8 @@ void graphs::GraphPanel::Rest_Editor_Start() {
     SSCommand5[1].setVisible(true);
     SSCommand4->setCaption(QStringLiteral("設 定"));
     for (QWidget* control : std::initializer_list<QWidget*>{
-             &f.SSCommand6[0], f.Command6, f.SSCommand11, &f.SSPanel6[3], f.live().SSCommand2,
-             f.Frame27, SSCommand7, f.SSFrame4}) {
+             &f.SSCommand6()[0], Command6, SSCommand11, &f.SSPanel6()[3], f.live().SSCommand2,
+             f.Frame27(), SSCommand7, f.SSFrame4()}) {
         control->setEnabled(false);
     }
     Marker_Graphs_Tint(kMarkingTint);
@@ -129,8 +129,9 @@ void graphs::GraphPanel::Rest_Editor_Finish() {
     SSCommand5[0].setVisible(false);
     SSCommand5[1].setVisible(false);
     SSCommand4->setCaption(QStringLiteral("作 成"));
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             &f.SSCommand6[0], f.Command6, f.SSCommand11, &f.SSPanel6[3], SSCommand7, f.SSFrame4}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{&f.SSCommand6()[0], Command6, SSCommand11,
+                                         &f.SSPanel6()[3], SSCommand7, f.SSFrame4()}) {
         control->setEnabled(true);
     }
     Marker_Graphs_Tint(kWhite);
@@ -146,7 +147,7 @@ void graphs::GraphPanel::SSCommand9_Click() {
     SSCommand4->setCaption(QStringLiteral("設 定"));
     SSCommand4->setForeColor(platform::syscolor::kButtonText);
     for (QWidget* control :
-         std::initializer_list<QWidget*>{f.Command6, f.SSCommand11, SSCommand7, f.SSFrame2}) {
+         std::initializer_list<QWidget*>{Command6, SSCommand11, SSCommand7, f.SSFrame2()}) {
         control->setEnabled(true);
     }
     Marker_Graphs_Tint(kWhite);
@@ -159,7 +160,7 @@ void graphs::GraphPanel::SSCommand9_Click() {
     g_Break_Start_Pos.fill(0);
     g_Break_End_Pos.fill(0);
     Module1::Trend_Graph_Draw();
-    if (markingGraphMade(f)) {
+    if (markingGraphMade(*this)) {
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();
     }

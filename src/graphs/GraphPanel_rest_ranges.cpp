@@ -5,11 +5,11 @@
 #include "common/Module1_Palette.h"
 #include "common/ProgramFolders.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
 #include "graphs/RestRanges.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -74,9 +74,9 @@ void graphs::GraphPanel::Break_Haba_Set() {
     }
     g_Range_Start_Sample = restPlotSample(g_Range_Start_Index);
     g_Range_End_Sample = restPlotSample(g_Range_End_Index);
-    f.VSDraw1->setAction(platform::Drawing::EndDrawing);
-    f.VSDraw2->setAction(platform::Drawing::EndDrawing);
-    f.setMousePointer(platform::Form::DefaultPointer);
+    VSDraw1->setAction(platform::Drawing::EndDrawing);
+    VSDraw2->setAction(platform::Drawing::EndDrawing);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 bool graphs::GraphPanel::Rest_Point_First(int pos) {
@@ -88,7 +88,7 @@ bool graphs::GraphPanel::Rest_Point_First(int pos) {
     if (count < graphs::rest::kTableRows) {
         f.testData().Label38[2 * count].setCaption(graphs::rest::startText(Label19[1].caption()));
     }
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
         graph->setPenWidth(1);
         restEdgeLine(graph, pos);
     }
@@ -109,21 +109,21 @@ bool graphs::GraphPanel::Rest_Point_Second(int pos) {
         return false;
     }
     g_Range_State = 2;
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
         restEdgeLine(graph, pos);
     }
     g_Range_End_Index = pos;
-    f.VSDraw1->setPenWidth(0);
-    f.VSDraw2->setPenWidth(0);
+    VSDraw1->setPenWidth(0);
+    VSDraw2->setPenWidth(0);
     if (g_Marker_Click == 1 || g_Marker_Click == 2) {
-        restHighlight(g_Marker_Click == 1 ? f.VSDraw1 : f.VSDraw2, g_Range_Start_Index,
+        restHighlight(g_Marker_Click == 1 ? VSDraw1 : VSDraw2, g_Range_Start_Index,
                       g_Range_End_Index);
     }
     SSCommand9->setEnabled(false);
     SSCommand5[0].setEnabled(false);
     SSCommand5[1].setEnabled(false);
     SSCommand4->setCaption(QStringLiteral("中 止"));
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     if (g_Range_End_Index < g_Range_Start_Index) {
         std::swap(g_Range_Start_Index, g_Range_End_Index);
         g_Range_Start = g_Range_Start_Index;
@@ -157,7 +157,7 @@ bool graphs::GraphPanel::Rest_Point_Second(int pos) {
     g_Range_State = 0;
     Module1::Trend_Graph_Draw();
     Module1::Trend_Marker_Draw();
-    if (store::trimBlanks(f.SSCommand11->caption()) == QStringLiteral("作 成")) {
+    if (store::trimBlanks(SSCommand11->caption()) == QStringLiteral("作 成")) {
         Marker_Graphs_Tint(platform::colour::kWhite);
         Module1::Borg_Graph_Draw();
         Module1::Trend_Marker_Draw();
@@ -172,7 +172,7 @@ bool graphs::GraphPanel::Rest_Point_Second(int pos) {
 // in memory), and their marks on the rebuilt window. A recording straight from the download has
 // none yet.
 void graphs::GraphPanel::Break_Data_Get() {
-    if (store::trimBlanks(f.Label23[5].caption()) ==
+    if (store::trimBlanks(f.Label23()[5].caption()) ==
         QStringLiteral("〔 ダウンロード ・ データ File 〕")) {
         return;
     }

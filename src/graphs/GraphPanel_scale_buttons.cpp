@@ -3,11 +3,11 @@
 #include "common/FieldNumbers.h"
 #include "common/MainWindowGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -33,16 +33,17 @@ void buttonsKeepLimit(const platform::Label& caption, int& axisCopy, int& scaleC
 }  // namespace
 
 void graphs::GraphPanel::connectScaleButtons() {
-    f.SSCommand6[0].setGeometryTwips(11100, 6270, 1900, 420);
-    f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+    f.SSCommand6()[0].setGeometryTwips(11100, 6270, 1900, 420);
+    f.SSCommand6()[0].setCaption(QStringLiteral("標準 スケール"));
     // The walk-test graph's save stands at the foot of the graph column, clear of the captions
     // and the lists that open above it.
-    f.Command6->setGeometryTwips(11100, 8910, 3880, 420);
-    f.Command6->setCaption(QStringLiteral("保 存"));
+    Command6->setGeometryTwips(11100, 8910, 3880, 420);
+    Command6->setCaption(QStringLiteral("保 存"));
     // The sample rows line up in columns only in a font of one width.
     List2->setFontAll(QStringLiteral("ＭＳ ゴシック"), 10);
-    connect(&f.SSCommand6[0], &platform::SSCommand::Click, this, [this] { f.SSCommand6_Click(0); });
-    connect(&f.SSPanel6[3], &platform::SSPanel::Click, this, [this] { SSPanel6_Click(3); });
+    connect(&f.SSCommand6()[0], &platform::SSCommand::Click, this,
+            [this] { f.SSCommand6_Click(0); });
+    connect(&f.SSPanel6()[3], &platform::SSPanel::Click, this, [this] { SSPanel6_Click(3); });
 }
 
 // The scale button's press once a window is shown: the other scale, its limits kept in both
@@ -51,19 +52,19 @@ void graphs::GraphPanel::connectScaleButtons() {
 void graphs::GraphPanel::Scale_Toggle() {
     const int shownSamples = g_Window_Samples;
     Auto_Graph();
-    buttonsKeepLimit(*f.Label2, g_Axis_Spo2_Top, g_Scale_Spo2_Top);
-    buttonsKeepLimit(*f.Label1, g_Axis_Spo2_Bottom, g_Scale_Spo2_Bottom);
-    buttonsKeepLimit(*f.Label9, g_Axis_Pulse_Top, g_Scale_Pulse_Top);
-    buttonsKeepLimit(*f.Label10, g_Axis_Pulse_Bottom, g_Scale_Pulse_Bottom);
+    buttonsKeepLimit(*Label2, g_Axis_Spo2_Top, g_Scale_Spo2_Top);
+    buttonsKeepLimit(*Label1, g_Axis_Spo2_Bottom, g_Scale_Spo2_Bottom);
+    buttonsKeepLimit(*Label9, g_Axis_Pulse_Top, g_Scale_Pulse_Top);
+    buttonsKeepLimit(*Label10, g_Axis_Pulse_Bottom, g_Scale_Pulse_Bottom);
     if (g_Full_Span_View == 1) {
         All_Spn_6mw_Show();
         return;
     }
-    if (store::trimBlanks(f.SSCommand11->caption()) != QStringLiteral("作 成")) {
+    if (store::trimBlanks(SSCommand11->caption()) != QStringLiteral("作 成")) {
         return;
     }
-    f.VSDraw1->setBackColor(platform::colour::kWhite);
-    f.VSDraw2->setBackColor(platform::colour::kWhite);
+    VSDraw1->setBackColor(platform::colour::kWhite);
+    VSDraw2->setBackColor(platform::colour::kWhite);
     // The redraw may have set the window's length from another test's protocol; the overlays
     // belong to the window on show.
     g_Window_Samples = shownSamples;
@@ -82,39 +83,39 @@ void graphs::GraphPanel::SSPanel6_Click(int Index) {
     if (Index != 3 || g_Window_Samples == 0 || g_Window_Samples == 1) {
         return;
     }
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     const bool borgStrips = Label35[0].visible();
     if (!List2->visible()) {
         if (borgStrips) {
-            f.VSDraw7[3].setVisible(false);
-            f.VSDraw7[4].setVisible(false);
+            f.VSDraw7()[3].setVisible(false);
+            f.VSDraw7()[4].setVisible(false);
         }
-        const int right = f.VSDraw1->leftTwips() + f.VSDraw1->widthTwips();
-        const int top = f.VSDraw1->topTwips();
+        const int right = VSDraw1->leftTwips() + VSDraw1->widthTwips();
+        const int top = VSDraw1->topTwips();
         // The time axis and the result pages' tabs under the strip stay in sight.
-        const int bottom = f.VSDraw3->topTwips() + f.VSDraw3->heightTwips();
+        const int bottom = VSDraw3->topTwips() + VSDraw3->heightTwips();
         List2->setGeometryTwips(
             right - kSampleListWidth, top, kSampleListWidth,
-            std::min(qRound(f.VSDraw2->heightTwips() * kSampleListHeightOfGraph), bottom - top));
+            std::min(qRound(VSDraw2->heightTwips() * kSampleListHeightOfGraph), bottom - top));
         List2->setVisible(true);
         List2->raise();
         List2->clear();
-        f.Frame27->setEnabled(false);
+        f.Frame27()->setEnabled(false);
         f.live().SSCommand2->setEnabled(false);
         Module1::Sample_List_Show();
     } else {
         if (borgStrips) {
-            f.VSDraw7[3].setVisible(true);
-            f.VSDraw7[4].setVisible(true);
+            f.VSDraw7()[3].setVisible(true);
+            f.VSDraw7()[4].setVisible(true);
         }
         List2->setHeightTwips(0);
         List2->setVisible(false);
-        if (f.Frame4->visible()) {
-            f.SSFrame2->setEnabled(true);
-            f.SSFrame4->setEnabled(true);
-            f.Frame27->setEnabled(true);
+        if (f.Frame4()->visible()) {
+            f.SSFrame2()->setEnabled(true);
+            f.SSFrame4()->setEnabled(true);
+            f.Frame27()->setEnabled(true);
             f.live().SSCommand2->setEnabled(true);
         }
     }
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }

@@ -4,12 +4,12 @@
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScaleLimits.h"
 #include "graphs/StandardLines.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
@@ -90,47 +90,46 @@ graphs::AxisLimits scaleStandardLimits() {
 void graphs::GraphPanel::Standard_Line() {
     Module1::Graph_Colour_Set();
     const std::uint32_t levelColour = live::paletteColour(g_Graph_Color_08);
-    f.VSDraw1->setPenColor(kScaleGridGrey);
-    f.VSDraw1->setDrawMode(1);
-    f.VSDraw1->setPenWidth(0);
-    f.VSDraw2->setPenWidth(0);
+    VSDraw1->setPenColor(kScaleGridGrey);
+    VSDraw1->setDrawMode(1);
+    VSDraw1->setPenWidth(0);
+    VSDraw2->setPenWidth(0);
     const std::optional<graphs::StandardLines> spo2 = graphs::spo2StandardLines(
-        f.Label2->caption(), f.Label1->caption(), {g_Show_Spo2_Upper_Line == 1, g_Spo2_Upper_Line},
+        Label2->caption(), Label1->caption(), {g_Show_Spo2_Upper_Line == 1, g_Spo2_Upper_Line},
         {g_Show_Spo2_Lower_Line == 1, g_Spo2_Lower_Line},
         {g_Show_Spo2_Base_Line == 1, g_Std_Line_Spo2});
     if (spo2) {
-        scaleAxisDraw(*f.VSDraw1, f.VSDraw7[0], *f.Label2, *spo2, levelColour);
+        scaleAxisDraw(*VSDraw1, f.VSDraw7()[0], *Label2, *spo2, levelColour);
     }
-    f.VSDraw2->setPenColor(kScaleGridGrey);
-    f.VSDraw2->setDrawMode(1);
-    const std::optional<graphs::StandardLines> pulse =
-        graphs::pulseStandardLines(f.Label9->caption(), f.Label10->caption(),
-                                   {g_Show_Pulse_Upper_Line == 1, g_Pulse_Upper_Line},
-                                   {g_Show_Pulse_Lower_Line == 1, g_Pulse_Lower_Line});
+    VSDraw2->setPenColor(kScaleGridGrey);
+    VSDraw2->setDrawMode(1);
+    const std::optional<graphs::StandardLines> pulse = graphs::pulseStandardLines(
+        Label9->caption(), Label10->caption(), {g_Show_Pulse_Upper_Line == 1, g_Pulse_Upper_Line},
+        {g_Show_Pulse_Lower_Line == 1, g_Pulse_Lower_Line});
     if (pulse) {
-        scaleAxisDraw(*f.VSDraw2, f.VSDraw7[1], *f.Label9, *pulse, levelColour);
+        scaleAxisDraw(*VSDraw2, f.VSDraw7()[1], *Label9, *pulse, levelColour);
     }
     if (spo2 && spo2->baseRow) {
-        scaleLevelDraw(*f.VSDraw1, *spo2->baseRow, platform::Drawing::Dash, levelColour);
+        scaleLevelDraw(*VSDraw1, *spo2->baseRow, platform::Drawing::Dash, levelColour);
     }
-    f.VSDraw1->setPenStyle(platform::Drawing::Solid);
-    f.VSDraw2->setPenStyle(platform::Drawing::Solid);
+    VSDraw1->setPenStyle(platform::Drawing::Solid);
+    VSDraw2->setPenStyle(platform::Drawing::Solid);
 }
 
 void graphs::GraphPanel::Auto_Graph() {
-    f.setMousePointer(platform::Form::Hourglass);
-    if (store::trimBlanks(f.SSCommand6[0].caption()) == QStringLiteral("標準 スケール")) {
-        f.SSCommand6[0].setCaption(QStringLiteral("自動 スケール"));
+    f.window().setMousePointer(platform::Form::Hourglass);
+    if (store::trimBlanks(f.SSCommand6()[0].caption()) == QStringLiteral("標準 スケール")) {
+        f.SSCommand6()[0].setCaption(QStringLiteral("自動 スケール"));
         g_Auto_Scale = 1;
         Auto_Seigen();
     } else {
-        f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+        f.SSCommand6()[0].setCaption(QStringLiteral("標準 スケール"));
         g_Auto_Scale = 0;
         const graphs::AxisLimits standard = scaleStandardLimits();
-        f.Label2->setCaption(QString::number(standard.spo2Top));
-        f.Label1->setCaption(QString::number(standard.spo2Bottom));
-        f.Label9->setCaption(QString::number(standard.pulseTop));
-        f.Label10->setCaption(QString::number(standard.pulseBottom));
+        Label2->setCaption(QString::number(standard.spo2Top));
+        Label1->setCaption(QString::number(standard.spo2Bottom));
+        Label9->setCaption(QString::number(standard.pulseTop));
+        Label10->setCaption(QString::number(standard.pulseBottom));
     }
     g_Pre_Rest_Shortfall = g_Loaded_Pre_Rest_Shortfall;
     Module1::Trend_Graph_Draw();
@@ -145,19 +144,19 @@ void graphs::GraphPanel::Auto_Graph() {
         }
     }
     g_Loaded_Pre_Rest_Shortfall = 0;
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
 // A test is shown in the standard scale, every copy of it with the captions, as the window
 // loads; the automatic scale and the limits of the test before stay with that test.
 void graphs::GraphPanel::scaleReset() {
-    f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+    f.SSCommand6()[0].setCaption(QStringLiteral("標準 スケール"));
     g_Auto_Scale = 0;
     const graphs::AxisLimits standard = scaleStandardLimits();
-    f.Label2->setCaption(QString::number(standard.spo2Top));
-    f.Label1->setCaption(QString::number(standard.spo2Bottom));
-    f.Label9->setCaption(QString::number(standard.pulseTop));
-    f.Label10->setCaption(QString::number(standard.pulseBottom));
+    Label2->setCaption(QString::number(standard.spo2Top));
+    Label1->setCaption(QString::number(standard.spo2Bottom));
+    Label9->setCaption(QString::number(standard.pulseTop));
+    Label10->setCaption(QString::number(standard.pulseBottom));
     g_View_Spo2_Top = g_Scale_Spo2_Top = g_Axis_Spo2_Top = standard.spo2Top;
     g_View_Pulse_Top = g_Scale_Pulse_Top = g_Axis_Pulse_Top = standard.pulseTop;
     g_View_Spo2_Bottom = g_Scale_Spo2_Bottom = g_Axis_Spo2_Bottom = standard.spo2Bottom;
@@ -167,8 +166,8 @@ void graphs::GraphPanel::scaleReset() {
 void graphs::GraphPanel::Auto_Seigen() {
     const graphs::AxisLimits limits = graphs::automaticLimits(
         {g_Spo2_Max, g_Spo2_Min, g_Pulse_Max, g_Pulse_Min}, scaleStandardLimits());
-    f.Label9->setCaption(QString::number(limits.pulseTop));
-    f.Label10->setCaption(QString::number(limits.pulseBottom));
-    f.Label2->setCaption(QString::number(limits.spo2Top));
-    f.Label1->setCaption(QString::number(limits.spo2Bottom));
+    Label9->setCaption(QString::number(limits.pulseTop));
+    Label10->setCaption(QString::number(limits.pulseBottom));
+    Label2->setCaption(QString::number(limits.spo2Top));
+    Label1->setCaption(QString::number(limits.spo2Bottom));
 }

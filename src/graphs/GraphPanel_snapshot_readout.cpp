@@ -2,10 +2,10 @@
 #include "common/LiveGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/SnapshotReadout.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -37,34 +37,34 @@ constexpr int kSnapLineBox[] = {1, 2, 0};
 }  // namespace
 
 void graphs::GraphPanel::makeSnapshotReadout() {
-    QWidget* page = f.evaluation().SSTab2->page(2);
+    QWidget* page = f.SSTab2()->page(2);
     for (const auto& [index, caption, left, top, width] : kSnapLabels) {
         auto* label = new platform::Label(page);
         label->setCaption(QString::fromUtf8(caption));
         label->setGeometryTwips(left, top, width, 240);
-        f.Label29.add(index, label);
+        f.Label29().add(index, label);
     }
     // The selection count of the past-test list; the read-out runs only while it is shown.
-    if (!f.Label65.contains(5)) {
-        auto* count = new platform::Label(&f);
+    if (!f.Label65().contains(5)) {
+        auto* count = new platform::Label(&f.window());
         count->setVisible(false);
-        f.Label65.add(5, count);
+        f.Label65().add(5, count);
     }
     for (int k = 0; k <= 2; ++k) {
-        platform::PictureBox& box = f.Picture1[kSnapLineBox[k]];
+        platform::PictureBox& box = f.Picture1()[kSnapLineBox[k]];
         auto* line = new platform::Line(&box);
         line->setPoints(1, 0, 1, box.heightTwips());
         Line13.add(k, line);
     }
-    f.Picture1.connectEach(&platform::PictureBox::MouseMove,
-                           [this](int i, int button, int shift, double x, double y) {
-                               Picture1_MouseMove(i, button, shift, x, y);
-                           });
+    f.Picture1().connectEach(&platform::PictureBox::MouseMove,
+                             [this](int i, int button, int shift, double x, double y) {
+                                 Picture1_MouseMove(i, button, shift, x, y);
+                             });
 }
 
 void graphs::GraphPanel::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /*Shift*/, double X,
                                             double /*Y*/) {
-    if (!f.Label65[5].visible()) {
+    if (!f.Label65()[5].visible()) {
         return;
     }
     Text13->setFocus();
@@ -73,14 +73,14 @@ void graphs::GraphPanel::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /
         .own = {g_Plot_Time, g_Plot_Spo2, g_Plot_Pulse, g_Plot_Borg_Chest, g_Plot_Borg_Legs},
         .cmp = {g_Cmp_Plot_Time, g_Cmp_Plot_Spo2, g_Cmp_Plot_Pulse, g_Cmp_Plot_Borg_Chest,
                 g_Cmp_Plot_Borg_Legs},
-        .createCaption = f.SSCommand11->caption().trimmed(),
+        .createCaption = SSCommand11->caption().trimmed(),
         .walkMinutes = g_Walk_Minutes,
         .interval = g_Sample_Interval,
         .preRestSamples = g_Pre_Rest_Samples,
         .plotWindowOffset = g_Plot_Window_Offset,
         .windowFirst = g_Window_First,
         .windowSamples = g_Window_Samples,
-        .scaleWidth = f.Picture1[0].scaleWidth(),
+        .scaleWidth = f.Picture1()[0].scaleWidth(),
         .rangeState = g_Range_State,
         .rangeStartIndex = g_Range_Start_Index,
         .pastTestState = g_Past_Test_State,
@@ -89,9 +89,9 @@ void graphs::GraphPanel::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /
     };
     graphs::SnapshotState state;
     for (int k = 0; k <= 14; ++k) {
-        state.label[k] = f.Label29[k].caption();
+        state.label[k] = f.Label29()[k].caption();
     }
-    state.phaseShown = f.Label29[11].visible();
+    state.phaseShown = f.Label29()[11].visible();
     state.mousePlotPos = g_Mouse_Plot_Pos;
     state.range = {g_Sel_Left,  g_Sel_Right,   g_Sel_Swap_Start, g_Sel_Swap_Mouse,
                    g_Sel_Hours, g_Sel_Minutes, g_Sel_Seconds};
@@ -108,11 +108,11 @@ void graphs::GraphPanel::Picture1_MouseMove(int /*Index*/, int /*Button*/, int /
     }
     g_Mouse_Plot_Pos = state.mousePlotPos;
     for (int k = 0; k <= 14; ++k) {
-        f.Label29[k].setCaption(state.label[k]);
+        f.Label29()[k].setCaption(state.label[k]);
     }
-    f.Label29[11].setVisible(state.phaseShown);
+    f.Label29()[11].setVisible(state.phaseShown);
     if (state.phaseBlack) {
-        f.Label29[11].setForeColor(platform::colour::kBlack);
+        f.Label29()[11].setForeColor(platform::colour::kBlack);
     }
     const graphs::SnapshotRange& r = state.range;
     g_Sel_Left = r.left;

@@ -9,11 +9,11 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestLoad.h"
 #include "platform/Colors.h"
@@ -29,22 +29,21 @@ namespace {
 const QString kSpanWalkCaption = QStringLiteral("歩行テスト グラフ");
 const QString kSpanWholeCaption = QStringLiteral("全スパン グラフ");
 
-void spanButtonsEnabled(Form2& f, bool on) {
-    for (platform::SSCommand* button :
-         {f.graph().SSCommand4, f.graph().SSCommand7, f.SSCommand11}) {
+void spanButtonsEnabled(graphs::GraphPanel& g, graphs::GraphFrame& f, bool on) {
+    for (platform::SSCommand* button : {g.SSCommand4, g.SSCommand7, g.SSCommand11}) {
         button->setEnabled(on);
     }
     for (int i = 0; i <= 3; ++i) {
-        skipOnFailure([&] { f.Option1[i].setEnabled(on); });
+        skipOnFailure([&] { g.Option1[i].setEnabled(on); });
     }
-    skipOnFailure([&] { f.Label46[7].setEnabled(on); });
+    skipOnFailure([&] { f.Label46()[7].setEnabled(on); });
 }
 
 }  // namespace
 
 // A test is shown in its walk-test view; the window kept for the way back was the last test's.
 void graphs::GraphPanel::spanViewReset() {
-    f.SSCommand6[4].setCaption(kSpanWalkCaption);
+    f.SSCommand6()[4].setCaption(kSpanWalkCaption);
     g_Full_Span_View = 0;
     m_Span_Walk_Kept = false;
     m_Span_Walk_First = 0;
@@ -58,12 +57,12 @@ void graphs::GraphPanel::Span_Switch() {
     g_Borg_Prompt_Minutes.fill(0);
     if (List2->visible()) {
         if (Label35[0].visible()) {
-            f.VSDraw7[3].setVisible(true);
-            f.VSDraw7[4].setVisible(true);
+            f.VSDraw7()[3].setVisible(true);
+            f.VSDraw7()[4].setVisible(true);
         }
-        f.Sample_List_Hide();
+        Sample_List_Hide();
     }
-    if (f.SSCommand6[4].caption() == kSpanWalkCaption) {
+    if (f.SSCommand6()[4].caption() == kSpanWalkCaption) {
         Span_To_Whole();
     } else {
         Span_To_Walk();
@@ -71,14 +70,14 @@ void graphs::GraphPanel::Span_Switch() {
 }
 
 void graphs::GraphPanel::Span_To_Whole() {
-    f.SSCommand6[4].setCaption(kSpanWholeCaption);
+    f.SSCommand6()[4].setCaption(kSpanWholeCaption);
     g_Full_Span_View = 1;
-    skipOnFailure([this] { f.Label65[0].setEnabled(false); });
-    f.SSPanel6[3].setEnabled(true);
-    f.SSFrame2->setEnabled(true);
-    f.SSFrame4->setEnabled(true);
+    skipOnFailure([this] { f.Label65()[0].setEnabled(false); });
+    f.SSPanel6()[3].setEnabled(true);
+    f.SSFrame2()->setEnabled(true);
+    f.SSFrame4()->setEnabled(true);
     platform::DoEvents();
-    spanButtonsEnabled(f, false);
+    spanButtonsEnabled(*this, f, false);
     // Kept for a recording that has no test file to reload the window from.
     m_Span_Walk_Kept = true;
     m_Span_Walk_First = g_Window_First;
@@ -93,11 +92,11 @@ void graphs::GraphPanel::Span_To_Whole() {
     g_Window_First = 0;
     skipOnFailure(Module1::MinMax_Header_Show);
     skipOnFailure(Module1::Time_Axis_Labels);
-    if (store::trimBlanks(f.SSCommand6[0].caption()) == QStringLiteral("自動 スケール")) {
-        f.Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
-        f.Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
-        f.Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
-        f.Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
+    if (store::trimBlanks(f.SSCommand6()[0].caption()) == QStringLiteral("自動 スケール")) {
+        Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
+        Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
+        Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
+        Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
         skipOnFailure([this] { Auto_Seigen(); });
     }
     g_Window_First = 0;
@@ -111,7 +110,7 @@ void graphs::GraphPanel::Span_To_Whole() {
 
 void graphs::GraphPanel::Span_To_Walk() {
     g_Plot_Window_Offset = 0;
-    f.SSCommand6[4].setCaption(kSpanWalkCaption);
+    f.SSCommand6()[4].setCaption(kSpanWalkCaption);
     g_Live_Start_Flag = Test_Record.Live_Start_Flag;
     g_Full_Span_View = 0;
     skipOnFailure([this] {
@@ -121,10 +120,10 @@ void graphs::GraphPanel::Span_To_Walk() {
         }
     });
     g_Walk_Graph_Made = 1;
-    spanButtonsEnabled(f, true);
-    skipOnFailure([this] { f.Label65[0].setEnabled(true); });
+    spanButtonsEnabled(*this, f, true);
+    skipOnFailure([this] { f.Label65()[0].setEnabled(true); });
     g_Past_Test_State = 0;
-    f.setMousePointer(platform::Form::Hourglass);
+    f.window().setMousePointer(platform::Form::Hourglass);
     g_Graph_Kind = Test_Record.Graph_Kind == 1 ? 0 : 1;
     const QString testFile = store::trimBlanks(g_Test_File);
     if (!testFile.isEmpty() && QFileInfo::exists(store::recordFilePath(g_Data_Folder, testFile))) {
@@ -156,7 +155,7 @@ void graphs::GraphPanel::Span_To_Walk() {
         skipOnFailure([this] { f.compare().vsFlexGrid1_Row_Open(); });
     }
     if (compared) {
-        skipOnFailure([this] { f.Label65[0].setEnabled(true); });
+        skipOnFailure([this] { f.Label65()[0].setEnabled(true); });
     }
-    f.setMousePointer(platform::Form::DefaultPointer);
+    f.window().setMousePointer(platform::Form::DefaultPointer);
 }

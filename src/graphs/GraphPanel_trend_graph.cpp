@@ -1,3 +1,4 @@
+#include "graphs/GraphFrame.h"
 #include "graphs/Module1_TrendGraph.h"
 
 #include <cstdint>
@@ -43,7 +44,7 @@ std::uint32_t trendColour(const QString& entry) {
 
 // While past tests are loaded for comparison the window may be stretched to show the shown
 // test's recovery points beside theirs.
-void trendComparisonWindow(Form2& f) {
+void trendComparisonWindow(graphs::GraphFrame& f) {
     if (g_Cmp_Loading != 1) {
         g_Recovery_Past_Window = 0;
         return;
@@ -57,7 +58,7 @@ void trendComparisonWindow(Form2& f) {
     in.windowSamples = g_Window_Samples;
     in.maxSampleCount = g_Max_Sample_Count;
     in.multiSelect = g_Multi_Select != 0;
-    in.comparisonTabShown = f.evaluation().SSTab2->tab() == kTrendComparisonTab;
+    in.comparisonTabShown = f.SSTab2()->tab() == kTrendComparisonTab;
     const bool past = graphs::recoveryPastWindow(in);
     if (past) {
         Module1::Sample_Count_Calc();
@@ -69,7 +70,7 @@ void trendComparisonWindow(Form2& f) {
 }
 
 // The curves and the alarm strip, replayed from the plotting steps onto the three surfaces.
-void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse,
+void trendCurves(graphs::GraphPanel& g, const FrameGraph& spo2, const FrameGraph& pulse,
                  platform::KeptTraceValues& kept) {
     graphs::TrendPlotSettings s;
     s.firstSample = g_Full_Span_View == 1 ? 0 : g_Window_First;
@@ -93,27 +94,27 @@ void trendCurves(Form2& f, const FrameGraph& spo2, const FrameGraph& pulse,
     const std::uint32_t spo2Colour = trendColour(g_Graph_Color_02);
     const std::uint32_t pulseColour = trendColour(g_Graph_Color_03);
     // Drawn as plotted: a day's steps would be megabytes.
-    graphs::drawTrend(graphs::shownTrendSeries(), s, arrays, {*f.VSDraw1, *f.VSDraw2, *f.VSDraw3},
+    graphs::drawTrend(graphs::shownTrendSeries(), s, arrays, {*g.VSDraw1, *g.VSDraw2, *g.VSDraw3},
                       {spo2Colour, pulseColour, spo2Colour, pulseColour}, &kept);
 }
 
-void trendClose(Form2& f) {
+void trendClose(graphs::GraphPanel& g) {
     skipOnFailure([&] {
-        f.VSDraw3->setScaleWidth(g_Window_Samples);
-        f.VSDraw3->setScaleHeight(kTrendStripHeight);
-        f.VSDraw3->setPenStyle(platform::Drawing::Solid);
-        f.VSDraw3->setAction(platform::Drawing::EndDrawing);
+        g.VSDraw3->setScaleWidth(g_Window_Samples);
+        g.VSDraw3->setScaleHeight(kTrendStripHeight);
+        g.VSDraw3->setPenStyle(platform::Drawing::Solid);
+        g.VSDraw3->setAction(platform::Drawing::EndDrawing);
     });
-    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* g : {g.VSDraw1, g.VSDraw2}) {
         g->setAction(platform::Drawing::EndDrawing);
     }
-    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* g : {g.VSDraw1, g.VSDraw2}) {
         g->drawLine(0, 0, 0, 0);
     }
     if (g_Plot_X_Built == 0) {
-        f.VSDraw1->setEnabled(true);
-        f.VSDraw2->setEnabled(true);
-        f.graph().Label20->setCaption(QString::number(f.VSDraw1->scaleWidth()));
+        g.VSDraw1->setEnabled(true);
+        g.VSDraw2->setEnabled(true);
+        g.Label20->setCaption(QString::number(g.VSDraw1->scaleWidth()));
     }
     g_Plot_X_Built = 1;
 }
@@ -134,25 +135,24 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
                                   g_Plot_X_Built == 0);
     });
     Module1::Graph_Colour_Set();
-    f.VSDraw3->setAction(platform::Drawing::BeginDrawing);
-    f.VSDraw3->setScaleWidth(g_Window_Samples);
-    f.VSDraw3->setScaleHeight(kTrendStripHeight);
-    f.VSDraw3->setPenStyle(platform::Drawing::Solid);
+    VSDraw3->setAction(platform::Drawing::BeginDrawing);
+    VSDraw3->setScaleWidth(g_Window_Samples);
+    VSDraw3->setScaleHeight(kTrendStripHeight);
+    VSDraw3->setPenStyle(platform::Drawing::Solid);
     if (g_Pre_Rest_Shortfall_Keep != 0) {
         g_Pre_Rest_Shortfall = g_Pre_Rest_Shortfall_Keep;
     }
-    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
         g->setAction(platform::Drawing::BeginDrawing);
         g->setPenWidth(0);
     }
-    f.VSDraw1->setPenColor(kGrey);
-    f.VSDraw1->setDrawMode(1);
+    VSDraw1->setPenColor(kGrey);
+    VSDraw1->setDrawMode(1);
 
     const bool walkGraph = g_Walk_Graph_Made == 1;
     const bool borgShown = Label35[0].visible();
     const int borgTop = graphs::borgScaleTop(g_Borg_Scale_Max);
-    const FrameGraph spo2 =
-        frame::scaleGraph(*f.VSDraw1, graphs::kSpo2TrendAxis, *f.Label2, *f.Label1);
+    const FrameGraph spo2 = frame::scaleGraph(*VSDraw1, graphs::kSpo2TrendAxis, *Label2, *Label1);
     frame::phaseBands(spo2);
     if (walkGraph) {
         skipOnFailure(Module1::Trend_Marker_Draw);
@@ -160,18 +160,18 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
     }
     frame::walkStopBand(spo2);
     const int spo2Lines = frame::gridLines(spo2);
-    skipOnFailure([&] { frame::valueCaptions(spo2, f.VSDraw7[0], spo2Lines); });
+    skipOnFailure([&] { frame::valueCaptions(spo2, f.VSDraw7()[0], spo2Lines); });
     if (borgShown) {
-        skipOnFailure([&] { frame::borgCaptions(f.VSDraw7[3], borgTop); });
+        skipOnFailure([&] { frame::borgCaptions(f.VSDraw7()[3], borgTop); });
     }
     frame::limitLines(spo2, g_Show_Spo2_Upper_Line == 1, graphs::spo2UpperLevel(g_Spo2_Upper_Line),
                       g_Show_Spo2_Lower_Line == 1, g_Spo2_Lower_Line,
                       trendColour(g_Graph_Color_02));
 
-    f.VSDraw2->setPenColor(kGrey);
-    f.VSDraw2->setDrawMode(1);
+    VSDraw2->setPenColor(kGrey);
+    VSDraw2->setDrawMode(1);
     const FrameGraph pulse =
-        frame::scaleGraph(*f.VSDraw2, graphs::kPulseTrendAxis, *f.Label9, *f.Label10);
+        frame::scaleGraph(*VSDraw2, graphs::kPulseTrendAxis, *Label9, *Label10);
     frame::phaseBands(pulse);
     if (walkGraph) {
         skipOnFailure(Module1::Trend_Marker_Draw);
@@ -179,9 +179,9 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
     }
     frame::walkStopBand(pulse);
     const int pulseLines = frame::gridLines(pulse);
-    skipOnFailure([&] { frame::valueCaptions(pulse, f.VSDraw7[1], pulseLines); });
+    skipOnFailure([&] { frame::valueCaptions(pulse, f.VSDraw7()[1], pulseLines); });
     if (borgShown) {
-        skipOnFailure([&] { frame::borgCaptions(f.VSDraw7[4], borgTop); });
+        skipOnFailure([&] { frame::borgCaptions(f.VSDraw7()[4], borgTop); });
     }
     frame::limitLines(pulse, g_Show_Pulse_Upper_Line == 1, g_Pulse_Upper_Line,
                       g_Show_Pulse_Lower_Line == 1, g_Pulse_Lower_Line,
@@ -189,22 +189,22 @@ void graphs::GraphPanel::Trend_Graph_Draw() {
 
     frame::standardLine(spo2);
     if (g_Show_Recovery_Ref_Lines == 1) {
-        skipOnFailure([&] { frame::recoveryReference(spo2, f.Label46[12], g_Base_Spo2); });
-        skipOnFailure([&] { frame::recoveryReference(pulse, f.Label46[13], g_Base_Pulse); });
+        skipOnFailure([&] { frame::recoveryReference(spo2, f.Label46()[12], g_Base_Spo2); });
+        skipOnFailure([&] { frame::recoveryReference(pulse, f.Label46()[13], g_Base_Pulse); });
     }
     frame::edgeTicks(spo2, borgShown);
     frame::edgeTicks(pulse, borgShown);
-    for (platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (platform::VSDraw* g : {VSDraw1, VSDraw2}) {
         g->setPenStyle(platform::Drawing::Solid);
     }
-    f.VSDraw1->setPenColor(trendColour(g_Graph_Color_02));
-    f.VSDraw2->setPenColor(trendColour(g_Graph_Color_03));
+    VSDraw1->setPenColor(trendColour(g_Graph_Color_02));
+    VSDraw2->setPenColor(trendColour(g_Graph_Color_03));
     // Printed curves take the line width chosen for reports; the screen keeps the thinnest.
     const double curveWidth = g_Print_Drawing == 1 ? g_Print_Line_Width : 0;
-    f.VSDraw1->setPenWidth(curveWidth);
-    f.VSDraw2->setPenWidth(curveWidth);
+    VSDraw1->setPenWidth(curveWidth);
+    VSDraw2->setPenWidth(curveWidth);
 
     skipOnFailure([&] { trendComparisonWindow(f); });
-    skipOnFailure([&] { trendCurves(f, spo2, pulse, m_Trend_Values); });
-    trendClose(f);
+    skipOnFailure([&] { trendCurves(*this, spo2, pulse, m_Trend_Values); });
+    trendClose(*this);
 }

@@ -3,6 +3,7 @@
 #include "common/Module1_Palette.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ShownMarkerInput.h"
@@ -21,9 +22,9 @@ void markerLine(platform::VSDraw& graph, double x) {
     graph.drawLine(x, graph.scaleHeight(), x, 0);
 }
 
-void markerDraw(Form2& form, const graphs::TrendMarker& marker) {
-    platform::VSDraw& spo2 = *form.VSDraw1;
-    platform::VSDraw& pulse = *form.VSDraw2;
+void markerDraw(graphs::GraphPanel& g, const graphs::TrendMarker& marker) {
+    platform::VSDraw& spo2 = *g.VSDraw1;
+    platform::VSDraw& pulse = *g.VSDraw2;
     switch (marker.kind) {
         case graphs::MarkerKind::WalkStop:
             for (platform::VSDraw* graph : {&spo2, &pulse}) {
@@ -60,13 +61,13 @@ void graphs::GraphPanel::drawTrendMarkers(const graphs::MarkerPassResult& pass) 
     skipOnFailure([this, &pass] {
         const int width = graphs::markerPenWidth(g_Pre_Rest_Minutes, g_Walk_Minutes,
                                                  g_Post_Rest_Minutes, g_Sample_Interval);
-        f.VSDraw1->setPenWidth(width);
-        f.VSDraw2->setPenWidth(width);
+        VSDraw1->setPenWidth(width);
+        VSDraw2->setPenWidth(width);
         for (const graphs::TrendMarker& marker : pass.markers) {
-            markerDraw(f, marker);
+            markerDraw(*this, marker);
         }
-        f.VSDraw1->setPenWidth(0);
-        f.VSDraw2->setPenWidth(0);
+        VSDraw1->setPenWidth(0);
+        VSDraw2->setPenWidth(0);
     });
 }
 

@@ -5,10 +5,10 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -44,8 +44,8 @@ void graphs::GraphPanel::Walk_Stop_Marking_Start() {
     });
     Marker_Graphs_Tint(kWalkStopTint);
     for (QWidget* control : std::initializer_list<QWidget*>{
-             &f.SSCommand6[0], f.Command6, f.SSCommand11, &f.SSPanel6[3], f.live().SSCommand2,
-             f.Frame27, SSCommand4}) {
+             &f.SSCommand6()[0], Command6, SSCommand11, &f.SSPanel6()[3], f.live().SSCommand2,
+             f.Frame27(), SSCommand4}) {
         skipOnFailure([&] { control->setEnabled(false); });
     }
     skipOnFailure([&] { SSCommand5[2].setVisible(true); });
@@ -58,7 +58,7 @@ void graphs::GraphPanel::Walk_Stop_Marking_End() {
     });
     Marker_Graphs_Tint(platform::colour::kWhite);
     for (QWidget* control : std::initializer_list<QWidget*>{
-             &f.SSCommand6[0], f.Command6, f.SSCommand11, &f.SSPanel6[3], SSCommand4}) {
+             &f.SSCommand6()[0], Command6, SSCommand11, &f.SSPanel6()[3], SSCommand4}) {
         skipOnFailure([&] { control->setEnabled(true); });
     }
     skipOnFailure([&] { SSCommand5[2].setVisible(false); });
@@ -84,13 +84,12 @@ void graphs::GraphPanel::Walk_Stop_Reset() {
     SSCommand7->setCaption(QStringLiteral("作 成"));
     SSCommand7->setForeColor(platform::syscolor::kButtonText);
     SSCommand5[2].setVisible(false);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{f.Command6, f.SSCommand11, SSCommand4}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{Command6, SSCommand11, SSCommand4}) {
         control->setEnabled(true);
     }
     Marker_Graphs_Tint(platform::colour::kWhite);
     g_Walk_Stop_Sample = 0;
-    f.Label42[1].setVisible(false);
+    f.Label42()[1].setVisible(false);
     if (g_Orig_Copied == 1) {
         analysis::restoreShownSeries(std::max(g_Sample_Count, g_Window_Samples));
     }
@@ -99,5 +98,5 @@ void graphs::GraphPanel::Walk_Stop_Reset() {
     Module1::Trend_Marker_Draw();
     Module1::Walk_Window_Make();
     Module1::Borg_Graph_Draw();
-    f.SSPanel6[3].setEnabled(true);
+    f.SSPanel6()[3].setEnabled(true);
 }

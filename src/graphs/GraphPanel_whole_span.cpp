@@ -7,11 +7,11 @@
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
 #include "graphs/BorgOverlay.h"
+#include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/ShownMarkerInput.h"
 #include "graphs/TrendMarkerPass.h"
 #include "graphs/WholeSpanLayout.h"
-#include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -30,7 +30,7 @@ void spanFullHeightLine(platform::VSDraw& graph, double x) {
     graph.drawLine(x, graph.scaleHeight(), x, 0);
 }
 
-bool spanChestTableEmpty(Form2& f) {
+bool spanChestTableEmpty(graphs::GraphFrame& f) {
     for (int i = 0; i <= 74; ++i) {
         if (!store::trimBlanks(f.testData().Text10[i].text()).isEmpty()) {
             return false;
@@ -50,8 +50,8 @@ void graphs::GraphPanel::All_Spn_6mw_Show() {
         g_Pre_Rest_Minutes, g_Walk_Minutes, g_Post_Rest_Minutes, g_Sample_Interval);
     if (protocol) {
         const int width = graphs::spanScaleWidth(protocol->total, g_Window_Samples);
-        f.VSDraw1->setScaleWidth(width);
-        f.VSDraw2->setScaleWidth(width);
+        VSDraw1->setScaleWidth(width);
+        VSDraw2->setScaleWidth(width);
     }
 
     // Where the test lies: a walk start later than the recording puts the lines beyond it.
@@ -70,7 +70,7 @@ void graphs::GraphPanel::All_Spn_6mw_Show() {
         g_Band_Walk_End = bands.walkEnd;
         g_Band_Rest_End = bands.restEnd;
         for (const int x : {bands.walkStart, bands.walkEnd}) {
-            for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+            for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
                 graph->setPenColor(kSpanPhaseLine);
                 spanFullHeightLine(*graph, x);
             }

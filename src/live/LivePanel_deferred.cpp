@@ -15,7 +15,7 @@ namespace live {
 // Deferred clicks: the button is pressed after the handler that asked for it has returned.
 void LivePanel::Timer1_Timer() {
     Timer1->setEnabled(false);
-    f.SSCommand11_Click();
+    f.graph().SSCommand11_Click();
 }
 
 void LivePanel::Timer28_Timer() {

@@ -5,6 +5,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "live/LiveFrame.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/RestOverlay.h"
 #include "platform/Beep.h"

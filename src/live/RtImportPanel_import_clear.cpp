@@ -3,6 +3,7 @@
 #include "common/ProtocolGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "live/RtImportFrame.h"
+#include "graphs/GraphPanel.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/TestDataPage.h"

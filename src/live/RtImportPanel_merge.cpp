@@ -1,3 +1,4 @@
+#include "graphs/GraphPanel.h"
 #include "live/RtMergeWindow.h"
 
 #include "common/ProtocolGlobals.h"

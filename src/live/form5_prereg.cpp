@@ -4,6 +4,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/form5.h"
@@ -148,7 +149,8 @@ void form5::RT_Patient_jizen_touroku() {
     g_Window_Samples = 0;
     if (Forms::Form2_Loaded()) {
         Form2& main = Forms::Form2();
-        for (platform::VSDraw* graph : {main.VSDraw1, main.VSDraw2, main.VSDraw3}) {
+        for (platform::VSDraw* graph :
+             {main.graph().VSDraw1, main.graph().VSDraw2, main.graph().VSDraw3}) {
             graph->clear();
         }
     }

@@ -46,9 +46,6 @@ public:
     virtual platform::Frame* Frame15() = 0;
     virtual platform::Frame* Frame27() = 0;
     virtual platform::Label* Label55() = 0;
-    virtual platform::SSCommand* SSCommand11() = 0;
-    virtual platform::VSDraw* VSDraw1() = 0;
-    virtual platform::VSDraw* VSDraw2() = 0;
     virtual platform::ControlArray<platform::Label>& Label17() = 0;
     virtual platform::ControlArray<platform::Label>& Label25() = 0;
     virtual platform::ControlArray<platform::Label>& Label28() = 0;
@@ -57,7 +54,6 @@ public:
     virtual platform::ControlArray<platform::Label>& Label46() = 0;
     virtual platform::ControlArray<platform::Label>& Label50() = 0;
     virtual platform::ControlArray<platform::Label>& Label65() = 0;
-    virtual platform::ControlArray<platform::OptionButton>& Option1() = 0;
     virtual platform::ControlArray<platform::PictureBox>& Picture1() = 0;
     virtual platform::ControlArray<platform::PictureBox>& Picture2() = 0;
     virtual platform::ControlArray<platform::SSCommand>& SSCommand6() = 0;

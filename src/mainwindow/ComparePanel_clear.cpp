@@ -23,7 +23,7 @@ namespace mainwindow {
 void ComparePanel::Command9_Click(int Index) {
     switch (Index) {
         case 0: {
-            for (const auto& [index, option] : f.Option1()) {
+            for (const auto& [index, option] : f.graph().Option1) {
                 option->setEnabled(true);
             }
             f.Label46()[7].setEnabled(true);
@@ -173,7 +173,7 @@ void ComparePanel::Past_Graph_Controls_Free() {
     Test_Record.Past_Test_State = 0;
     f.graph().SSCommand4->setEnabled(true);
     f.graph().SSCommand7->setEnabled(true);
-    f.SSCommand11()->setEnabled(true);
+    f.graph().SSCommand11->setEnabled(true);
     f.SSPanel6()[3].setEnabled(true);
     f.SSCommand6()[0].setEnabled(true);
     f.SSCommand6()[4].setEnabled(true);

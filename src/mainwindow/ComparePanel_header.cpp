@@ -9,6 +9,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareFrame.h"
 #include "mainwindow/CompareGlobals.h"
@@ -65,8 +66,8 @@ void ComparePanel::Compare_6mw_GF2() {
     shell::skipOnFailure([&] {
         Module1::Graph_Colour_Set();
         const std::uint32_t line = live::paletteColour(g_Graph_Color_01);
-        f.VSDraw1()->setPenColor(line);
-        f.VSDraw2()->setPenColor(line);
+        f.graph().VSDraw1->setPenColor(line);
+        f.graph().VSDraw2->setPenColor(line);
     });
     // Another test's record: read beside the shown test's, which a later save writes.
     store::Test_Record past;

@@ -184,12 +184,12 @@ void ComparePanel::Label65_Click(int Index) {
         return;
     }
     if (g_Cmp_Count == 0) {
-        for (const auto& [i, option] : f.Option1()) {
+        for (const auto& [i, option] : f.graph().Option1) {
             option->setEnabled(true);
         }
         f.Label46()[7].setEnabled(true);
         f.graph().SSCommand7->setEnabled(true);
-        f.SSCommand11()->setEnabled(true);
+        f.graph().SSCommand11->setEnabled(true);
         f.graph().SSCommand4->setEnabled(true);
         if (g_BT_Adapter_Off == 0) {
             f.live().SSCommand2->setEnabled(true);

@@ -10,6 +10,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareFrame.h"
 #include "mainwindow/CompareGlobals.h"
@@ -43,7 +44,7 @@ void cmpRefBlankCells(mainwindow::CompareFrame& f, const std::array<int, N>& cel
 }
 
 void cmpRefPens(mainwindow::CompareFrame& f) {
-    for (platform::VSDraw* graph : {f.VSDraw2(), f.VSDraw1()}) {
+    for (platform::VSDraw* graph : {f.graph().VSDraw2, f.graph().VSDraw1}) {
         graph->setPenWidth(0);
         graph->setPenColor(0);
         graph->setPenStyle(platform::Drawing::Solid);
@@ -61,7 +62,7 @@ void cmpRefSpread(std::vector<double>& plot, const cmpheader::PastBorgSlot& slot
 
 void cmpRefMark(mainwindow::CompareFrame& f, const cmpheader::PastBorgSlot& slot, double value,
                 const cmpheader::MarkSpan& span, double depth) {
-    for (platform::VSDraw* graph : {f.VSDraw1(), f.VSDraw2()}) {
+    for (platform::VSDraw* graph : {f.graph().VSDraw1, f.graph().VSDraw2}) {
         const double h = graph->scaleHeight();
         const double y = analysis::borgLevel(value, h, g_Borg_Scale_Max);
         graph->drawRectangle(slot.position - span.before, y, slot.position + span.after,

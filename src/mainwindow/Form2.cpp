@@ -8,6 +8,7 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2CompareFrame.h"
 #include "mainwindow/Form2EvaluationFrame.h"
+#include "mainwindow/Form2GraphFrame.h"
 #include "mainwindow/Form2HistoryFrame.h"
 #include "mainwindow/Form2LiveFrame.h"
 #include "mainwindow/Form2ReceptionFrame.h"
@@ -35,7 +36,8 @@ Form2::Form2() {
     m_TestData = std::make_unique<mainwindow::TestDataPage>(*m_TestDataFrame);
     m_EvaluationFrame = std::make_unique<mainwindow::Form2EvaluationFrame>(*this);
     m_Evaluation = std::make_unique<graphs::EvaluationPages>(*m_EvaluationFrame);
-    m_Graph = std::make_unique<graphs::GraphPanel>(*this);
+    m_GraphFrame = std::make_unique<mainwindow::Form2GraphFrame>(*this);
+    m_Graph = std::make_unique<graphs::GraphPanel>(*m_GraphFrame);
     makeStoreHandlersControls();
     connectStoreHandlers();
     makeEntryFieldsControls();
@@ -86,6 +88,7 @@ Form2::Form2() {
     m_Graph->wireGraphCreate();
     m_Graph->makeCursorStepControls();
     m_Graph->wireCursorStep();
+    installKeyPreview();
     m_Graph->makeScalesAndListsControls();
     m_Graph->wireScalesAndLists();
     m_Graph->makeCursorReadoutControls();

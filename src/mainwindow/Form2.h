@@ -22,6 +22,7 @@ struct PublishInput;
 namespace graphs {
 class EvaluationFrame;
 class EvaluationPages;
+class GraphFrame;
 class GraphPanel;
 }  // namespace graphs
 namespace device {
@@ -117,8 +118,6 @@ public:
     platform::ControlArray<platform::SSPanel> SSPanel10;
     platform::SSTab* SSTab1 = nullptr;
     platform::SSTab* SSTab4 = nullptr;
-    platform::VSDraw* VSDraw1 = nullptr;
-    platform::VSDraw* VSDraw2 = nullptr;
     platform::SSTab* SSTab3 = nullptr;
     platform::ControlArray<platform::SSCommand> SSCommand6;
     platform::ControlArray<platform::Frame> Frame23;
@@ -140,6 +139,9 @@ public:
 
     void SSTab1_Click(int PreviousTab);
     void SSTab3_Click(int PreviousTab);
+    // The window's key-down, which sees a key before the focused control: the graph page's
+    // cursor keys.
+    void Form_KeyDown(int KeyCode, int Shift);
     void Timer5_Timer();
     void Timer30_Timer();
 
@@ -150,6 +152,8 @@ protected:
     void Form_Activate() override;
 
 private:
+    void installKeyPreview();
+
     std::unique_ptr<device::ReceptionFrame> m_ReceptionFrame;
     std::unique_ptr<device::LiveReception> m_Reception;
     std::unique_ptr<live::LiveFrame> m_LiveFrame;
@@ -194,16 +198,9 @@ public:
     platform::ControlArray<platform::Frame> Frame46;
 
 public:
-    // The stored tests: the frames of the history page, the graph page's save button and the
-    // captions the test loader restores.
+    // The stored tests: the frames of the history page and the captions the test loader
+    // restores; the save of the graph page's save button.
     platform::ControlArray<platform::Frame> Frame1;
-    platform::CommandButton* Command6 = nullptr;
-    platform::SSCommand* SSCommand11 = nullptr;
-    platform::ControlArray<platform::OptionButton> Option1;
-    platform::Label* Label1 = nullptr;
-    platform::Label* Label2 = nullptr;
-    platform::Label* Label9 = nullptr;
-    platform::Label* Label10 = nullptr;
     platform::Label* Label27 = nullptr;
     // The patient header: 0 birth date, 1 name, 2 ID, 3 doctor, 7 height, 8 weight, 9 sex,
     // 10 age, 11 measuring time, 12 department, 15 physiotherapist.
@@ -243,7 +240,6 @@ public:
     platform::TextBox* Text4 = nullptr;
     platform::ControlArray<platform::SSPanel> SSPanel6;
     platform::Frame* Frame15 = nullptr;
-    platform::VSDraw* VSDraw3 = nullptr;
     platform::ControlArray<platform::Frame> Frame19;
     platform::ControlArray<platform::Frame> Frame48;
     platform::CommandButton* Command11 = nullptr;
@@ -302,7 +298,6 @@ public:
     platform::SSPanel* SSPanel7 = nullptr;
 
     void SSCommand6_Click(int Index);
-    void SSCommand11_Click();
 
 private:
     void connectTabSwitch();
@@ -433,12 +428,6 @@ public:
     QString Opened_Post_Rest_Minutes;
 
 public:
-    // Closes the sample list when it is open; Hide closes it and leaves the live-test controls
-    // as they are.
-    void Sample_List_Close();
-    void Sample_List_Hide();
-
-public:
     // Opening a test from the history list and the past-test comparison; each routine is called
     // from several files.
     void vsFlexGrid2_Row_Open();
@@ -508,6 +497,7 @@ private:
     std::unique_ptr<mainwindow::ComparePanel> m_Compare;
     std::unique_ptr<graphs::EvaluationFrame> m_EvaluationFrame;
     std::unique_ptr<graphs::EvaluationPages> m_Evaluation;
+    std::unique_ptr<graphs::GraphFrame> m_GraphFrame;
     std::unique_ptr<graphs::GraphPanel> m_Graph;
     std::unique_ptr<common::MainWindowPatientRequests> m_PatientRequests;
 };

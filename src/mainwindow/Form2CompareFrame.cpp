@@ -48,18 +48,6 @@ platform::Label* Form2CompareFrame::Label55() {
     return f.Label55;
 }
 
-platform::SSCommand* Form2CompareFrame::SSCommand11() {
-    return f.SSCommand11;
-}
-
-platform::VSDraw* Form2CompareFrame::VSDraw1() {
-    return f.VSDraw1;
-}
-
-platform::VSDraw* Form2CompareFrame::VSDraw2() {
-    return f.VSDraw2;
-}
-
 platform::ControlArray<platform::Label>& Form2CompareFrame::Label17() {
     return f.Label17;
 }
@@ -90,10 +78,6 @@ platform::ControlArray<platform::Label>& Form2CompareFrame::Label50() {
 
 platform::ControlArray<platform::Label>& Form2CompareFrame::Label65() {
     return f.Label65;
-}
-
-platform::ControlArray<platform::OptionButton>& Form2CompareFrame::Option1() {
-    return f.Option1;
 }
 
 platform::ControlArray<platform::PictureBox>& Form2CompareFrame::Picture1() {

@@ -21,9 +21,6 @@ public:
     platform::Frame* Frame15() override;
     platform::Frame* Frame27() override;
     platform::Label* Label55() override;
-    platform::SSCommand* SSCommand11() override;
-    platform::VSDraw* VSDraw1() override;
-    platform::VSDraw* VSDraw2() override;
     platform::ControlArray<platform::Label>& Label17() override;
     platform::ControlArray<platform::Label>& Label25() override;
     platform::ControlArray<platform::Label>& Label28() override;
@@ -32,7 +29,6 @@ public:
     platform::ControlArray<platform::Label>& Label46() override;
     platform::ControlArray<platform::Label>& Label50() override;
     platform::ControlArray<platform::Label>& Label65() override;
-    platform::ControlArray<platform::OptionButton>& Option1() override;
     platform::ControlArray<platform::PictureBox>& Picture1() override;
     platform::ControlArray<platform::PictureBox>& Picture2() override;
     platform::ControlArray<platform::SSCommand>& SSCommand6() override;

@@ -23,7 +23,7 @@ void screenDates(Form2& f) {
 }  // namespace
 
 void Form2::Analysis_Displays_Reset() {
-    for (platform::VSDraw* graph : {VSDraw1, VSDraw2, VSDraw3}) {
+    for (platform::VSDraw* graph : {graph().VSDraw1, graph().VSDraw2, graph().VSDraw3}) {
         graph->clear();
     }
     evaluation().reset();

@@ -13,8 +13,7 @@ void Form2::makeStoreHandlersControls() {
     SSTab1 = new platform::SSTab(this);
     m_Evaluation->makePageTabs();
     SSTab4 = new platform::SSTab(SSTab1->page(0));
-    VSDraw1 = new platform::VSDraw(SSTab1->page(1));
-    VSDraw2 = new platform::VSDraw(SSTab1->page(1));
+    m_Graph->makeTrendGraphs();
     SSTab3 = new platform::SSTab(SSTab1->page(1));
     m_Graph->makeStepPanels();
     SSCommand6 = platform::makeControls<platform::SSCommand>(SSTab1->page(1), {0, 1, 2, 4});
@@ -57,14 +56,9 @@ void Form2::makeStoreHandlersControls() {
     m_History->makeGridControls();
     Frame1 = platform::makeControls<platform::Frame>(SSTab1->page(2), {1, 7, 8, 9, 14});
     m_TestData->makeDateFieldControls();
-    Command6 = new platform::CommandButton(SSTab1->page(1));
+    m_Graph->makeSaveButton();
     m_TestData->makeSheetButtons();
-    SSCommand11 = new platform::SSCommand(SSTab1->page(1));
-    Option1 = platform::makeControls<platform::OptionButton>(SSTab1->page(1), 0, 3);
-    Label1 = new platform::Label(SSTab1->page(1));
-    Label2 = new platform::Label(SSTab1->page(1));
-    Label9 = new platform::Label(SSTab1->page(1));
-    Label10 = new platform::Label(SSTab1->page(1));
+    m_Graph->makeGraphCreateControls();
     m_TestData->makeDeviceModelLabel();
     Label27 = new platform::Label(this);
     Label11 = platform::makeControls<platform::Label>(this, {0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 15});
@@ -91,7 +85,7 @@ void Form2::makeMenuBarControls() {
     SSPanel6 = platform::makeControls<platform::SSPanel>(SSTab1->page(1), {3});
     Frame15 = new platform::Frame(SSTab1->page(1));
     m_Live->makeValueLabels();
-    VSDraw3 = new platform::VSDraw(SSTab1->page(1));
+    m_Graph->makeAlarmStrip();
     m_Graph->makeLinkStatusLabels();
     m_Live->makeRestLapButtons();
     m_History->makeSearchSwitchControls();

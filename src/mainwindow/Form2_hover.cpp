@@ -103,12 +103,12 @@ void Form2::Frame16_MouseMove() {
 
 void Form2::Frame23_MouseMove() {
     for (platform::CommandButton* button :
-         {&compare().Command9[0], &compare().Command9[1], &compare().Command9[2], Command6,
+         {&compare().Command9[0], &compare().Command9[1], &compare().Command9[2], graph().Command6,
           &testData().Command10[0], &testData().Command10[2]}) {
         button->setBackColor(kButtonFace);
     }
     for (platform::SSCommand* button :
-         {graph().SSCommand7, graph().SSCommand4, SSCommand11, graph().SSCommand9,
+         {graph().SSCommand7, graph().SSCommand4, graph().SSCommand11, graph().SSCommand9,
           &graph().SSCommand5[2], &testData().SSCommand3[0]}) {
         button->setBackColor(kButtonFace);
     }

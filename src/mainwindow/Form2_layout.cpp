@@ -135,9 +135,9 @@ void Form2::layoutGraphPage() {
     constexpr int kGraphHeight = 2880;
     constexpr int kTimeAxisRow = 270;
     const int tops[2] = {420, 420 + kGraphHeight + 60};
-    platform::VSDraw* graphs[2] = {VSDraw1, VSDraw2};
-    platform::Label* axisTop[2] = {Label2, Label9};
-    platform::Label* axisBottom[2] = {Label1, Label10};
+    platform::VSDraw* graphs[2] = {graph().VSDraw1, graph().VSDraw2};
+    platform::Label* axisTop[2] = {graph().Label2, graph().Label9};
+    platform::Label* axisBottom[2] = {graph().Label1, graph().Label10};
     for (int g = 0; g <= 1; ++g) {
         VSDraw7[g].setGeometryTwips(0, tops[g], kStrip, kGraphHeight);
         graphs[g]->setGeometryTwips(kStrip, tops[g], kGraphWidth, kGraphHeight);
@@ -155,19 +155,19 @@ void Form2::layoutGraphPage() {
     // The graph-source choice sits in the graph-creation frame, above its buttons.
     const char* sources[] = {"グラフデータ", "リストデータ", "自動", "RTデータ"};
     for (int i = 0; i <= 3; ++i) {
-        moveInto(Option1[i], &Frame23[0]);
-        Option1[i].setGeometryTwips(240 + i % 2 * 1860, 540 + i / 2 * 360, 1740, 300);
-        Option1[i].setCaption(QString::fromUtf8(sources[i]));
+        moveInto(graph().Option1[i], &Frame23[0]);
+        graph().Option1[i].setGeometryTwips(240 + i % 2 * 1860, 540 + i / 2 * 360, 1740, 300);
+        graph().Option1[i].setCaption(QString::fromUtf8(sources[i]));
     }
     // How the walk start is found stands over the sources it goes with.
     moveInto(Label46[7], &Frame23[0]);
     Label46[7].setGeometryTwips(240, 270, 3690, 240);
     Label46[7].setVisible(true);
-    moveInto(*SSCommand11, &Frame23[0]);
-    SSCommand11->setGeometryTwips(120, 3120, 3760, 420);
-    SSCommand11->setCaption(QStringLiteral("開 始"));
+    moveInto(*graph().SSCommand11, &Frame23[0]);
+    graph().SSCommand11->setGeometryTwips(120, 3120, 3760, 420);
+    graph().SSCommand11->setCaption(QStringLiteral("開 始"));
     const int under = tops[1] + kGraphHeight + 60;
-    VSDraw3->setGeometryTwips(kStrip, under, kGraphWidth, 300);
+    graph().VSDraw3->setGeometryTwips(kStrip, under, kGraphWidth, 300);
     // Clear of the scale button that starts where the caption would end.
     graph().Label35[1].setGeometryTwips(kStrip + kGraphWidth, under, kStrip + 60, 270);
     SSTab3->setTabHeight(360);

@@ -117,7 +117,7 @@ void Form2::Load_Steps() {
     Module1::Result_Labels_Clear();
     setMousePointer(Hourglass);
 
-    Option1[g_Walk_Graph_Source].setValue(true);
+    graph().Option1[g_Walk_Graph_Source].setValue(true);
     testData().SSPanel4->setEnabled(false);
     testData().Frame3[0].setEnabled(true);
     for (int i = 0; i <= 3; ++i) {
@@ -145,14 +145,14 @@ void Form2::Load_Steps() {
     history().Combo6->addItems(mainwindow::historySearchFields());
 
     // The standard limits go through the axis captions into every saved copy of the scale.
-    Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
-    Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
-    Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
-    Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
-    const int spo2Top = static_cast<qint16>(Label2->caption().toInt());
-    const int pulseTop = static_cast<qint16>(Label9->caption().toInt());
-    const int spo2Bottom = static_cast<qint16>(Label1->caption().toInt());
-    const int pulseBottom = static_cast<qint16>(Label10->caption().toInt());
+    graph().Label2->setCaption(QString::number(g_Std_Scale_Spo2_High));
+    graph().Label1->setCaption(QString::number(g_Std_Scale_Spo2_Low));
+    graph().Label9->setCaption(QString::number(g_Std_Scale_Pulse_High));
+    graph().Label10->setCaption(QString::number(g_Std_Scale_Pulse_Low));
+    const int spo2Top = static_cast<qint16>(graph().Label2->caption().toInt());
+    const int pulseTop = static_cast<qint16>(graph().Label9->caption().toInt());
+    const int spo2Bottom = static_cast<qint16>(graph().Label1->caption().toInt());
+    const int pulseBottom = static_cast<qint16>(graph().Label10->caption().toInt());
     g_View_Spo2_Top = g_Scale_Spo2_Top = g_Axis_Spo2_Top = spo2Top;
     g_View_Pulse_Top = g_Scale_Pulse_Top = g_Axis_Pulse_Top = pulseTop;
     g_View_Spo2_Bottom = g_Scale_Spo2_Bottom = g_Axis_Spo2_Bottom = spo2Bottom;
@@ -162,7 +162,7 @@ void Form2::Load_Steps() {
 
     graph().Label19[12].setCaption(QString());
     g_Window_First = 0;
-    SSCommand11->setEnabled(false);
+    graph().SSCommand11->setEnabled(false);
     graph().SSCommand4->setEnabled(false);
     graph().SSCommand7->setEnabled(false);
     g_Lap_Length_Trimmed = mainwindow::trimBlanks(g_Lap_Length);

@@ -2,6 +2,7 @@
 #include "common/MS_Form3.h"
 #include "common/WindowRequests.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
@@ -44,7 +45,7 @@ void Form2::SSPanel10_Click(int Index) {
     if (SSTab3->tab() == 3) {
         SSTab3->setTab(0);
     }
-    if (SSCommand11->caption() == QStringLiteral("選 択")) {
+    if (graph().SSCommand11->caption() == QStringLiteral("選 択")) {
         MS_Form3& box = Forms::MS_Form3();
         box.setCaption(QStringLiteral(" 歩行テストグラフ作成"));
         box.Ms_bun->setCaption(
@@ -106,7 +107,7 @@ void Form2::SSPanel10_Click(int Index) {
             SSTab1->setTab(1);
             colour(1);
             platform::DoEvents();
-            for (platform::VSDraw* draw : {VSDraw1, VSDraw2, VSDraw3}) {
+            for (platform::VSDraw* draw : {graph().VSDraw1, graph().VSDraw2, graph().VSDraw3}) {
                 draw->setVisible(false);
                 draw->setVisible(true);
             }

@@ -46,7 +46,7 @@ void Form2::Form_QueryUnload(int& cancel, int mode) {
 void Form2::SSPanel2_Click(int Index) {
     platform::DoEvents();
     if (mainwindow::refusedWhilePicking(Index) &&
-        SSCommand11->caption() == QStringLiteral("選 択")) {
+        graph().SSCommand11->caption() == QStringLiteral("選 択")) {
         platform::Beep();
         return;
     }
@@ -91,7 +91,7 @@ void Form2::SSPanel2_Click(int Index) {
 
 void Form2::Menu_Close_Steps(int Index) {
     if (mainwindow::menuItem(Index).closesList && graph().List2->visible()) {
-        Sample_List_Hide();
+        graph().Sample_List_Hide();
     }
     // A choice closes the menu, which would otherwise stay over the graph.
     const MenuAction action = mainwindow::menuItem(Index).action;

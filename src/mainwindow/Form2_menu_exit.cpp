@@ -7,6 +7,7 @@
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module2_GraphPanel.h"
 #include "live/LivePanel.h"
@@ -96,7 +97,7 @@ void Form2::Live_Stop_Reset() {
     Frame1[1].setVisible(false);
     Frame9[5].setVisible(false);
     Frame1[9].setVisible(false);
-    for (platform::VSDraw* draw : {VSDraw1, VSDraw2, VSDraw3}) {
+    for (platform::VSDraw* draw : {graph().VSDraw1, graph().VSDraw2, graph().VSDraw3}) {
         draw->setBackColor(platform::syscolor::kWindowBackground);
         draw->clear();
     }

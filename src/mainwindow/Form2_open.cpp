@@ -150,7 +150,7 @@ void Form2::Shown_Test_Reset() {
 
 void Form2::Opened_Recording_Controls() {
     for (const int i : {0, 1, 2, 3}) {
-        Option1[i].setEnabled(true);
+        graph().Option1[i].setEnabled(true);
         graph().CSSpin3[i].setEnabled(true);
     }
     Label46[7].setEnabled(true);
@@ -188,7 +188,7 @@ void Form2::vsFlexGrid2_Row_Open() {
     g_Live_Start_Flag = 0;
     SSCommand6[4].setEnabled(false);
     Label50[45].setVisible(false);
-    SSCommand11->setEnabled(true);
+    graph().SSCommand11->setEnabled(true);
     g_Full_Span_View = 0;
     g_Walk_Start_Clock.clear();
     g_Run_Mode = 0;

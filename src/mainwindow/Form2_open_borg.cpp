@@ -98,9 +98,9 @@ void Form2::Open_Graph_State() {
     } else {
         g_Pre_Rest_Shortfall = 0;
     }
-    SSCommand11->setCaption(QStringLiteral("開 始"));
-    VSDraw1->setBackColor(platform::colour::kWhite);
-    VSDraw2->setBackColor(platform::colour::kWhite);
+    graph().SSCommand11->setCaption(QStringLiteral("開 始"));
+    graph().VSDraw1->setBackColor(platform::colour::kWhite);
+    graph().VSDraw2->setBackColor(platform::colour::kWhite);
     Label17[24].setCaption(QLatin1Char(' ') + QString::number(g_Sample_Interval) +
                            QStringLiteral(" 秒"));
 
@@ -111,11 +111,11 @@ void Form2::Open_Graph_State() {
     g_RT_Stop_Sec = 0;
     rtImport().RT_data();
     for (const int i : {0, 1, 3}) {
-        Option1[i].setForeColor(platform::colour::kBlack);
+        graph().Option1[i].setForeColor(platform::colour::kBlack);
     }
     const int source = !g_Walk_Start_Time_Text.isEmpty() || g_RT_Stop_Sec != 0 ? 3 : 0;
-    Option1[source].setForeColor(kOpenBorgSourceChosen);
-    Option1[source].setValue(true);
+    graph().Option1[source].setForeColor(kOpenBorgSourceChosen);
+    graph().Option1[source].setValue(true);
     g_Walk_Graph_Source = source;
     g_RT_Capture_Source = source == 3 ? 2 : 0;
     if (source == 3) {

@@ -150,7 +150,7 @@ void Form2::Open_Final_Page() {
     if (g_Walk_Graph_Made == 0) {
         SSCommand6[4].setEnabled(false);
     }
-    for (platform::VSDraw* draw : {VSDraw1, VSDraw2, VSDraw3}) {
+    for (platform::VSDraw* draw : {graph().VSDraw1, graph().VSDraw2, graph().VSDraw3}) {
         draw->setVisible(false);
         draw->setVisible(true);
     }

@@ -52,17 +52,17 @@ bool Form2::Open_Summary() {
         int* axis;
     };
     const AxisSets axes[] = {
-        {Label2, &g_Scale_Spo2_Top, &g_View_Spo2_Top, &g_Axis_Spo2_Top},
-        {Label9, &g_Scale_Pulse_Top, &g_View_Pulse_Top, &g_Axis_Pulse_Top},
-        {Label1, &g_Scale_Spo2_Bottom, &g_View_Spo2_Bottom, &g_Axis_Spo2_Bottom},
-        {Label10, &g_Scale_Pulse_Bottom, &g_View_Pulse_Bottom, &g_Axis_Pulse_Bottom},
+        {graph().Label2, &g_Scale_Spo2_Top, &g_View_Spo2_Top, &g_Axis_Spo2_Top},
+        {graph().Label9, &g_Scale_Pulse_Top, &g_View_Pulse_Top, &g_Axis_Pulse_Top},
+        {graph().Label1, &g_Scale_Spo2_Bottom, &g_View_Spo2_Bottom, &g_Axis_Spo2_Bottom},
+        {graph().Label10, &g_Scale_Pulse_Bottom, &g_View_Pulse_Bottom, &g_Axis_Pulse_Bottom},
     };
     for (const AxisSets& a : axes) {
         if (const std::optional<int> v = mainwindow::wholeNumber16(a.label->caption())) {
             *a.scale = *a.view = *a.axis = *v;
         }
     }
-    Command6->setEnabled(true);
+    graph().Command6->setEnabled(true);
     testData().Command4[1].setEnabled(true);
     testData().SSPanel4->setEnabled(true);
     SSPanel7->setEnabled(true);
@@ -85,7 +85,7 @@ bool Form2::Open_Summary() {
                                   : QStringLiteral("酸素なし( L/min)"));
     labels17[22].setCaption(openSummaryItem(testData().Text11[1].text()));
 
-    skipOnFailure([this] { Option1[g_Walk_Graph_Source].setValue(true); });
+    skipOnFailure([this] { graph().Option1[g_Walk_Graph_Source].setValue(true); });
     g_Cmp_Selection.clear();
     for (int k = 1; k <= 5; ++k) {
         evaluation().VSDraw6[k].clear();

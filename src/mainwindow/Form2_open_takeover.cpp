@@ -5,6 +5,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
@@ -152,7 +153,7 @@ void Form2::Take_Over_Data() {
         SSPanel10[i].setForeColor(i == 1 ? kTakeOverChosen : 0);
     }
     SSTab3->setTab(1);
-    skipOnFailure([this] { SSCommand11_Click(); });
+    skipOnFailure([this] { graph().SSCommand11_Click(); });
     Tab_Item_Code = QStringLiteral("1011");
     skipOnFailure([this] { Tab_Koumoku_On_Off(); });
 }

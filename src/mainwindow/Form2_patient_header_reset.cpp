@@ -1,3 +1,4 @@
+#include "graphs/GraphPanel.h"
 #include "graphs/PatientHeaderLabels.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
@@ -5,12 +6,12 @@
 
 void Form2::Patient_Header_Reset() {
     history().reset();
-    for (platform::VSDraw* graph : {VSDraw1, VSDraw2, VSDraw3}) {
+    for (platform::VSDraw* graph : {graph().VSDraw1, graph().VSDraw2, graph().VSDraw3}) {
         graph->setAction(platform::Drawing::BeginDrawing);
     }
     Label42[1].setVisible(false);
     graphs::patientHeaderCaptionsReset(Label11);
     graphs::patientHeaderValuesEmpty(Label17);
-    VSDraw1->clear();
-    VSDraw2->clear();
+    graph().VSDraw1->clear();
+    graph().VSDraw2->clear();
 }

@@ -48,7 +48,7 @@ public:
     }
     void defaultPointer() override { m_f.setMousePointer(platform::Form::DefaultPointer); }
     void doEvents() override { platform::DoEvents(); }
-    QString walkGraphButtonCaption() override { return m_f.SSCommand11->caption(); }
+    QString walkGraphButtonCaption() override { return m_f.graph().SSCommand11->caption(); }
     QString areaRatioCaption() override { return printJobCaption(m_f.evaluation().Label18, 56); }
     QString spo2RecoveryCaption() override { return printJobCaption(m_f.evaluation().Label18, 35); }
     QString intervalCaption() override { return printJobCaption(m_f.Label17, 24); }
@@ -97,8 +97,8 @@ private:
                 axisCaptions();
                 break;
             case Redraw::WhiteGraphBacks:
-                m_f.VSDraw1->setBackColor(kPrintJobWhite);
-                m_f.VSDraw2->setBackColor(kPrintJobWhite);
+                m_f.graph().VSDraw1->setBackColor(kPrintJobWhite);
+                m_f.graph().VSDraw2->setBackColor(kPrintJobWhite);
                 break;
             case Redraw::Walk_Test_Analysis:
                 Module1::Walk_Test_Analysis();

@@ -227,7 +227,7 @@ void Form2::Command6_Click() {
             }
             // A walk-stop fill is not saved: the series go back to the recording and the window
             // is cut again after the save.
-            const bool recut = SSCommand11->caption() == QStringLiteral("作 成") &&
+            const bool recut = graph().SSCommand11->caption() == QStringLiteral("作 成") &&
                                g_Walk_Stop_Mode == 1 && g_Walk_Stop_Sample != 0;
             if (recut) {
                 Module1::Walk_Stop_Fill_Undo();
@@ -330,9 +330,9 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
         grid.setRow(g_Refresh_Row);
     }
     int graphStored = 0;
-    if (trimBlanks(SSCommand11->caption()) == QStringLiteral("作 成")) {
-        VSDraw1->setBackColor(0xFFFFFF);
-        VSDraw2->setBackColor(0xFFFFFF);
+    if (trimBlanks(graph().SSCommand11->caption()) == QStringLiteral("作 成")) {
+        graph().VSDraw1->setBackColor(0xFFFFFF);
+        graph().VSDraw2->setBackColor(0xFFFFFF);
         graphStored = 1;
         g_Test_File = baseName;
         live().WT_6mw_Graph_Save();

@@ -51,15 +51,15 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
     }
     setMousePointer(Hourglass);
 
-    if (SSCommand11->caption() == QStringLiteral("選 択")) {
-        SSCommand11_Click();
+    if (graph().SSCommand11->caption() == QStringLiteral("選 択")) {
+        graph().SSCommand11_Click();
     }
     if (g_Recovery_Edit_Pending == 1) {
         Recovery_Edit_Cancel();
     }
     Frame23[8].setEnabled(false);
-    VSDraw1->setBackColor(kWhite);
-    VSDraw2->setBackColor(kWhite);
+    graph().VSDraw1->setBackColor(kWhite);
+    graph().VSDraw2->setBackColor(kWhite);
     if (trimBlanks(SSCommand6[4].caption()) == QStringLiteral("全スパン グラフ")) {
         SSCommand6_Click(4);
     }
@@ -75,7 +75,7 @@ void Form2::SSTab3_Click(int /*PreviousTab*/) {
         Frame15->setVisible(false);
     }
     if (graph().List2->visible()) {
-        Sample_List_Hide();
+        graph().Sample_List_Hide();
     }
 
     const bool liveTestIdle = live().SSCommand2->caption() == QStringLiteral("開 始");

@@ -66,7 +66,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
         this->live().Timer10->setEnabled(false);
     }
     Frame9[0].setEnabled(true);
-    Sample_List_Close();
+    graph().Sample_List_Close();
     if (graph().SSCommand9->visible()) {
         graph().SSCommand4_Click();
     }
@@ -80,8 +80,8 @@ void Form2::SSTab1_Click(int PreviousTab) {
     if (graph().SSCommand5[2].visible()) {
         graph().SSCommand7_Click();
     }
-    if (SSCommand11->caption() == QStringLiteral("選 択")) {
-        SSCommand11_Click();
+    if (graph().SSCommand11->caption() == QStringLiteral("選 択")) {
+        graph().SSCommand11_Click();
     }
     // A reload that fails leaves the flag up, so the next switch tries again.
     if (g_Param_Changed == 1) {
@@ -98,16 +98,16 @@ void Form2::SSTab1_Click(int PreviousTab) {
     const QString kind = trimBlanks(Label23[5].caption());
     if (kind == QStringLiteral("〔 Blu_ File 〕") || !Label23[5].visible() ||
         g_Window_Samples == 0) {
-        SSCommand11->setEnabled(false);
+        graph().SSCommand11->setEnabled(false);
         graph().SSCommand4->setEnabled(false);
         graph().SSCommand7->setEnabled(false);
     }
     if (kind == QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕") && g_Window_Samples != 0) {
-        SSCommand11->setEnabled(true);
+        graph().SSCommand11->setEnabled(true);
     }
     Frame23[8].setEnabled(false);
-    VSDraw1->setBackColor(0xFFFFFF);
-    VSDraw2->setBackColor(0xFFFFFF);
+    graph().VSDraw1->setBackColor(0xFFFFFF);
+    graph().VSDraw2->setBackColor(0xFFFFFF);
 
     if (!Page_Leave_Check(PreviousTab)) {
         setMousePointer(DefaultPointer);
@@ -151,7 +151,7 @@ void Form2::SSTab1_Click(int PreviousTab) {
     testData().SSPanel4->setEnabled(true);
     SSPanel7->setEnabled(true);
     testData().Command4[1].setEnabled(true);
-    Command6->setEnabled(true);
+    graph().Command6->setEnabled(true);
     setMousePointer(DefaultPointer);
 }
 
@@ -160,23 +160,4 @@ void Form2::SSTab1_Click(int PreviousTab) {
 bool Form2::Page_Leave_Check(int page) {
     return (page != 0 && page != 1) || g_Test_File_Loaded != 1 ||
            m_TestData->Test_Data_Change_Check();
-}
-
-// The sample list gives the graph panel back: the live start and the frames it held off.
-void Form2::Sample_List_Close() {
-    if (graph().List2->visible()) {
-        Sample_List_Hide();
-        if (g_BT_Adapter_Off == 0) {
-            live().SSCommand2->setEnabled(true);
-            Frame27->setEnabled(true);
-        }
-    }
-}
-
-void Form2::Sample_List_Hide() {
-    graph().List2->setHeightTwips(0);
-    graph().List2->setVisible(false);
-    SSPanel6[3].setForeColor(platform::syscolor::kButtonText);
-    SSFrame2->setEnabled(true);
-    SSFrame4->setEnabled(true);
 }

@@ -41,7 +41,6 @@ void Form2::connectTabSwitch() {
         button->setVisible(false);
     }
 
-    connect(SSCommand11, &platform::SSCommand::Click, this, &Form2::SSCommand11_Click);
     connect(&SSCommand6[4], &platform::SSCommand::Click, this, [this] { SSCommand6_Click(4); });
     connect(&compare().Command9[0], &platform::CommandButton::Click, &compare(),
             [this] { compare().Command9_Click(0); });

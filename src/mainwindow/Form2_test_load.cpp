@@ -1,3 +1,4 @@
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Module1_TestLoad.h"
 
 #include "analysis/AnalysisGlobals.h"
@@ -27,7 +28,7 @@ void testStateRestore(Form2& f, store::RestoredWindow window) {
     if (restored.reached < store::TestRestore::GraphSettings) {
         return;
     }
-    f.Option1[restored.graphSource].setValue(true);
+    f.graph().Option1[restored.graphSource].setValue(true);
     if (restored.reached < store::TestRestore::PhaseMinutes) {
         return;
     }
@@ -45,10 +46,10 @@ void testStateRestore(Form2& f, store::RestoredWindow window) {
     f.Label15[1].setCaption(restored.phaseCaptions[1]);
     f.Label15[3].setCaption(restored.phaseCaptions[2]);
     if (restored.axisCaptions) {
-        f.Label2->setCaption((*restored.axisCaptions)[0]);
-        f.Label9->setCaption((*restored.axisCaptions)[1]);
-        f.Label1->setCaption((*restored.axisCaptions)[2]);
-        f.Label10->setCaption((*restored.axisCaptions)[3]);
+        f.graph().Label2->setCaption((*restored.axisCaptions)[0]);
+        f.graph().Label9->setCaption((*restored.axisCaptions)[1]);
+        f.graph().Label1->setCaption((*restored.axisCaptions)[2]);
+        f.graph().Label10->setCaption((*restored.axisCaptions)[3]);
     }
 }
 

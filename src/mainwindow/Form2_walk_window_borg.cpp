@@ -20,7 +20,7 @@ constexpr std::uint32_t kBorgStagePhaseLine = 8421504;
 constexpr std::uint32_t kBorgStagePhasePen = 32896;
 
 void borgStagePhaseLines(Form2& f2, double x) {
-    for (platform::VSDraw* graph : {f2.VSDraw1, f2.VSDraw2}) {
+    for (platform::VSDraw* graph : {f2.graph().VSDraw1, f2.graph().VSDraw2}) {
         graph->setPenColor(kBorgStagePhaseLine);
         graph->drawLine(x, 0, x, graph->scaleHeight());
         graph->setPenColor(kBorgStagePhasePen);
@@ -63,9 +63,9 @@ void Module1::Walk_Window_Borg_Marks() {
 }
 
 void Form2::Walk_Window_Borg_Marks() {
-    SSCommand11->setCaption(QStringLiteral("作 成"));
-    VSDraw1->setBackColor(platform::colour::kWhite);
-    VSDraw2->setBackColor(platform::colour::kWhite);
+    graph().SSCommand11->setCaption(QStringLiteral("作 成"));
+    graph().VSDraw1->setBackColor(platform::colour::kWhite);
+    graph().VSDraw2->setBackColor(platform::colour::kWhite);
     g_Pre_Rest_Step = 1;
     g_Walk_Step = 1;
     g_Post_Rest_Step = 1;
@@ -85,7 +85,7 @@ void Module1::Walk_Window_Close(int bandRestStart, bool keepBorgBoxes) {
 }
 
 void Form2::Walk_Window_Close(int bandRestStart, bool keepBorgBoxes) {
-    for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
+    for (platform::VSDraw* graph : {graph().VSDraw1, graph().VSDraw2}) {
         graph->setAction(0);
         graph->setPenColor(kBorgStagePhasePen);
     }
@@ -99,8 +99,8 @@ void Form2::Walk_Window_Close(int bandRestStart, bool keepBorgBoxes) {
         Walk_Window_Borg_Marks();
         return;
     }
-    SSCommand11->setCaption(QStringLiteral("作 成"));
-    VSDraw1->setBackColor(platform::colour::kWhite);
-    VSDraw2->setBackColor(platform::colour::kWhite);
+    graph().SSCommand11->setCaption(QStringLiteral("作 成"));
+    graph().VSDraw1->setBackColor(platform::colour::kWhite);
+    graph().VSDraw2->setBackColor(platform::colour::kWhite);
     setMousePointer(DefaultPointer);
 }

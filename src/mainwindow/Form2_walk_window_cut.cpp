@@ -31,8 +31,8 @@ void Form2::Walk_Window_Rebuild() {
     shell::skipOnFailure(Module1::Borg_Graph_Draw);
     Module1::Trend_Marker_Draw();
     shell::skipOnFailure(Module1::Borg_Graph_Draw);
-    VSDraw1->setAction(platform::Drawing::EndDrawing);
-    VSDraw2->setAction(platform::Drawing::EndDrawing);
+    graph().VSDraw1->setAction(platform::Drawing::EndDrawing);
+    graph().VSDraw2->setAction(platform::Drawing::EndDrawing);
 }
 
 void Form2::lockCutControls(bool locked) {

@@ -54,7 +54,7 @@ void Form2::Walk_Window_Make() {
     Frame15->setVisible(false);
     g_Tail_Shortfall = 0;
     g_Window_Abandoned = 0;
-    Sample_List_Close();
+    graph().Sample_List_Close();
     g_Pre_Rest_Samples = r.preRestSamples;
     g_Pre_Rest_Shortfall = r.preRestShortfall;
     if (r.clearShortfallKeep) {

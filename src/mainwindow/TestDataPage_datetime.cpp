@@ -2,6 +2,7 @@
 #include "common/MainWindowGlobals.h"
 #include "common/StoreMessages.h"
 #include "mainwindow/TestDataFrame.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"

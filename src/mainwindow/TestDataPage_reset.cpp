@@ -2,6 +2,7 @@
 #include "common/ControlRanges.h"
 #include "common/FieldColours.h"
 #include "common/MainWindowGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/ScreenResetRules.h"
 #include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"

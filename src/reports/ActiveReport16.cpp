@@ -179,9 +179,9 @@ void ActiveReport16::fillPage(ReportPage& p, const Report16Fields& f, Form2& f2)
             p.item(f.keys[std::size_t(r)]).back = platform::toQColor(key->backColor());
         }
     }
-    p.item(f.images[4]).image = trendPicture(f2.VSDraw3, 0);
-    p.item(f.images[5]).image = trendPicture(f2.VSDraw1, 1);
-    p.item(f.images[6]).image = trendPicture(f2.VSDraw2, 2);
+    p.item(f.images[4]).image = trendPicture(f2.graph().VSDraw3, 0);
+    p.item(f.images[5]).image = trendPicture(f2.graph().VSDraw1, 1);
+    p.item(f.images[6]).image = trendPicture(f2.graph().VSDraw2, 2);
     const int strips[4][2] = {{7, 0}, {8, 1}, {9, 3}, {10, 4}};
     for (const auto& s : strips) {
         p.item(f.images[s[0]]).image = drawingPicture(f2.VSDraw7.at(s[1]));

@@ -277,9 +277,9 @@ void p17Fill(ReportPage& p, const P17Fields& f, Form2& f2) {
             p.setText(f.results[r][c], sourceCaption(f2.Label17, resultSource[r][c]).trimmed());
         }
     }
-    p.item(f.spo2).image = ReportWindow::trendPicture(f2.VSDraw1, 1);
-    p.item(f.pulse).image = ReportWindow::trendPicture(f2.VSDraw2, 2);
-    p.item(f.alarm).image = ReportWindow::trendPicture(f2.VSDraw3, 0);
+    p.item(f.spo2).image = ReportWindow::trendPicture(f2.graph().VSDraw1, 1);
+    p.item(f.pulse).image = ReportWindow::trendPicture(f2.graph().VSDraw2, 2);
+    p.item(f.alarm).image = ReportWindow::trendPicture(f2.graph().VSDraw3, 0);
     p.item(f.distanceGraph).image = drawingPicture(f2.evaluation().VSDraw6.at(2));
     // The keys wear the colours of the graph's first two series.
     for (int i = 0; i < 2; ++i) {

@@ -100,9 +100,9 @@ void ActiveReport7::fillShownTest() {
 
 void ActiveReport7::fillShownPictures() {
     Form2& f = Forms::Form2();
-    step([&] { image(QStringLiteral("Image2")).setPicture(trendPicture(f.VSDraw1, 1)); });
-    step([&] { image(QStringLiteral("Image1")).setPicture(trendPicture(f.VSDraw2, 2)); });
-    step([&] { image(QStringLiteral("Image5")).setPicture(trendPicture(f.VSDraw3, 0)); });
+    step([&] { image(QStringLiteral("Image2")).setPicture(trendPicture(f.graph().VSDraw1, 1)); });
+    step([&] { image(QStringLiteral("Image1")).setPicture(trendPicture(f.graph().VSDraw2, 2)); });
+    step([&] { image(QStringLiteral("Image5")).setPicture(trendPicture(f.graph().VSDraw3, 0)); });
     const std::pair<const char*, int> scales[] = {
         {"Image8", 0}, {"Image9", 1}, {"Image11", 3}, {"Image12", 4}};
     for (const auto& [name, index] : scales) {

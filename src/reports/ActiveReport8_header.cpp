@@ -29,9 +29,9 @@ void ActiveReport8::fillHeaderBlocks() {
     const auto picture = [&](const char* name, const platform::VSDraw* surface) {
         step([&] { image(QString::fromUtf8(name)).setPicture(reports::drawingPicture(surface)); });
     };
-    picture("Image2", f.VSDraw1);
-    picture("Image1", f.VSDraw2);
-    picture("Image5", f.VSDraw3);
+    picture("Image2", f.graph().VSDraw1);
+    picture("Image1", f.graph().VSDraw2);
+    picture("Image5", f.graph().VSDraw3);
     picture("Image8", f.VSDraw7.at(0));
     picture("Image9", f.VSDraw7.at(1));
     picture("Image11", f.VSDraw7.at(3));

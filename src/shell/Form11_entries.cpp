@@ -124,7 +124,7 @@ void Form11::rtCaptureEntry() {
         skipOnFailure([&main] { main.Pages_Reset(); });
         g_Window_Samples = 0;
         g_Window_First = 0;
-        for (platform::VSDraw* graph : {main.VSDraw1, main.VSDraw2}) {
+        for (platform::VSDraw* graph : {main.graph().VSDraw1, main.graph().VSDraw2}) {
             graph->clear();
             graph->setBackColor(0xFFFFFF);
         }

@@ -87,10 +87,10 @@ Form2& windowMakeForm() {
     g_Rec_End_Time = "10:20:00";
     std::fill(g_Plot_Borg_Chest.begin(), g_Plot_Borg_Chest.end(), -1);
     std::fill(g_Plot_Borg_Legs.begin(), g_Plot_Borg_Legs.end(), -1);
-    f.VSDraw1->setScaleHeight(600);
-    f.VSDraw2->setScaleHeight(1500);
-    f.VSDraw1->clear();
-    f.VSDraw2->clear();
+    f.graph().VSDraw1->setScaleHeight(600);
+    f.graph().VSDraw2->setScaleHeight(1500);
+    f.graph().VSDraw1->clear();
+    f.graph().VSDraw2->clear();
     for (int i = 0; i <= 74; ++i) {
         f.testData().Text10[i].setText(QString());
         f.testData().Text14[i].setText(QString());
@@ -143,7 +143,7 @@ TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
     EXPECT_EQ(Forms::Form22().dataPage().Label17[6].caption(), "20分00秒");
     EXPECT_EQ(Forms::Form22().dataPage().Label17[23].caption(), "12分00秒");
 
-    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "作 成");
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
     EXPECT_TRUE(f.testData().Text10[52].enabled());
     EXPECT_FALSE(f.testData().Text10[40].enabled());
@@ -164,7 +164,7 @@ TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
     EXPECT_EQ(f.Label17[128].caption(), "---");
 
     const std::vector<platform::DrawShape> marks =
-        windowMakeShapes(*f.VSDraw1, platform::DrawShape::Kind::Ellipse);
+        windowMakeShapes(*f.graph().VSDraw1, platform::DrawShape::Kind::Ellipse);
     ASSERT_EQ(marks.size(), 13u);
     // Slot 25, value 4 of 10 on a graph 600 high, half-width 720 / 180.
     EXPECT_DOUBLE_EQ(marks[4].x1, 236);
@@ -175,7 +175,7 @@ TEST(WalkWindowMake, CutsTheWindowAndMarksItsBorgValues) {
     EXPECT_EQ(marks[5].brushColor, 0xFFFFFFu);
     std::vector<double> greyLines;
     for (const platform::DrawShape& s :
-         windowMakeShapes(*f.VSDraw2, platform::DrawShape::Kind::Line)) {
+         windowMakeShapes(*f.graph().VSDraw2, platform::DrawShape::Kind::Line)) {
         if (s.penColor == kWindowMakeGrey) {
             greyLines.push_back(s.x1);
             EXPECT_EQ(s.y2, 1500);

@@ -18,6 +18,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/RegistryGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -450,7 +451,7 @@ TEST_F(DownloadStart, ActivationShowsWhatTheMainWindowHolds) {
 
 TEST_F(DownloadStart, ForAMakerWithoutAMemoryFormatTheFirstBytesEndTheDownload) {
     main.testData().Label24[0].setCaption(QStringLiteral("2026/04/30"));
-    main.Command6->setEnabled(false);
+    main.graph().Command6->setEnabled(false);
     form.Label14->setCaption(QStringLiteral("N-65"));
     arm();
     g_DL_Rx_Text = "254253251";
@@ -470,7 +471,7 @@ TEST_F(DownloadStart, ForAMakerWithoutAMemoryFormatTheFirstBytesEndTheDownload) 
     EXPECT_EQ(g_DL_Stop_Request, 0);
     EXPECT_EQ(g_DL_Rx_Done, 1);
     EXPECT_EQ(g_Port_Error, 0);
-    EXPECT_TRUE(main.Command6->enabled());
+    EXPECT_TRUE(main.graph().Command6->enabled());
     EXPECT_TRUE(main.testData().SSPanel4->enabled());
     EXPECT_TRUE(form.Command1[0].enabled());
     EXPECT_TRUE(boxes.shown.isEmpty());

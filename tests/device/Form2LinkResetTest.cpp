@@ -73,13 +73,13 @@ TEST_F(LinkReset, ResetDuringTheFirstDataCheckRestartsIt) {
     g_Live_Sample_No = 30;
     g_Window_Samples = 25;
     form.live().Check_Good_Count = 7;
-    form.VSDraw1->drawLine(0, 0, 10, 10);
+    form.graph().VSDraw1->drawLine(0, 0, 10, 10);
     ASSERT_TRUE(testsupport::click(form.graph().Label19[12]));
     EXPECT_EQ(g_Live_Sample_No, 20);
     EXPECT_EQ(g_Window_Samples, 0);
     EXPECT_EQ(form.live().Check_Good_Count, 0);
-    EXPECT_EQ(form.VSDraw1->backColor(), 0xC0C0FFu);
-    EXPECT_EQ(form.VSDraw2->backColor(), 0xC0C0FFu);
+    EXPECT_EQ(form.graph().VSDraw1->backColor(), 0xC0C0FFu);
+    EXPECT_EQ(form.graph().VSDraw2->backColor(), 0xC0C0FFu);
     EXPECT_EQ(sent(kResetSequence.size()), kResetSequence);
 }
 

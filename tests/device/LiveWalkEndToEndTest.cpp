@@ -15,6 +15,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "device/LiveReception.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "platform/Timer.h"
@@ -97,7 +98,8 @@ protected:
                 ++borgPrompts;
                 ASSERT_TRUE(testsupport::click(form.live().Label70[20]));
             }
-            if (!form.VSDraw1->displayList().empty() && !form.VSDraw2->displayList().empty()) {
+            if (!form.graph().VSDraw1->displayList().empty() &&
+                !form.graph().VSDraw2->displayList().empty()) {
                 graphsDrawn = true;
             }
         }

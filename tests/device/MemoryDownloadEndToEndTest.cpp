@@ -259,7 +259,7 @@ TEST_F(MemoryDownloadEndToEnd, ASavedDownloadHasNoUnsavedChange) {
     // save button is on the screen.
     main.move(-300, 0);
     boxes.shown.clear();
-    ASSERT_TRUE(testsupport::click(*main.Command6));
+    ASSERT_TRUE(testsupport::click(*main.graph().Command6));
     ASSERT_TRUE(testsupport::click(main.SSPanel10[kHistoryTab]));
     EXPECT_EQ(main.SSTab1->tab(), 2);
     QStringList asked;
@@ -292,8 +292,8 @@ TEST_F(MemoryDownloadEndToEnd, AGraphOfATwoSecondRecordingKeepsTheProtocolsRecov
     // graph-creation frame is on the screen.
     main.show();
     main.move(-300, 0);
-    ASSERT_TRUE(testsupport::click(*main.SSCommand11));
-    ASSERT_EQ(main.SSCommand11->caption(), "選 択");
+    ASSERT_TRUE(testsupport::click(*main.graph().SSCommand11));
+    ASSERT_EQ(main.graph().SSCommand11->caption(), "選 択");
     main.graph().Graph_Mouse_Down(225);
     EXPECT_EQ(g_Window_First, 135);
     EXPECT_EQ(g_Window_Samples, 360);

@@ -9,6 +9,7 @@
 #include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
@@ -43,7 +44,7 @@ protected:
         g_Borg_Prompt_Minutes.fill(0);
         g_Plot_Borg_Chest.assign(2501, -1);
         g_Plot_Borg_Legs.assign(2501, -1);
-        for (platform::VSDraw* graph : {form->VSDraw1, form->VSDraw2}) {
+        for (platform::VSDraw* graph : {form->graph().VSDraw1, form->graph().VSDraw2}) {
             graph->clear();
             graph->setScaleHeight(1000);
         }
@@ -92,7 +93,7 @@ TEST_F(BorgGraphDraw, LegMarkSitsInsideAnEqualChestMark) {
         form->testData().Text10[26].setText(c.chest);
         form->testData().Text14[26].setText(c.legs);
         Module1::Borg_Graph_Draw();
-        const std::vector<DrawShape> drawn = marks(form->VSDraw1);
+        const std::vector<DrawShape> drawn = marks(form->graph().VSDraw1);
         // Chest and legs of 13 protocol minutes; the end of walk minute 2 is the sixth pair.
         ASSERT_EQ(drawn.size(), 26u);
         const DrawShape& chest = drawn[10];
@@ -105,7 +106,7 @@ TEST_F(BorgGraphDraw, LegMarkSitsInsideAnEqualChestMark) {
     // An empty box of a drawn minute hangs from the bottom edge in white and stays empty: a
     // minute without a rating takes no part in the Borg results.
     EXPECT_EQ(form->testData().Text10[0].text(), "");
-    const DrawShape first = marks(form->VSDraw1).front();
+    const DrawShape first = marks(form->graph().VSDraw1).front();
     EXPECT_EQ(first.y1, 1000);
     EXPECT_EQ(first.brushColor, platform::colour::kWhite);
 }
@@ -129,14 +130,14 @@ TEST_F(BorgGraphDraw, MinutesOutsideTheRecordingGetNoMark) {
     // The recording starts 100 s into the rest: minutes 0 and 1 of the rest are not recorded.
     g_Pre_Rest_Shortfall = 100;
     Module1::Borg_Graph_Draw();
-    EXPECT_EQ(centre(marks(form->VSDraw1).front()), 120);
+    EXPECT_EQ(centre(marks(form->graph().VSDraw1).front()), 120);
     EXPECT_EQ(form->testData().Text10[1].text(), "") << "a skipped minute keeps its box";
 
     // 70 recovery samples recorded: only the first recovery minute ends inside them.
     SetUp();
     g_Tail_Shortfall = 110;
     Module1::Borg_Graph_Draw();
-    EXPECT_EQ(centre(marks(form->VSDraw1).back()), 600);
+    EXPECT_EQ(centre(marks(form->graph().VSDraw1).back()), 600);
     EXPECT_EQ(form->testData().Text10[51].text(), "");
 }
 
@@ -146,11 +147,11 @@ TEST_F(BorgGraphDraw, TwentyPointScaleAndPromptTicks) {
     // Minute 4 of the window is the end of walk minute 1 after a 3-minute rest.
     g_Borg_Prompt_Minutes[4] = 1;
     Module1::Borg_Graph_Draw();
-    const std::vector<DrawShape> drawn = marks(form->VSDraw1);
+    const std::vector<DrawShape> drawn = marks(form->graph().VSDraw1);
     EXPECT_EQ(drawn[8].y1, 500) << "10 of 20 stands at half height";
-    EXPECT_EQ(marks(form->VSDraw2)[8].y1, 500);
+    EXPECT_EQ(marks(form->graph().VSDraw2)[8].y1, 500);
     int ticks = 0;
-    for (const DrawShape& shape : form->VSDraw1->displayList()) {
+    for (const DrawShape& shape : form->graph().VSDraw1->displayList()) {
         if (shape.kind == DrawShape::Kind::Line && shape.penColor == 0x80FF) {
             ++ticks;
             EXPECT_EQ(shape.x1, 240);
@@ -159,7 +160,7 @@ TEST_F(BorgGraphDraw, TwentyPointScaleAndPromptTicks) {
         }
     }
     EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(form->VSDraw2->penWidth(), 0);
+    EXPECT_EQ(form->graph().VSDraw2->penWidth(), 0);
 }
 
 TEST_F(BorgGraphDraw, PhaseLinesBandsAndTheMadeGraph) {
@@ -168,9 +169,9 @@ TEST_F(BorgGraphDraw, PhaseLinesBandsAndTheMadeGraph) {
     EXPECT_EQ(g_Band_Walk_Start, 180);
     EXPECT_EQ(g_Band_Walk_End, 510);
     EXPECT_EQ(g_Band_Rest_End, 690);
-    EXPECT_EQ(form->SSCommand11->caption(), "作 成");
+    EXPECT_EQ(form->graph().SSCommand11->caption(), "作 成");
     int grey = 0;
-    for (const DrawShape& shape : form->VSDraw2->displayList()) {
+    for (const DrawShape& shape : form->graph().VSDraw2->displayList()) {
         grey += shape.kind == DrawShape::Kind::Line && shape.penColor == 0x808080;
     }
     EXPECT_EQ(grey, 2);
@@ -181,7 +182,7 @@ TEST_F(BorgGraphDraw, PhaseLinesBandsAndTheMadeGraph) {
     g_Band_Walk_End = -5;
     Module1::Borg_Graph_Draw();
     EXPECT_EQ(g_Band_Walk_End, -5);
-    for (const DrawShape& shape : form->VSDraw2->displayList()) {
+    for (const DrawShape& shape : form->graph().VSDraw2->displayList()) {
         EXPECT_NE(shape.penColor, 0x808080u);
     }
 }
@@ -193,7 +194,7 @@ TEST_F(BorgGraphDraw, MinutesAfterAnEarlyWalkStopAreLeftOut) {
     form->testData().Text10[28].setText("7");
     Module1::Borg_Graph_Draw();
     std::vector<double> walk;
-    for (const DrawShape& mark : marks(form->VSDraw1)) {
+    for (const DrawShape& mark : marks(form->graph().VSDraw1)) {
         if (centre(mark) > 180 && centre(mark) < 600) {
             walk.push_back(centre(mark));
         }
@@ -222,7 +223,7 @@ TEST_F(BorgGraphDraw, CurvesReachTheEndOfALongProtocol) {
     form->testData().Text10[26].setEnabled(false);
     Module1::Borg_Graph_Draw();
     EXPECT_EQ(g_Plot_Borg_Chest[330], -1);
-    EXPECT_EQ(marks(form->VSDraw1).size(), 26u);
+    EXPECT_EQ(marks(form->graph().VSDraw1).size(), 26u);
 }
 
 }  // namespace

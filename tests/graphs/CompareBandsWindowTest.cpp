@@ -12,6 +12,7 @@
 #include "WalkHistory.h"
 #include "WalkHistoryPress.h"
 #include "common/ProgramFolders.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "reports/ReportGlobals.h"
 #include "store/TestFileNames.h"
@@ -86,17 +87,17 @@ TEST(CompareBandsWindow, TheShownTestKeepsItsOwnRestBandsWhileComparing) {
     testsupport::walkHistorySettings(main);
     testsupport::openNewestWalk(main);
     const std::vector<std::pair<double, double>> own{{0, 180}, {540, 720}};
-    ASSERT_EQ(compareBandEdges(*main.VSDraw1), own);
+    ASSERT_EQ(compareBandEdges(*main.graph().VSDraw1), own);
 
     testsupport::compareEarlierWalks(main, 2);
-    for (const platform::VSDraw* g : {main.VSDraw1, main.VSDraw2}) {
+    for (const platform::VSDraw* g : {main.graph().VSDraw1, main.graph().VSDraw2}) {
         EXPECT_EQ(compareBandEdges(*g), own);
     }
     // The print job of the walk report draws the shown test again before and after printing. It
     // is the timer the report selection starts, run here for the one report without that window.
     testsupport::printJobPdf([&main] { main.Timer4_Timer(); }, g_Report_Flag_Walk_I, false,
                              QStringLiteral("compare-bands.pdf"));
-    for (const platform::VSDraw* g : {main.VSDraw1, main.VSDraw2}) {
+    for (const platform::VSDraw* g : {main.graph().VSDraw1, main.graph().VSDraw2}) {
         EXPECT_EQ(compareBandEdges(*g), own);
         EXPECT_EQ(comparePhaseLines(*g), (std::set<double>{180, 540}));
     }

@@ -66,13 +66,13 @@ protected:
         g_Window_First = 0;
         g_Window_Samples = g_Sample_Count;
         Module1::Trend_Graph_Draw();
-        f.Option1[0].setValue(false);
-        ASSERT_TRUE(testsupport::click(f.Option1[0]));
-        f.SSCommand11->setCaption(QStringLiteral("開 始"));
-        f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
-        f.SSCommand11->setEnabled(true);
-        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
-        ASSERT_EQ(f.SSCommand11->foreColor(), 255u);
+        f.graph().Option1[0].setValue(false);
+        ASSERT_TRUE(testsupport::click(f.graph().Option1[0]));
+        f.graph().SSCommand11->setCaption(QStringLiteral("開 始"));
+        f.graph().SSCommand11->setForeColor(platform::syscolor::kButtonText);
+        f.graph().SSCommand11->setEnabled(true);
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
+        ASSERT_EQ(f.graph().SSCommand11->foreColor(), 255u);
         g_Mouse_Plot_Pos = 240;
     }
 
@@ -103,12 +103,12 @@ TEST_F(CursorAction, ReloadTakesTheShownTestsMarkersByDongleAndAnswer) {
         EXPECT_EQ(g_Rest_Marker_Start[1], c.rests == 0 ? 0 : 340);
         EXPECT_EQ(f.testData().Text10[0].text(), "2");
         EXPECT_EQ(g_Borg_Chest_Values[0], 2);
-        EXPECT_EQ(f.SSCommand11->foreColor(), platform::syscolor::kButtonText);
+        EXPECT_EQ(f.graph().SSCommand11->foreColor(), platform::syscolor::kButtonText);
     }
 }
 
 TEST_F(CursorAction, RestPointIsHandedOverOnlyInsideTheWalk) {
-    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    f.graph().SSCommand11->setForeColor(platform::syscolor::kButtonText);
     f.graph().SSCommand4->setForeColor(255);
     g_Sample_Interval = 2;
     g_Pre_Rest_Steps = 3;
@@ -160,7 +160,7 @@ TEST_F(CursorAction, ReloadTakesTheTestInMemoryNotTheFileOnDisk) {
 // drawn again without the walk-stop band and the cursor's sample becomes the walk stop, but no
 // press is handled there, no caption changes and no file is written.
 TEST_F(CursorAction, WalkStopInsideAFillRedrawsWithoutTheMarkerAndPlacesNone) {
-    f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+    f.graph().SSCommand11->setForeColor(platform::syscolor::kButtonText);
     f.graph().SSCommand7->setCaption(QStringLiteral("設 定"));
     g_Walk_Graph_Made = 1;
     g_Band_Walk_Start = 180;
@@ -172,7 +172,7 @@ TEST_F(CursorAction, WalkStopInsideAFillRedrawsWithoutTheMarkerAndPlacesNone) {
     Module1::Trend_Graph_Draw();
     const auto stopBands = [this] {
         int found = 0;
-        for (const platform::DrawShape& s : f.VSDraw1->displayList()) {
+        for (const platform::DrawShape& s : f.graph().VSDraw1->displayList()) {
             found += s.kind == platform::DrawShape::Kind::Rectangle && s.brushColor == 0xC0C0C0;
         }
         return found;

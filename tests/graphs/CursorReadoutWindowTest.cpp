@@ -50,11 +50,11 @@ protected:
             g_Plot_Time[i] = platform::dora::Num2Time(36000 + i * interval);
         }
         f.graph().Label19[12].setCaption(QString());
-        f.SSCommand11->setCaption(QStringLiteral("作 成"));
+        f.graph().SSCommand11->setCaption(QStringLiteral("作 成"));
         ASSERT_TRUE(testsupport::showGraphPage(f));
         QApplication::processEvents();
         // One plot position per pixel, so that every position the tests name has its pixel.
-        for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2}) {
+        for (platform::VSDraw* graph : {f.graph().VSDraw1, f.graph().VSDraw2}) {
             graph->setScaleWidth(graph->drawingArea().width() / double(kPixelsPerPosition));
         }
     }
@@ -66,7 +66,9 @@ protected:
     }
 
     // The pointer comes onto the SpO2 graph where plot position x lies.
-    void moveTo(double x) { ASSERT_TRUE(testsupport::hoverAt(*f.VSDraw1, pixelOf(*f.VSDraw1, x))); }
+    void moveTo(double x) {
+        ASSERT_TRUE(testsupport::hoverAt(*f.graph().VSDraw1, pixelOf(*f.graph().VSDraw1, x)));
+    }
 
     static constexpr int kPixelsPerPosition = 1;
 
@@ -102,15 +104,15 @@ TEST_F(CursorReadoutWindow, PhaseAndTimeAtTheWalkTestsLandmarks) {
 
 TEST_F(CursorReadoutWindow, FractionCutBeforeTheLookupBorgOneAfterTheRoundedPosition) {
     // Ten pixels to a plot position: the pixel 289 from the area's left edge is position 28.9.
-    f.VSDraw1->setScaleWidth(f.VSDraw1->drawingArea().width() / 10.0);
+    f.graph().VSDraw1->setScaleWidth(f.graph().VSDraw1->drawingArea().width() / 10.0);
     g_Borg_Chest_Drawn = 1;
     g_Borg_Legs_Drawn = 1;
     g_Plot_Borg_Chest.assign(2501, 9);
     g_Plot_Borg_Legs.assign(2501, 9);
     g_Plot_Borg_Chest[30] = 0.5;
     g_Plot_Borg_Legs[30] = 3;
-    const QRect area = f.VSDraw1->drawingArea();
-    ASSERT_TRUE(testsupport::hoverAt(*f.VSDraw1, {area.left() + 289, area.center().y()}));
+    const QRect area = f.graph().VSDraw1->drawingArea();
+    ASSERT_TRUE(testsupport::hoverAt(*f.graph().VSDraw1, {area.left() + 289, area.center().y()}));
     EXPECT_EQ(g_Mouse_Plot_Pos, 29);
     EXPECT_EQ(caption(0), "測定時刻 _ 10:00:56");
     EXPECT_EQ(caption(13), "Borg _0.5");
@@ -147,8 +149,9 @@ TEST_F(CursorReadoutWindow, WaitingForTheMeasurementChangesNothingAndRefusesPres
     moveTo(150);
     EXPECT_EQ(caption(1), "   歩行中 _ 00：00");
     EXPECT_EQ(g_Mouse_Plot_Pos, 90);
-    ASSERT_TRUE(testsupport::clickAt(*f.VSDraw1, pixelOf(*f.VSDraw1, 200)));
-    ASSERT_TRUE(testsupport::clickAt(*f.VSDraw2, pixelOf(*f.VSDraw2, 200), Qt::RightButton));
+    ASSERT_TRUE(testsupport::clickAt(*f.graph().VSDraw1, pixelOf(*f.graph().VSDraw1, 200)));
+    ASSERT_TRUE(testsupport::clickAt(*f.graph().VSDraw2, pixelOf(*f.graph().VSDraw2, 200),
+                                     Qt::RightButton));
     EXPECT_EQ(f.graph().MUS_Down_X, -1);
     EXPECT_EQ(caption(1), "   歩行中 _ 00：00");
 }
@@ -177,7 +180,7 @@ TEST_F(CursorReadoutWindow, WalkStopFillReadsDashesAndRefusesThePress) {
     EXPECT_EQ(caption(13), "Borg _--");
     EXPECT_EQ(f.graph().SSPanel13->caption(), "Borg _--");
     f.graph().MUS_Down_X = -1;
-    ASSERT_TRUE(testsupport::clickAt(*f.VSDraw1, pixelOf(*f.VSDraw1, 230)));
+    ASSERT_TRUE(testsupport::clickAt(*f.graph().VSDraw1, pixelOf(*f.graph().VSDraw1, 230)));
     EXPECT_EQ(f.graph().MUS_Down_X, -1);
 }
 
@@ -194,7 +197,7 @@ TEST_F(CursorReadoutWindow, AlarmStripPopUp) {
     EXPECT_TRUE(f.graph().Label8->visible());
     EXPECT_EQ(f.graph().Label8->caption(), "SPO2 低 / PR 高 異常");
     const int left = f.graph().Label8->leftTwips();
-    EXPECT_NEAR(left, f.VSDraw3->widthTwips() / 360.0 * 100 + 200, 15);
+    EXPECT_NEAR(left, f.graph().VSDraw3->widthTwips() / 360.0 * 100 + 200, 15);
 
     f.graph().VSDraw3_MouseMove(0, 0, 101, 0);
     EXPECT_TRUE(f.graph().Label8->visible()) << "a sample without data leaves the pop-up as it was";

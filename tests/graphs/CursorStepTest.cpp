@@ -82,7 +82,7 @@ protected:
     void SetUp() override {
         clock = &testsupport::useVirtualClock(QDateTime(QDate(2024, 5, 20), QTime(10, 0, 0)));
         f.graph().SSCommand7->setCaption(QString());
-        f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
+        f.graph().SSCommand11->setForeColor(platform::syscolor::kButtonText);
         f.graph().SSCommand4->setForeColor(platform::syscolor::kButtonText);
         f.graph().Step_Buttons_Rest();
         g_Sample_Count = 100000;

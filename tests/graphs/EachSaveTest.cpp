@@ -258,7 +258,7 @@ TEST_F(EachSaveWindow, TheMainSaveOffersEachRecordingForSeveralLinkedOnes) {
         std::size_t asked = 0;
         platform::MsgBoxResponder boxes(
             [&](const platform::MsgBoxRequest&) { return answers.at(asked++); });
-        ASSERT_TRUE(testsupport::click(*main.Command6));
+        ASSERT_TRUE(testsupport::click(*main.graph().Command6));
         EXPECT_EQ(savedNames().size(), c.saved);
         ASSERT_GE(boxes.requests().size(), 1u);
         EXPECT_EQ(boxes.requests()[0].title, "保存・登録");
@@ -290,7 +290,7 @@ TEST_F(EachSaveWindow, RecordingsNotWrittenAreNamedAndTheSameSaveWritesThemLater
     testsupport::NoticeAnswerer notices;
     {
         testsupport::FullDisk full;
-        ASSERT_TRUE(testsupport::click(*main.Command6));
+        ASSERT_TRUE(testsupport::click(*main.graph().Command6));
     }
     EXPECT_EQ(notices.lines,
               QStringList{QStringLiteral("No_1、No_2 を保存できませんでした。　保存先 "
@@ -301,7 +301,7 @@ TEST_F(EachSaveWindow, RecordingsNotWrittenAreNamedAndTheSameSaveWritesThemLater
     EXPECT_TRUE(window.List1->list(0).startsWith(u'*'));
     EXPECT_TRUE(window.List1->list(1).startsWith(u'*'));
 
-    ASSERT_TRUE(testsupport::click(*main.Command6));
+    ASSERT_TRUE(testsupport::click(*main.graph().Command6));
     EXPECT_EQ(notices.lines.size(), 1);
     EXPECT_EQ(savedNames(),
               (QStringList{"ABC-1-" + kEachSaveKey + ".KPF", "ABC-2-" + kEachSaveKey + ".KPF"}));

@@ -85,21 +85,21 @@ protected:
         for (int i = 0; i < 75; ++i) {
             f.testData().Text10[i].setText("5");
         }
-        f.Option1[0].setValue(false);
-        ASSERT_TRUE(testsupport::click(f.Option1[0]));
-        f.SSCommand11->setCaption(QStringLiteral("開 始"));
-        f.SSCommand11->setForeColor(platform::syscolor::kButtonText);
-        f.SSCommand11->setEnabled(true);
+        f.graph().Option1[0].setValue(false);
+        ASSERT_TRUE(testsupport::click(f.graph().Option1[0]));
+        f.graph().SSCommand11->setCaption(QStringLiteral("開 始"));
+        f.graph().SSCommand11->setForeColor(platform::syscolor::kButtonText);
+        f.graph().SSCommand11->setEnabled(true);
     }
 
     // Presses the graph where plot position `p` lies; the position the press reported.
     int clickGraphAt(int p) {
         double reported = -1;
         const QMetaObject::Connection c =
-            QObject::connect(f.VSDraw1, &platform::VSDraw::MouseDown,
+            QObject::connect(f.graph().VSDraw1, &platform::VSDraw::MouseDown,
                              [&reported](int, int, double x, double) { reported = x; });
-        const double px = double(p) * f.VSDraw1->width() / g_Window_Samples;
-        EXPECT_TRUE(testsupport::clickAt(*f.VSDraw1, QPoint(int(std::lround(px)), 150)));
+        const double px = double(p) * f.graph().VSDraw1->width() / g_Window_Samples;
+        EXPECT_TRUE(testsupport::clickAt(*f.graph().VSDraw1, QPoint(int(std::lround(px)), 150)));
         QObject::disconnect(c);
         // The sample under the pointer, as the read-out names it.
         return int(reported > 1 ? std::floor(reported) : std::nearbyint(reported));
@@ -117,13 +117,13 @@ protected:
 }  // namespace
 
 TEST_F(GraphCreateWindow, StartThenGraphClickCutsTheWindow) {
-    QTest::mouseClick(f.SSCommand11, Qt::LeftButton);
-    EXPECT_EQ(f.SSCommand11->caption(), "選 択");
-    EXPECT_EQ(f.SSCommand11->foreColor(), 255u);
-    EXPECT_EQ(f.VSDraw1->backColor(), 12640511u);
+    QTest::mouseClick(f.graph().SSCommand11, Qt::LeftButton);
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "選 択");
+    EXPECT_EQ(f.graph().SSCommand11->foreColor(), 255u);
+    EXPECT_EQ(f.graph().VSDraw1->backColor(), 12640511u);
     EXPECT_EQ(f.graph().Pick_By_Hand, 1);
-    EXPECT_FALSE(f.Command6->isEnabled());
-    EXPECT_FALSE(f.Option1[3].isEnabled());
+    EXPECT_FALSE(f.graph().Command6->isEnabled());
+    EXPECT_FALSE(f.graph().Option1[3].isEnabled());
 
     const int p = clickGraphAt(240);
     ASSERT_NEAR(p, 240, 2);
@@ -135,20 +135,20 @@ TEST_F(GraphCreateWindow, StartThenGraphClickCutsTheWindow) {
     EXPECT_EQ((std::array{g_Band_Rest_Start, g_Band_Walk_Start, g_Band_Walk_End, g_Band_Rest_End}),
               (std::array{0, 180, 540, 720}));
     EXPECT_EQ(g_Walk_Graph_Made, 1);
-    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
-    EXPECT_EQ(f.SSCommand11->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_EQ(f.VSDraw1->backColor(), platform::colour::kWhite);
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.graph().SSCommand11->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_EQ(f.graph().VSDraw1->backColor(), platform::colour::kWhite);
     const int s = 36000 + p;
     EXPECT_EQ(f.Label50[45].caption(), QStringLiteral("歩行開始時刻 ：10時%1分%2秒")
                                            .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
                                            .arg(s % 60, 2, 10, QLatin1Char('0')));
-    EXPECT_TRUE(f.Command6->isEnabled());
+    EXPECT_TRUE(f.graph().Command6->isEnabled());
     EXPECT_EQ(g_Saved_Window_First, g_Window_First);
     EXPECT_EQ(g_Saved_Window_Samples, 720);
 }
 
 TEST_F(GraphCreateWindow, ShortRestIsAskedAndKeptAsShortfall) {
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     const CreateWindowAnswerer yes(1);
     const int p = clickGraphAt(60);
     ASSERT_NEAR(p, 60, 2);
@@ -156,11 +156,11 @@ TEST_F(GraphCreateWindow, ShortRestIsAskedAndKeptAsShortfall) {
     EXPECT_EQ(g_Window_First, 0);
     EXPECT_EQ(g_Pre_Rest_Samples, 180);
     EXPECT_EQ(g_Pre_Rest_Shortfall + g_Pre_Rest_Shortfall_Keep, 180 - p);
-    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "作 成");
 }
 
 TEST_F(GraphCreateWindow, DeclinedShortRestLeavesAPlainTrend) {
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     const int shown = g_Window_Samples;
     const CreateWindowAnswerer no(0);
     clickGraphAt(60);
@@ -168,27 +168,27 @@ TEST_F(GraphCreateWindow, DeclinedShortRestLeavesAPlainTrend) {
     EXPECT_EQ(g_Walk_Graph_Made, 0);
     EXPECT_EQ(g_Window_Abandoned, 0) << "the click takes the abandon flag back";
     EXPECT_EQ(g_Window_Samples, shown);
-    EXPECT_NE(f.SSCommand11->caption(), "作 成");
-    EXPECT_TRUE(f.VSDraw1->isEnabled());
+    EXPECT_NE(f.graph().SSCommand11->caption(), "作 成");
+    EXPECT_TRUE(f.graph().VSDraw1->isEnabled());
 }
 
 TEST_F(GraphCreateWindow, SecondPressCancelsThePick) {
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
-    EXPECT_EQ(f.SSCommand11->caption(), "開 始");
-    EXPECT_EQ(f.SSCommand11->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_EQ(f.VSDraw1->backColor(), platform::colour::kWhite);
-    EXPECT_TRUE(f.Command6->isEnabled());
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "開 始");
+    EXPECT_EQ(f.graph().SSCommand11->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_EQ(f.graph().VSDraw1->backColor(), platform::colour::kWhite);
+    EXPECT_TRUE(f.graph().Command6->isEnabled());
     clickGraphAt(240);
     EXPECT_EQ(g_Walk_Graph_Made, 0) << "no pick is armed";
 }
 
 TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
-    ASSERT_TRUE(testsupport::click(f.Option1[1]));
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(f.graph().Option1[1]));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     ASSERT_EQ(f.graph().List4->listCount(), 3 + g_Window_Samples);
     EXPECT_EQ(f.graph().List4->list(3 + 11), "   12   10:00:11");
-    EXPECT_NE(f.VSDraw1->backColor(), 12640511u) << "no tint for the list";
+    EXPECT_NE(f.graph().VSDraw1->backColor(), 12640511u) << "no tint for the list";
     clickGraphAt(240);
     EXPECT_EQ(g_Walk_Graph_Made, 0) << "the graph does not take the walk start";
 
@@ -199,8 +199,8 @@ TEST_F(GraphCreateWindow, ListSourceFillsTheWalkStartList) {
     ASSERT_TRUE(doubleClickRow(3 + 240));
     EXPECT_EQ(g_Window_First, 60);
     EXPECT_EQ(g_Window_Samples, 720);
-    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
-    EXPECT_EQ(f.SSCommand11->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.graph().SSCommand11->foreColor(), platform::syscolor::kButtonText);
     EXPECT_FALSE(f.graph().List4->visible());
     // The list is no graph click: the Borg boxes are laid out for 3, 6 and 3 minutes.
     for (int i = 0; i < 75; ++i) {
@@ -253,8 +253,8 @@ TEST_P(GraphCreateLongList, RowNearTheEndIsReachedInsideTheWindow) {
     const LongListCase c = GetParam();
     ASSERT_TRUE(testsupport::showGraphPage(f, c.mode));
     showRecording("hour-20200501100000", 3600);
-    ASSERT_TRUE(testsupport::click(f.Option1[1]));
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(f.graph().Option1[1]));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     platform::ListBox& list = *f.graph().List4;
     ASSERT_TRUE(list.isVisible());
     const QRect inWindow(list.mapTo(&f, QPoint(0, 0)), list.size());
@@ -269,7 +269,7 @@ TEST_P(GraphCreateLongList, RowNearTheEndIsReachedInsideTheWindow) {
     ASSERT_TRUE(testsupport::openListRow(list, row));
     EXPECT_EQ(g_Window_First, 3000 - 180);
     EXPECT_EQ(g_Window_Samples, 720);
-    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "作 成");
     EXPECT_FALSE(list.isVisible());
 }
 
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(BothModes, GraphCreateLongList,
                                          LongListCase{1, false}, LongListCase{1, true}));
 
 TEST_F(GraphCreateWindow, WalkStopClickTakesItsTimeFromTheWalkPhase) {
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     f.graph().Graph_Mouse_Down(240);
     ASSERT_EQ(g_Window_First, 60);
     f.graph().SSCommand7->setCaption(QStringLiteral("設 定"));
@@ -296,11 +296,11 @@ TEST_F(GraphCreateWindow, WalkStopClickTakesItsTimeFromTheWalkPhase) {
     f.graph().Graph_Mouse_Down(450.7);
     EXPECT_EQ(f.Label42[1].caption(), "歩行中止タイム ： 04分30秒");
     EXPECT_EQ(g_Walk_Stop_Sample, 60 + 450);
-    EXPECT_EQ(f.SSCommand11->caption(), "作 成") << "the walk stop leaves the graph";
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "作 成") << "the walk stop leaves the graph";
 }
 
 TEST_F(GraphCreateWindow, RestPointMustLieInsideTheWalk) {
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     f.graph().Graph_Mouse_Down(240);
     f.graph().SSCommand4->setForeColor(255);
     g_Pre_Rest_Steps = 3;
@@ -327,50 +327,50 @@ TEST_F(GraphCreateWindow, MinutesOfAnotherProtocolAreCheckedFirst) {
     f.Opened_Post_Rest_Minutes.clear();
     {
         const CreateWindowMinutesAnswerer none(1);
-        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
         EXPECT_TRUE(none.lines.isEmpty()) << "no test opened from the list: nothing to compare";
-        EXPECT_EQ(f.SSCommand11->caption(), "選 択");
-        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+        EXPECT_EQ(f.graph().SSCommand11->caption(), "選 択");
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     }
     f.Opened_Pre_Rest_Minutes = "3";
     f.Opened_Walk_Minutes = "2";
     f.Opened_Post_Rest_Minutes = "3";
     {
         const CreateWindowMinutesAnswerer ok(1);
-        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
         EXPECT_EQ(ok.lines, (QStringList{"システムの歩行時間：3-6-3 分が設定されています。",
                                          "歩行テスト時間：3-2-3 分での作成は患者履歴リストの"}));
-        EXPECT_EQ(f.SSCommand11->caption(), "開 始") << "OK stops the press";
+        EXPECT_EQ(f.graph().SSCommand11->caption(), "開 始") << "OK stops the press";
     }
     const CreateWindowMinutesAnswerer cancel(0);
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
-    EXPECT_EQ(f.SSCommand11->caption(), "選 択") << "キャンセル goes on";
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "選 択") << "キャンセル goes on";
 }
 
 TEST_F(GraphCreateWindow, RemakeShowsTheWholeRecordingAndPicksAgain) {
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     f.graph().Graph_Mouse_Down(240);
-    ASSERT_EQ(f.SSCommand11->caption(), "作 成");
+    ASSERT_EQ(f.graph().SSCommand11->caption(), "作 成");
     {
         const CreateWindowAnswerer no(0);
-        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
         EXPECT_EQ(no.asked, QStringList{"  歩行テストグラフ作成"});
-        EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+        EXPECT_EQ(f.graph().SSCommand11->caption(), "作 成");
         EXPECT_EQ(f.graph().Remake_Confirmed, 0);
         EXPECT_EQ(g_Window_Samples, 720);
     }
     const CreateWindowAnswerer yes(1);
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     EXPECT_EQ(f.graph().Remake_Confirmed, 1);
     EXPECT_EQ(g_Walk_Graph_Made, 0);
     EXPECT_EQ(g_Window_First, 0);
     EXPECT_EQ(g_Window_Samples, g_Sample_Count);
     EXPECT_EQ(g_Pre_Rest_Samples, 0);
-    EXPECT_EQ(f.SSCommand11->caption(), "選 択") << "a new pick begins at once";
-    EXPECT_EQ(f.SSCommand11->foreColor(), 255u);
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "選 択") << "a new pick begins at once";
+    EXPECT_EQ(f.graph().SSCommand11->foreColor(), 255u);
     f.graph().Graph_Mouse_Down(300);
     EXPECT_EQ(g_Window_First, 120);
-    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "作 成");
 }
 
 // A walk start picked on the graph or in the walk-start list moves the walk's clock with it where
@@ -391,9 +391,9 @@ TEST_F(GraphCreateWindow, APickedWalkStartMovesTheWalksKnownClock) {
         showRecording("create-20200501100000", 1000);
         g_Walk_Start_Clock = QString::fromLatin1(c.clock);
         if (c.list) {
-            ASSERT_TRUE(testsupport::click(f.Option1[1]));
+            ASSERT_TRUE(testsupport::click(f.graph().Option1[1]));
         }
-        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
         int picked = 300;
         if (c.list) {
             ASSERT_TRUE(doubleClickRow(3 + picked));
@@ -401,7 +401,7 @@ TEST_F(GraphCreateWindow, APickedWalkStartMovesTheWalksKnownClock) {
             picked = clickGraphAt(picked);
             ASSERT_NEAR(picked, 300, 2);
         }
-        ASSERT_EQ(f.SSCommand11->caption(), "作 成");
+        ASSERT_EQ(f.graph().SSCommand11->caption(), "作 成");
         const QString expected =
             *c.clock == 0 ? QString() : QTime(10, 0).addSecs(picked).toString("hh:mm:ss");
         EXPECT_EQ(g_Walk_Start_Clock.toStdString(), expected.toStdString());
@@ -422,17 +422,17 @@ TEST_F(GraphCreateWindow, RemakeViewKeepsNoBandOfTheDroppedWindow) {
         }
         return edges;
     };
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     ASSERT_NEAR(clickGraphAt(240), 240, 2);
-    ASSERT_EQ(f.SSCommand11->caption(), "作 成");
+    ASSERT_EQ(f.graph().SSCommand11->caption(), "作 成");
     const std::vector<std::pair<double, double>> made{{0, 180}, {540, 720}};
-    ASSERT_EQ(bandEdges(*f.VSDraw1), made);
+    ASSERT_EQ(bandEdges(*f.graph().VSDraw1), made);
 
     const CreateWindowAnswerer yes(1);
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
-    ASSERT_EQ(f.SSCommand11->caption(), "選 択");
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
+    ASSERT_EQ(f.graph().SSCommand11->caption(), "選 択");
     ASSERT_EQ(g_Window_Samples, g_Sample_Count);
-    for (const platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (const platform::VSDraw* g : {f.graph().VSDraw1, f.graph().VSDraw2}) {
         for (const auto& [from, to] : bandEdges(*g)) {
             EXPECT_EQ(from, to) << "a band from " << from << " to " << to;
         }
@@ -440,8 +440,8 @@ TEST_F(GraphCreateWindow, RemakeViewKeepsNoBandOfTheDroppedWindow) {
 }
 
 TEST_F(GraphCreateWindow, RtCaptureWalkStopIsFilledInTheCut) {
-    f.SSCommand11->setCaption(QStringLiteral("選 択"));
-    f.SSCommand11->setForeColor(255);
+    f.graph().SSCommand11->setCaption(QStringLiteral("選 択"));
+    f.graph().SSCommand11->setForeColor(255);
     f.graph().Pick_By_Hand = 0;
     g_Walk_Stop_Mode = 1;
     g_Walk_Stop_Sample = 480;
@@ -459,7 +459,7 @@ TEST_F(GraphCreateWindow, RtCaptureWalkStopIsFilledInTheCut) {
     EXPECT_EQ(g_Walk_Remaining_Time, "00:02:00");
     EXPECT_EQ(g_Orig_Copied, 1);
     EXPECT_EQ(g_Sample_Spo2[480], 254) << "10:08:00, the stop, lies inside the fill";
-    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "作 成");
 }
 
 TEST_F(GraphCreateWindow, OutsideAPickOnlyTheClosingStepsRun) {
@@ -468,7 +468,7 @@ TEST_F(GraphCreateWindow, OutsideAPickOnlyTheClosingStepsRun) {
     f.graph().WT_6mw_Graph();
     EXPECT_EQ(g_Walk_Graph_Made, 0);
     EXPECT_EQ(g_Window_First, 0);
-    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "作 成");
 }
 
 TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
@@ -559,7 +559,7 @@ TEST_F(GraphCreateWindow, WalkDataOfTheFileAreKeptBySetting) {
         f.testData().Label38[1].setCaption(c.rests ? "00分20秒" : "");
         Test_Record.Comment = c.comment;
         f.testData().Text3[0].setText("shown");
-        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
         const CreateWindowAnswerer answers(c.answer);
         f.graph().Graph_Mouse_Down(240);
         EXPECT_EQ(answers.asked, c.asked);
@@ -583,8 +583,8 @@ TEST_F(GraphCreateWindow, AGraphMadeWithoutTheWalkDataShowsNoBorgResults) {
     for (int i = 0; i < 75; ++i) {
         f.testData().Text14[i].setText("4");
     }
-    QTest::mouseClick(f.SSCommand11, Qt::LeftButton);
-    ASSERT_EQ(f.SSCommand11->caption(), "選 択");
+    QTest::mouseClick(f.graph().SSCommand11, Qt::LeftButton);
+    ASSERT_EQ(f.graph().SSCommand11->caption(), "選 択");
     ASSERT_NEAR(clickGraphAt(240), 240, 2);
     ASSERT_EQ(g_Walk_Graph_Made, 1);
     for (int i = 0; i < 75; ++i) {
@@ -601,10 +601,10 @@ TEST_F(GraphCreateWindow, AGraphMadeWithoutTheWalkDataShowsNoBorgResults) {
 }
 
 TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain) {
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     ASSERT_NEAR(clickGraphAt(240), 240, 2);
     const int first = g_Window_First;
-    ASSERT_EQ(f.SSCommand11->caption(), "作 成");
+    ASSERT_EQ(f.graph().SSCommand11->caption(), "作 成");
     // A rest from walk position 300 to 330 and a stop at walk minute 4:30.
     ASSERT_TRUE(testsupport::click(*f.graph().SSCommand4));
     f.graph().Graph_Mouse_Down(300);
@@ -639,7 +639,7 @@ TEST_F(GraphCreateWindow, AMadeGraphIsSavedAndComesBackWhenTheTestIsOpenedAgain)
     yes->start(5);
     // The program keeps its data folder with a closing separator.
     g_Data_Folder += u'/';
-    ASSERT_TRUE(testsupport::click(*f.Command6));
+    ASSERT_TRUE(testsupport::click(*f.graph().Command6));
     QStringList saved = QDir(g_Data_Folder).entryList({"*.KPF"}, QDir::Files);
     saved.removeAll("create-20200501100000.KPF");
     ASSERT_EQ(saved.size(), 1) << saved.join(' ').toStdString();
@@ -680,8 +680,8 @@ TEST_F(GraphCreateWindow, ATwoSecondRecordingKeepsTheProtocolsRecovery) {
     g_Window_First = 0;
     g_Window_Samples = g_Sample_Count;
     Module1::Trend_Graph_Draw();
-    QTest::mouseClick(f.SSCommand11, Qt::LeftButton);
-    ASSERT_EQ(f.SSCommand11->caption(), "選 択");
+    QTest::mouseClick(f.graph().SSCommand11, Qt::LeftButton);
+    ASSERT_EQ(f.graph().SSCommand11->caption(), "選 択");
     ASSERT_EQ(clickGraphAt(225), 225);
     EXPECT_EQ(g_Window_First, 135);
     EXPECT_EQ(g_Window_Samples, 330);

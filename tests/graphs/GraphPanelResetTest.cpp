@@ -26,7 +26,8 @@ TEST(GraphPanelReset, PanelClearEmptiesAndLocksThePanel) {
     form.graph().SSPanel13->setCaption(QStringLiteral("13"));
     form.graph().SSPanel14->setCaption(QStringLiteral("14"));
     form.Label50[45].setCaption(QStringLiteral("10:00:00"));
-    for (platform::VSDraw* graph : {form.VSDraw1, form.VSDraw2, form.VSDraw3}) {
+    for (platform::VSDraw* graph :
+         {form.graph().VSDraw1, form.graph().VSDraw2, form.graph().VSDraw3}) {
         graph->setEnabled(true);
         graph->drawLine(0, 0, 10, 10);
     }
@@ -55,9 +56,10 @@ TEST(GraphPanelReset, PanelClearEmptiesAndLocksThePanel) {
     EXPECT_TRUE(form.graph().SSPanel13->caption().isEmpty());
     EXPECT_TRUE(form.graph().SSPanel14->caption().isEmpty());
     EXPECT_TRUE(form.Label50[45].caption().isEmpty());
-    EXPECT_FALSE(form.VSDraw1->enabled());
-    EXPECT_FALSE(form.VSDraw2->enabled());
-    for (const platform::VSDraw* graph : {form.VSDraw1, form.VSDraw2, form.VSDraw3}) {
+    EXPECT_FALSE(form.graph().VSDraw1->enabled());
+    EXPECT_FALSE(form.graph().VSDraw2->enabled());
+    for (const platform::VSDraw* graph :
+         {form.graph().VSDraw1, form.graph().VSDraw2, form.graph().VSDraw3}) {
         EXPECT_TRUE(graph->displayList().empty());
     }
     EXPECT_FALSE(form.SSCommand6[0].enabled());
@@ -79,14 +81,14 @@ TEST(GraphPanelReset, PanelClearEmptiesAndLocksThePanel) {
 
 TEST(GraphPanelReset, GraphMakeResetEndsTheCreationMode) {
     Form2& form = testsupport::loadMainWindow();
-    form.SSCommand11->setCaption(QStringLiteral("選 択"));
-    form.SSCommand11->setForeColor(platform::colour::kRed);
-    form.SSCommand11->setEnabled(false);
-    form.VSDraw1->setBackColor(0x808080);
-    form.VSDraw2->setBackColor(0x808080);
+    form.graph().SSCommand11->setCaption(QStringLiteral("選 択"));
+    form.graph().SSCommand11->setForeColor(platform::colour::kRed);
+    form.graph().SSCommand11->setEnabled(false);
+    form.graph().VSDraw1->setBackColor(0x808080);
+    form.graph().VSDraw2->setBackColor(0x808080);
     form.SSPanel6[3].setEnabled(false);
     for (int i = 0; i <= 3; ++i) {
-        form.Option1[i].setEnabled(false);
+        form.graph().Option1[i].setEnabled(false);
     }
     form.SSFrame2->setEnabled(false);
     form.SSFrame4->setEnabled(false);
@@ -99,16 +101,16 @@ TEST(GraphPanelReset, GraphMakeResetEndsTheCreationMode) {
 
     Module1::Graph_Make_Reset();
 
-    EXPECT_EQ(form.SSCommand11->caption(), QStringLiteral("開 始"));
-    EXPECT_EQ(form.SSCommand11->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_TRUE(form.SSCommand11->enabled());
-    EXPECT_EQ(form.VSDraw1->backColor(), platform::colour::kWhite);
-    EXPECT_EQ(form.VSDraw2->backColor(), platform::colour::kWhite);
+    EXPECT_EQ(form.graph().SSCommand11->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form.graph().SSCommand11->foreColor(), platform::syscolor::kButtonText);
+    EXPECT_TRUE(form.graph().SSCommand11->enabled());
+    EXPECT_EQ(form.graph().VSDraw1->backColor(), platform::colour::kWhite);
+    EXPECT_EQ(form.graph().VSDraw2->backColor(), platform::colour::kWhite);
     EXPECT_TRUE(form.SSPanel6[3].enabled());
-    EXPECT_TRUE(form.Option1[0].enabled());
-    EXPECT_TRUE(form.Option1[1].enabled());
-    EXPECT_FALSE(form.Option1[2].enabled()) << "the automatic source keeps its state";
-    EXPECT_TRUE(form.Option1[3].enabled());
+    EXPECT_TRUE(form.graph().Option1[0].enabled());
+    EXPECT_TRUE(form.graph().Option1[1].enabled());
+    EXPECT_FALSE(form.graph().Option1[2].enabled()) << "the automatic source keeps its state";
+    EXPECT_TRUE(form.graph().Option1[3].enabled());
     EXPECT_TRUE(form.SSFrame2->enabled());
     EXPECT_TRUE(form.SSFrame4->enabled());
     EXPECT_FALSE(form.SSCommand6[4].enabled());
@@ -123,7 +125,7 @@ TEST(GraphPanelReset, AbandoningALiveTestFromTheMenuEmptiesTheGraphPanel) {
     Form2& form = testsupport::loadMainWindow();
     ASSERT_TRUE(testsupport::showGraphPage(form));
     form.SSPanel6[3].setEnabled(true);
-    form.VSDraw1->setEnabled(true);
+    form.graph().VSDraw1->setEnabled(true);
     for (int i = 0; i <= 8; ++i) {
         form.graph().Label3[i].setCaption(QStringLiteral("00:01"));
     }
@@ -141,7 +143,7 @@ TEST(GraphPanelReset, AbandoningALiveTestFromTheMenuEmptiesTheGraphPanel) {
     ASSERT_TRUE(testsupport::click(form.SSPanel2[mainwindow::kMenuLiveMainMenu]));
 
     EXPECT_FALSE(form.SSPanel6[3].enabled());
-    EXPECT_FALSE(form.VSDraw1->enabled());
+    EXPECT_FALSE(form.graph().VSDraw1->enabled());
     EXPECT_EQ(form.graph().Label3[8].caption(), QStringLiteral("0"));
     EXPECT_TRUE(form.testData().Label38[9].caption().isEmpty());
 }

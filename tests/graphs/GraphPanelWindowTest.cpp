@@ -64,7 +64,8 @@ TEST(GraphPanelWindow, CrossingThePanelRestsTheStepButtonsAndHidesTheAlarmNote) 
     Form2& f = testsupport::loadMainWindow();
     f.show();
     f.SSTab1->setTab(1);
-    for (QWidget* graph : std::initializer_list<QWidget*>{f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (QWidget* graph :
+         std::initializer_list<QWidget*>{f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
         EXPECT_EQ(graph->parentWidget(), f.graph().SSPanel1);
         EXPECT_TRUE(f.graph().SSPanel1->geometry().contains(graph->geometry()));
     }
@@ -75,11 +76,11 @@ TEST(GraphPanelWindow, CrossingThePanelRestsTheStepButtonsAndHidesTheAlarmNote) 
     f.graph().Label8->setVisible(true);
 
     // Over a graph the panel itself hears nothing.
-    readoutBMove(f.VSDraw2, {5, 5});
+    readoutBMove(f.graph().VSDraw2, {5, 5});
     EXPECT_EQ(f.graph().Step_Width, 7);
 
     // The gap above the first graph belongs to the panel.
-    readoutBMove(f.graph().SSPanel1, {f.VSDraw1->x() + 5, f.VSDraw1->y() / 2});
+    readoutBMove(f.graph().SSPanel1, {f.graph().VSDraw1->x() + 5, f.graph().VSDraw1->y() / 2});
     EXPECT_FALSE(f.graph().Label8->visible());
     EXPECT_EQ(f.graph().Step_Width, 1);
     EXPECT_FALSE(f.graph().Timer32[0].enabled());
@@ -113,7 +114,7 @@ TEST(GraphPanelWindow, AStepReadsWithItsOwnWording) {
     readoutBShowRecording(f);
     f.graph().Step_Width = 1;
     f.Frame4->setVisible(true);
-    f.SSCommand11->setCaption(QStringLiteral("選 択"));
+    f.graph().SSCommand11->setCaption(QStringLiteral("選 択"));
     f.graph().Label19[13].setCaption("keep");
     f.graph().Label19[10].setCaption("keep");
     g_Mouse_Plot_Pos = 29;
@@ -129,7 +130,7 @@ TEST(GraphPanelWindow, AStepReadsWithItsOwnWording) {
     EXPECT_EQ(f.graph().SSPanel14->caption(), "下肢部");
 
     // With no recording or graph on show the phase caption is hidden.
-    f.SSCommand11->setCaption(QString());
+    f.graph().SSCommand11->setCaption(QString());
     ASSERT_TRUE(testsupport::click(f.graph().Command12[2]));
     EXPECT_FALSE(f.graph().Label19[1].visible());
     EXPECT_EQ(f.graph().Label19[0].caption(), "測定時刻 _ 10:01:02");
@@ -143,8 +144,8 @@ TEST(GraphPanelWindow, AxisSpinnersCoverNoNumberOrCaption) {
     f.show();
     f.SSTab1->setTab(1);
     QWidget* page = f.SSTab1->page(1);
-    const QWidget* covered[] = {&f.VSDraw7[0], &f.VSDraw7[1], f.Label1,
-                                f.Label2,      f.Label9,      f.Label10};
+    const QWidget* covered[] = {&f.VSDraw7[0],    &f.VSDraw7[1],    f.graph().Label1,
+                                f.graph().Label2, f.graph().Label9, f.graph().Label10};
     for (int i = 0; i <= 3; ++i) {
         const QRect spin(f.graph().CSSpin3[i].mapTo(page, QPoint(0, 0)),
                          f.graph().CSSpin3[i].size());
@@ -154,7 +155,7 @@ TEST(GraphPanelWindow, AxisSpinnersCoverNoNumberOrCaption) {
         }
         const QWidget* top = page->childAt(spin.center());
         EXPECT_TRUE(top == &f.graph().CSSpin3[i] || f.graph().CSSpin3[i].isAncestorOf(top)) << i;
-        const QWidget* graph = i <= 1 ? f.VSDraw1 : f.VSDraw2;
+        const QWidget* graph = i <= 1 ? f.graph().VSDraw1 : f.graph().VSDraw2;
         EXPECT_TRUE(QRect(graph->mapTo(page, QPoint(0, 0)), graph->size()).contains(spin)) << i;
     }
 }
@@ -166,12 +167,12 @@ TEST(GraphPanelWindow, TheMonitoringPanelLeavesTheReadoutAndItsButtonsInReach) {
     Form2& f = testsupport::loadMainWindow();
     readoutBShowRecording(f);
     f.graph().Step_Width = 1;
-    f.SSCommand11->setCaption(QStringLiteral("作 成"));
+    f.graph().SSCommand11->setCaption(QStringLiteral("作 成"));
     f.Frame15->setVisible(true);
     f.Frame15->raise();
     EXPECT_FALSE(f.Frame23[0].isVisible());
 
-    ASSERT_TRUE(testsupport::hoverAt(*f.VSDraw1, {f.VSDraw1->width() / 2, 10}));
+    ASSERT_TRUE(testsupport::hoverAt(*f.graph().VSDraw1, {f.graph().VSDraw1->width() / 2, 10}));
     for (const int i : {0, 1, 2, 3}) {
         ASSERT_TRUE(f.graph().Label19[i].isVisible()) << i;
         const QPoint centre =

@@ -32,10 +32,10 @@ protected:
         g_Pre_Rest_Shortfall_Keep = 0;
         g_Loaded_Pre_Rest_Shortfall = 0;
         g_Mouse_Plot_Pos = 50;
-        form->Label2->setCaption("100");
-        form->Label1->setCaption("80");
-        form->Label9->setCaption("150");
-        form->Label10->setCaption("50");
+        form->graph().Label2->setCaption("100");
+        form->graph().Label1->setCaption("80");
+        form->graph().Label9->setCaption("150");
+        form->graph().Label10->setCaption("50");
     }
 
     void spin(int index, bool up) {
@@ -48,26 +48,26 @@ protected:
 
 TEST_F(GraphReadingControls, SpinnersMoveTheAxisLabelsWithinTheirBounds) {
     platform::BeepRecorder beeps;
-    form->Label1->setCaption("90");
+    form->graph().Label1->setCaption("90");
     spin(1, true);
-    EXPECT_EQ(form->Label1->caption(), "92");
+    EXPECT_EQ(form->graph().Label1->caption(), "92");
     EXPECT_EQ(g_Axis_Spo2_Bottom, 92);
     EXPECT_EQ(beeps.count(), 1);
     spin(1, true);
-    EXPECT_EQ(form->Label1->caption(), "92");
+    EXPECT_EQ(form->graph().Label1->caption(), "92");
     EXPECT_EQ(beeps.count(), 2);
 
-    form->Label9->setCaption("120");
-    form->Label10->setCaption("100");
+    form->graph().Label9->setCaption("120");
+    form->graph().Label10->setCaption("100");
     g_Axis_Pulse_Top = 120;
     spin(2, false);
-    EXPECT_EQ(form->Label9->caption(), "120");
+    EXPECT_EQ(form->graph().Label9->caption(), "120");
     EXPECT_EQ(g_Axis_Pulse_Top, 120);
     EXPECT_EQ(beeps.count(), 3);
 
-    form->Label1->setCaption("80");
+    form->graph().Label1->setCaption("80");
     spin(0, false);
-    EXPECT_EQ(form->Label2->caption(), "98");
+    EXPECT_EQ(form->graph().Label2->caption(), "98");
     EXPECT_EQ(g_Axis_Spo2_Top, 98);
     EXPECT_EQ(beeps.count(), 3);
 }
@@ -79,10 +79,10 @@ TEST_F(GraphReadingControls, SpinnersWaitForAWindow) {
         spin(i, true);
         spin(i, false);
     }
-    EXPECT_EQ(form->Label2->caption(), "100");
-    EXPECT_EQ(form->Label1->caption(), "80");
-    EXPECT_EQ(form->Label9->caption(), "150");
-    EXPECT_EQ(form->Label10->caption(), "50");
+    EXPECT_EQ(form->graph().Label2->caption(), "100");
+    EXPECT_EQ(form->graph().Label1->caption(), "80");
+    EXPECT_EQ(form->graph().Label9->caption(), "150");
+    EXPECT_EQ(form->graph().Label10->caption(), "50");
     EXPECT_EQ(beeps.count(), 0);
 }
 

@@ -44,7 +44,7 @@ void showMarkableWindow(Form2& f, int mode) {
         button->setCaption(QStringLiteral("作 成"));
         button->setForeColor(platform::syscolor::kButtonText);
     }
-    f.SSCommand11->setEnabled(true);
+    f.graph().SSCommand11->setEnabled(true);
     shell::screen::applyScreenMode(f, *f.vsElasticLight1, QStringLiteral("Form2"), mode);
     f.show();
     f.activateWindow();
@@ -96,6 +96,6 @@ TEST(MarkerFramesWindow, EachCreateButtonOpensItsMarkingInsideItsCaptionedFrame)
         EXPECT_FALSE(f.graph().SSCommand5[2].isVisible());
 
         // The graph-making button stays clear of both frames.
-        EXPECT_TRUE(testsupport::hover(*f.SSCommand11));
+        EXPECT_TRUE(testsupport::hover(*f.graph().SSCommand11));
     }
 }

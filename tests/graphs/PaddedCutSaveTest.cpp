@@ -12,6 +12,7 @@
 #include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "settings/ParamSave.h"
 #include "store/SampleFile.h"
@@ -69,15 +70,15 @@ TEST_F(PaddedCutSave, ThePaddingStartsBehindTheLastRecordedSampleAndTheSaveKeeps
     const auto before = testsupport::folderFiles(g_Data_Folder);
 
     // The walk start picked on the graph, five minutes in; the short recovery is taken.
-    ASSERT_TRUE(testsupport::click(f.Option1[0]));
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
-    ASSERT_EQ(f.SSCommand11->caption(), QStringLiteral("選 択"));
+    ASSERT_TRUE(testsupport::click(f.graph().Option1[0]));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
+    ASSERT_EQ(f.graph().SSCommand11->caption(), QStringLiteral("選 択"));
     const int shown = g_Window_Samples;
     testsupport::QuestionAnswerer yes(1);
     ASSERT_TRUE(testsupport::clickAt(
-        *f.VSDraw1,
-        QPoint(int(std::lround(300.0 * f.VSDraw1->width() / shown)), f.VSDraw1->height() / 2)));
-    ASSERT_EQ(f.SSCommand11->caption(), QStringLiteral("作 成"));
+        *f.graph().VSDraw1, QPoint(int(std::lround(300.0 * f.graph().VSDraw1->width() / shown)),
+                                   f.graph().VSDraw1->height() / 2)));
+    ASSERT_EQ(f.graph().SSCommand11->caption(), QStringLiteral("作 成"));
     const int walkStart = int(std::lround(g_Walk_Start_Sample));
     ASSERT_NEAR(walkStart, 300, 2);
     // Rest from walkStart - 180, walk to walkStart + 360 (before 699), recovery past the end.
@@ -91,7 +92,7 @@ TEST_F(PaddedCutSave, ThePaddingStartsBehindTheLastRecordedSampleAndTheSaveKeeps
     EXPECT_EQ(g_Sample_Spo2[kPadLast + 720], 254);
 
     // "保存" overwrites the opened test: its record takes the graph, its samples stay as recorded.
-    ASSERT_TRUE(testsupport::click(*f.Command6));
+    ASSERT_TRUE(testsupport::click(*f.graph().Command6));
     const auto after = testsupport::folderFiles(g_Data_Folder);
     EXPECT_EQ(testsupport::changedFiles(before, after).join(u' ').toStdString(),
               "Pad-20200501100000.KPF");

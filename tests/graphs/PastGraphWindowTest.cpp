@@ -83,8 +83,8 @@ void pastCompare(Form2& f) {
     f.graph().Standard_Line();
     f.graph().Compare_Break_Show();
     Module1::Trend_Marker_Draw();
-    f.VSDraw1->setAction(platform::Drawing::EndDrawing);
-    f.VSDraw2->setAction(platform::Drawing::EndDrawing);
+    f.graph().VSDraw1->setAction(platform::Drawing::EndDrawing);
+    f.graph().VSDraw2->setAction(platform::Drawing::EndDrawing);
 }
 
 std::vector<const platform::DrawShape*> pastLines(const platform::VSDraw& g, std::uint32_t c) {
@@ -122,10 +122,10 @@ class PastGraphWindow : public testing::Test {
 protected:
     void SetUp() override {
         pastShownTest();
-        f.Label2->setCaption(QStringLiteral("100"));
-        f.Label1->setCaption(QStringLiteral("80"));
-        f.Label9->setCaption(QStringLiteral("150"));
-        f.Label10->setCaption(QStringLiteral("50"));
+        f.graph().Label2->setCaption(QStringLiteral("100"));
+        f.graph().Label1->setCaption(QStringLiteral("80"));
+        f.graph().Label9->setCaption(QStringLiteral("150"));
+        f.graph().Label10->setCaption(QStringLiteral("50"));
         f.Label50[45].setCaption(QStringLiteral("歩行開始 10:03:00"));
         f.resize(1200, 900);
         Module1::Walk_Test_Analysis();
@@ -157,16 +157,16 @@ TEST_F(PastGraphWindow, TwoPastPairsAreDrawnOverTheShownTestAndCopied) {
 
     // Each past dip at walk sample 10 (x = 190), SpO2 y = (100 - dip) x 10, pulse 150 - 120.
     std::multiset<std::pair<double, double>> dips;
-    for (const platform::DrawShape* s : pastLines(*f.VSDraw1, kPastTrace)) {
+    for (const platform::DrawShape* s : pastLines(*f.graph().VSDraw1, kPastTrace)) {
         if (s->x2 == 190) {
             dips.insert({s->x2, s->y2});
         }
     }
     EXPECT_EQ(dips, (std::multiset<std::pair<double, double>>{{190, 110}, {190, 140}}));
-    EXPECT_GE(pastLines(*f.VSDraw2, kPastTrace).size(), 2u * 700);
+    EXPECT_GE(pastLines(*f.graph().VSDraw2, kPastTrace).size(), 2u * 700);
     // Back at rest after 1 and 2 recovery samples: recovery lines at 542 and 543 on each graph,
     // with the hatch lines at 600 and 604.
-    for (const platform::VSDraw* g : {f.VSDraw1, f.VSDraw2}) {
+    for (const platform::VSDraw* g : {f.graph().VSDraw1, f.graph().VSDraw2}) {
         const std::set<double> grey = pastFullHeight(*g, kPastMarkerGrey);
         for (const double x : {542, 543, 600, 604}) {
             EXPECT_TRUE(grey.contains(x)) << x;
@@ -178,13 +178,13 @@ TEST_F(PastGraphWindow, TwoPastPairsAreDrawnOverTheShownTestAndCopied) {
     // The past series keep what was recorded.
     EXPECT_EQ(g_Cmp_Spo2[190], 86);
 
-    EXPECT_EQ(g_Window_Samples, static_cast<int>(f.VSDraw1->scaleWidth()));
-    EXPECT_EQ(f.Picture1[0].scaleWidth(), f.VSDraw1->scaleWidth());
-    EXPECT_EQ(f.Picture1[1].scaleWidth(), f.VSDraw1->scaleWidth());
-    EXPECT_EQ(f.Picture1[2].scaleWidth(), f.VSDraw2->scaleWidth());
-    EXPECT_TRUE(pastCopied(f.Picture1[1], *f.VSDraw1));
-    EXPECT_TRUE(pastCopied(f.Picture1[2], *f.VSDraw2));
-    EXPECT_TRUE(pastCopied(f.Picture1[0], *f.VSDraw3));
+    EXPECT_EQ(g_Window_Samples, static_cast<int>(f.graph().VSDraw1->scaleWidth()));
+    EXPECT_EQ(f.Picture1[0].scaleWidth(), f.graph().VSDraw1->scaleWidth());
+    EXPECT_EQ(f.Picture1[1].scaleWidth(), f.graph().VSDraw1->scaleWidth());
+    EXPECT_EQ(f.Picture1[2].scaleWidth(), f.graph().VSDraw2->scaleWidth());
+    EXPECT_TRUE(pastCopied(f.Picture1[1], *f.graph().VSDraw1));
+    EXPECT_TRUE(pastCopied(f.Picture1[2], *f.graph().VSDraw2));
+    EXPECT_TRUE(pastCopied(f.Picture1[0], *f.graph().VSDraw3));
     EXPECT_TRUE(pastCopied(f.Picture2[0], f.VSDraw7[0]));
     EXPECT_TRUE(pastCopied(f.Picture2[2], f.VSDraw7[1]));
     for (int k = 0; k <= 8; ++k) {
@@ -201,7 +201,7 @@ TEST_F(PastGraphWindow, AFourSecondPastTestOverAOneSecondTestShowsNoGaps) {
     const std::vector<int> recorded = g_Cmp_Spo2;
     pastCompare(f);
 
-    const std::vector<const platform::DrawShape*> trace = pastLines(*f.VSDraw1, kPastTrace);
+    const std::vector<const platform::DrawShape*> trace = pastLines(*f.graph().VSDraw1, kPastTrace);
     ASSERT_GE(trace.size(), 170u);
     for (const platform::DrawShape* s : trace) {
         EXPECT_EQ(s->x2 - s->x1, 4) << s->x1;
@@ -236,8 +236,8 @@ TEST_F(PastGraphWindow, TraceColoursAndPrintWidths) {
         g_Print_Line_Width = c.lineWidth;
         f.graph().WT_Make_Graph2();
         g_Print_Drawing = 0;
-        const auto spo2 = pastLines(*f.VSDraw1, c.spo2);
-        const auto pulse = pastLines(*f.VSDraw2, c.pulse);
+        const auto spo2 = pastLines(*f.graph().VSDraw1, c.spo2);
+        const auto pulse = pastLines(*f.graph().VSDraw2, c.pulse);
         ASSERT_GE(spo2.size(), 700u) << c.black << c.printing << c.lineWidth;
         ASSERT_GE(pulse.size(), 700u);
         EXPECT_EQ(spo2.back()->penWidth, c.width) << c.lineWidth;

@@ -80,7 +80,7 @@ protected:
         g_Std_Scale_Pulse_Low = 50;
         g_Auto_Scale = 0;
         g_Test_File.clear();
-        form->SSCommand11->setCaption("作 成");
+        form->graph().SSCommand11->setCaption("作 成");
         for (platform::SSCommand* button : {form->graph().SSCommand4, form->graph().SSCommand7}) {
             button->setEnabled(true);
             button->setCaption("作 成");
@@ -131,10 +131,10 @@ TEST_F(RestEditor, TwoPointsMakeARangeAndTheStepsTakeItBack) {
     press(*form->graph().SSCommand4);
     EXPECT_EQ(form->graph().SSCommand4->caption(), "設 定");
     EXPECT_EQ(form->graph().SSCommand4->foreColor(), kEditRed);
-    EXPECT_EQ(form->VSDraw1->backColor(), kEditTint);
-    EXPECT_EQ(form->VSDraw2->backColor(), kEditTint);
+    EXPECT_EQ(form->graph().VSDraw1->backColor(), kEditTint);
+    EXPECT_EQ(form->graph().VSDraw2->backColor(), kEditTint);
     EXPECT_TRUE(form->graph().SSCommand9->visible());
-    EXPECT_FALSE(form->Command6->enabled());
+    EXPECT_FALSE(form->graph().Command6->enabled());
     EXPECT_FALSE(form->graph().SSCommand7->enabled());
     EXPECT_FALSE(form->graph().SSCommand5[0].enabled());
     EXPECT_FALSE(form->graph().SSCommand5[1].enabled());
@@ -157,7 +157,7 @@ TEST_F(RestEditor, TwoPointsMakeARangeAndTheStepsTakeItBack) {
     EXPECT_TRUE(form->graph().SSCommand9->enabled());
     EXPECT_TRUE(form->graph().SSCommand5[0].enabled());
     EXPECT_FALSE(form->graph().SSCommand5[1].enabled());
-    EXPECT_EQ(form->VSDraw1->backColor(), kEditTint);
+    EXPECT_EQ(form->graph().VSDraw1->backColor(), kEditTint);
 
     // The second range right behind the first, its points given right to left: samples 171 to
     // 191, 40 s.
@@ -188,10 +188,10 @@ TEST_F(RestEditor, TwoPointsMakeARangeAndTheStepsTakeItBack) {
     press(*form->graph().SSCommand4);
     EXPECT_EQ(form->graph().SSCommand4->caption(), "作 成");
     EXPECT_EQ(form->graph().SSCommand4->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_EQ(form->VSDraw1->backColor(), kEditWhite);
+    EXPECT_EQ(form->graph().VSDraw1->backColor(), kEditWhite);
     EXPECT_FALSE(form->graph().SSCommand9->visible());
     EXPECT_FALSE(form->graph().SSCommand5[0].visible());
-    EXPECT_TRUE(form->Command6->enabled());
+    EXPECT_TRUE(form->graph().Command6->enabled());
     EXPECT_TRUE(form->graph().SSCommand7->enabled());
     EXPECT_EQ(g_Rest_Marker_Count, 2);
 }
@@ -249,7 +249,7 @@ TEST_F(RestEditor, ResetDropsEveryRangeOfTheWindow) {
     EXPECT_FALSE(form->graph().SSCommand9->visible());
     EXPECT_EQ(form->graph().SSCommand4->caption(), "設 定");
     EXPECT_EQ(form->graph().SSCommand4->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_EQ(form->VSDraw1->backColor(), kEditWhite);
+    EXPECT_EQ(form->graph().VSDraw1->backColor(), kEditWhite);
 
     // The next press starts editing as from idle.
     press(*form->graph().SSCommand4);
@@ -302,10 +302,10 @@ TEST_F(RestEditor, WalkStopMarkerSetKeptAndReset) {
     press(*form->graph().SSCommand7);
     EXPECT_EQ(form->graph().SSCommand7->caption(), "設 定");
     EXPECT_EQ(form->graph().SSCommand7->foreColor(), kEditRed);
-    EXPECT_EQ(form->VSDraw2->backColor(), kEditTint);
+    EXPECT_EQ(form->graph().VSDraw2->backColor(), kEditTint);
     EXPECT_TRUE(form->graph().SSCommand5[2].visible());
-    EXPECT_FALSE(form->Command6->enabled());
-    EXPECT_FALSE(form->SSCommand11->enabled());
+    EXPECT_FALSE(form->graph().Command6->enabled());
+    EXPECT_FALSE(form->graph().SSCommand11->enabled());
     EXPECT_FALSE(form->graph().SSCommand4->enabled());
 
     // The click placed a stop; leaving the mode keeps it without cutting again.
@@ -313,9 +313,9 @@ TEST_F(RestEditor, WalkStopMarkerSetKeptAndReset) {
     press(*form->graph().SSCommand7);
     EXPECT_EQ(form->graph().SSCommand7->caption(), "作 成");
     EXPECT_EQ(form->graph().SSCommand7->foreColor(), platform::syscolor::kButtonText);
-    EXPECT_EQ(form->VSDraw1->backColor(), kEditWhite);
+    EXPECT_EQ(form->graph().VSDraw1->backColor(), kEditWhite);
     EXPECT_FALSE(form->graph().SSCommand5[2].visible());
-    EXPECT_TRUE(form->Command6->enabled());
+    EXPECT_TRUE(form->graph().Command6->enabled());
     EXPECT_EQ(g_Walk_Stop_Sample, 245);
     EXPECT_EQ(g_Window_First, 20);
 
@@ -348,10 +348,10 @@ TEST_F(RestEditor, MarkerButtonsShowTheHover) {
     // The pointer comes from the creation button and goes back to it.
     const auto hoverAndLeave = [this](platform::SSCommand& button) {
         SCOPED_TRACE(button.caption().toStdString());
-        ASSERT_TRUE(testsupport::hover(*form->SSCommand11));
+        ASSERT_TRUE(testsupport::hover(*form->graph().SSCommand11));
         ASSERT_TRUE(testsupport::hover(button));
         EXPECT_EQ(button.backColor(), 0xE0E0E0u);
-        ASSERT_TRUE(testsupport::hover(*form->SSCommand11));
+        ASSERT_TRUE(testsupport::hover(*form->graph().SSCommand11));
         EXPECT_EQ(button.backColor(), platform::syscolor::kButtonFace);
     };
     // The rest marking shows its reset and step buttons, the walk stop its reset.

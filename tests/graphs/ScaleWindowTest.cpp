@@ -60,15 +60,15 @@ protected:
         g_Show_Spo2_Upper_Line = g_Show_Spo2_Lower_Line = g_Show_Spo2_Base_Line = 0;
         g_Show_Pulse_Upper_Line = g_Show_Pulse_Lower_Line = 0;
         form = &testsupport::loadMainWindow();
-        form->Label2->setCaption("100");
-        form->Label1->setCaption("80");
-        form->Label9->setCaption("150");
-        form->Label10->setCaption("50");
+        form->graph().Label2->setCaption("100");
+        form->graph().Label1->setCaption("80");
+        form->graph().Label9->setCaption("150");
+        form->graph().Label10->setCaption("50");
     }
 
     QStringList axisCaptions() const {
-        return {form->Label2->caption(), form->Label1->caption(), form->Label9->caption(),
-                form->Label10->caption()};
+        return {form->graph().Label2->caption(), form->graph().Label1->caption(),
+                form->graph().Label9->caption(), form->graph().Label10->caption()};
     }
     void pressScale() { QTest::mouseClick(&form->SSCommand6[0], Qt::LeftButton); }
     void pressList() { QTest::mouseClick(&form->SSPanel6[3], Qt::LeftButton); }
@@ -119,10 +119,10 @@ TEST_F(ScaleWindow, ButtonSwitchesBetweenStandardAndAutomaticScale) {
 
     // A caption that names neither scale counts as the automatic one.
     form->SSCommand6[0].setCaption("?");
-    form->Label2->setCaption("90");
+    form->graph().Label2->setCaption("90");
     pressScale();
     EXPECT_EQ(form->SSCommand6[0].caption(), "標準 スケール");
-    EXPECT_EQ(form->Label2->caption(), "100");
+    EXPECT_EQ(form->graph().Label2->caption(), "100");
 }
 
 TEST_F(ScaleWindow, AutomaticScaleWithoutValidSamplesKeepsTheStandardLimits) {
@@ -148,13 +148,13 @@ TEST_F(ScaleWindow, MadeWalkGraphKeepsTheShownWindow) {
     g_Spo2_Min = 88;
     g_Pulse_Max = 118;
     g_Pulse_Min = 72;
-    form->SSCommand11->setCaption("作 成");
-    form->VSDraw1->setBackColor(0xC0E0FF);
+    form->graph().SSCommand11->setCaption("作 成");
+    form->graph().VSDraw1->setBackColor(0xC0E0FF);
     // The phase minutes may be another test's; the overlays belong to the window on show.
     g_Window_Samples = 500;
     pressScale();
     EXPECT_EQ(g_Window_Samples, 500);
-    EXPECT_EQ(form->VSDraw1->backColor(), 0xFFFFFFu);
+    EXPECT_EQ(form->graph().VSDraw1->backColor(), 0xFFFFFFu);
 }
 
 TEST_F(ScaleWindow, DuringALiveMeasurementTheLiveGraphTakesTheNewScale) {
@@ -185,17 +185,17 @@ TEST_F(ScaleWindow, DuringALiveMeasurementTheLiveGraphTakesTheNewScale) {
     form->SSCommand6[0].setCaption("標準 スケール");
     pressScale();
     EXPECT_EQ(g_Window_Samples, 720);
-    EXPECT_EQ(form->VSDraw1->scaleWidth(), 720);
-    EXPECT_EQ(form->VSDraw1->scaleHeight(), 120);
-    EXPECT_EQ(form->VSDraw2->scaleHeight(), 60);
+    EXPECT_EQ(form->graph().VSDraw1->scaleWidth(), 720);
+    EXPECT_EQ(form->graph().VSDraw1->scaleHeight(), 120);
+    EXPECT_EQ(form->graph().VSDraw2->scaleHeight(), 60);
     g_Run_Mode = 0;
     g_Live_Sample_No = 0;
     g_Test_Samples = 0;
 }
 
 TEST_F(ScaleWindow, StandardLinesDrawGridCaptionsAndLevels) {
-    form->VSDraw1->setScaleWidth(720);
-    form->VSDraw2->setScaleWidth(720);
+    form->graph().VSDraw1->setScaleWidth(720);
+    form->graph().VSDraw2->setScaleWidth(720);
     g_Max_Sample_Count = 720;
     g_Show_Spo2_Lower_Line = 1;
     g_Spo2_Lower_Line = 90;
@@ -205,15 +205,15 @@ TEST_F(ScaleWindow, StandardLinesDrawGridCaptionsAndLevels) {
     g_Pulse_Upper_Line = 130;
     form->graph().Standard_Line();
 
-    EXPECT_EQ(form->VSDraw1->scaleHeight(), 200);
-    const std::vector<ScaleShape> grid = scaleLines(*form->VSDraw1, kScaleGrey, 2);
+    EXPECT_EQ(form->graph().VSDraw1->scaleHeight(), 200);
+    const std::vector<ScaleShape> grid = scaleLines(*form->graph().VSDraw1, kScaleGrey, 2);
     ASSERT_EQ(grid.size(), 10u);
     for (std::size_t i = 0; i < grid.size(); ++i) {
         EXPECT_EQ(grid[i].y1, 20.0 * (i + 1));
         EXPECT_EQ(grid[i].x1, 0);
         EXPECT_EQ(grid[i].x2, 720);
     }
-    const std::vector<ScaleShape> ticks = scaleLines(*form->VSDraw1, 0, 0);
+    const std::vector<ScaleShape> ticks = scaleLines(*form->graph().VSDraw1, 0, 0);
     ASSERT_EQ(ticks.size(), 10u);
     EXPECT_DOUBLE_EQ(ticks[0].x2, 14.4);
     const std::vector<std::pair<double, QString>> spo2Captions = scaleTexts(form->VSDraw7[0]);
@@ -221,21 +221,21 @@ TEST_F(ScaleWindow, StandardLinesDrawGridCaptionsAndLevels) {
     EXPECT_EQ(spo2Captions[0], std::make_pair(1.0, QString("100")));
     EXPECT_EQ(spo2Captions[1], std::make_pair(90.0, QString(" 98")));
     EXPECT_EQ(spo2Captions[10], std::make_pair(900.0, QString(" 80")));
-    const std::vector<ScaleShape> lower = scaleLines(*form->VSDraw1, kScaleLevelGreen, 0);
+    const std::vector<ScaleShape> lower = scaleLines(*form->graph().VSDraw1, kScaleLevelGreen, 0);
     ASSERT_EQ(lower.size(), 1u);
     EXPECT_EQ(lower[0].y1, 100);
     EXPECT_EQ(lower[0].x2, 720);
-    const std::vector<ScaleShape> base = scaleLines(*form->VSDraw1, kScaleLevelGreen, 1);
+    const std::vector<ScaleShape> base = scaleLines(*form->graph().VSDraw1, kScaleLevelGreen, 1);
     ASSERT_EQ(base.size(), 1u);
     EXPECT_EQ(base[0].y1, 50);
 
-    EXPECT_EQ(form->VSDraw2->scaleHeight(), 100);
-    EXPECT_EQ(scaleLines(*form->VSDraw2, kScaleGrey, 2).size(), 5u);
+    EXPECT_EQ(form->graph().VSDraw2->scaleHeight(), 100);
+    EXPECT_EQ(scaleLines(*form->graph().VSDraw2, kScaleGrey, 2).size(), 5u);
     const std::vector<std::pair<double, QString>> pulseCaptions = scaleTexts(form->VSDraw7[1]);
     ASSERT_EQ(pulseCaptions.size(), 6u);
     EXPECT_EQ(pulseCaptions[1], std::make_pair(182.0, QString("130")));
     EXPECT_EQ(pulseCaptions[5], std::make_pair(910.0, QString(" 50")));
-    const std::vector<ScaleShape> upper = scaleLines(*form->VSDraw2, kScaleLevelGreen, 0);
+    const std::vector<ScaleShape> upper = scaleLines(*form->graph().VSDraw2, kScaleLevelGreen, 0);
     ASSERT_EQ(upper.size(), 1u);
     EXPECT_EQ(upper[0].y1, 20);
 }
@@ -293,8 +293,8 @@ TEST_F(ScaleWindow, StoredRecordingAcrossMidnightShownWholeThenScaledAndListed) 
     scaleWriteMidnightPair("midnight-20240501235000");
     scaleOpenStoredPair("midnight-20240501235000");
     // The test shown before was in the automatic scale.
-    form->Label1->setCaption("88");
-    form->Label9->setCaption("120");
+    form->graph().Label1->setCaption("88");
+    form->graph().Label9->setCaption("120");
     form->SSCommand6[0].setCaption("標準 スケール");
     g_Window_First = 35;
     Module1::Data_File_Show();
@@ -317,7 +317,7 @@ TEST_F(ScaleWindow, StoredRecordingAcrossMidnightShownWholeThenScaledAndListed) 
     }
     EXPECT_EQ(timeAxis, QStringList({"00:00 ", "02:30", "05:00", "07:30", "10:00", "12:30", "15:00",
                                      "17:30", "20:00 秒"}));
-    EXPECT_TRUE(form->VSDraw1->isEnabled());
+    EXPECT_TRUE(form->graph().VSDraw1->isEnabled());
     EXPECT_FALSE(form->Label42[1].visible());
 
     // The extremes of the shown window (samples 0 to 299), as its analysis finds them.
@@ -332,7 +332,7 @@ TEST_F(ScaleWindow, StoredRecordingAcrossMidnightShownWholeThenScaledAndListed) 
     ASSERT_TRUE(form->graph().List2->visible());
     // Over both graphs and the strip under them, short of the result pages' tabs.
     const int listBottom = form->graph().List2->topTwips() + form->graph().List2->heightTwips();
-    EXPECT_GE(listBottom, form->VSDraw3->topTwips() + form->VSDraw3->heightTwips());
+    EXPECT_GE(listBottom, form->graph().VSDraw3->topTwips() + form->graph().VSDraw3->heightTwips());
     EXPECT_LE(listBottom, form->SSTab3->topTwips());
     EXPECT_FALSE(form->live().SSCommand2->enabled());
     ASSERT_EQ(form->graph().List2->listCount(), 2 + 300);
@@ -349,14 +349,14 @@ TEST_F(ScaleWindow, StoredRecordingAcrossMidnightShownWholeThenScaledAndListed) 
 TEST_F(ScaleWindow, DataFileWithoutValidSamplesIsRefusedEachTime) {
     platform::MsgBoxResponder answers(platform::vbOK);
     g_Data_File_Invalid = 1;
-    form->Label1->setCaption("88");
+    form->graph().Label1->setCaption("88");
     Module1::Data_File_Show();
     Module1::Data_File_Show();
     ASSERT_EQ(answers.requests().size(), 2u);
     EXPECT_EQ(answers.requests()[0].prompt, "　　無効データファイル  ");
     EXPECT_EQ(answers.requests()[0].title, " 選択データファイル");
     EXPECT_EQ(answers.requests()[0].buttons, platform::vbCritical);
-    EXPECT_EQ(form->Label1->caption(), "88");
+    EXPECT_EQ(form->graph().Label1->caption(), "88");
     EXPECT_EQ(g_Window_Samples, 720);
 }
 

@@ -58,12 +58,12 @@ void resetShowPreviousTest(Form2& f) {
         f.testData().Label38[i].setCaption(QStringLiteral("休憩 %1").arg(i));
     }
     f.testData().Combo13[0].setText(QStringLiteral("01分50秒"));
-    f.VSDraw1->drawLine(0, 0, 10, 10);
-    f.VSDraw2->drawLine(0, 0, 10, 10);
-    f.VSDraw3->drawLine(0, 0, 10, 10);
+    f.graph().VSDraw1->drawLine(0, 0, 10, 10);
+    f.graph().VSDraw2->drawLine(0, 0, 10, 10);
+    f.graph().VSDraw3->drawLine(0, 0, 10, 10);
     f.Label65[0].setEnabled(true);
     f.compare().Command9[0].setEnabled(true);
-    f.Command6->setEnabled(true);
+    f.graph().Command6->setEnabled(true);
     f.testData().Command4[1].setEnabled(true);
     f.testData().Check_Set();
     g_Saved_Test_Fields.Text2[1] = kResetName;
@@ -78,7 +78,8 @@ void resetShowPreviousTest(Form2& f) {
 }
 
 void resetExpectTestGone(Form2& f) {
-    for (const platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (const platform::VSDraw* graph :
+         {f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
         EXPECT_TRUE(graph->displayList().empty());
     }
     EXPECT_EQ(f.testData().Label24[0].caption(), QStringLiteral("**********"));
@@ -123,7 +124,7 @@ TEST(AnalysisScreenReset, AnotherTestLeavesNoPatientTimeOrResultOfThePrevious) {
     EXPECT_TRUE(f.Label17[24].caption().isEmpty());
     EXPECT_TRUE(f.testData().SSOption2[0].value());
     EXPECT_TRUE(f.testData().Option7[0].value());
-    EXPECT_FALSE(f.Command6->enabled()) << "nothing is saved until a test is shown again";
+    EXPECT_FALSE(f.graph().Command6->enabled()) << "nothing is saved until a test is shown again";
     EXPECT_FALSE(f.testData().Command4[1].enabled());
     EXPECT_TRUE(g_Saved_Test_Fields.Text2[1].isEmpty());
     EXPECT_EQ(g_Saved_Test_Fields.Combo3, QStringLiteral("yyyy/mm/dd"));
@@ -164,7 +165,7 @@ TEST(AnalysisScreenReset, APreRegisteredOrRtCapturePatientFileKeepsItsPatient) {
         EXPECT_EQ(g_Saved_Test_Fields.Combo2, QStringLiteral("10:00:00"));
         EXPECT_EQ(g_Borg_Chest_Values[10], 3.0);
         EXPECT_EQ(g_Walk_Stop_Sample, 400);
-        EXPECT_TRUE(f.Command6->enabled());
+        EXPECT_TRUE(f.graph().Command6->enabled());
     }
 }
 
@@ -210,15 +211,15 @@ TEST(PatientHeaderReset, TheMainWindowHeaderAndGraphsEmpty) {
     Form2& f = testsupport::loadMainWindow();
     resetFillHeader(f.Label11, f.Label17, *f.history().Combo6);
     f.Label42[1].setVisible(true);
-    f.VSDraw1->drawLine(0, 0, 10, 10);
-    f.VSDraw2->drawLine(0, 0, 10, 10);
+    f.graph().VSDraw1->drawLine(0, 0, 10, 10);
+    f.graph().VSDraw2->drawLine(0, 0, 10, 10);
 
     Module1::Patient_Header_Reset();
 
     resetExpectBareHeader(f.Label11, f.Label17, *f.history().Combo6);
     EXPECT_FALSE(f.Label42[1].visible());
-    EXPECT_TRUE(f.VSDraw1->displayList().empty());
-    EXPECT_TRUE(f.VSDraw2->displayList().empty());
+    EXPECT_TRUE(f.graph().VSDraw1->displayList().empty());
+    EXPECT_TRUE(f.graph().VSDraw2->displayList().empty());
 }
 
 // The long-recording window asking while the main window is on screen gets its own header reset,
@@ -229,7 +230,7 @@ TEST(PatientHeaderReset, TheLongRecordingWindowIsResetWhenItAsksWhileTheMainWind
     resetFillHeader(main.Label11, main.Label17, *main.history().Combo6);
     resetFillHeader(longRec.dataPage().Label11, longRec.dataPage().Label17,
                     *longRec.listPage().Combo6);
-    main.VSDraw1->drawLine(0, 0, 10, 10);
+    main.graph().VSDraw1->drawLine(0, 0, 10, 10);
     main.show();
     ASSERT_TRUE(main.isVisible());
 
@@ -239,7 +240,7 @@ TEST(PatientHeaderReset, TheLongRecordingWindowIsResetWhenItAsksWhileTheMainWind
                           *longRec.listPage().Combo6);
     EXPECT_EQ(main.Label11[1].caption(), QStringLiteral("名前 ：  ") + kResetName);
     EXPECT_EQ(main.Label11[2].caption(), QStringLiteral("ID    ：  ") + kResetId);
-    EXPECT_FALSE(main.VSDraw1->displayList().empty());
+    EXPECT_FALSE(main.graph().VSDraw1->displayList().empty());
     main.hide();
 }
 

@@ -48,7 +48,7 @@ protected:
         for (const int box : {1, 2}) {
             form->Picture1[box].setScaleWidth(form->Picture1[box].contentsRect().width());
         }
-        form->SSCommand11->setCaption(QStringLiteral("作 成"));
+        form->graph().SSCommand11->setCaption(QStringLiteral("作 成"));
         form->Label65[5].setVisible(true);
     }
 

@@ -122,10 +122,10 @@ protected:
 
     void setAxes(const char* spo2Top, const char* spo2Bottom, const char* pulseTop,
                  const char* pulseBottom) {
-        form->Label2->setCaption(spo2Top);
-        form->Label1->setCaption(spo2Bottom);
-        form->Label9->setCaption(pulseTop);
-        form->Label10->setCaption(pulseBottom);
+        form->graph().Label2->setCaption(spo2Top);
+        form->graph().Label1->setCaption(spo2Bottom);
+        form->graph().Label9->setCaption(pulseTop);
+        form->graph().Label10->setCaption(pulseBottom);
     }
 
     // Samples as (seconds after 10:00:00, SpO2, pulse rate), shown as a window of `window`.
@@ -180,7 +180,7 @@ TEST_F(TrendGraphDraw, GridLinesTicksAndCaptionsFollowTheAxis) {
             setAxes("100", "80", c.top, c.bottom);
         }
         Module1::Trend_Graph_Draw();
-        const platform::VSDraw& graph = c.spo2 ? *form->VSDraw1 : *form->VSDraw2;
+        const platform::VSDraw& graph = c.spo2 ? *form->graph().VSDraw1 : *form->graph().VSDraw2;
         const platform::VSDraw& strip = c.spo2 ? form->VSDraw7[0] : form->VSDraw7[1];
         std::vector<DrawSegment> grid;
         std::vector<DrawSegment> ticks;
@@ -218,8 +218,8 @@ TEST_F(TrendGraphDraw, CurvesFollowTheClockAndBreakOnlyAtHolesOfMoreThanThreeInt
         {14, drawSpo2Y(99), 15, drawSpo2Y(93)},
         {15, drawSpo2Y(93), 18, drawSpo2Y(92)},
     };
-    EXPECT_EQ(drawLines(*form->VSDraw1, kDrawSpo2), spo2);
-    const std::vector<DrawSegment> pulse = drawLines(*form->VSDraw2, kDrawPulse);
+    EXPECT_EQ(drawLines(*form->graph().VSDraw1, kDrawSpo2), spo2);
+    const std::vector<DrawSegment> pulse = drawLines(*form->graph().VSDraw2, kDrawPulse);
     ASSERT_EQ(pulse.size(), 6u);
     EXPECT_EQ(pulse[4], (DrawSegment{14, drawPulseY(84), 15, drawPulseY(91)}));
     EXPECT_EQ(g_Plot_Sample_No[14], 5);
@@ -231,7 +231,7 @@ TEST_F(TrendGraphDraw, CurvesFollowTheClockAndBreakOnlyAtHolesOfMoreThanThreeInt
     series({{50398, 95, 80}, {50399, 96, 81}, {50400, 97, 82}, {50401, 98, 83}});
     g_Plot_X_Built = 0;
     Module1::Trend_Graph_Draw();
-    EXPECT_EQ(drawLines(*form->VSDraw1, kDrawSpo2),
+    EXPECT_EQ(drawLines(*form->graph().VSDraw1, kDrawSpo2),
               (std::vector<DrawSegment>{{0, drawSpo2Y(95), 1, drawSpo2Y(96)},
                                         {1, drawSpo2Y(96), 2, drawSpo2Y(97)},
                                         {2, drawSpo2Y(97), 3, drawSpo2Y(98)}}));
@@ -252,7 +252,7 @@ TEST_F(TrendGraphDraw, AlarmStripMarksValuesOutsideTheLimitLinesAndMissingValues
             {9, 355, 80}});
     Module1::Trend_Graph_Draw();
     std::vector<std::pair<double, std::uint32_t>> marks;
-    for (const platform::DrawShape& s : form->VSDraw3->displayList()) {
+    for (const platform::DrawShape& s : form->graph().VSDraw3->displayList()) {
         ASSERT_EQ(s.kind, DrawKind::Line);
         EXPECT_EQ(s.x1, s.x2);
         EXPECT_EQ(s.y1, 100);
@@ -285,15 +285,15 @@ TEST_F(TrendGraphDraw, ARecordedSpo2WithoutPulseRateIsNeitherDrawnNorMarked) {
     setAxes("100", "80", "150", "50");
     Module1::Trend_Graph_Draw();
 
-    for (const DrawSegment& s : drawLines(*form->VSDraw2, kDrawPulse)) {
+    for (const DrawSegment& s : drawLines(*form->graph().VSDraw2, kDrawPulse)) {
         EXPECT_GE(std::min(s.y1, s.y2), 0) << testing::PrintToString(s);
         EXPECT_FALSE(coded(int(s.x2)) && s.x2 != s.x1) << testing::PrintToString(s);
     }
-    for (const DrawSegment& s : drawLines(*form->VSDraw1, kDrawSpo2)) {
+    for (const DrawSegment& s : drawLines(*form->graph().VSDraw1, kDrawSpo2)) {
         EXPECT_FALSE(coded(int(s.x2)) && s.x2 != s.x1) << testing::PrintToString(s);
     }
     std::vector<double> marked;
-    for (const platform::DrawShape& s : form->VSDraw3->displayList()) {
+    for (const platform::DrawShape& s : form->graph().VSDraw3->displayList()) {
         marked.push_back(s.x1);
     }
     std::vector<double> expected;
@@ -350,8 +350,8 @@ TEST_F(TrendGraphDraw, APulseRateNeverWrittenReadsAsZeroBesideAValidSpo2) {
     const auto drawnCurves = [this] {
         g_Plot_X_Built = 0;
         Module1::Trend_Graph_Draw();
-        return std::pair{drawLines(*form->VSDraw1, kDrawSpo2),
-                         drawLines(*form->VSDraw2, kDrawPulse)};
+        return std::pair{drawLines(*form->graph().VSDraw1, kDrawSpo2),
+                         drawLines(*form->graph().VSDraw2, kDrawPulse)};
     };
     series({{0, 95, 80}, {1, 96, 81}, {2, 97, 82}});
     g_Sample_Pulse.resize(2);
@@ -375,7 +375,7 @@ TEST_F(TrendGraphDraw, WindowsPastSample32767ArePlottedAndMapped) {
     series(samples, 100);
     g_Window_First = first;
     Module1::Trend_Graph_Draw();
-    EXPECT_EQ(drawLines(*form->VSDraw1, kDrawSpo2).size(), 100u);
+    EXPECT_EQ(drawLines(*form->graph().VSDraw1, kDrawSpo2).size(), 100u);
     EXPECT_EQ(g_Plot_Sample_No[0], first);
     EXPECT_EQ(g_Plot_Sample_No[100], first + 100);
     EXPECT_EQ(g_Plot_X_Sample[50], first + 50);
@@ -387,11 +387,11 @@ TEST_F(TrendGraphDraw, ShortfallShiftsTheCurveAndIsKeptForTheRedraw) {
     g_Pre_Rest_Shortfall = 30;
     Module1::Trend_Graph_Draw();
     const std::vector<DrawSegment> expected = {{30, drawSpo2Y(95), 31, drawSpo2Y(96)}};
-    EXPECT_EQ(drawLines(*form->VSDraw1, kDrawSpo2), expected);
+    EXPECT_EQ(drawLines(*form->graph().VSDraw1, kDrawSpo2), expected);
     EXPECT_EQ(g_Pre_Rest_Shortfall, 0);
     EXPECT_EQ(g_Pre_Rest_Shortfall_Keep, 30);
     Module1::Trend_Graph_Draw();
-    EXPECT_EQ(drawLines(*form->VSDraw1, kDrawSpo2), expected);
+    EXPECT_EQ(drawLines(*form->graph().VSDraw1, kDrawSpo2), expected);
     EXPECT_EQ(g_Plot_Sample_No[31], 1);
 }
 
@@ -420,7 +420,8 @@ TEST_F(TrendGraphDraw, BandsRestBarsAndTheWalkStopBandOfAWalkTestGraph) {
     g_Walk_Stop_Sample = 400;
     g_Walk_Stop_Mode = 1;
     Module1::Trend_Graph_Draw();
-    for (const auto& [graph, h] : {std::pair{form->VSDraw1, 200.0}, {form->VSDraw2, 100.0}}) {
+    for (const auto& [graph, h] :
+         {std::pair{form->graph().VSDraw1, 200.0}, {form->graph().VSDraw2, 100.0}}) {
         EXPECT_EQ(drawBoxes(*graph, kDrawPhaseBand),
                   (std::vector<DrawSegment>{{0, h, 180, 0}, {540, h, 720, 0}}));
         EXPECT_EQ(drawBoxes(*graph, kDrawRestBar),
@@ -435,11 +436,11 @@ TEST_F(TrendGraphDraw, BandsRestBarsAndTheWalkStopBandOfAWalkTestGraph) {
     // The graph-creation redraw and the stop mode that keeps the walk area leave out the band.
     g_No_Break_Draw = 1;
     Module1::Trend_Graph_Draw();
-    EXPECT_TRUE(drawBoxes(*form->VSDraw1, kDrawStopBand).empty());
+    EXPECT_TRUE(drawBoxes(*form->graph().VSDraw1, kDrawStopBand).empty());
     g_No_Break_Draw = 0;
     g_Walk_Stop_Mode = 0;
     Module1::Trend_Graph_Draw();
-    EXPECT_TRUE(drawBoxes(*form->VSDraw2, kDrawStopBand).empty());
+    EXPECT_TRUE(drawBoxes(*form->graph().VSDraw2, kDrawStopBand).empty());
 }
 
 TEST_F(TrendGraphDraw, APlainRecordingGetsNineTimeDividers) {
@@ -449,7 +450,7 @@ TEST_F(TrendGraphDraw, APlainRecordingGetsNineTimeDividers) {
     for (int k = 0; k <= 8; ++k) {
         dividers.push_back({100.0 * k, 200, 100.0 * k, 0});
     }
-    EXPECT_EQ(drawLines(*form->VSDraw1, 0xC0C0C0, platform::Drawing::Dash), dividers);
+    EXPECT_EQ(drawLines(*form->graph().VSDraw1, 0xC0C0C0, platform::Drawing::Dash), dividers);
 }
 
 TEST_F(TrendGraphDraw, LimitStandardAndReferenceLinesStandAtTheirLevels) {
@@ -468,15 +469,16 @@ TEST_F(TrendGraphDraw, LimitStandardAndReferenceLinesStandAtTheirLevels) {
     form->Label46[12].setCaption("96");
     form->Label46[13].setCaption("  ");
     Module1::Trend_Graph_Draw();
-    EXPECT_EQ(drawLines(*form->VSDraw1, kDrawSpo2, platform::Drawing::Dash),
+    EXPECT_EQ(drawLines(*form->graph().VSDraw1, kDrawSpo2, platform::Drawing::Dash),
               (std::vector<DrawSegment>{{0, 0, 100, 0}, {0, 120, 100, 120}}));
-    EXPECT_EQ(drawLines(*form->VSDraw2, kDrawPulse, platform::Drawing::Dash),
+    EXPECT_EQ(drawLines(*form->graph().VSDraw2, kDrawPulse, platform::Drawing::Dash),
               (std::vector<DrawSegment>{{0, 20, 100, 20}, {0, 90, 100, 90}}));
-    EXPECT_EQ(drawLines(*form->VSDraw1, 0xC000, platform::Drawing::Dash),
+    EXPECT_EQ(drawLines(*form->graph().VSDraw1, 0xC000, platform::Drawing::Dash),
               (std::vector<DrawSegment>{{0, 70, 100, 70}}));
-    EXPECT_EQ(drawLines(*form->VSDraw1, kDrawBoth), (std::vector<DrawSegment>{{0, 40, 100, 40}}));
+    EXPECT_EQ(drawLines(*form->graph().VSDraw1, kDrawBoth),
+              (std::vector<DrawSegment>{{0, 40, 100, 40}}));
     // A reference caption of blanks counts as no reference.
-    EXPECT_TRUE(drawLines(*form->VSDraw2, kDrawBoth).empty());
+    EXPECT_TRUE(drawLines(*form->graph().VSDraw2, kDrawBoth).empty());
 }
 
 TEST_F(TrendGraphDraw, BorgCaptionsAndTicksOnlyWhileTheBorgCaptionShows) {
@@ -496,7 +498,7 @@ TEST_F(TrendGraphDraw, BorgCaptionsAndTicksOnlyWhileTheBorgCaptionShows) {
     EXPECT_EQ(captions.back(), (std::pair<double, QString>{930, "  0"}));
     // Nine ticks over the right edge of the pulse-rate graph, a tenth of its height apart.
     std::vector<DrawSegment> right;
-    for (const DrawSegment& s : drawLines(*form->VSDraw2, platform::colour::kBlack)) {
+    for (const DrawSegment& s : drawLines(*form->graph().VSDraw2, platform::colour::kBlack)) {
         if (s.x1 == 99) {
             right.push_back(s);
         }
@@ -512,11 +514,11 @@ TEST_F(TrendGraphDraw, NoValidDataDrawsTheFrameOnlyAndStillClosesTheDrawing) {
     g_Window_Samples = 2000;
     g_Data_File_Invalid = 1;
     Module1::Trend_Graph_Draw();
-    EXPECT_TRUE(drawLines(*form->VSDraw1, kDrawSpo2).empty());
-    EXPECT_TRUE(form->VSDraw3->displayList().empty());
-    EXPECT_EQ(drawLines(*form->VSDraw1, kDrawGrey, platform::Drawing::Dot).size(), 10u);
-    EXPECT_EQ(form->VSDraw1->scaleWidth(), 2000);
-    EXPECT_EQ(form->VSDraw1->action(), platform::Drawing::EndDrawing);
+    EXPECT_TRUE(drawLines(*form->graph().VSDraw1, kDrawSpo2).empty());
+    EXPECT_TRUE(form->graph().VSDraw3->displayList().empty());
+    EXPECT_EQ(drawLines(*form->graph().VSDraw1, kDrawGrey, platform::Drawing::Dot).size(), 10u);
+    EXPECT_EQ(form->graph().VSDraw1->scaleWidth(), 2000);
+    EXPECT_EQ(form->graph().VSDraw1->action(), platform::Drawing::EndDrawing);
     EXPECT_EQ(form->graph().Label20->caption(), "2000");
     EXPECT_EQ(g_Plot_X_Built, 1);
 }
@@ -531,13 +533,13 @@ TEST_F(TrendGraphDraw, ARedrawOfAnUnchangedStateDrawsTheSameAndKeepsTheMaps) {
         }
         return out;
     };
-    const auto first1 = listOf(*form->VSDraw1);
-    const auto first3 = listOf(*form->VSDraw3);
+    const auto first1 = listOf(*form->graph().VSDraw1);
+    const auto first3 = listOf(*form->graph().VSDraw3);
     // The maps stay as the first drawing built them while the flag says so.
     g_Plot_X_Sample[50] = 7;
     Module1::Trend_Graph_Draw();
-    EXPECT_EQ(listOf(*form->VSDraw1), first1);
-    EXPECT_EQ(listOf(*form->VSDraw3), first3);
+    EXPECT_EQ(listOf(*form->graph().VSDraw1), first1);
+    EXPECT_EQ(listOf(*form->graph().VSDraw3), first3);
     EXPECT_EQ(g_Plot_X_Sample[50], 7);
 }
 
@@ -564,8 +566,8 @@ TEST_F(TrendGraphDraw, ComparisonLoadingWidensThePlottedWindowButNotTheGraphsSca
     EXPECT_EQ(g_Recovery_Past_Window, 1);
     EXPECT_EQ(g_Window_Samples, 1000);
     EXPECT_EQ(g_Max_Sample_Count, 1000);
-    EXPECT_EQ(form->VSDraw1->scaleWidth(), 720);
-    EXPECT_EQ(form->VSDraw3->scaleWidth(), 1000);
+    EXPECT_EQ(form->graph().VSDraw1->scaleWidth(), 720);
+    EXPECT_EQ(form->graph().VSDraw3->scaleWidth(), 1000);
     EXPECT_EQ(g_Plot_Sample_No[900], 900);
 
     Module1::Trend_Graph_Draw();
@@ -580,7 +582,7 @@ TEST_F(TrendGraphDraw, PrintedCurvesTakeTheReportLineWidth) {
     g_Print_Drawing = 0;
     std::vector<double> curves;
     std::vector<double> hatches;
-    for (const platform::DrawShape& s : form->VSDraw1->displayList()) {
+    for (const platform::DrawShape& s : form->graph().VSDraw1->displayList()) {
         if (s.kind == DrawKind::Line && s.penColor == kDrawSpo2 && s.penStyle == 0) {
             curves.push_back(s.penWidth);
         } else if (s.kind == DrawKind::Line && s.penColor == kDrawGrey && s.x1 == 2) {

@@ -10,6 +10,7 @@
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"
@@ -47,7 +48,7 @@ protected:
         g_Data_File_Invalid = 0;
         g_Print_Mono = 0;
         g_Trend_X_Extent = 0;
-        for (platform::VSDraw* graph : {form->VSDraw1, form->VSDraw2}) {
+        for (platform::VSDraw* graph : {form->graph().VSDraw1, form->graph().VSDraw2}) {
             graph->clear();
             graph->setScaleHeight(1000);
             graph->setPenWidth(0);
@@ -75,7 +76,7 @@ protected:
 TEST_F(TrendMarkerDraw, WalkStopLineCrossesBothGraphsAndSetsTheExtent) {
     g_Walk_Stop_Sample = 400;
     Module1::Trend_Marker_Draw();
-    for (const platform::VSDraw* graph : {form->VSDraw1, form->VSDraw2}) {
+    for (const platform::VSDraw* graph : {form->graph().VSDraw1, form->graph().VSDraw2}) {
         const auto lines = linesAt(graph, 300);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].y1, 1000);
@@ -91,10 +92,10 @@ TEST_F(TrendMarkerDraw, MarkerPenWidthFollowsTheInterval) {
     const std::array<std::pair<int, int>, 3> widths{{{1, 3}, {2, 2}, {4, 1}}};
     for (const auto& [seconds, width] : widths) {
         useInterval(seconds);
-        form->VSDraw1->clear();
+        form->graph().VSDraw1->clear();
         g_Walk_Stop_Sample = 400;
         Module1::Trend_Marker_Draw();
-        const auto lines = linesAt(form->VSDraw1, 300);
+        const auto lines = linesAt(form->graph().VSDraw1, 300);
         ASSERT_EQ(lines.size(), 1u) << seconds << " s";
         EXPECT_EQ(lines[0].penWidth, width) << seconds << " s";
     }
@@ -106,20 +107,20 @@ TEST_F(TrendMarkerDraw, CommentTickAndRecoveryLinesGoToTheirOwnGraphs) {
     g_Pulse_Recovery_Index = 520;
     Module1::Trend_Marker_Draw();
 
-    const auto tick = linesAt(form->VSDraw1, 250);
+    const auto tick = linesAt(form->graph().VSDraw1, 250);
     ASSERT_EQ(tick.size(), 1u);
     EXPECT_EQ(tick[0].y1, 20);
     EXPECT_EQ(tick[0].y2, 0);
     EXPECT_EQ(tick[0].penWidth, 2);
     EXPECT_EQ(tick[0].penColor, 0xC000u);
 
-    const auto spo2 = linesAt(form->VSDraw1, 400);
+    const auto spo2 = linesAt(form->graph().VSDraw1, 400);
     ASSERT_EQ(spo2.size(), 1u);
     EXPECT_EQ(spo2[0].penColor, 0xC0C0FFu);
     EXPECT_EQ(spo2[0].penWidth, 3);
-    EXPECT_EQ(linesAt(form->VSDraw2, 420).size(), 1u);
-    EXPECT_TRUE(linesAt(form->VSDraw2, 400).empty());
-    EXPECT_TRUE(linesAt(form->VSDraw2, 250).empty());
+    EXPECT_EQ(linesAt(form->graph().VSDraw2, 420).size(), 1u);
+    EXPECT_TRUE(linesAt(form->graph().VSDraw2, 400).empty());
+    EXPECT_TRUE(linesAt(form->graph().VSDraw2, 250).empty());
 }
 
 TEST_F(TrendMarkerDraw, RestBreakPositionsAreRebuiltAtEveryCall) {
@@ -145,7 +146,7 @@ TEST_F(TrendMarkerDraw, AMarkerPastSample32767IsDrawn) {
     g_Window_Samples = 40099;
     g_Walk_Stop_Sample = 40000;
     Module1::Trend_Marker_Draw();
-    EXPECT_EQ(linesAt(form->VSDraw1, 40000).size(), 1u);
+    EXPECT_EQ(linesAt(form->graph().VSDraw1, 40000).size(), 1u);
     EXPECT_DOUBLE_EQ(g_Trend_X_Extent, 40200);
 }
 

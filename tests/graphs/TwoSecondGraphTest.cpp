@@ -10,6 +10,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/LiveGlobals.h"
 #include "common/ProgramFolders.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -32,10 +33,11 @@ TEST(TwoSecondGraph, TheMadeWindowFollowsThePhaseMinutes) {
     testsupport::QuestionAnswerer yes(1);
     testsupport::NoticeAnswerer notices;
     ASSERT_TRUE(testsupport::click(f.SSPanel10[1]));
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
-    ASSERT_EQ(f.SSCommand11->caption(), QStringLiteral("選 択"));
-    const int x = int(std::lround(225.0 * f.VSDraw1->width() / g_Window_Samples));
-    ASSERT_TRUE(testsupport::clickAt(*f.VSDraw1, QPoint(x, f.VSDraw1->height() / 2)));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
+    ASSERT_EQ(f.graph().SSCommand11->caption(), QStringLiteral("選 択"));
+    const int x = int(std::lround(225.0 * f.graph().VSDraw1->width() / g_Window_Samples));
+    ASSERT_TRUE(
+        testsupport::clickAt(*f.graph().VSDraw1, QPoint(x, f.graph().VSDraw1->height() / 2)));
     EXPECT_EQ(g_Walk_Start_Sample, 225);
     EXPECT_EQ(g_Window_First, 135);
     EXPECT_EQ(g_Window_Samples, 360);

@@ -93,10 +93,10 @@ protected:
         g_Std_Scale_Pulse_High = 150;
         g_Std_Scale_Pulse_Low = 50;
         g_Auto_Scale = 0;
-        form->Label2->setCaption("100");
-        form->Label1->setCaption("80");
-        form->Label9->setCaption("150");
-        form->Label10->setCaption("50");
+        form->graph().Label2->setCaption("100");
+        form->graph().Label1->setCaption("80");
+        form->graph().Label9->setCaption("150");
+        form->graph().Label10->setCaption("50");
         form->SSCommand6[0].setCaption("標準 スケール");
         form->SSCommand6[4].setCaption("歩行テスト グラフ");
         form->SSCommand6[4].setEnabled(true);
@@ -211,17 +211,17 @@ TEST_F(SpanView, SwitchToTheWholeRecordingAndBack) {
         Module1::MinMax_Header_Show();
         Module1::Trend_Graph_Draw();
         Module1::Borg_Graph_Draw();
-        ASSERT_EQ(markCentres(form->VSDraw1), std::vector<double>{300});
+        ASSERT_EQ(markCentres(form->graph().VSDraw1), std::vector<double>{300});
 
         pressSpan();
         EXPECT_EQ(form->SSCommand6[4].caption(), "全スパン グラフ");
         EXPECT_EQ(g_Full_Span_View, 1);
-        EXPECT_FALSE(form->SSCommand11->enabled());
+        EXPECT_FALSE(form->graph().SSCommand11->enabled());
         EXPECT_FALSE(form->graph().SSCommand4->enabled());
         EXPECT_EQ(g_Window_First, 0);
         EXPECT_EQ(g_Window_Samples, 900);
         EXPECT_EQ(g_Span_Samples, 900);
-        for (const platform::VSDraw* graph : {form->VSDraw1, form->VSDraw2}) {
+        for (const platform::VSDraw* graph : {form->graph().VSDraw1, form->graph().VSDraw2}) {
             EXPECT_EQ(graph->scaleWidth(), 900);
             EXPECT_EQ(fullLines(graph, kSpanGrey), (std::vector<double>{200, 560}));
         }
@@ -230,14 +230,14 @@ TEST_F(SpanView, SwitchToTheWholeRecordingAndBack) {
         EXPECT_EQ(g_Band_Walk_End, 560);
         EXPECT_EQ(g_Band_Rest_End, 740);
         // The Borg mark moves with the test inside the recording.
-        EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{320});
+        EXPECT_EQ(markCentres(form->graph().VSDraw1), std::vector<double>{320});
         EXPECT_EQ(g_Plot_Borg_Chest[330], 5);
 
         // The scale button draws the whole span again.
         QTest::mouseClick(&form->SSCommand6[0], Qt::LeftButton);
         EXPECT_EQ(form->SSCommand6[0].caption(), "自動 スケール");
-        EXPECT_EQ(form->VSDraw1->scaleWidth(), 900);
-        EXPECT_EQ(fullLines(form->VSDraw1, kSpanGrey), (std::vector<double>{200, 560}));
+        EXPECT_EQ(form->graph().VSDraw1->scaleWidth(), 900);
+        EXPECT_EQ(fullLines(form->graph().VSDraw1, kSpanGrey), (std::vector<double>{200, 560}));
         QTest::mouseClick(&form->SSCommand6[0], Qt::LeftButton);
 
         EXPECT_EQ(timeAxis(), wholeAxis());
@@ -250,13 +250,13 @@ TEST_F(SpanView, SwitchToTheWholeRecordingAndBack) {
         // The analysis, which the whole span has widened by its 900 samples, takes in the
         // recording after the recovery (sample 800), not the one before the window (sample 5).
         EXPECT_EQ(header(), (QStringList{"96", "88", "110", "80", "12分00秒"}));
-        EXPECT_TRUE(form->SSCommand11->enabled());
+        EXPECT_TRUE(form->graph().SSCommand11->enabled());
         EXPECT_TRUE(form->graph().SSCommand7->enabled());
         EXPECT_EQ(g_Window_First, 20);
         EXPECT_EQ(g_Window_Samples, 720);
-        EXPECT_EQ(form->VSDraw1->scaleWidth(), 720);
-        EXPECT_EQ(fullLines(form->VSDraw2, kSpanGrey), (std::vector<double>{180, 540}));
-        EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{300});
+        EXPECT_EQ(form->graph().VSDraw1->scaleWidth(), 720);
+        EXPECT_EQ(fullLines(form->graph().VSDraw2, kSpanGrey), (std::vector<double>{180, 540}));
+        EXPECT_EQ(markCentres(form->graph().VSDraw1), std::vector<double>{300});
         backToWalkData();
     }
 }
@@ -298,7 +298,7 @@ TEST_F(SpanView, AStoredTestComesBackFromItsFile) {
         EXPECT_EQ(g_Window_Samples, 720);
         EXPECT_EQ(timeAxis(), walkAxis());
         EXPECT_EQ(form->Label17[23].caption(), "12分00秒");
-        EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{300});
+        EXPECT_EQ(markCentres(form->graph().VSDraw1), std::vector<double>{300});
         backToWalkData();
     }
 }
@@ -338,10 +338,11 @@ TEST_F(SpanView, ShortRecordingCommentTicksAndDisabledBoxes) {
     Module1::Trend_Graph_Draw();
     form->graph().All_Spn_6mw_Show();
     // The protocol is longer than the recording.
-    EXPECT_EQ(form->VSDraw1->scaleWidth(), 720);
+    EXPECT_EQ(form->graph().VSDraw1->scaleWidth(), 720);
     std::vector<double> ticks;
-    for (const DrawShape& s : form->VSDraw1->displayList()) {
-        if (s.kind == DrawShape::Kind::Line && s.y1 == 0.02 * form->VSDraw1->scaleHeight()) {
+    for (const DrawShape& s : form->graph().VSDraw1->displayList()) {
+        if (s.kind == DrawShape::Kind::Line &&
+            s.y1 == 0.02 * form->graph().VSDraw1->scaleHeight()) {
             ticks.push_back(s.x1);
         }
     }
@@ -349,15 +350,15 @@ TEST_F(SpanView, ShortRecordingCommentTicksAndDisabledBoxes) {
                                                   "start and the rest shortfall";
     // A disabled box draws no mark. The curves start at the rest shortfall, so 10:03:20 lies at
     // position 207 and the end of walk minute 3 at 27 + 360.
-    EXPECT_EQ(markCentres(form->VSDraw1), std::vector<double>{387});
+    EXPECT_EQ(markCentres(form->graph().VSDraw1), std::vector<double>{387});
 
     // Measuring on after the planned test, comments get no tick.
     g_After_Test_Phase = 1;
     Module1::Trend_Graph_Draw();
     form->graph().All_Spn_6mw_Show();
-    for (const DrawShape& s : form->VSDraw1->displayList()) {
+    for (const DrawShape& s : form->graph().VSDraw1->displayList()) {
         EXPECT_FALSE(s.kind == DrawShape::Kind::Line &&
-                     s.y1 == 0.02 * form->VSDraw1->scaleHeight() && s.x1 == 407);
+                     s.y1 == 0.02 * form->graph().VSDraw1->scaleHeight() && s.x1 == 407);
     }
 }
 

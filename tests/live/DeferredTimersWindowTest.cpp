@@ -15,16 +15,16 @@ using DeferredTimersWindow = livesound::LiveSoundTest;
 
 // Each deferred click presses its button once, after the starting handler has returned.
 TEST_F(DeferredTimersWindow, DeferredClicksPressTheirButtonsOnce) {
-    form->SSCommand11->setCaption(QStringLiteral("選 択"));
+    form->graph().SSCommand11->setCaption(QStringLiteral("選 択"));
     // The protocol of the test last opened from the history list is the one set.
     form->Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
     form->Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
     form->Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
     form->live().Timer1->setEnabled(true);
     clock->advance(499);
-    EXPECT_EQ(form->SSCommand11->caption(), QStringLiteral("選 択"));
+    EXPECT_EQ(form->graph().SSCommand11->caption(), QStringLiteral("選 択"));
     clock->advance(1);
-    EXPECT_EQ(form->SSCommand11->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form->graph().SSCommand11->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(form->live().Timer1->enabled());
 
     form->testData().Frame16[0].setVisible(true);

@@ -17,6 +17,7 @@
 #include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/ProtocolGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/RtImportPanel.h"
 #include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
@@ -235,7 +236,7 @@ TEST_F(Form2RtImport, RtCaptureFileAfterARecordingIsAskedAndChoosesItsLog) {
     EXPECT_EQ(g_Import_Test_Date, QStringLiteral("2015-10-18"));
     EXPECT_EQ(dataFiles(), QStringList{QStringLiteral("佐藤-20151020140305.KPF")});
     EXPECT_EQ(g_RT_Lap_Text[1], QStringLiteral("01分40秒"));
-    EXPECT_TRUE(f.Option1[3].value());
+    EXPECT_TRUE(f.graph().Option1[3].value());
     EXPECT_EQ(g_RT_Capture_Source, 2);
     EXPECT_EQ(f.Tab_Item_Code, QStringLiteral("0001"));
     EXPECT_EQ(g_Window_Samples, 0);
@@ -254,7 +255,7 @@ TEST_F(Form2RtImport, SaveAfterTakingOverAStoredTestKeepsTheImportedFile) {
     ASSERT_EQ(f.Data_Taken_In, 1);
     boxes.lines.clear();
     ASSERT_TRUE(testsupport::showGraphPage(f));
-    ASSERT_TRUE(testsupport::click(*f.Command6));
+    ASSERT_TRUE(testsupport::click(*f.graph().Command6));
 
     const QString newBase = kRtImportName + QStringLiteral("-20151020140305");
     ASSERT_FALSE(boxes.lines.isEmpty());
@@ -352,14 +353,14 @@ TEST_F(Form2RtImport, OpeningAStoredTestLoadsItsLog) {
     EXPECT_EQ(g_Walk_Start_Time_Text, QStringLiteral("10:00:10"));
     EXPECT_EQ(g_RT_Lap_Text[1], QStringLiteral("01分30秒"));
     EXPECT_EQ(g_RT_Summary_Text, QStringLiteral("一覧"));
-    EXPECT_TRUE(f.Option1[3].value());
+    EXPECT_TRUE(f.graph().Option1[3].value());
 
     testsupport::openHistoryRow(
         f, testsupport::historyRow(f, testsupport::historyBase("Plain", "20200502100000")));
     EXPECT_TRUE(g_Walk_Start_Time_Text.isEmpty());
     EXPECT_EQ(g_RT_Stop_Sec, 0);
     EXPECT_TRUE(g_RT_Summary_Text.isEmpty());
-    EXPECT_TRUE(f.Option1[0].value());
+    EXPECT_TRUE(f.graph().Option1[0].value());
 }
 
 }  // namespace

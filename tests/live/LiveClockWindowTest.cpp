@@ -680,7 +680,7 @@ TEST_F(LiveSaveWindow, TimeOverSavesTheMeasurementBeforeTheScreenIsReset) {
     EXPECT_EQ(form->live().SSCommand2->caption(), "開 始");
     EXPECT_FALSE(form->live().Timer11->enabled());
     EXPECT_EQ(g_Live_Ended, 1);
-    EXPECT_TRUE(form->VSDraw1->displayList().empty());
+    EXPECT_TRUE(form->graph().VSDraw1->displayList().empty());
 }
 
 // The connection check reaching the limit has no measurement to save.

@@ -71,10 +71,10 @@ protected:
         g_Loading_Settings = 1;
         form = &Forms::Form2();
         g_Loading_Settings = 0;
-        form->Label2->setCaption("100");
-        form->Label1->setCaption("40");
-        form->Label9->setCaption("150");
-        form->Label10->setCaption("50");
+        form->graph().Label2->setCaption("100");
+        form->graph().Label1->setCaption("40");
+        form->graph().Label9->setCaption("150");
+        form->graph().Label10->setCaption("50");
         form->graph().Label19[12].setCaption(QString());
         g_Print_Mono = 0;
         g_Print_Drawing = 0;
@@ -161,8 +161,8 @@ TEST_F(LiveGraph, FewerThan24SamplesDrawNothing) {
     fill(20);
     form->live().Blu_Make_Graph();
     EXPECT_EQ(g_Window_Samples, 19);
-    EXPECT_TRUE(form->VSDraw1->displayList().empty());
-    EXPECT_TRUE(form->VSDraw3->displayList().empty());
+    EXPECT_TRUE(form->graph().VSDraw1->displayList().empty());
+    EXPECT_TRUE(form->graph().VSDraw3->displayList().empty());
     EXPECT_EQ(g_Plot_X_Built, 0);
 }
 
@@ -176,10 +176,10 @@ TEST_F(LiveGraph, FrameTracesStripAndNowLine) {
     g_Band_Rest_End = 720;
     form->live().Blu_Make_Graph();
 
-    const platform::VSDraw& spo2 = *form->VSDraw1;
+    const platform::VSDraw& spo2 = *form->graph().VSDraw1;
     EXPECT_EQ(spo2.scaleWidth(), 720);
     EXPECT_EQ(spo2.scaleHeight(), 600);
-    EXPECT_EQ(form->VSDraw2->scaleHeight(), 100);
+    EXPECT_EQ(form->graph().VSDraw2->scaleHeight(), 100);
     const std::vector<Shape> bands = filled(spo2, ShapeKind::Rectangle, kRestBand);
     ASSERT_EQ(bands.size(), 2u);
     EXPECT_EQ(bands[0].x2, 180);
@@ -197,8 +197,9 @@ TEST_F(LiveGraph, FrameTracesStripAndNowLine) {
     // top caption "100" over the strip would half hide.
     const std::vector<Shape> labels = shapes(form->VSDraw7[0], ShapeKind::Text, 0);
     const QWidget& spo2Strip = form->VSDraw7[0];
-    const int captionBottom = form->Label2->mapToGlobal(QPoint(0, form->Label2->height())).y() -
-                              spo2Strip.mapToGlobal(QPoint()).y();
+    const int captionBottom =
+        form->graph().Label2->mapToGlobal(QPoint(0, form->graph().Label2->height())).y() -
+        spo2Strip.mapToGlobal(QPoint()).y();
     ASSERT_FALSE(labels.empty());
     const int hidden = int(labels.front().y1) / 31 - 1;
     EXPECT_GT(hidden, 0) << "on this graph \" 98\" would lie under \"100\"";
@@ -213,13 +214,13 @@ TEST_F(LiveGraph, FrameTracesStripAndNowLine) {
     // 39 samples joined from the first, less the one without a value: the next one is joined
     // from the last valid level.
     EXPECT_EQ(shapes(spo2, ShapeKind::Line, kSpo2Trace).size(), 38u);
-    EXPECT_EQ(shapes(*form->VSDraw2, ShapeKind::Line, kPulseTrace).size(), 38u);
+    EXPECT_EQ(shapes(*form->graph().VSDraw2, ShapeKind::Line, kPulseTrace).size(), 38u);
     const Shape& now = spo2.displayList().back();
     EXPECT_TRUE(verticalAt(now, 39));
     EXPECT_EQ(now.penColor, kGrey);
     EXPECT_EQ(g_Sample_Spo2[10], 254);
 
-    const auto& strip = form->VSDraw3->displayList();
+    const auto& strip = form->graph().VSDraw3->displayList();
     ASSERT_EQ(strip.size(), 2u);
     EXPECT_TRUE(verticalAt(strip[0], 10));
     EXPECT_EQ(strip[0].penColor, platform::rgb(64, 64, 64));
@@ -228,7 +229,7 @@ TEST_F(LiveGraph, FrameTracesStripAndNowLine) {
 
     EXPECT_EQ(form->graph().Label20->caption(), "720");
     EXPECT_EQ(g_Plot_X_Built, 1);
-    EXPECT_TRUE(form->VSDraw1->enabled());
+    EXPECT_TRUE(form->graph().VSDraw1->enabled());
     EXPECT_EQ(g_Plot_Spo2[20], 85);
     EXPECT_EQ(g_Plot_X_Sample[39], 39);
 }
@@ -243,15 +244,15 @@ TEST_F(LiveGraph, AnSpo2WithoutPulseRateIsNeitherDrawnNorMarked) {
     }
     form->live().Blu_Make_Graph();
 
-    for (const Shape& s : shapes(*form->VSDraw2, ShapeKind::Line, kPulseTrace)) {
+    for (const Shape& s : shapes(*form->graph().VSDraw2, ShapeKind::Line, kPulseTrace)) {
         EXPECT_GE(std::min(s.y1, s.y2), 0);
         EXPECT_FALSE(s.x2 >= 20 && s.x2 < 25 && s.x1 != s.x2) << s.x1 << " " << s.x2;
     }
-    for (const Shape& s : shapes(*form->VSDraw1, ShapeKind::Line, kSpo2Trace)) {
+    for (const Shape& s : shapes(*form->graph().VSDraw1, ShapeKind::Line, kSpo2Trace)) {
         EXPECT_FALSE(s.x2 >= 20 && s.x2 < 25 && s.x1 != s.x2) << s.x1 << " " << s.x2;
     }
     std::vector<double> marked;
-    for (const Shape& s : form->VSDraw3->displayList()) {
+    for (const Shape& s : form->graph().VSDraw3->displayList()) {
         marked.push_back(s.x1);
         EXPECT_EQ(s.penColor, platform::rgb(0, 0, 255));
     }
@@ -273,20 +274,20 @@ TEST_F(LiveGraph, LimitLines) {
     g_Spo2_Upper_Line = 102;
     form->live().Blu_Make_Graph();
     std::vector<double> levels;
-    for (const Shape& s : shapes(*form->VSDraw1, ShapeKind::Line, kLimit)) {
+    for (const Shape& s : shapes(*form->graph().VSDraw1, ShapeKind::Line, kLimit)) {
         levels.push_back(s.y1);
     }
     // 102 means no limit and lies on the top edge; the lower limit 90 lies 100 tenths down.
     EXPECT_EQ(levels, (std::vector<double>{0, 100}));
     levels.clear();
-    for (const Shape& s : shapes(*form->VSDraw2, ShapeKind::Line, kLimit)) {
+    for (const Shape& s : shapes(*form->graph().VSDraw2, ShapeKind::Line, kLimit)) {
         levels.push_back(s.y1);
     }
     EXPECT_EQ(levels, (std::vector<double>{0, 110}));
 
     g_Spo2_Upper_Line = 101;
     form->live().Blu_Make_Graph();
-    EXPECT_EQ(shapes(*form->VSDraw1, ShapeKind::Line, kLimit).front().y1, -10);
+    EXPECT_EQ(shapes(*form->graph().VSDraw1, ShapeKind::Line, kLimit).front().y1, -10);
 }
 
 TEST_F(LiveGraph, RestBarsClosedAndOpen) {
@@ -297,7 +298,7 @@ TEST_F(LiveGraph, RestBarsClosedAndOpen) {
     g_Break_End_Pos[0] = 210;
     g_Break_Start_Pos[1] = 250;
     form->live().Blu_Make_Graph();
-    const std::vector<Shape> bars = filled(*form->VSDraw2, ShapeKind::Rectangle, kRestBar);
+    const std::vector<Shape> bars = filled(*form->graph().VSDraw2, ShapeKind::Rectangle, kRestBar);
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_EQ(bars[0].x1, 205);
     EXPECT_EQ(bars[0].x2, 215);
@@ -316,7 +317,8 @@ TEST_F(LiveGraph, CommentAndBorgMinuteMarks) {
     g_Borg_Prompt_Minutes[3] = 1;
     form->live().Blu_Make_Graph();
     std::vector<double> comments;
-    for (const Shape& s : shapes(*form->VSDraw1, ShapeKind::Line, platform::rgb(0, 192, 0))) {
+    for (const Shape& s :
+         shapes(*form->graph().VSDraw1, ShapeKind::Line, platform::rgb(0, 192, 0))) {
         comments.push_back(s.x1);
         EXPECT_EQ(s.y1, 12);
         EXPECT_EQ(s.penWidth, 3);
@@ -324,7 +326,7 @@ TEST_F(LiveGraph, CommentAndBorgMinuteMarks) {
     // In the order of the samples, up to the first free slot.
     EXPECT_EQ(comments, (std::vector<double>{12, 25}));
     std::vector<double> minutes;
-    for (const Shape& s : shapes(*form->VSDraw1, ShapeKind::Line, kGraphOrange)) {
+    for (const Shape& s : shapes(*form->graph().VSDraw1, ShapeKind::Line, kGraphOrange)) {
         minutes.push_back(s.x1);
     }
     EXPECT_EQ(minutes, (std::vector<double>{60, 180}));
@@ -332,7 +334,7 @@ TEST_F(LiveGraph, CommentAndBorgMinuteMarks) {
     g_Run_Mode = 2;
     g_Live_Sample_No = 29;
     form->live().Blu_Make_Graph();
-    EXPECT_TRUE(shapes(*form->VSDraw1, ShapeKind::Line, kGraphOrange).empty());
+    EXPECT_TRUE(shapes(*form->graph().VSDraw1, ShapeKind::Line, kGraphOrange).empty());
 }
 
 TEST_F(LiveGraph, RangeRestSetsTheProtocolSpanAndPhaseLines) {
@@ -341,7 +343,7 @@ TEST_F(LiveGraph, RangeRestSetsTheProtocolSpanAndPhaseLines) {
     EXPECT_EQ(g_Band_Walk_Start, 180);
     EXPECT_EQ(g_Band_Walk_End, 540);
     EXPECT_EQ(g_Band_Rest_End, 720);
-    for (platform::VSDraw* graph : {form->VSDraw1, form->VSDraw2}) {
+    for (platform::VSDraw* graph : {form->graph().VSDraw1, form->graph().VSDraw2}) {
         EXPECT_EQ(graph->scaleWidth(), 720);
         const std::vector<Shape> lines = shapes(*graph, ShapeKind::Line, kGrey);
         ASSERT_EQ(lines.size(), 2u);
@@ -386,7 +388,7 @@ TEST_F(LiveGraph, BorgMarksOfTheChestAndTheLegs) {
         form->testData().Text14[i].setText(QString());
     }
     form->live().Blu_Borg_Show1();
-    EXPECT_TRUE(filled(*form->VSDraw1, ShapeKind::Ellipse, kChestFill).empty());
+    EXPECT_TRUE(filled(*form->graph().VSDraw1, ShapeKind::Ellipse, kChestFill).empty());
     EXPECT_TRUE(form->testData().Text10[0].text().isEmpty());
 
     for (int i = 0; i <= 74; ++i) {
@@ -396,14 +398,14 @@ TEST_F(LiveGraph, BorgMarksOfTheChestAndTheLegs) {
     form->testData().Text14[26].setText("5");
     form->testData().Text14[27].setText("3");
     form->live().Blu_Borg_Show1();
-    const std::vector<Shape> chest = filled(*form->VSDraw1, ShapeKind::Ellipse, kChestFill);
+    const std::vector<Shape> chest = filled(*form->graph().VSDraw1, ShapeKind::Ellipse, kChestFill);
     ASSERT_EQ(chest.size(), 1u);
     EXPECT_EQ(chest[0].x1, 296);
     EXPECT_EQ(chest[0].y1, 300);
     EXPECT_EQ(chest[0].x2, 304);
     EXPECT_EQ(chest[0].y2, 330);
     // Empty boxes of the drawn minutes get a white mark at 0 and stay unrated.
-    EXPECT_FALSE(filled(*form->VSDraw1, ShapeKind::Ellipse, 0xFFFFFF).empty());
+    EXPECT_FALSE(filled(*form->graph().VSDraw1, ShapeKind::Ellipse, 0xFFFFFF).empty());
     EXPECT_EQ(form->testData().Text10[0].text(), "");
     EXPECT_EQ(form->testData().Text10[52].text(), "");
     EXPECT_EQ(form->testData().Text10[4].text(), "");
@@ -414,7 +416,7 @@ TEST_F(LiveGraph, BorgMarksOfTheChestAndTheLegs) {
     EXPECT_EQ(g_Borg_Chest_Drawn, 1);
 
     form->live().Blu_Borg_Show2();
-    const std::vector<Shape> legs = filled(*form->VSDraw1, ShapeKind::Ellipse, kLegFill);
+    const std::vector<Shape> legs = filled(*form->graph().VSDraw1, ShapeKind::Ellipse, kLegFill);
     ASSERT_EQ(legs.size(), 2u);
     // Equal to the chest value: narrower, inside the chest mark.
     EXPECT_NEAR(legs[0].x2 - legs[0].x1, 4.8, 1e-9);
@@ -425,7 +427,7 @@ TEST_F(LiveGraph, BorgMarksOfTheChestAndTheLegs) {
     form->live().Blu_Borg_Show2();
     EXPECT_FALSE(form->graph().SSPanel13->visible());
     EXPECT_FALSE(form->graph().SSPanel14->visible());
-    EXPECT_EQ(filled(*form->VSDraw1, ShapeKind::Ellipse, kLegFill).size(), 2u);
+    EXPECT_EQ(filled(*form->graph().VSDraw1, ShapeKind::Ellipse, kLegFill).size(), 2u);
 }
 
 // Records fed through the live sample step as the receive handler feeds them: the redraw runs
@@ -458,21 +460,21 @@ TEST_F(LiveGraph, LiveSampleStepRedrawsTheWalk) {
     EXPECT_EQ(g_Rest_Marker_Start[1], 30);
     EXPECT_EQ(g_Sample_Spo2_Marked[30], 355);
     // The open rest's bar grows to the newest sample; the phase lines close the drawing.
-    const std::vector<Shape> bars = filled(*form->VSDraw1, ShapeKind::Rectangle, kRestBar);
+    const std::vector<Shape> bars = filled(*form->graph().VSDraw1, ShapeKind::Rectangle, kRestBar);
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars[0].x1, 30);
     EXPECT_EQ(bars[0].x2, 34);
-    const auto& list = form->VSDraw1->displayList();
+    const auto& list = form->graph().VSDraw1->displayList();
     ASSERT_GE(list.size(), 2u);
     EXPECT_TRUE(verticalAt(list[list.size() - 2], 180));
     EXPECT_TRUE(verticalAt(list.back(), 540));
-    EXPECT_EQ(shapes(*form->VSDraw1, ShapeKind::Line, kSpo2Trace).size(), 34u);
+    EXPECT_EQ(shapes(*form->graph().VSDraw1, ShapeKind::Line, kSpo2Trace).size(), 34u);
     EXPECT_EQ(form->graph().Label3[8].caption(), "12:00 秒");
     EXPECT_EQ(form->live().Label30[0].caption(), "96");
     EXPECT_EQ(form->live().Label30[1].caption(), "94");
     EXPECT_EQ(form->live().Label30[5].caption(), "2024/05/01");
     EXPECT_EQ(form->live().Label30[8].caption(), g_Sample_Time[34]);
-    EXPECT_TRUE(form->VSDraw2->enabled());
+    EXPECT_TRUE(form->graph().VSDraw2->enabled());
 }
 
 // The graphs as a step draws them onto the traces kept from the step before: at each count the
@@ -492,7 +494,8 @@ TEST_F(LiveGraph, StepByStepGraphsAreTheWholeRedrawAtEveryCount) {
         {"continuous measurement", 2, {30, 90, 200}, 0},
         {"walk-start wait", 1, {170, 185, 200}, 0},
     };
-    const std::vector<platform::VSDraw*> graphs = {form->VSDraw1, form->VSDraw2, form->VSDraw3};
+    const std::vector<platform::VSDraw*> graphs = {form->graph().VSDraw1, form->graph().VSDraw2,
+                                                   form->graph().VSDraw3};
     for (platform::VSDraw* graph : graphs) {
         graph->resize(360, 150);
     }
@@ -511,7 +514,7 @@ TEST_F(LiveGraph, StepByStepGraphsAreTheWholeRedrawAtEveryCount) {
         const int last = c.counts.back();
         for (int n = 1; n <= last; ++n) {
             if (n == c.scaleChangeAt) {
-                form->Label2->setCaption("98");
+                form->graph().Label2->setCaption("98");
             }
             clock->advance(1000);
             const int spo2 = n % 37 == 0 ? 255 : 84 + (n * 7) % 15;
@@ -557,7 +560,7 @@ TEST_F(LiveGraph, StepByStepGraphsAreTheWholeRedrawAtEveryCount) {
             }
             EXPECT_EQ(plotted, g_Plot_Spo2);
         }
-        EXPECT_GT(shapes(*form->VSDraw1, ShapeKind::Line, kSpo2Trace).size(), 20u);
+        EXPECT_GT(shapes(*form->graph().VSDraw1, ShapeKind::Line, kSpo2Trace).size(), 20u);
     }
 }
 

@@ -60,7 +60,7 @@ protected:
         g_Spo2_Lower_Line = 90;
         g_Pulse_Upper_Line = 120;
         g_Pulse_Lower_Line = 40;
-        form->VSDraw1->setEnabled(false);
+        form->graph().VSDraw1->setEnabled(false);
     }
 
     void receive(const QString& spo2, const QString& pulse, int link = 1) {
@@ -91,10 +91,10 @@ TEST_F(LiveSampleStep, TheFirstThreeSamplesOnlyFillTheSeriesThenEachSampleIsDraw
     receiveSamples(3);
     EXPECT_EQ(g_Live_Sample_No, 3);
     EXPECT_EQ(form->live().Label30[6].caption(), "10:00:01");
-    EXPECT_FALSE(form->VSDraw1->enabled());
+    EXPECT_FALSE(form->graph().VSDraw1->enabled());
     receive("096", "080");
     EXPECT_EQ(g_Live_Sample_No, 4);
-    EXPECT_TRUE(form->VSDraw1->enabled());
+    EXPECT_TRUE(form->graph().VSDraw1->enabled());
     EXPECT_EQ(g_Sample_Spo2[3], 96);
     EXPECT_EQ(g_Sample_Pulse[3], 80);
     EXPECT_EQ(g_Sample_Time[3], "10:00:04");

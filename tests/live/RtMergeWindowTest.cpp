@@ -136,10 +136,10 @@ protected:
         // The download names no file, as it leaves its recording shown.
         f.Label59[7].setCaption(QString(26, u'*'));
 
-        f.SSCommand11->setCaption(QStringLiteral("開 始"));
-        f.SSCommand11->setEnabled(true);
+        f.graph().SSCommand11->setCaption(QStringLiteral("開 始"));
+        f.graph().SSCommand11->setEnabled(true);
         ASSERT_TRUE(testsupport::showGraphPage(f));
-        ASSERT_TRUE(testsupport::click(f.Option1[3]));
+        ASSERT_TRUE(testsupport::click(f.graph().Option1[3]));
     }
 
     void TearDown() override {
@@ -172,7 +172,7 @@ TEST_F(RtMergeWindow, MergedGraphIsSavedWithItsMarkers) {
     testsupport::QuestionAnswerer questions(1);
     platform::MsgBoxResponder boxes(platform::vbYes);
     MergeConfirmAnswerer confirmation(1);
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
 
     EXPECT_EQ(confirmation.lines,
               (QStringList{"RT_ｷｬﾌﾟﾁｬの歩行データから歩行テストグラフを自動作成します。 ",
@@ -206,12 +206,12 @@ TEST_F(RtMergeWindow, MergedGraphIsSavedWithItsMarkers) {
     EXPECT_EQ(g_Pre_Rest_Minutes, "3");
     // The walk started 230 s after the first sample: the point of sample 115.
     EXPECT_EQ(g_Walk_Start_Sample, 115);
-    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "作 成");
 
     // The save names the data folder afresh.
     const QString savedRecord = store::recordFilePath(g_Data_Folder, kMergeRtBase);
     const QString savedSamples = store::sampleFilePath(g_Data_Folder, kMergeRtBase);
-    ASSERT_TRUE(testsupport::click(*f.Command6));
+    ASSERT_TRUE(testsupport::click(*f.graph().Command6));
     store::Test_Record saved;
     ASSERT_TRUE(store::readTestRecordFile(savedRecord, saved));
     EXPECT_EQ(saved.Rest_Marker_Count, 1);
@@ -240,7 +240,7 @@ TEST_F(RtMergeWindow, CaptureAfterMidnightOnARecordingFromBeforeIt) {
     record.Start_Time = "23:50:00";
     record.Interval_Sec = 2;
     testsupport::showRecordingWhole(QStringLiteral("night-20200501235000"), rows, record);
-    ASSERT_TRUE(testsupport::click(f.Option1[3]));
+    ASSERT_TRUE(testsupport::click(f.graph().Option1[3]));
     live::RtLogValues v = mergeLog();
     v.saveDate = QDate(2020, 5, 2);
     v.restStartTime = "00:00:30";
@@ -252,12 +252,12 @@ TEST_F(RtMergeWindow, CaptureAfterMidnightOnARecordingFromBeforeIt) {
     platform::MsgBoxResponder boxes(platform::vbOK);
     testsupport::QuestionAnswerer questions(1);
     MergeConfirmAnswerer confirmation(1);
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     EXPECT_TRUE(boxes.requests().empty());
     EXPECT_EQ(g_Rest_Marker_Start[1], 475);
     EXPECT_EQ(g_Walk_Stop_Sample, 575);
     EXPECT_EQ(g_Walk_Start_Sample, 415);
-    EXPECT_EQ(f.SSCommand11->caption(), "作 成");
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "作 成");
 }
 
 TEST_F(RtMergeWindow, CaptureOfAnotherDayIsRefused) {
@@ -267,12 +267,12 @@ TEST_F(RtMergeWindow, CaptureOfAnotherDayIsRefused) {
     g_Import_Test_Date = "2020-05-02";
     platform::MsgBoxResponder boxes(platform::vbOK);
     testsupport::QuestionAnswerer questions(1);
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_EQ(boxes.requests()[0].title, "歩行グラフの作成");
     EXPECT_TRUE(boxes.requests()[0].prompt.contains("\r\r2020/05/01 <> 2020/05/02\r\r"));
     EXPECT_EQ(boxes.requests()[0].buttons, platform::vbOKOnly | platform::vbCritical);
-    EXPECT_EQ(f.SSCommand11->caption(), "開 始");
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "開 始");
     EXPECT_EQ(f.Tab_Item_Code, "1011");
     EXPECT_EQ(g_Rest_Marker_Count, 0);
 }
@@ -283,12 +283,12 @@ TEST_F(RtMergeWindow, OximeterStartedWithTheCaptureAsksAboutTheDelay) {
     writeCapture(v);
     platform::MsgBoxResponder boxes(platform::vbNo);
     testsupport::QuestionAnswerer questions(1);
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_TRUE(boxes.requests()[0].prompt.contains("遅れ時間： （ - 00:00:00 )     "));
     EXPECT_EQ(boxes.requests()[0].buttons,
               platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2);
-    EXPECT_EQ(f.SSCommand11->caption(), "開 始");
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "開 始");
     EXPECT_EQ(g_Walk_Stop_Sample, 0);
 }
 
@@ -298,19 +298,19 @@ TEST_F(RtMergeWindow, StartMissingFromTheRecordingIsRefused) {
     writeCapture(v);
     platform::MsgBoxResponder boxes(platform::vbOK);
     testsupport::QuestionAnswerer questions(1);
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_TRUE(boxes.requests()[0].prompt.contains(
         "測定データの中に RT_キャプチャ の 測定開始時刻 が有りません "));
-    EXPECT_EQ(f.SSCommand11->caption(), "開 始");
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "開 始");
 }
 
 TEST_F(RtMergeWindow, DeclinedConfirmationLeavesTheMarkersOut) {
     MergeConfirmAnswerer confirmation(0);
     testsupport::QuestionAnswerer questions(1);
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     EXPECT_EQ(confirmation.lines.size(), 2);
-    EXPECT_EQ(f.SSCommand11->caption(), "開 始");
+    EXPECT_EQ(f.graph().SSCommand11->caption(), "開 始");
     EXPECT_EQ(g_Rest_Marker_Count, 0);
     EXPECT_EQ(g_Walk_Stop_Sample, 0);
 }
@@ -344,8 +344,8 @@ TEST_F(RtMergeWindow, ChecksBeforeTheMergeLeaveTheShownTestAsItWas) {
         platform::MsgBoxResponder boxes(platform::vbOK);
         testsupport::QuestionAnswerer questions(1);
         MergeConfirmAnswerer confirmation(c.confirm);
-        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
-        EXPECT_EQ(f.SSCommand11->caption(), "開 始");
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
+        EXPECT_EQ(f.graph().SSCommand11->caption(), "開 始");
         EXPECT_EQ(store::encodeTestRecord(::Test_Record), shown);
     }
 }
@@ -357,11 +357,11 @@ TEST_F(RtMergeWindow, FileWithoutCaptureAndMissingOrEmptyShownFile) {
         store::writeTestRecordFile(store::recordFilePath(g_Data_Folder, kMergeRtBase), plain));
     {
         testsupport::NoticeAnswerer notices;
-        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
         EXPECT_EQ(notices.lines,
                   QStringList{"RT_キャプチャ を使用していないデータファイルです。 "});
-        EXPECT_EQ(f.SSCommand11->caption(), "選 択");
-        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+        EXPECT_EQ(f.graph().SSCommand11->caption(), "選 択");
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     }
 
     // The shown test's file missing is not made by the look for it; an empty one is removed.
@@ -370,17 +370,17 @@ TEST_F(RtMergeWindow, FileWithoutCaptureAndMissingOrEmptyShownFile) {
     const QString shown = store::recordFilePath(g_Data_Folder, "佐藤-20200501093000");
     {
         testsupport::NoticeAnswerer notices;
-        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
         EXPECT_TRUE(notices.lines.contains("選択したファイルにデータがありません。"));
         EXPECT_FALSE(QFile::exists(shown));
-        ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+        ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     }
     {
         QFile empty(shown);
         ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     }
     testsupport::NoticeAnswerer notices;
-    ASSERT_TRUE(testsupport::click(*f.SSCommand11));
+    ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     EXPECT_EQ(notices.lines, QStringList{"選択したファイルにデータがありません。"});
     EXPECT_FALSE(QFile::exists(shown));
 }

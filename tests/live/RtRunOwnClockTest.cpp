@@ -15,6 +15,7 @@
 #include "common/MS_Form5.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
 #include "live/RtLogGlobals.h"
@@ -191,14 +192,14 @@ MergeResult mergeOnRecording(const QString& rtBase, const QString& date, int fir
     g_RT_Stop_Sec = rt.RT_Stop_Sec;
     f.Label23[5].setCaption(QStringLiteral("〔 RT_ｷｬﾌﾟﾁｬ ・ 患者情報 File 〕"));
     f.live().SSCommand2->setEnabled(false);
-    EXPECT_TRUE(testsupport::click(f.Option1[3]));
-    f.SSCommand11->setCaption(QStringLiteral("開 始"));
-    f.SSCommand11->setEnabled(true);
+    EXPECT_TRUE(testsupport::click(f.graph().Option1[3]));
+    f.graph().SSCommand11->setCaption(QStringLiteral("開 始"));
+    f.graph().SSCommand11->setEnabled(true);
 
     platform::MsgBoxResponder boxes(platform::vbYes);
     testsupport::QuestionAnswerer questions(1);
     ThreeButtonYes confirmation;
-    EXPECT_TRUE(testsupport::click(*f.SSCommand11));
+    EXPECT_TRUE(testsupport::click(*f.graph().SSCommand11));
     MergeResult out{g_Rest_Marker_Start[1], g_Rest_Marker_End[1], g_Walk_Stop_Sample, {}};
     for (const auto& request : boxes.requests()) {
         out.refusals << request.prompt;

@@ -10,6 +10,7 @@
 #include "common/LiveGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
@@ -67,7 +68,7 @@ protected:
         g_Cmp_Borg_Legs.fill(0);
         g_Cmp_Plot_Borg_Chest.assign(2501, -1);
         g_Cmp_Plot_Borg_Legs.assign(2501, -1);
-        for (platform::VSDraw* graph : {form->VSDraw1, form->VSDraw2}) {
+        for (platform::VSDraw* graph : {form->graph().VSDraw1, form->graph().VSDraw2}) {
             graph->clear();
             graph->setScaleHeight(600);
         }
@@ -185,7 +186,7 @@ TEST_F(CompareHeaderWindow, TakesThePastTestBesideTheShownOne) {
     EXPECT_EQ(g_Cmp_Plot_Borg_Chest[781], -1);
     EXPECT_EQ(g_Borg_Chest_Drawn, 1);
     EXPECT_EQ(g_Borg_Legs_Drawn, 1);
-    for (platform::VSDraw* graph : {form->VSDraw1, form->VSDraw2}) {
+    for (platform::VSDraw* graph : {form->graph().VSDraw1, form->graph().VSDraw2}) {
         EXPECT_TRUE(hasRectangle(*graph, 236, 420, 244, 468));
         EXPECT_TRUE(hasRectangle(*graph, 237.6, 420, 242.4, 450));
     }

@@ -6,6 +6,7 @@
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
 #include "TabPress.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
@@ -173,7 +174,7 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
          },
          [](Form2& f) -> QWidget& { return f.Frame23[8]; },
          [](Form2& f) {
-             return f.Command6->backColor() == kFace && f.SSCommand11->backColor() == kFace &&
+             return f.graph().Command6->backColor() == kFace && f.graph().SSCommand11->backColor() == kFace &&
                     f.testData().SSCommand3[0].backColor() == kFace &&
                     f.testData().Command10[2].backColor() == kFace &&
                     f.compare().Command9[0].backColor() == kFace &&
@@ -202,11 +203,11 @@ TEST(HoverLooks, FramesRestoreTheButtonsInsideThem) {
             panel->setBevelOuter(1);
         }
         for (platform::SSCommand* button : {&f.live().SSCommand30[0], &f.live().SSCommand30[1],
-                                            f.SSCommand11, &f.testData().SSCommand3[0]}) {
+                                            f.graph().SSCommand11, &f.testData().SSCommand3[0]}) {
             button->setBackColor(kHover);
         }
         for (platform::CommandButton* button :
-             {f.Command6, &f.testData().Command10[2], &f.compare().Command9[0],
+             {f.graph().Command6, &f.testData().Command10[2], &f.compare().Command9[0],
               &f.compare().Command9[3]}) {
             button->setBackColor(kHover);
         }

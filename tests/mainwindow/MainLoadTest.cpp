@@ -47,7 +47,7 @@ TEST(MainLoad, FillsThePickListsOnceAndLeavesTheFirstPage) {
     EXPECT_EQ(f.testData().Combo12[1].list(3), QStringLiteral("Ⅳ期"));
     EXPECT_EQ(f.history().Combo6->listCount(), 10);
     EXPECT_EQ(f.history().Combo6->list(9), QStringLiteral("歩行テスト中止ﾌｧｲﾙ"));
-    EXPECT_EQ(f.Label2->caption(), QString::number(g_Std_Scale_Spo2_High));
+    EXPECT_EQ(f.graph().Label2->caption(), QString::number(g_Std_Scale_Spo2_High));
     EXPECT_EQ(g_View_Spo2_Top, g_Std_Scale_Spo2_High);
     EXPECT_EQ(g_Sample_Interval, 4);
     EXPECT_FALSE(f.testData().SSPanel4->enabled());
@@ -91,7 +91,7 @@ TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
     EXPECT_EQ(g_Lap_Length_Trimmed, g_Lap_Length.trimmed());
     EXPECT_EQ(g_Dl_List_Quiet, 0);
     EXPECT_EQ(g_Os_Version, mainwindow::currentOsVersion());
-    EXPECT_TRUE(f.Option1[2].value());
+    EXPECT_TRUE(f.graph().Option1[2].value());
 
     EXPECT_FALSE(f.evaluation().Frame45[8].enabled());
     EXPECT_FALSE(f.evaluation().Frame45[6].enabled());
@@ -102,7 +102,7 @@ TEST(MainLoad, LeavesControlsAndSavedCopiesAsTheWindowNeedsThem) {
     EXPECT_EQ(f.graph().List2->heightTwips(), 0);
     EXPECT_EQ(f.graph().Label19[12].caption(), "");
     for (platform::SSCommand* button :
-         {f.SSCommand11, f.graph().SSCommand4, f.graph().SSCommand7}) {
+         {f.graph().SSCommand11, f.graph().SSCommand4, f.graph().SSCommand7}) {
         EXPECT_FALSE(button->enabled());
     }
     EXPECT_FALSE(f.Frame9[3].visible());

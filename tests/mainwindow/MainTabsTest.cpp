@@ -190,7 +190,7 @@ TEST(MainTabs, RefusedWhileLiveTestRunsOrWalkStartIsPicked) {
     EXPECT_TRUE(f.Frame9[4].isVisibleTo(&f));
 
     f.live().SSCommand2->setCaption("開 始");
-    f.SSCommand11->setCaption("選 択");
+    f.graph().SSCommand11->setCaption("選 択");
     BoxAnswerer seen(1);
     ASSERT_TRUE(testsupport::click(f.SSPanel10[3]));
     EXPECT_EQ(seen.notice,
@@ -289,14 +289,14 @@ TEST(MainTabSwitch, BorgBoxWithoutANumberEndsTheSwitchWithANoticeNamingIt) {
         ASSERT_TRUE(QTest::qWaitFor([&f] { return f.isActiveWindow(); }, 1000));
         f.testData().Text2[1].setText("佐藤");
         (c.legs ? f.testData().Text14 : f.testData().Text10)[c.slot].setText("a");
-        f.Command6->setEnabled(false);
+        f.graph().Command6->setEnabled(false);
         BoxAnswerer seen(1);
         f.SSTab1->setTab(2);
         EXPECT_EQ(seen.questions, 0);
         EXPECT_EQ(seen.notice, QStringLiteral("[ ") + QString::fromUtf8(c.name) +
                                    QStringLiteral(" ] に 数値 を入力して下さい。"));
         EXPECT_EQ(f.testData().Text2[1].text(), "佐藤");
-        EXPECT_FALSE(f.Command6->enabled());
+        EXPECT_FALSE(f.graph().Command6->enabled());
         EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
         (c.legs ? f.testData().Text14 : f.testData().Text10)[c.slot].setText("0");
     }
@@ -339,13 +339,13 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     f.graph().SSCommand4->setCaption("設 定");
     f.graph().SSCommand9->setVisible(true);
     f.graph().SSCommand5[0].setVisible(true);
-    f.SSCommand11->setCaption("選 択");
+    f.graph().SSCommand11->setCaption("選 択");
     f.graph().List4->setVisible(true);
     // The protocol of the test last opened from the history list is the one set.
     f.Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
     f.Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
     f.Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
-    f.VSDraw1->setBackColor(0xC0E0FF);
+    f.graph().VSDraw1->setBackColor(0xC0E0FF);
     f.testData().Label38[0].setCaption("09:01:00");
     f.testData().Label38[1].setCaption("00:30");
     f.testData().Label38[4].setCaption("09:03:00");
@@ -369,9 +369,9 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     EXPECT_EQ(f.graph().SSCommand4->foreColor(), platform::syscolor::kButtonText);
     EXPECT_FALSE(f.graph().SSCommand9->visible());
     EXPECT_FALSE(f.graph().SSCommand5[0].visible());
-    EXPECT_EQ(f.SSCommand11->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(f.graph().SSCommand11->caption(), QStringLiteral("開 始"));
     EXPECT_FALSE(f.graph().List4->visible());
-    EXPECT_EQ(f.VSDraw1->backColor(), 0xFFFFFFu);
+    EXPECT_EQ(f.graph().VSDraw1->backColor(), 0xFFFFFFu);
     EXPECT_EQ(f.testData().Label38[0].caption(), "09:01:00");
     EXPECT_EQ(f.testData().Label38[4].caption(), "");
     EXPECT_FALSE(f.graph().List2->visible());
@@ -393,7 +393,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageEndsTheWalkStopMarking) {
     f.graph().SSCommand7->setCaption("設 定");
     f.graph().SSCommand7->setForeColor(255);
     f.graph().SSCommand5[2].setVisible(true);
-    f.VSDraw1->setBackColor(0xC0E0FF);
+    f.graph().VSDraw1->setBackColor(0xC0E0FF);
     platform::BeepRecorder beeps;
 
     f.SSTab1->setTab(2);
@@ -402,7 +402,7 @@ TEST(MainTabSwitch, LeavingTheGraphPageEndsTheWalkStopMarking) {
     EXPECT_EQ(f.graph().SSCommand7->caption(), QStringLiteral("作 成"));
     EXPECT_EQ(f.graph().SSCommand7->foreColor(), platform::syscolor::kButtonText);
     EXPECT_FALSE(f.graph().SSCommand5[2].visible());
-    EXPECT_EQ(f.VSDraw1->backColor(), 0xFFFFFFu);
+    EXPECT_EQ(f.graph().VSDraw1->backColor(), 0xFFFFFFu);
 }
 
 TEST(MainTabSwitch, TheWholeSpanIsLeftBeforeTheMarkingsClose) {
@@ -440,9 +440,9 @@ TEST(MainTabSwitch, KindOfDataDecidesGraphMaking) {
         Form2& f = openTest();
         g_Window_Samples = c.samples;
         f.Label23[5].setCaption(QString::fromUtf8(c.kind));
-        f.SSCommand11->setEnabled(false);
+        f.graph().SSCommand11->setEnabled(false);
         f.SSTab1->setTab(2);
-        EXPECT_EQ(f.SSCommand11->enabled(), c.graphMaking) << c.kind << c.samples;
+        EXPECT_EQ(f.graph().SSCommand11->enabled(), c.graphMaking) << c.kind << c.samples;
         EXPECT_EQ(f.graph().SSCommand4->enabled(), c.markers) << c.kind << c.samples;
         EXPECT_EQ(f.graph().SSCommand7->enabled(), c.markers) << c.kind << c.samples;
         f.unload();
@@ -516,7 +516,7 @@ TEST(MainTabSwitch, EveryCompletedSwitchEnablesThePagesAndSaveButtons) {
     Form2& f = openTest();
     for (QWidget* w :
          std::initializer_list<QWidget*>{f.SSFrame1, f.SSFrame4, f.testData().SSPanel4, f.SSPanel7,
-                                         &f.testData().Command4[1], f.Command6}) {
+                                         &f.testData().Command4[1], f.graph().Command6}) {
         w->setEnabled(false);
     }
     f.SSTab1->setTab(2);
@@ -525,7 +525,7 @@ TEST(MainTabSwitch, EveryCompletedSwitchEnablesThePagesAndSaveButtons) {
     EXPECT_TRUE(f.testData().SSPanel4->enabled());
     EXPECT_TRUE(f.SSPanel7->enabled());
     EXPECT_TRUE(f.testData().Command4[1].enabled());
-    EXPECT_TRUE(f.Command6->enabled());
+    EXPECT_TRUE(f.graph().Command6->enabled());
 }
 
 TEST(MainTabSwitch, CheckRunsOnlyWhenTheDataOrGraphPageIsLeftWithATestOpen) {
@@ -612,13 +612,13 @@ TEST(MainTabSwitch, LungValueThatIsNoNumberEndsTheSwitchWhilePuttingBack) {
     g_Saved_Test_Fields.Text9[1] = "2000";
     g_Saved_Test_Fields.Combo12[0] = "3";
     f.testData().Text2[1].setText("佐藤");
-    f.Command6->setEnabled(false);
+    f.graph().Command6->setEnabled(false);
     BoxAnswerer seen(0);
     f.SSTab1->setTab(2);
     EXPECT_EQ(seen.questions, 1);
     EXPECT_EQ(f.testData().Text2[1].text(), "山田 太郎");
     EXPECT_EQ(f.testData().Combo12[0].text(), "");
-    EXPECT_FALSE(f.Command6->enabled());
+    EXPECT_FALSE(f.graph().Command6->enabled());
     EXPECT_EQ(f.mousePointer(), platform::Form::DefaultPointer);
 }
 
@@ -626,7 +626,7 @@ TEST(MainTabSwitch, YesWithPastTestsClearsTheComparisonBeforeTheSave) {
     Form2& f = openTest();
     g_Cmp_Count = 3;
     g_Window_Samples = 0;
-    f.Option1[2].setEnabled(false);
+    f.graph().Option1[2].setEnabled(false);
     f.testData().Combo13[2].setText("01分30秒");
     f.testData().Text2[1].setText("佐藤");
     BoxAnswerer seen(1);
@@ -634,7 +634,7 @@ TEST(MainTabSwitch, YesWithPastTestsClearsTheComparisonBeforeTheSave) {
     EXPECT_EQ(seen.asked.value(0),
               QStringLiteral("患者情報 [ 患者名 ] に変更があります、置き換えて保存しますか。"));
     EXPECT_EQ(g_Cmp_Count, 0);
-    EXPECT_TRUE(f.Option1[2].enabled());
+    EXPECT_TRUE(f.graph().Option1[2].enabled());
     EXPECT_EQ(g_Saved_Test_Fields.Combo13[2], QStringLiteral("01分30秒"));
 }
 
@@ -737,14 +737,14 @@ TEST(MainTabs, GraphTabClearsAChosenComparisonAndOnlyThen) {
     // A test file is shown: with none, the shown window sends every page to the list.
     f.Label59[7].setCaption("a.KPF");
     f.live().SSCommand2->setCaption("開 始");
-    f.Option1[2].setEnabled(false);
+    f.graph().Option1[2].setEnabled(false);
     ASSERT_TRUE(testsupport::click(f.SSPanel10[1]));
-    EXPECT_FALSE(f.Option1[2].enabled());
+    EXPECT_FALSE(f.graph().Option1[2].enabled());
 
     g_Cmp_Count = 3;
     ASSERT_TRUE(testsupport::click(f.SSPanel10[1]));
     EXPECT_EQ(g_Cmp_Count, 0);
-    EXPECT_TRUE(f.Option1[2].enabled());
+    EXPECT_TRUE(f.graph().Option1[2].enabled());
     EXPECT_EQ(f.SSTab1->tab(), 1);
 }
 

@@ -185,14 +185,14 @@ TEST(MenuBar, RefusalsWhileTheWalkStartIsPicked) {
     ModalResponder responder;
     platform::BeepRecorder beeps;
     // The menu does not open while the walk start is picked.
-    f.SSCommand11->setCaption("選 択");
+    f.graph().SSCommand11->setCaption("選 択");
     ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
     EXPECT_EQ(f.SSPanel2[2].foreColor(), 0u);
     EXPECT_FALSE(f.Frame9[4].visible());
     // Opened before the pick began, its parameters and report refuse too.
-    f.SSCommand11->setCaption("開 始");
+    f.graph().SSCommand11->setCaption("開 始");
     openMenuBar(f);
-    f.SSCommand11->setCaption("選 択");
+    f.graph().SSCommand11->setCaption("選 択");
     for (const int index : {1, 4}) {
         ASSERT_TRUE(testsupport::click(f.SSPanel2[index]));
         EXPECT_EQ(f.SSPanel2[index].foreColor(), 0u) << index;
@@ -203,11 +203,11 @@ TEST(MenuBar, RefusalsWhileTheWalkStartIsPicked) {
     // The same items of the other pages still work. Off the live screen, so that the parameter
     // window's tab lock does not beep as it opens.
     f.Frame4->setVisible(false);
-    f.SSCommand11->setCaption("開 始");
+    f.graph().SSCommand11->setCaption("開 始");
     ASSERT_TRUE(testsupport::click(f.SSPanel2[2]));
     showPage(f, 2);
     openMenuBar(f);
-    f.SSCommand11->setCaption("選 択");
+    f.graph().SSCommand11->setCaption("選 択");
     ASSERT_TRUE(testsupport::click(f.SSPanel2[14]));
     EXPECT_EQ(responder.shown, QStringList{"Form10"});
     EXPECT_EQ(beeps.count(), 3);

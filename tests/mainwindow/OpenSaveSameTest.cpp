@@ -13,6 +13,7 @@
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "platform/Dora.h"
@@ -170,7 +171,7 @@ TEST_F(OpenSaveSame, AnUnchangedSaveWritesTheStoredTest) {
         testsupport::QuestionAnswerer yes(1);
         testsupport::NoticeAnswerer notices;
         for (int save = 1; save <= 2; ++save) {
-            ASSERT_TRUE(testsupport::click(*f.Command6)) << c.opening << save;
+            ASSERT_TRUE(testsupport::click(*f.graph().Command6)) << c.opening << save;
             ASSERT_EQ(yes.firstLines.size(), save) << c.opening;
             EXPECT_EQ(yes.firstLines.last(),
                       QStringLiteral(

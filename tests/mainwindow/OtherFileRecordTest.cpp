@@ -14,6 +14,7 @@
 #include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
@@ -213,7 +214,7 @@ TEST_F(OtherFileRecord, SavesAfterARenameWriteTheShortfallTheTestHolds) {
         f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         ASSERT_TRUE(testsupport::click(f.SSPanel10[kGraphScreen]));
-        ASSERT_TRUE(testsupport::click(*f.Command6));
+        ASSERT_TRUE(testsupport::click(*f.graph().Command6));
         const store::Test_Record r =
             store::decodeTestRecord(programFiles().at(inData(newBase, ".KPF")));
         EXPECT_EQ(r.Pre_Rest_Shortfall, 1) << "save " << save;
@@ -320,7 +321,7 @@ TEST_F(OtherFileRecord, ARegistrationLeavesTheShownTestUnsaved) {
     const QString shown = historyBase("Aoki", "20200501100000");
     writeWalk("Aoki", "20200501100000", 1, 0);
     Form2& f = openedWalk(shown);
-    ASSERT_TRUE(f.Command6->enabled());
+    ASSERT_TRUE(f.graph().Command6->enabled());
     testsupport::NoticeAnswerer notices;
     testsupport::QuestionAnswerer yes(1);
 
@@ -346,9 +347,9 @@ TEST_F(OtherFileRecord, ARegistrationLeavesTheShownTestUnsaved) {
     const int asked = int(yes.asked.size());
 
     ASSERT_TRUE(testsupport::click(f.SSPanel10[kGraphScreen]));
-    EXPECT_FALSE(f.Command6->enabled());
+    EXPECT_FALSE(f.graph().Command6->enabled());
     // The press reaches a button that is off.
-    testsupport::click(*f.Command6);
+    testsupport::click(*f.graph().Command6);
     // Leaving the test-data page asks nothing to save either.
     ASSERT_TRUE(testsupport::click(f.SSPanel10[kTestDataScreen]));
     ASSERT_TRUE(testsupport::click(f.SSPanel10[kGraphScreen]));

@@ -9,6 +9,7 @@
 #include "NoticeAnswerer.h"
 #include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
@@ -76,7 +77,7 @@ TEST(RenameSave, ARenameThenASaveInTheMainWindowWritesTheTestOnceUnderTheNewName
     EXPECT_EQ(f.testData().Text2[1].text(), QStringLiteral("Hanako"));
 
     ASSERT_TRUE(testsupport::click(f.SSPanel10[1]));
-    ASSERT_TRUE(testsupport::click(*f.Command6));
+    ASSERT_TRUE(testsupport::click(*f.graph().Command6));
     ASSERT_EQ(yes.asked.size(), 2);
     EXPECT_EQ(
         yes.firstLines[1],

@@ -18,6 +18,7 @@
 #include "common/ScreenModeState.h"
 #include "common/SettingsGlobals.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
@@ -104,7 +105,7 @@ void pressSave(Form2& f) {
     f.SSTab1->setTab(1);
     f.Tab1_Click_Skip = 0;
     showWindow(f);
-    ASSERT_TRUE(testsupport::click(*f.Command6));
+    ASSERT_TRUE(testsupport::click(*f.graph().Command6));
 }
 
 // The test-data sheet, opened with its main tab without the page switch's checks, with the date
@@ -268,7 +269,7 @@ TEST(StoreWindow, SavingDownloadedDataWritesANewPair) {
 TEST(StoreWindow, SavingWithTheGraphMadeStoresItsState) {
     testsupport::useVirtualClock(QDateTime(QDate(2026, 4, 10), QTime(11, 0)));
     Form2& f = downloadShown();
-    f.SSCommand11->setCaption(QString::fromUtf8("作 成"));
+    f.graph().SSCommand11->setCaption(QString::fromUtf8("作 成"));
     g_Axis_Spo2_Top = 100;
     g_Axis_Spo2_Bottom = 80;
     g_Axis_Pulse_Top = 150;
@@ -306,7 +307,7 @@ TEST(StoreWindow, SavingWithTheGraphMadeStoresItsState) {
 TEST(StoreWindow, SavingWhileTheWalkStartIsPickedStoresNoGraphState) {
     testsupport::useVirtualClock(QDateTime(QDate(2026, 4, 10), QTime(11, 0)));
     Form2& f = downloadShown();
-    f.SSCommand11->setCaption(QString::fromUtf8("選 択"));
+    f.graph().SSCommand11->setCaption(QString::fromUtf8("選 択"));
     answerNextQuestion(1);
     pressSave(f);
     const store::Test_Record r = savedRecord();

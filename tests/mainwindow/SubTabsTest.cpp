@@ -270,8 +270,8 @@ TEST_F(SubTabs, ASwitchClosesThePopUpsOfTheGraphPage) {
     form->SSFrame4->setEnabled(false);
     form->live().Timer10->setEnabled(true);
     form->Frame23[8].setEnabled(true);
-    form->VSDraw1->setBackColor(0xC0E0FF);
-    form->SSCommand11->setCaption(QStringLiteral("選 択"));
+    form->graph().VSDraw1->setBackColor(0xC0E0FF);
+    form->graph().SSCommand11->setCaption(QStringLiteral("選 択"));
     // The protocol of the test last opened from the history list is the one set.
     form->Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
     form->Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
@@ -285,9 +285,9 @@ TEST_F(SubTabs, ASwitchClosesThePopUpsOfTheGraphPage) {
     EXPECT_TRUE(form->SSFrame4->enabled());
     EXPECT_FALSE(form->live().Timer10->enabled());
     EXPECT_FALSE(form->Frame23[8].enabled());
-    EXPECT_EQ(form->VSDraw1->backColor(), 0xFFFFFFu);
+    EXPECT_EQ(form->graph().VSDraw1->backColor(), 0xFFFFFFu);
     // The walk-start pick was given up.
-    EXPECT_EQ(form->SSCommand11->caption(), QStringLiteral("開 始"));
+    EXPECT_EQ(form->graph().SSCommand11->caption(), QStringLiteral("開 始"));
     EXPECT_EQ(form->live().Label31->foreColor(), platform::syscolor::kButtonFace);
 }
 

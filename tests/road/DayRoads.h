@@ -23,6 +23,7 @@
 #include "device/Form12.h"
 #include "device/LiveReception.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "longrec/Form22.h"
 #include "mainwindow/ComparePanel.h"
@@ -432,7 +433,7 @@ inline void downloadLinked(Driver& road, const std::unique_ptr<oxisim::MemoryDev
 
 // A press on the main window's graph at the pixel nearest to sample `p` of the shown span.
 inline void pressGraphAt(double p) {
-    platform::VSDraw& g = *Forms::Form2().VSDraw1;
+    platform::VSDraw& g = *Forms::Form2().graph().VSDraw1;
     const QRect area = g.drawingArea();
     const int px = area.left() + int(std::lround(p * area.width() / g.scaleWidth()));
     EXPECT_TRUE(testsupport::clickAt(g, QPoint(px, g.height() / 2)));
@@ -441,13 +442,13 @@ inline void pressGraphAt(double p) {
 // On the shown recording: the walk-test graph made from the recording with its walk start at
 // sample `walkStart`, and saved by the graph page's "保存".
 inline void makeAndSaveGraph(Driver& road, int walkStart) {
-    road.then("graph source", [] { press(Forms::Form2().Option1[0]); });
+    road.then("graph source", [] { press(Forms::Form2().graph().Option1[0]); });
     road.pause(300);
-    road.then("開 始", [] { press(*Forms::Form2().SSCommand11); });
+    road.then("開 始", [] { press(*Forms::Form2().graph().SSCommand11); });
     road.pause(500);
     road.then("walk start", [walkStart] { pressGraphAt(walkStart); });
     road.pause(500);
-    road.then("save", [] { press(*Forms::Form2().Command6); });
+    road.then("save", [] { press(*Forms::Form2().graph().Command6); });
     road.pause(1000);
 }
 

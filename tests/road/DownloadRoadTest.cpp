@@ -65,7 +65,7 @@ struct Format {
 // A press on the graph at the pixel nearest to sample `p` of the shown span; the sample that
 // pixel stands for, as the graph's read-out names it.
 int pressGraph(double p) {
-    platform::VSDraw& g = *Forms::Form2().VSDraw1;
+    platform::VSDraw& g = *Forms::Form2().graph().VSDraw1;
     const QRect area = g.drawingArea();
     const auto userX = [&](int px) { return (px - area.left()) * g.scaleWidth() / area.width(); };
     int px = area.left() + int(std::lround(p * area.width() / g.scaleWidth()));
@@ -165,10 +165,10 @@ protected:
         road.pause(1000);
         road.then("graph source", [&] {
             EXPECT_EQ(g_Sample_Count, format.samples.size() - 1);
-            road::press(main().get().Option1[0]);
+            road::press(main().get().graph().Option1[0]);
         });
         road.pause(300);
-        road.then("開 始", [&] { road::press(*main().get().SSCommand11); });
+        road.then("開 始", [&] { road::press(*main().get().graph().SSCommand11); });
         road.pause(500);
         road.then("walk start", [&] { walkStart = pressGraph(format.walkStart); });
         road.pause(500);
@@ -188,7 +188,7 @@ protected:
         road.pause(500);
         road.then("save", [&] {
             made = shownMarks();
-            road::press(*main().get().Command6);
+            road::press(*main().get().graph().Command6);
         });
         road.pause(1000);
         // The clinician presses the history page's button until the page shows: an opening
@@ -338,14 +338,14 @@ TEST(RoadDownloadClose, TheMainWindowClosedDuringTheSaveOpensTheSavedTestAgain) 
     road.pause(1000);
     road.then("close download", [] { road::press(Forms::Form12().Command1[1]); });
     road.pause(1000);
-    road.then("graph source", [] { road::press(Forms::Form2().Option1[0]); });
+    road.then("graph source", [] { road::press(Forms::Form2().graph().Option1[0]); });
     road.pause(300);
-    road.then("開 始", [] { road::press(*Forms::Form2().SSCommand11); });
+    road.then("開 始", [] { road::press(*Forms::Form2().graph().SSCommand11); });
     road.pause(500);
     int walkStart = 0;
     road.then("walk start", [&walkStart] { walkStart = pressGraph(300); });
     road.pause(500);
-    road.then("save", [] { road::press(*Forms::Form2().Command6); });
+    road.then("save", [] { road::press(*Forms::Form2().graph().Command6); });
     road.then("close main window", [] { Forms::Form2().close(); });
     road.then("main window closed", launcherIdle,
               [&] { road::press(launcher.SSPanel11[kNavigatorHistory]); });

@@ -14,6 +14,7 @@
 #include "NoninDump.h"
 #include "StoredFields.h"
 #include "TestFolder.h"
+#include "graphs/GraphPanel.h"
 #include "platform/CredentialStore.h"
 #include "store/BorgLayout.h"
 #include "store/BorgUnrated.h"
@@ -258,17 +259,23 @@ TEST(OneRunDay, EveryStoredFieldIsWhatTheClinicianChose) {
         road, [&] { return testsupport::historyRow(Forms::Form2(), womanTest.chopped(4)); });
     road.then(
         "作 成",
-        [] { return Forms::Form2().SSCommand11->caption().trimmed() == QStringLiteral("作 成"); },
-        [] { road::press(*Forms::Form2().SSCommand11); });
+        [] {
+            return Forms::Form2().graph().SSCommand11->caption().trimmed() ==
+                   QStringLiteral("作 成");
+        },
+        [] { road::press(*Forms::Form2().graph().SSCommand11); });
     road.then(
         "whole recording",
-        [] { return Forms::Form2().SSCommand11->caption().trimmed() == QStringLiteral("選 択"); },
+        [] {
+            return Forms::Form2().graph().SSCommand11->caption().trimmed() ==
+                   QStringLiteral("選 択");
+        },
         [] {});
     road.pause(500);
     // Ten seconds after the live test's walk start, within the pixel of that sample.
     road.then("walk start", [] { road::pressGraphAt(kPickedWalkStart + 0.4); });
     road.pause(1000);
-    road.then("save", [] { road::press(*Forms::Form2().Command6); });
+    road.then("save", [] { road::press(*Forms::Form2().graph().Command6); });
     road.pause(1000);
     road::leaveMainWindow(road);
 
@@ -310,8 +317,11 @@ TEST(OneRunDay, EveryStoredFieldIsWhatTheClinicianChose) {
         "download window away", [] { return !Forms::Form12().isVisible(); }, [] {});
     road.then(
         "graph from the log",
-        [] { return Forms::Form2().SSCommand11->caption().trimmed() == QStringLiteral("作 成"); },
-        [] { road::press(*Forms::Form2().Command6); });
+        [] {
+            return Forms::Form2().graph().SSCommand11->caption().trimmed() ==
+                   QStringLiteral("作 成");
+        },
+        [] { road::press(*Forms::Form2().graph().Command6); });
     road.pause(1000);
     road::leaveMainWindow(road);
     const bool walked = road.run(110000);

@@ -6,6 +6,7 @@
 #include "HistoryFolder.h"
 #include "RoadDriver.h"
 #include "TestFolder.h"
+#include "graphs/GraphPanel.h"
 #include "live/form5.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
@@ -198,7 +199,7 @@ TEST(RoadOpenAfterRtCapture, TheOpenedTestKeepsItsWalkWindow) {
     road.then("open the second test again", [&] { openByGraph(second); });
     road.pause(2000);
     road.then("seen later", [&] { later = shown(); });
-    road.then("save", [&] { road::press(*main().get().Command6); });
+    road.then("save", [&] { road::press(*main().get().graph().Command6); });
     road.pause(2000);
     ASSERT_TRUE(road.run(60000)) << road.stuckAt().toStdString();
 

@@ -195,9 +195,9 @@ void downloadSavedAgainOperation(DayRun& run) {
 // On the shown recording: the walk-test graph made with its walk start at sample `walkStart`,
 // left unsaved.
 void makeGraph(road::Driver& road, int walkStart) {
-    road.then("graph source", [] { road::press(Forms::Form2().Option1[0]); });
+    road.then("graph source", [] { road::press(Forms::Form2().graph().Option1[0]); });
     road.pause(300);
-    road.then("開 始", [] { road::press(*Forms::Form2().SSCommand11); });
+    road.then("開 始", [] { road::press(*Forms::Form2().graph().SSCommand11); });
     road.pause(500);
     road.then("walk start", [walkStart] { road::pressGraphAt(walkStart); });
     road.pause(1000);

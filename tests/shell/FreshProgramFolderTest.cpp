@@ -14,6 +14,7 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
 #include "device/RegistryGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
@@ -130,10 +131,10 @@ TEST_F(FreshProgramFolder, AnOpenedTestShowsTheStandardScale) {
         testsupport::historyRow(main, testsupport::historyBase("Walk", "20200501100000"));
     ASSERT_GT(row, 0);
     testsupport::openListedTest(main, row);
-    EXPECT_EQ(main.Label2->caption().trimmed(), "100");
-    EXPECT_EQ(main.Label1->caption().trimmed(), "80");
-    EXPECT_EQ(main.Label9->caption().trimmed(), "150");
-    EXPECT_EQ(main.Label10->caption().trimmed(), "50");
+    EXPECT_EQ(main.graph().Label2->caption().trimmed(), "100");
+    EXPECT_EQ(main.graph().Label1->caption().trimmed(), "80");
+    EXPECT_EQ(main.graph().Label9->caption().trimmed(), "150");
+    EXPECT_EQ(main.graph().Label10->caption().trimmed(), "50");
 }
 
 // What a folder already holds is its own: a parameter file, a backup alone (which a restore

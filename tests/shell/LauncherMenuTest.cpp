@@ -11,6 +11,7 @@
 #include "device/Form1.h"
 #include "device/Form12.h"
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/form5.h"
 #include "longrec/DataPage.h"
@@ -333,7 +334,7 @@ TEST_F(LauncherMenu, RtCaptureEntryClearsTheMainWindowsGraphsWhileItsPastListIsE
         EXPECT_EQ(g_Window_Samples, pastListEnabled ? 0 : 30);
         EXPECT_EQ(g_Walk_Graph_Made, 0);
         if (pastListEnabled) {
-            EXPECT_EQ(main.VSDraw1->backColor(), 0xFFFFFFu);
+            EXPECT_EQ(main.graph().VSDraw1->backColor(), 0xFFFFFFu);
         }
     }
 }

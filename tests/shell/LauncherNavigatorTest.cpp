@@ -193,14 +193,14 @@ TEST_F(LauncherNavigator, LiveEntryEmptiesTheGraphPanel) {
     Form2& main = Forms::Form2();
     main.graph().Label3[4].setCaption("00:06");
     main.SSPanel6[3].setEnabled(true);
-    main.VSDraw1->drawLine(0, 0, 10, 10);
+    main.graph().VSDraw1->drawLine(0, 0, 10, 10);
     QString axisCaption;
     bool listButton = true;
     std::size_t shapes = 1;
     auto closer = closeWhenShown<Form2>(Forms::Form2, [&](Form2& w) {
         axisCaption = w.graph().Label3[4].caption();
         listButton = w.SSPanel6[3].enabled();
-        shapes = w.VSDraw1->displayList().size();
+        shapes = w.graph().VSDraw1->displayList().size();
     });
     press(box(14));
     ASSERT_TRUE(closer->done());

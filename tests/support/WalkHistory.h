@@ -9,6 +9,7 @@
 
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Dora.h"
 #include "settings/Form10.h"
@@ -146,10 +147,10 @@ inline void walkHistorySettings(Form2& main) {
     Forms::Form10().Combo7[1].setText(QStringLiteral("8"));
     g_Show_Recovery_Markers = 1;
     Module1::Settings_File_Put();
-    main.Label2->setCaption(QStringLiteral("100"));
-    main.Label1->setCaption(QStringLiteral("80"));
-    main.Label9->setCaption(QStringLiteral("150"));
-    main.Label10->setCaption(QStringLiteral("50"));
+    main.graph().Label2->setCaption(QStringLiteral("100"));
+    main.graph().Label1->setCaption(QStringLiteral("80"));
+    main.graph().Label9->setCaption(QStringLiteral("150"));
+    main.graph().Label10->setCaption(QStringLiteral("50"));
 }
 
 }  // namespace testsupport

@@ -99,10 +99,10 @@ void comparePastTest(const char* date, int drop, int rise, int recovery, double 
 
 void compareDraw(Form2& main) {
     compareShownTest();
-    main.Label2->setCaption(QStringLiteral("100"));
-    main.Label1->setCaption(QStringLiteral("80"));
-    main.Label9->setCaption(QStringLiteral("150"));
-    main.Label10->setCaption(QStringLiteral("50"));
+    main.graph().Label2->setCaption(QStringLiteral("100"));
+    main.graph().Label1->setCaption(QStringLiteral("80"));
+    main.graph().Label9->setCaption(QStringLiteral("150"));
+    main.graph().Label10->setCaption(QStringLiteral("50"));
     Module1::Walk_Test_Analysis();
     Module1::Trend_Graph_Draw();
     Module1::Trend_Marker_Draw();
@@ -126,8 +126,8 @@ void compareDraw(Form2& main) {
         main.graph().Standard_Line();
         main.graph().Compare_Break_Show();
         Module1::Trend_Marker_Draw();
-        main.VSDraw1->setAction(platform::Drawing::EndDrawing);
-        main.VSDraw2->setAction(platform::Drawing::EndDrawing);
+        main.graph().VSDraw1->setAction(platform::Drawing::EndDrawing);
+        main.graph().VSDraw2->setAction(platform::Drawing::EndDrawing);
     }
     main.graph().GF_Dsp_Copy();
 }

@@ -126,7 +126,7 @@ void chooseWalkPatient(Form2& form) {
 
 // The pointer rests over the SpO2 graph at two fifths of its width.
 void pointAtSpo2Graph(Form2& form) {
-    platform::VSDraw& graph = *form.VSDraw1;
+    platform::VSDraw& graph = *form.graph().VSDraw1;
     const QPointF at(graph.width() * 0.4, graph.height() / 2.0);
     QMouseEvent move(QEvent::MouseMove, at, graph.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -166,10 +166,10 @@ void prepareWalk(Form2& form, bool waiting) {
     g_Show_Spo2_Lower_Line = 1;
     g_Show_Comment_Mark = 1;
     // The standard scale the parameter file gives the axes.
-    form.Label2->setCaption(QStringLiteral("100"));
-    form.Label1->setCaption(QStringLiteral("70"));
-    form.Label9->setCaption(QStringLiteral("150"));
-    form.Label10->setCaption(QStringLiteral("50"));
+    form.graph().Label2->setCaption(QStringLiteral("100"));
+    form.graph().Label1->setCaption(QStringLiteral("70"));
+    form.graph().Label9->setCaption(QStringLiteral("150"));
+    form.graph().Label10->setCaption(QStringLiteral("50"));
     form.Label23[5].setCaption(QStringLiteral("〔 Blu_ File 〕"));
     form.live().SSCommand2->setCaption(QStringLiteral("測定中"));
     form.Frame15->setVisible(true);

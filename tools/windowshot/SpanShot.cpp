@@ -9,6 +9,7 @@
 #include "analysis/Module1_BorgInput.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "common/MainWindowGlobals.h"
@@ -110,10 +111,10 @@ bool shootSpanPage(const QString& pngPath, int screenMode, const QString& page) 
         spanShotWalkWindow();
         spanShotBorg(main);
         main.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
-        main.Label2->setCaption(QStringLiteral("100"));
-        main.Label1->setCaption(QStringLiteral("80"));
-        main.Label9->setCaption(QStringLiteral("150"));
-        main.Label10->setCaption(QStringLiteral("50"));
+        main.graph().Label2->setCaption(QStringLiteral("100"));
+        main.graph().Label1->setCaption(QStringLiteral("80"));
+        main.graph().Label9->setCaption(QStringLiteral("150"));
+        main.graph().Label10->setCaption(QStringLiteral("50"));
         // The walk window's time axis, as cutting the recording into its walk test writes it.
         Module1::Time_Axis_Labels();
         Module1::Walk_Test_Analysis();

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace live {
+class LivePanel;
+class RtImportPanel;
+}  // namespace live
+namespace mainwindow {
+class ComparePanel;
+class HistoryPage;
+class TestDataPage;
+}  // namespace mainwindow
+
+namespace graphs {
+
+// What the graph panel takes from the main window: the window and the tabs it is built on, the
+// pages it reaches, the frame's controls it sets beside its own (those several pages show, and
+// the arrays whose elements are made in several places), and the frame's procedures it runs.
+class GraphFrame {
+public:
+    virtual ~GraphFrame() = default;
+    GraphFrame(const GraphFrame&) = delete;
+    GraphFrame& operator=(const GraphFrame&) = delete;
+
+    virtual platform::Form& window() = 0;
+    virtual platform::SSTab* SSTab1() = 0;
+    virtual platform::SSTab* SSTab2() = 0;
+
+    virtual mainwindow::ComparePanel& compare() = 0;
+    virtual mainwindow::HistoryPage& history() = 0;
+    virtual live::LivePanel& live() = 0;
+    virtual live::RtImportPanel& rtImport() = 0;
+    virtual mainwindow::TestDataPage& testData() = 0;
+
+    virtual platform::Frame* Frame4() = 0;
+    virtual platform::Frame* Frame15() = 0;
+    virtual platform::Frame* Frame27() = 0;
+    virtual platform::SSFrame* SSFrame2() = 0;
+    virtual platform::SSFrame* SSFrame4() = 0;
+    virtual platform::ControlArray<platform::Frame>& Frame23() = 0;
+    virtual platform::ControlArray<platform::Label>& Label11() = 0;
+    virtual platform::ControlArray<platform::Label>& Label17() = 0;
+    virtual platform::ControlArray<platform::Label>& Label23() = 0;
+    virtual platform::ControlArray<platform::Label>& Label28() = 0;
+    virtual platform::ControlArray<platform::Label>& Label29() = 0;
+    virtual platform::ControlArray<platform::Label>& Label42() = 0;
+    virtual platform::ControlArray<platform::Label>& Label46() = 0;
+    virtual platform::ControlArray<platform::Label>& Label50() = 0;
+    virtual platform::ControlArray<platform::Label>& Label65() = 0;
+    virtual platform::ControlArray<platform::PictureBox>& Picture1() = 0;
+    virtual platform::ControlArray<platform::PictureBox>& Picture2() = 0;
+    virtual platform::ControlArray<platform::SSCommand>& SSCommand6() = 0;
+    virtual platform::ControlArray<platform::SSPanel>& SSPanel6() = 0;
+    virtual platform::ControlArray<platform::VSDraw>& VSDraw7() = 0;
+
+    // The code of the result pages the main tabs open, and the phase minutes of the test last
+    // opened from the history list, which a pick compares with the settings.
+    virtual QString& Tab_Item_Code() = 0;
+    virtual const QString& Opened_Pre_Rest_Minutes() const = 0;
+    virtual const QString& Opened_Walk_Minutes() const = 0;
+    virtual const QString& Opened_Post_Rest_Minutes() const = 0;
+
+    virtual void SSCommand6_Click(int Index) = 0;
+    virtual void Tab_Koumoku_On_Off() = 0;
+    virtual void Walk_Window_Rebuild() = 0;
+    virtual void lockCutControls(bool locked) = 0;
+
+protected:
+    GraphFrame() = default;
+};
+
+}  // namespace graphs

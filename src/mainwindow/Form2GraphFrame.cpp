@@ -1,0 +1,153 @@
+#include "mainwindow/Form2GraphFrame.h"
+
+#include "mainwindow/Form2.h"
+
+namespace mainwindow {
+
+Form2GraphFrame::Form2GraphFrame(Form2& form) : f(form) {}
+
+platform::Form& Form2GraphFrame::window() {
+    return f;
+}
+
+mainwindow::ComparePanel& Form2GraphFrame::compare() {
+    return f.compare();
+}
+
+mainwindow::HistoryPage& Form2GraphFrame::history() {
+    return f.history();
+}
+
+live::LivePanel& Form2GraphFrame::live() {
+    return f.live();
+}
+
+live::RtImportPanel& Form2GraphFrame::rtImport() {
+    return f.rtImport();
+}
+
+mainwindow::TestDataPage& Form2GraphFrame::testData() {
+    return f.testData();
+}
+
+platform::Frame* Form2GraphFrame::Frame4() {
+    return f.Frame4;
+}
+
+platform::Frame* Form2GraphFrame::Frame15() {
+    return f.Frame15;
+}
+
+platform::Frame* Form2GraphFrame::Frame27() {
+    return f.Frame27;
+}
+
+platform::SSFrame* Form2GraphFrame::SSFrame2() {
+    return f.SSFrame2;
+}
+
+platform::SSFrame* Form2GraphFrame::SSFrame4() {
+    return f.SSFrame4;
+}
+
+platform::SSTab* Form2GraphFrame::SSTab1() {
+    return f.SSTab1;
+}
+
+platform::SSTab* Form2GraphFrame::SSTab2() {
+    return f.SSTab2;
+}
+
+platform::ControlArray<platform::Frame>& Form2GraphFrame::Frame23() {
+    return f.Frame23;
+}
+
+platform::ControlArray<platform::Label>& Form2GraphFrame::Label11() {
+    return f.Label11;
+}
+
+platform::ControlArray<platform::Label>& Form2GraphFrame::Label17() {
+    return f.Label17;
+}
+
+platform::ControlArray<platform::Label>& Form2GraphFrame::Label23() {
+    return f.Label23;
+}
+
+platform::ControlArray<platform::Label>& Form2GraphFrame::Label28() {
+    return f.Label28;
+}
+
+platform::ControlArray<platform::Label>& Form2GraphFrame::Label29() {
+    return f.Label29;
+}
+
+platform::ControlArray<platform::Label>& Form2GraphFrame::Label42() {
+    return f.Label42;
+}
+
+platform::ControlArray<platform::Label>& Form2GraphFrame::Label46() {
+    return f.Label46;
+}
+
+platform::ControlArray<platform::Label>& Form2GraphFrame::Label50() {
+    return f.Label50;
+}
+
+platform::ControlArray<platform::Label>& Form2GraphFrame::Label65() {
+    return f.Label65;
+}
+
+platform::ControlArray<platform::PictureBox>& Form2GraphFrame::Picture1() {
+    return f.Picture1;
+}
+
+platform::ControlArray<platform::PictureBox>& Form2GraphFrame::Picture2() {
+    return f.Picture2;
+}
+
+platform::ControlArray<platform::SSCommand>& Form2GraphFrame::SSCommand6() {
+    return f.SSCommand6;
+}
+
+platform::ControlArray<platform::SSPanel>& Form2GraphFrame::SSPanel6() {
+    return f.SSPanel6;
+}
+
+platform::ControlArray<platform::VSDraw>& Form2GraphFrame::VSDraw7() {
+    return f.VSDraw7;
+}
+
+QString& Form2GraphFrame::Tab_Item_Code() {
+    return f.Tab_Item_Code;
+}
+
+const QString& Form2GraphFrame::Opened_Pre_Rest_Minutes() const {
+    return f.Opened_Pre_Rest_Minutes;
+}
+
+const QString& Form2GraphFrame::Opened_Walk_Minutes() const {
+    return f.Opened_Walk_Minutes;
+}
+
+const QString& Form2GraphFrame::Opened_Post_Rest_Minutes() const {
+    return f.Opened_Post_Rest_Minutes;
+}
+
+void Form2GraphFrame::SSCommand6_Click(int Index) {
+    f.SSCommand6_Click(Index);
+}
+
+void Form2GraphFrame::Tab_Koumoku_On_Off() {
+    f.Tab_Koumoku_On_Off();
+}
+
+void Form2GraphFrame::Walk_Window_Rebuild() {
+    f.Walk_Window_Rebuild();
+}
+
+void Form2GraphFrame::lockCutControls(bool locked) {
+    f.lockCutControls(locked);
+}
+
+}  // namespace mainwindow

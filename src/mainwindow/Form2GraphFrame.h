@@ -1,0 +1,55 @@
+#pragma once
+
+#include "graphs/GraphFrame.h"
+
+class Form2;
+
+namespace mainwindow {
+
+// The main window as the graph panel sees it.
+class Form2GraphFrame final : public graphs::GraphFrame {
+public:
+    explicit Form2GraphFrame(Form2& form);
+
+    platform::Form& window() override;
+    mainwindow::ComparePanel& compare() override;
+    mainwindow::HistoryPage& history() override;
+    live::LivePanel& live() override;
+    live::RtImportPanel& rtImport() override;
+    mainwindow::TestDataPage& testData() override;
+    platform::Frame* Frame4() override;
+    platform::Frame* Frame15() override;
+    platform::Frame* Frame27() override;
+    platform::SSFrame* SSFrame2() override;
+    platform::SSFrame* SSFrame4() override;
+    platform::SSTab* SSTab1() override;
+    platform::SSTab* SSTab2() override;
+    platform::ControlArray<platform::Frame>& Frame23() override;
+    platform::ControlArray<platform::Label>& Label11() override;
+    platform::ControlArray<platform::Label>& Label17() override;
+    platform::ControlArray<platform::Label>& Label23() override;
+    platform::ControlArray<platform::Label>& Label28() override;
+    platform::ControlArray<platform::Label>& Label29() override;
+    platform::ControlArray<platform::Label>& Label42() override;
+    platform::ControlArray<platform::Label>& Label46() override;
+    platform::ControlArray<platform::Label>& Label50() override;
+    platform::ControlArray<platform::Label>& Label65() override;
+    platform::ControlArray<platform::PictureBox>& Picture1() override;
+    platform::ControlArray<platform::PictureBox>& Picture2() override;
+    platform::ControlArray<platform::SSCommand>& SSCommand6() override;
+    platform::ControlArray<platform::SSPanel>& SSPanel6() override;
+    platform::ControlArray<platform::VSDraw>& VSDraw7() override;
+    QString& Tab_Item_Code() override;
+    const QString& Opened_Pre_Rest_Minutes() const override;
+    const QString& Opened_Walk_Minutes() const override;
+    const QString& Opened_Post_Rest_Minutes() const override;
+    void SSCommand6_Click(int Index) override;
+    void Tab_Koumoku_On_Off() override;
+    void Walk_Window_Rebuild() override;
+    void lockCutControls(bool locked) override;
+
+private:
+    Form2& f;
+};
+
+}  // namespace mainwindow
