@@ -55,7 +55,7 @@ platform::SSTab* Form2GraphFrame::SSTab1() {
 }
 
 platform::SSTab* Form2GraphFrame::SSTab2() {
-    return f.SSTab2;
+    return f.evaluation().SSTab2;
 }
 
 platform::ControlArray<platform::Frame>& Form2GraphFrame::Frame23() {

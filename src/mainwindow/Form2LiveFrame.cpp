@@ -51,23 +51,23 @@ platform::Frame* Form2LiveFrame::Frame27() {
 }
 
 platform::Label* Form2LiveFrame::Label1() {
-    return f.Label1;
+    return f.graph().Label1;
 }
 
 platform::Label* Form2LiveFrame::Label2() {
-    return f.Label2;
+    return f.graph().Label2;
 }
 
 platform::Label* Form2LiveFrame::Label9() {
-    return f.Label9;
+    return f.graph().Label9;
 }
 
 platform::Label* Form2LiveFrame::Label10() {
-    return f.Label10;
+    return f.graph().Label10;
 }
 
 platform::SSCommand* Form2LiveFrame::SSCommand11() {
-    return f.SSCommand11;
+    return f.graph().SSCommand11;
 }
 
 platform::SSFrame* Form2LiveFrame::SSFrame1() {
@@ -83,15 +83,15 @@ platform::TextBox* Form2LiveFrame::Text4() {
 }
 
 platform::VSDraw* Form2LiveFrame::VSDraw1() {
-    return f.VSDraw1;
+    return f.graph().VSDraw1;
 }
 
 platform::VSDraw* Form2LiveFrame::VSDraw2() {
-    return f.VSDraw2;
+    return f.graph().VSDraw2;
 }
 
 platform::VSDraw* Form2LiveFrame::VSDraw3() {
-    return f.VSDraw3;
+    return f.graph().VSDraw3;
 }
 
 platform::ControlArray<platform::Frame>& Form2LiveFrame::Frame1() {
@@ -143,7 +143,7 @@ platform::ControlArray<platform::Label>& Form2LiveFrame::Label65() {
 }
 
 platform::ControlArray<platform::OptionButton>& Form2LiveFrame::Option1() {
-    return f.Option1;
+    return f.graph().Option1;
 }
 
 platform::ControlArray<platform::SSCommand>& Form2LiveFrame::SSCommand6() {
@@ -171,7 +171,7 @@ void Form2LiveFrame::SSCommand6_Click(int Index) {
 }
 
 void Form2LiveFrame::SSCommand11_Click() {
-    f.SSCommand11_Click();
+    f.graph().SSCommand11_Click();
 }
 
 void Form2LiveFrame::Pages_Reset() {

@@ -35,19 +35,19 @@ TestDataPage& Form2RtImportFrame::testData() {
 }
 
 platform::SSCommand* Form2RtImportFrame::SSCommand11() {
-    return f.SSCommand11;
+    return f.graph().SSCommand11;
 }
 
 platform::VSDraw* Form2RtImportFrame::VSDraw1() {
-    return f.VSDraw1;
+    return f.graph().VSDraw1;
 }
 
 platform::VSDraw* Form2RtImportFrame::VSDraw2() {
-    return f.VSDraw2;
+    return f.graph().VSDraw2;
 }
 
 platform::VSDraw* Form2RtImportFrame::VSDraw3() {
-    return f.VSDraw3;
+    return f.graph().VSDraw3;
 }
 
 platform::ControlArray<platform::Frame>& Form2RtImportFrame::Frame1() {
@@ -99,7 +99,7 @@ platform::ControlArray<platform::Label>& Form2RtImportFrame::Label76() {
 }
 
 platform::ControlArray<platform::OptionButton>& Form2RtImportFrame::Option1() {
-    return f.Option1;
+    return f.graph().Option1;
 }
 
 platform::ControlArray<platform::SSPanel>& Form2RtImportFrame::SSPanel10() {
@@ -127,7 +127,7 @@ void Form2RtImportFrame::SSPanel2_Click(int Index) {
 }
 
 void Form2RtImportFrame::SSCommand11_Click() {
-    f.SSCommand11_Click();
+    f.graph().SSCommand11_Click();
 }
 
 }  // namespace mainwindow

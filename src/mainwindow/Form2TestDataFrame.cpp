@@ -39,7 +39,7 @@ HistoryPage& Form2TestDataFrame::history() {
 }
 
 platform::CommandButton* Form2TestDataFrame::Command6() {
-    return f.Command6;
+    return f.graph().Command6;
 }
 
 platform::SSFrame* Form2TestDataFrame::SSFrame1() {
@@ -51,11 +51,11 @@ platform::TextBox* Form2TestDataFrame::Text4() {
 }
 
 platform::VSDraw* Form2TestDataFrame::VSDraw1() {
-    return f.VSDraw1;
+    return f.graph().VSDraw1;
 }
 
 platform::VSDraw* Form2TestDataFrame::VSDraw2() {
-    return f.VSDraw2;
+    return f.graph().VSDraw2;
 }
 
 platform::ControlArray<platform::Frame>& Form2TestDataFrame::Frame19() {

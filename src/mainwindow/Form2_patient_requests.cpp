@@ -2,6 +2,7 @@
 #include "common/ListFileCaption.h"
 #include "common/MainWindowPatientRequests.h"
 #include "common/SkipOnFailure.h"
+#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/Module2_GraphPanel.h"
@@ -113,7 +114,7 @@ public:
             return;
         }
         f.Label23[5].setCaption(QString());
-        f.Command6->setEnabled(false);
+        f.graph().Command6->setEnabled(false);
         f.testData().Command4[1].setEnabled(false);
     }
 
