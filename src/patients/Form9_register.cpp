@@ -2,7 +2,6 @@
 #include "common/MainWindowPatientRequests.h"
 #include "common/ProgramFolders.h"
 #include "common/StoreMessages.h"
-#include "graphs/GraphPanel.h"
 #include "patients/Form9.h"
 #include "patients/PatientFileKind.h"
 #include "patients/PatientFileList.h"
