@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QDir>
 
 #include "common/LiveGlobals.h"
@@ -15,7 +14,6 @@
 #include "mainwindow/Form2.h"
 #include "platform/HeapPolicy.h"
 #include "platform/MsgBox.h"
-#include "platform/TextWarmUp.h"
 #include "settings/Form10.h"
 #include "shell/Form11.h"
 #include "shell/LauncherState.h"
@@ -79,8 +77,6 @@ void Form11::Form_Load() {
     // copies, drawing lists and read buffers; a long recording's day takes more than 4 MB.
     constexpr std::size_t kDayHeapRoom = 16u << 20;
     platform::prepareHeapRoom(kDayHeapRoom);
-    // The texts of the windows' first openings, drawn while the launcher blinks.
-    platform::warmTextCaches(QApplication::topLevelWidgets());
 }
 
 void Form11::placeOnMenuSpot(platform::SSPanel& panel) {
