@@ -102,18 +102,22 @@ void Form2::Shown_Test_Reset() {
     Data_Taken_In = 0;
     graph().SSCommand4->setEnabled(false);
     graph().SSCommand7->setEnabled(false);
-    if (store::shownKind(Label23[5].caption()) != ShownKind::RtCapture) {
+    const ShownKind shown = store::shownKind(Label23[5].caption());
+    if (shown != ShownKind::RtCapture) {
         g_RT_Taken_File.clear();
     }
     // A recording names no stored test until it is saved, unless it goes into the patient file
     // brought in for it: a save or a reload would otherwise take the last test's file, and a
-    // graph made on it the last test's comment, marks and Borg values.
+    // graph made on it the last test's comment, marks and Borg values. A shown brought-in
+    // patient's record stays: a take-over joins the chosen recording to it.
     if (g_File_Is_Pretest != 1 && g_File_Is_Rt_Capture != 1) {
         for (QString* identity :
              {&g_Test_File, &g_Opened_Test_File, &g_Opened_Patient_Name, &g_Opened_Key_Text}) {
             identity->clear();
         }
-        ::Test_Record = store::Test_Record{};
+        if (shown != ShownKind::PreRegistered && shown != ShownKind::RtCapture) {
+            ::Test_Record = store::Test_Record{};
+        }
     }
     for (const int i : {0, 1}) {
         graph().Label35[i].setVisible(false);

@@ -325,6 +325,22 @@ TEST_F(Form2RtImport, CancelledTakeOverLeavesTheBroughtInFileShown) {
     }
 }
 
+// A take-over answered はい joins the stored test's recording to the brought-in patient's record:
+// the record the window keeps is still that patient's.
+TEST_F(Form2RtImport, TakeOverKeepsTheBroughtInPatientsRecord) {
+    const QString oldBase = writePatientFile(kRtImportName, "20151001090000", "yyyy/mm/dd");
+    testsupport::writeHistoryTest({"Walk", "20200501100000", 800});
+    Form2& f = window();
+    RtImportBoxAnswerer boxes;
+    clock->setNow(kRtImportNow);
+    testsupport::openListedTest(f, testsupport::historyRow(f, oldBase));
+    testsupport::openListedTest(
+        f, testsupport::historyRow(f, testsupport::historyBase("Walk", "20200501100000")));
+    ASSERT_EQ(f.Label23[5].caption(), kRtImportPretestKind);
+    EXPECT_EQ(Test_Record.Patient_Name.trimmed(), kRtImportName);
+    EXPECT_EQ(Test_Record.Patient_ID.trimmed(), kRtImportId);
+}
+
 // "いいえ" to the question after a recording keeps the file and the window as they were.
 TEST_F(Form2RtImport, DeclinedQuestionImportsNothing) {
     const QString base = writePatientFile(QStringLiteral("佐藤"), "20151018100000", "2015-10-18");
