@@ -55,13 +55,13 @@ void Form2DeviceRequests::testDataPanelDisable() {
 
 void Form2DeviceRequests::savingAfterDownload() {
     if (f.testData().Label24[0].caption() != QStringLiteral("yyyy/mm/dd")) {
-        f.Command6->setEnabled(true);
+        f.graph().Command6->setEnabled(true);
         f.testData().Command4[1].setEnabled(true);
     }
 }
 
 void Form2DeviceRequests::savingDisable() {
-    f.Command6->setEnabled(false);
+    f.graph().Command6->setEnabled(false);
     f.testData().Command4[1].setEnabled(false);
 }
 

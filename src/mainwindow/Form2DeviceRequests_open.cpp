@@ -95,10 +95,10 @@ void Form2DeviceRequests::openRow(Form12& w) {
     }
     rowOpenSecondResets(f);
     w.setMousePointer(platform::Form::Hourglass);
-    f.SSCommand11->setCaption(QStringLiteral("開 始"));
-    f.SSCommand11->setEnabled(true);
-    f.VSDraw1->setBackColor(platform::colour::kWhite);
-    f.VSDraw2->setBackColor(platform::colour::kWhite);
+    f.graph().SSCommand11->setCaption(QStringLiteral("開 始"));
+    f.graph().SSCommand11->setEnabled(true);
+    f.graph().VSDraw1->setBackColor(platform::colour::kWhite);
+    f.graph().VSDraw2->setBackColor(platform::colour::kWhite);
     device::openChosenRecording(w, opened);
 
     if (rowOpenShowsStoredTest(f)) {

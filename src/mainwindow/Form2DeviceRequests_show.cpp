@@ -167,7 +167,7 @@ bool rowShowLinking(Form2& f, Form12& w, const device::OpenedRecording& opened) 
     }
     if (marked == 0) {
         skipOnFailure([&] { f.Label23[5].setCaption(QString()); });
-        f.Command6->setEnabled(false);
+        f.graph().Command6->setEnabled(false);
         skipOnFailure([&] { f.testData().Command4[1].setEnabled(false); });
     }
     Module1::Sample_Count_Calc();
@@ -227,7 +227,7 @@ void Form2DeviceRequests::showOpened(Form12& w, const device::OpenedRecording& o
     g_Range_Start = 0;
     g_Range_Start_Index = 0;
     g_Range_End_Index = 0;
-    for (platform::VSDraw* graph : {f.VSDraw1, f.VSDraw2, f.VSDraw3}) {
+    for (platform::VSDraw* graph : {f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
         graph->setAction(platform::Drawing::BeginDrawing);
     }
     skipOnFailure([&] { f.Label42[1].setVisible(false); });
@@ -241,14 +241,14 @@ void Form2DeviceRequests::showOpened(Form12& w, const device::OpenedRecording& o
         skipOnFailure([&] { f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール")); });
         skipOnFailure(Module1::Data_File_Show);
     }
-    rowShowScaleValue(*f.Label2, g_Scale_Spo2_Top);
-    rowShowScaleValue(*f.Label9, g_Scale_Pulse_Top);
-    rowShowScaleValue(*f.Label1, g_Scale_Spo2_Bottom);
-    rowShowScaleValue(*f.Label10, g_Scale_Pulse_Bottom);
+    rowShowScaleValue(*f.graph().Label2, g_Scale_Spo2_Top);
+    rowShowScaleValue(*f.graph().Label9, g_Scale_Pulse_Top);
+    rowShowScaleValue(*f.graph().Label1, g_Scale_Spo2_Bottom);
+    rowShowScaleValue(*f.graph().Label10, g_Scale_Pulse_Bottom);
 
     if (g_Data_File_Invalid == 1) {
         skipOnFailure([&] { f.Label23[5].setCaption(QString()); });
-        f.Command6->setEnabled(false);
+        f.graph().Command6->setEnabled(false);
         skipOnFailure([&] { f.testData().Command4[1].setEnabled(false); });
         g_Sample_Count = 0;
         g_Window_Samples = 2000;
@@ -257,7 +257,7 @@ void Form2DeviceRequests::showOpened(Form12& w, const device::OpenedRecording& o
         g_Data_File_Invalid = 0;
     } else {
         rowShowFileCaptions(f, w, trimBlanks(opened.row));
-        f.Command6->setEnabled(true);
+        f.graph().Command6->setEnabled(true);
         f.SSFrame1->setEnabled(true);
         skipOnFailure([&] { f.testData().Command4[1].setEnabled(true); });
         rowShowDates(f, opened.recording);
@@ -285,8 +285,8 @@ void Form2DeviceRequests::showOpened(Form12& w, const device::OpenedRecording& o
         f.live().Timer1->setEnabled(true);
     }
     platform::DoEvents();
-    f.Command6->setEnabled(!opened.Open_Invalid);
-    f.SSCommand11->setEnabled(!opened.Open_Invalid);
+    f.graph().Command6->setEnabled(!opened.Open_Invalid);
+    f.graph().SSCommand11->setEnabled(!opened.Open_Invalid);
     if (!opened.Open_Invalid) {
         w.moveOutOfTheWay();
     }
