@@ -12,7 +12,6 @@
 #include "mainwindow/Module1_TestLoad.h"
 #include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
-#include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -23,6 +22,7 @@
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TestPairFile.h"
+#include "store/TimeText.h"
 
 namespace {
 
@@ -89,13 +89,12 @@ int recoveryEditSamples(const QString& minutes, int interval) {
 }
 
 // Record 1 of the shown test with the stored edit of one quantity replaced; every other byte
-// keeps what the file holds. A test without a readable file has nothing to write into.
+// keeps what the file holds. A test without a readable file has nothing to write into. The file
+// is the one the reload afterwards reads, never the history row last pressed.
 enum class RecoveryEditStored { Written, NoFile, Failed };
 
 RecoveryEditStored recoveryEditWrite(bool spo2) {
-    const QString base =
-        patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, g_File_Base_Name);
-    const QString path = store::recordFilePath(g_Data_Folder, base);
+    const QString path = store::recordFilePath(g_Data_Folder, store::trimBlanks(g_Test_File));
     store::Test_Record record;
     if (!store::readTestRecordFile(path, record)) {
         return RecoveryEditStored::NoFile;

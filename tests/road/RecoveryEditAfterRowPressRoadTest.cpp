@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "DayRoads.h"
+#include "GridPress.h"
+#include "HistoryFolder.h"
+#include "RoadDriver.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
+#include "mainwindow/TestDataPage.h"
+#include "platform/Dora.h"
+#include "store/SampleFile.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
+
+// Named: the test files of a folder are compiled together, each with its own names.
+namespace recoveryafterpress {
+
+constexpr int kTabGraph = 1;
+constexpr int kNameColumn = 2;
+
+const QString kShownName = QStringLiteral("Shown");
+const QString kShownKey = QStringLiteral("20260401100000");
+const QString kPressedName = QStringLiteral("Pressed");
+const QString kPressedKey = QStringLiteral("20260402100000");
+
+QString folder() {
+    return QDir::currentPath() + QStringLiteral("/data/");
+}
+
+// A 3-6-3 test at 1 s from 10:00:00 stored with its walk-test graph, the walk from sample 180.
+void writeTest(const QString& name, const QString& key, const QString& date) {
+    constexpr int kSamples = 720;
+    std::vector<store::Sample_Record> rows;
+    for (int i = 0; i < kSamples; ++i) {
+        store::Sample_Record s;
+        s.Spo2 = qint16(i >= 180 && i < 540 ? 91 : 96);
+        s.Pulse = qint16(i >= 180 && i < 540 ? 112 : 76);
+        s.Time = platform::dora::Num2Time(36000 + i);
+        s.Last_Index = kSamples - 1;
+        rows.push_back(s);
+    }
+    store::Test_Record r;
+    r.Patient_Name = name;
+    r.Patient_ID = QStringLiteral("31");
+    r.Reception_Date = r.Test_Date = r.End_Date = r.Graph_Date = date;
+    r.Start_Time = QStringLiteral("10:00:00");
+    r.End_Time = rows.back().Time;
+    r.Measure_Time = QStringLiteral("00:11:59");
+    r.Interval_Sec = 1;
+    r.Protocol_Code = QStringLiteral("363");
+    r.Pre_Rest_Minutes = QStringLiteral("3");
+    r.Walk_Minutes = QStringLiteral("6");
+    r.Post_Rest_Minutes = QStringLiteral("3");
+    r.Walk_Start_Offset = QStringLiteral("00:03:00");
+    r.Walk_Start_Text = QStringLiteral("歩行開始時刻 ：10時03分00秒");
+    r.Graph_Kind = 1;
+    r.File_Key = store::fileKeyNumber(key);
+    r.Sample_Count = kSamples - 1;
+    r.Saved_Window_Samples = kSamples;
+    r.Pre_Rest_Samples = 180;
+    r.Post_Rest_Samples = 180;
+    QDir().mkpath(folder());
+    const QString base = store::testBaseName(name, key);
+    ASSERT_TRUE(
+        store::writeTestPair(store::sampleFilePath(folder(), base), store::encodeSampleFile(rows),
+                             store::recordFilePath(folder(), base), store::encodeTestRecord(r)));
+}
+
+QByteArray recordBytes(const QString& base) {
+    QFile file(store::recordFilePath(folder(), base));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A single press on another test's history row only chooses that row: the recovery time edited
+// afterwards on the shown test's graph is stored in the shown test's file, and the pressed
+// test's file keeps every byte.
+TEST(RoadRecoveryEditAfterRowPress, TheEditGoesIntoTheShownTestsFile) {
+    writeTest(kShownName, kShownKey, QStringLiteral("2026/04/01"));
+    writeTest(kPressedName, kPressedKey, QStringLiteral("2026/04/02"));
+    const QString shown = store::testBaseName(kShownName, kShownKey);
+    const QString pressed = store::testBaseName(kPressedName, kPressedKey);
+    const QByteArray pressedBefore = recordBytes(pressed);
+    ASSERT_FALSE(pressedBefore.isEmpty());
+
+    platform::VirtualClock& clock =
+        road::startProgram(QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)));
+    road::Driver road(clock);
+    road::enterMainWindow(road);
+    road::openFromHistory(road, [&] { return testsupport::historyRow(Forms::Form2(), shown); });
+    road.then("検査履歴リスト", [] { road::press(Forms::Form2().SSPanel10[road::kTabHistory]); });
+    road.then(
+        "history page", [] { return Forms::Form2().SSTab1->tab() == 2; }, [] {});
+    road.pause(1000);
+    road.then("press the other row", [&] {
+        Form2& f = Forms::Form2();
+        EXPECT_TRUE(testsupport::pressGridRow(*f.history().vsFlexGrid2,
+                                              testsupport::historyRow(f, pressed), kNameColumn));
+    });
+    road.pause(1000);
+    road.then("歩行テストグラフ", [] { road::press(Forms::Form2().SSPanel10[kTabGraph]); });
+    road.then(
+        "graph page", [] { return Forms::Form2().SSTab1->tab() == 1; }, [] {});
+    road.pause(1000);
+    bool onSpo2 = false;
+    road::editRecoveryTime(road, QStringLiteral("130"));
+    road.then("quantity edited",
+              [&] { onSpo2 = Forms::Form2().Label46[0].caption().startsWith(u'S'); });
+    ASSERT_TRUE(road.run(60000)) << road.stuckAt().toStdString();
+
+    EXPECT_EQ(recordBytes(pressed), pressedBefore);
+    store::Test_Record stored;
+    ASSERT_TRUE(store::readTestRecordFile(store::recordFilePath(folder(), shown), stored));
+    const QString edited = onSpo2 ? stored.Spo2_Recovery_Time : stored.Pulse_Recovery_Time;
+    EXPECT_EQ(edited.trimmed().toStdString(), "01分30秒");
+}
+
+}  // namespace recoveryafterpress
