@@ -20,6 +20,7 @@
 #include "MemoryDevice.h"
 #include "NoninDump.h"
 #include "StoredFields.h"
+#include "StoredWalkTest.h"
 #include "TestFolder.h"
 #include "WidgetTree.h"
 #include "graphs/GraphPanel.h"
@@ -480,46 +481,12 @@ const std::vector<PathCase>& pathCases() {
 // The day's patient's test of an earlier visit, stored with its walk-test graph: 3-6-3 at 1 s
 // from 10:00:00, the walk from sample 180.
 void writeEarlierVisit() {
-    constexpr int kSamples = 720;
-    std::vector<store::Sample_Record> rows;
-    for (int i = 0; i < kSamples; ++i) {
-        store::Sample_Record s;
-        s.Spo2 = qint16(i >= 180 && i < 540 ? 91 : 96);
-        s.Pulse = qint16(i >= 180 && i < 540 ? 112 : 76);
-        s.Time = platform::dora::Num2Time(36000 + i);
-        s.Last_Index = kSamples - 1;
-        rows.push_back(s);
-    }
-    const QString key = kEarlierVisitKey;
-    store::Test_Record r;
-    r.Patient_Name = kDayPatient.name;
-    r.Patient_ID = kDayPatient.id;
-    r.Sex = 1;
-    r.Reception_Date = r.Test_Date = r.End_Date = r.Graph_Date = QStringLiteral("2026/04/15");
-    r.Start_Time = QStringLiteral("10:00:00");
-    r.End_Time = rows.back().Time;
-    r.Measure_Time = QStringLiteral("00:11:59");
-    r.Interval_Sec = 1;
-    r.Protocol_Code = QStringLiteral("363");
-    r.Pre_Rest_Minutes = QStringLiteral("3");
-    r.Walk_Minutes = QStringLiteral("6");
-    r.Post_Rest_Minutes = QStringLiteral("3");
-    r.Walk_Start_Offset = QStringLiteral("00:03:00");
-    r.Walk_Start_Text = QStringLiteral("歩行開始時刻 ：10時03分00秒");
-    r.Walk_Distance = QStringLiteral("380");
-    r.Comment = QStringLiteral("階段で息切れ");
-    r.Graph_Kind = 1;
-    r.File_Key = store::fileKeyNumber(key);
-    r.Sample_Count = kSamples - 1;
-    r.Saved_Window_Samples = kSamples;
-    r.Pre_Rest_Samples = 180;
-    r.Post_Rest_Samples = 180;
-    const QString folder = QDir::currentPath() + QStringLiteral("/data/");
-    QDir().mkpath(folder);
-    const QString base = store::testBaseName(r.Patient_Name, key);
-    ASSERT_TRUE(
-        store::writeTestPair(store::sampleFilePath(folder, base), store::encodeSampleFile(rows),
-                             store::recordFilePath(folder, base), store::encodeTestRecord(r)));
+    road::StoredWalkTest visit = road::storedWalkTest(
+        kDayPatient.name, kDayPatient.id, kEarlierVisitKey, QStringLiteral("2026/04/15"));
+    visit.record.Sex = 1;
+    visit.record.Walk_Distance = QStringLiteral("380");
+    visit.record.Comment = QStringLiteral("階段で息切れ");
+    ASSERT_TRUE(road::writeStoredWalkTest(visit, kEarlierVisitKey));
 }
 
 // The day's other operations: a registration of a patient of the other sex and era, a live test
