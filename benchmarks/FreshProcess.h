@@ -33,7 +33,7 @@ inline void handBack(const ShownStep& step) {
     if (file.open(QIODevice::WriteOnly)) {
         file.write(QByteArray::number(step.handlerMs, 'g', 9) + ' ' +
                    QByteArray::number(step.paintMs, 'g', 9) + ' ' +
-                   QByteArray::number(step.paints));
+                   QByteArray::number(step.paints) + ' ' + QByteArray::number(step.cpuMs, 'g', 9));
     }
 }
 
@@ -50,11 +50,12 @@ inline void measureInFreshRuns(benchmark::State& state, const char* caseName) {
         QFile file(path);
         const QList<QByteArray> figures =
             file.open(QIODevice::ReadOnly) ? file.readAll().split(' ') : QList<QByteArray>();
-        if (figures.size() != 3) {
+        if (figures.size() != 4) {
             state.SkipWithError("the fresh run gave no figure");
             break;
         }
-        const ShownStep step{figures[0].toDouble(), figures[1].toDouble(), figures[2].toInt()};
+        const ShownStep step{figures[0].toDouble(), figures[1].toDouble(), figures[2].toInt(),
+                             figures[3].toDouble()};
         state.SetIterationTime(step.totalMs() / 1000);
         totals.add(step);
     }

@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 namespace benchsupport {
 
@@ -111,19 +112,28 @@ inline bool showAndPaint(QWidget& window, bool active) {
 }
 
 // The time of one measured step split in the handler's own call, with whatever it painted while
-// pumping events, and the repaint with the round trip that follow it.
+// pumping events, and the repaint with the round trip that follow it; and the processor time the
+// user interface thread spent on the whole step, which a loaded machine disturbs less.
 struct ShownStep {
     double handlerMs = 0;
     double paintMs = 0;
     int paints = 0;
+    double cpuMs = 0;
 
     double totalMs() const { return handlerMs + paintMs; }
 };
+
+inline double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 template <class Step>
 ShownStep measureShown(Step&& step) {
     using Clock = std::chrono::steady_clock;
     const int before = paintCounter().paints;
+    const double cpuBefore = threadCpuMs();
     const Clock::time_point start = Clock::now();
     step();
     const Clock::time_point handled = Clock::now();
@@ -132,7 +142,8 @@ ShownStep measureShown(Step&& step) {
     const auto ms = [](Clock::duration d) {
         return std::chrono::duration<double, std::milli>(d).count();
     };
-    return {ms(handled - start), ms(drawn - handled), paintCounter().paints - before};
+    return {ms(handled - start), ms(drawn - handled), paintCounter().paints - before,
+            threadCpuMs() - cpuBefore};
 }
 
 // The steps of a case summed, reported per iteration beside the case's time.
@@ -140,17 +151,23 @@ struct ShownTotals {
     double handlerMs = 0;
     double paintMs = 0;
     double paints = 0;
+    double cpuMs = 0;
 
     void add(const ShownStep& step) {
         handlerMs += step.handlerMs;
         paintMs += step.paintMs;
         paints += step.paints;
+        cpuMs += step.cpuMs;
     }
     void report(benchmark::State& state) const {
         using benchmark::Counter;
         state.counters["handler_ms"] = Counter(handlerMs, Counter::kAvgIterations);
         state.counters["paint_ms"] = Counter(paintMs, Counter::kAvgIterations);
         state.counters["paints"] = Counter(paints, Counter::kAvgIterations);
+        // Steps timed by a case's own clocks carry no processor time.
+        if (cpuMs > 0) {
+            state.counters["ui_cpu_ms"] = Counter(cpuMs, Counter::kAvgIterations);
+        }
     }
 };
 

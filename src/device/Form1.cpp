@@ -7,8 +7,8 @@
 #include "common/SkipOnFailure.h"
 #include "common/WindowRequests.h"
 #include "device/LinkGlobals.h"
+#include "device/MainWindowRequests.h"
 #include "device/RegistryGlobals.h"
-#include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "store/DeviceRecord.h"
 
@@ -34,7 +34,7 @@ void Form1::Form_Load() {
     for (platform::Timer* timer : {Timer2, Timer3, Timer4, Timer9}) {
         timer->setEnabled(false);
     }
-    Forms::Form2().setMousePointer(DefaultPointer);
+    device::mainWindow().pointerDefault();
     setMousePointer(Hourglass);
     centre();
     store::readDeviceRecord(g_Program_Folder + QStringLiteral("Pulse_Model.FIL"));

@@ -11,11 +11,9 @@
 #include "device/DownloadRows.h"
 #include "device/Form1.h"
 #include "device/LinkGlobals.h"
+#include "device/MainWindowRequests.h"
 #include "device/RegistryGlobals.h"
-#include "graphs/GraphPanel.h"
 #include "help/Form3.h"
-#include "mainwindow/Form2.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"
 
@@ -82,7 +80,7 @@ void Form12::Form_Activate() {
     const bool longRecording = Shown_For == Destination::LongRecording;
     skipOnFailure([this, longRecording] {
         const platform::Label& kind =
-            longRecording ? longrec::Data_Kind_Label() : Forms::Form2().Label23[5];
+            longRecording ? longrec::Data_Kind_Label() : device::mainWindow().dataKindLabel();
         Label1->setCaption(kind.caption() != kForm12DefaultDataKind
                                ? kind.caption()
                                : QStringLiteral(" File属性："));
@@ -91,7 +89,7 @@ void Form12::Form_Activate() {
     Label3->setCaption(QString());
     skipOnFailure([this, longRecording] {
         const platform::Label& file =
-            longRecording ? longrec::Selected_File_Label() : Forms::Form2().Label59[7];
+            longRecording ? longrec::Selected_File_Label() : device::mainWindow().chosenFileLabel();
         Label3->setCaption(QStringLiteral("選択ﾌｧｲﾙ名：") + file.caption());
         Label3->setForeColor(file.foreColor());
     });
@@ -109,13 +107,7 @@ void Form12::Form_QueryUnload(int& cancel, int mode) {
 
 void Form12::Command1_Click(int Index) {
     setMousePointer(Hourglass);
-    skipOnFailure([] {
-        Form2& main = Forms::Form2();
-        for (const int i : {4, 5, 6}) {
-            main.Frame9[i].setVisible(false);
-        }
-        main.SSPanel2[2].setCaption(QStringLiteral("その他項目"));
-    });
+    skipOnFailure([] { device::mainWindow().otherItemsClose(); });
     if (Index == 0) {
         // A registry window already on screen stays as it is.
         skipOnFailure([] {
@@ -131,9 +123,9 @@ void Form12::Command1_Click(int Index) {
         if (Timer1->enabled()) {
             skipOnFailure([this] { PS_time_adjust_Reset(); });
         }
-        skipOnFailure([] { Forms::Form2().SSTab3->setTab(1); });
+        skipOnFailure([] { device::mainWindow().graphTabShow(); });
         hideForm();
-        skipOnFailure([] { Forms::Form2().SSTab3->setTab(1); });
+        skipOnFailure([] { device::mainWindow().graphTabShow(); });
     }
     setMousePointer(DefaultPointer);
 }
@@ -212,17 +204,7 @@ void Form12::setButtonAtRest(const QString& caption) {
 }
 
 void Form12::enableMainPanels() {
-    skipOnFailure([] {
-        Form2& main = Forms::Form2();
-        main.testData().SSPanel4->setEnabled(true);
-        main.SSPanel7->setEnabled(true);
-        main.testData().Frame3[0].setEnabled(true);
-        for (int i = 0; i <= 3; ++i) {
-            main.testData().Label24[i].setEnabled(true);
-        }
-        main.testData().Combo2->setEnabled(true);
-        main.testData().Combo3->setEnabled(true);
-    });
+    skipOnFailure([] { device::mainWindow().downloadPanelsEnable(); });
     Command1[0].setEnabled(true);
 }
 
@@ -232,19 +214,14 @@ void Form12::PS_time_adjust_Reset() {
     }
     g_Clock_Adjust_Mode = 0;
     Label1->setForeColor(platform::syscolor::kButtonText);
-    skipOnFailure([this] { Label1->setCaption(Forms::Form2().Label23[5].caption().trimmed()); });
+    skipOnFailure(
+        [this] { Label1->setCaption(device::mainWindow().dataKindLabel().caption().trimmed()); });
     Timer1->setEnabled(false);
     setButtonAtRest(QStringLiteral("ダウンロード"));
     skipOnFailure([this] { platform::closeIfOpen(*PDQComm1); });
     VSDraw1->setVisible(false);
     g_DL_Rx_Done = 1;
-    skipOnFailure([] {
-        Form2& main = Forms::Form2();
-        if (main.testData().Label24[0].caption() != QStringLiteral("yyyy/mm/dd")) {
-            main.graph().Command6->setEnabled(true);
-            main.testData().Command4[1].setEnabled(true);
-        }
-    });
+    skipOnFailure([] { device::mainWindow().savingAfterDownload(); });
     PDQComm1->setRThreshold(0);
     g_DL_Stop_Request = 0;
     g_Window_Samples = 0;

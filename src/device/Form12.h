@@ -8,10 +8,6 @@
 
 PEDION_DECLARE_FORM(Form12)
 
-namespace device {
-struct OpenedRecording;
-}
-
 // The oximeter memory download window "データ ダウンロード": the selected device's settings, the
 // download button whose caption is the state of a download, the progress strip, the list of the
 // recordings found in the dump and the data-linking box.
@@ -116,6 +112,9 @@ public:
     // Opening a listed recording into the main window.
     void List1_DblClick();
     void List1_KeyDown(int& KeyCode, int Shift);
+    // Clear of the main window's graphs once it shows the opened recording: at the lower edge of
+    // the screen (Form12_open_show.cpp).
+    void moveOutOfTheWay();
 
     // The download port opened on the port found in the port list, or on g_Com_Port
     // (Module1_ComPort.cpp).
@@ -130,11 +129,6 @@ protected:
 private:
     // The opening of a listed recording into the long-recording window.
     void openForLongRecording();
-    // The opened recording in the main window's graphs, captions and tabs, its data-linking mark
-    // in the list, and this window moved to the lower edge of the screen, clear of the graphs
-    // (Form12_open_show.cpp).
-    void showOpenedRecording(const device::OpenedRecording& opened);
-    void moveOutOfTheWay();
 
     // The two readings of a dump, each with its listing; false when the reception ended the
     // event itself (a silent reset, or the clock correction).

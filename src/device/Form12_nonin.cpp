@@ -3,11 +3,9 @@
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
 #include "device/Form12.h"
+#include "device/MainWindowRequests.h"
 #include "device/NoninReception.h"
 #include "device/WristOxScan.h"
-#include "graphs/GraphPanel.h"
-#include "mainwindow/Form2.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -86,9 +84,7 @@ void noninCutNotice() {
 
 // The main window saves nothing while a download fills the table it would save from.
 void noninDisableSaving() {
-    Form2& main = Forms::Form2();
-    main.graph().Command6->setEnabled(false);
-    main.testData().Command4[1].setEnabled(false);
+    device::mainWindow().savingDisable();
 }
 
 }  // namespace

@@ -13,14 +13,11 @@
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
+#include "device/MainWindowRequests.h"
 #include "device/OpenRecording.h"
 #include "device/RecordingDecode.h"
 #include "device/RecordingSeries.h"
 #include "device/RegistryGlobals.h"
-#include "graphs/GraphPanel.h"
-#include "graphs/Module1_ResultLabels.h"
-#include "mainwindow/Form2.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -43,44 +40,6 @@ const QString kRowOpenMemoryCaption = QStringLiteral(" メモリデータ");
 template <class Slots>
 auto& rowOpenSlot(Slots& table, int slot) {
     return table.at(std::size_t(slot));
-}
-
-// The graph, cursor and marker state of the test shown before.
-void rowOpenFirstResets(Form2& f) {
-    skipOnFailure([&] { f.graph().Label35[0].setVisible(false); });
-    skipOnFailure([&] { f.graph().Label35[1].setVisible(false); });
-    skipOnFailure([&] { f.VSDraw7[3].setVisible(false); });
-    skipOnFailure([&] { f.VSDraw7[4].setVisible(false); });
-    device::openMarkStateReset();
-    skipOnFailure([&] { f.Label46[12].setCaption(QString()); });
-    skipOnFailure([&] { f.Label46[13].setCaption(QString()); });
-    skipOnFailure([&] { f.SSCommand6[4].setEnabled(false); });
-    f.testData().Combo2->setEnabled(true);
-}
-
-void rowOpenSecondResets(Form2& f) {
-    for (const int i : {7, 6, 5, 14, 4}) {
-        skipOnFailure([&] { f.graph().Label19[i].setCaption(QString()); });
-    }
-    skipOnFailure([&] { f.Label50[45].setCaption(QString()); });
-    skipOnFailure([&] { f.Label42[0].setCaption(QString()); });
-    skipOnFailure([&] { f.Label42[1].setCaption(QString()); });
-    skipOnFailure([&] { f.Label50[46].setCaption(QString()); });
-    skipOnFailure([&] { f.Label65[0].setEnabled(false); });
-    skipOnFailure([&] { f.SSCommand6[4].setEnabled(false); });
-    skipOnFailure([&] { f.Label50[45].setVisible(false); });
-}
-
-// A test with its own date and start time is on show and would be replaced; a patient file
-// brought in for the coming test is not.
-bool rowOpenShowsStoredTest(Form2& f) {
-    if (trimBlanks(f.testData().Combo3->text()) == QStringLiteral("yyyy/mm/dd") ||
-        trimBlanks(f.testData().Combo2->text()) == QStringLiteral("hh:mm:ss") ||
-        trimBlanks(f.testData().Text2[1].text()).isEmpty()) {
-        return false;
-    }
-    const QString caption = trimBlanks(f.Label23[5].caption());
-    return caption != device::kPretestFileCaption && caption != device::kRtCaptureFileCaption;
 }
 
 void rowOpenRecordingTexts(int s) {
@@ -109,27 +68,6 @@ void rowOpenClockCorrection() {
         g_Rec_Start_Time = start.time;
         g_Rec_End_Date = end.date;
         g_Rec_End_Time = end.time;
-    });
-}
-
-void rowOpenMarkInvalid(Form2& f, Form12& window, const device::OpenedRecording& opened,
-                        device::SampleLayout layout) {
-    skipOnFailure([&] { f.Label27->setCaption(trimBlanks(opened.row)); });
-    device::markInvalid(f.Label23[5]);
-    device::notifyInvalid(window, layout);
-}
-
-void rowOpenFileCaptionColour(Form2& f, device::SampleLayout layout) {
-    skipOnFailure([&] {
-        std::uint32_t colour = platform::colour::kBlack;
-        const QString caption = trimBlanks(f.Label23[5].caption());
-        if (layout == device::SampleLayout::Ubix && caption == device::kPretestFileCaption) {
-            colour = 0xC0;
-        } else if (layout == device::SampleLayout::Ubix &&
-                   caption == device::kRtCaptureFileCaption) {
-            colour = 0x8000;
-        }
-        f.Label23[5].setForeColor(colour);
     });
 }
 
@@ -222,7 +160,7 @@ int device::askToClearShown(Form12& window) {
 
 void device::openReload() {
     skipOnFailure([] { settings::readParamRecord(QStringLiteral("System_data.FIL")); });
-    skipOnFailure(Module1::Result_Labels_Clear);
+    skipOnFailure([] { device::mainWindow().resultLabelsClear(); });
 }
 
 device::OpenDecoded device::openDecode(Form12& window, OpenedRecording& opened) {
@@ -311,64 +249,7 @@ void Form12::List1_DblClick() {
         openForLongRecording();
         return;
     }
-    Form2& f = Forms::Form2();
-    if (g_Show_Download_Pending == 1 && !f.isVisible()) {
-        hideForm();
-        f.showForm(true);
-    }
-    rowOpenFirstResets(f);
-
-    device::OpenedRecording opened;
-    opened.row = List1->list(List1->listIndex());
-    if (device::openRowRefused(*this, opened.row)) {
-        return;
-    }
-    rowOpenSecondResets(f);
-    setMousePointer(Hourglass);
-    f.graph().SSCommand11->setCaption(QStringLiteral("開 始"));
-    f.graph().SSCommand11->setEnabled(true);
-    f.graph().VSDraw1->setBackColor(platform::colour::kWhite);
-    f.graph().VSDraw2->setBackColor(platform::colour::kWhite);
-    device::openChosenRecording(*this, opened);
-
-    if (rowOpenShowsStoredTest(f)) {
-        const int answer = device::askToClearShown(*this);
-        if (answer == 0) {
-            return;
-        }
-        if (answer == 1) {
-            skipOnFailure([&f] { f.Pages_Reset(); });
-        }
-    }
-    // The recording is opened as a stored test is: nothing of the test shown before, its
-    // comparison or the live test that locked the graph's controls goes with it, nor the Borg
-    // marks drawn on its graph, which the cursor would read on this one.
-    g_Borg_Chest_Drawn = 0;
-    g_Borg_Legs_Drawn = 0;
-    f.Shown_Test_Reset();
-    device::openReload();
-    skipOnFailure([&] {
-        f.Label17[24].setCaption(QLatin1Char(' ') + QString::number(g_Sample_Interval) +
-                                 QStringLiteral("秒"));
-    });
-    const device::OpenDecoded decoded = device::openDecode(*this, opened);
-    if (decoded.ended) {
-        return;
-    }
-    if (!decoded.layout) {
-        showOpenedRecording(opened);
-        return;
-    }
-    if (opened.Open_Invalid) {
-        rowOpenMarkInvalid(f, *this, opened, *decoded.layout);
-    }
-    rowOpenFileCaptionColour(f, *decoded.layout);
-    f.testData().SSPanel4->setEnabled(true);
-    f.SSPanel7->setEnabled(true);
-    skipOnFailure([&] { Command1[0].setEnabled(true); });
-
-    device::openSeries(*decoded.layout, opened);
-    showOpenedRecording(opened);
+    device::mainWindow().openRow(*this);
 }
 
 // Enter opens the row like a double click; Enter and the arrows end the quiet time a history

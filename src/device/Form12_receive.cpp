@@ -3,10 +3,8 @@
 #include "device/DownloadGlobals.h"
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
+#include "device/MainWindowRequests.h"
 #include "device/RuntimeErrorNumber.h"
-#include "graphs/GraphPanel.h"
-#include "mainwindow/Form2.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"
 
@@ -66,13 +64,7 @@ void Form12::downloadEnd(int errorNumber) {
     receiveStep(lastError, [this] { platform::closeIfOpen(*PDQComm1); });
     receiveStep(lastError, [this] { VSDraw1->setVisible(false); });
     receiveStep(lastError, [this] { List1->setEnabled(true); });
-    receiveStep(lastError, [] {
-        Form2& main = Forms::Form2();
-        if (main.testData().Label24[0].caption() != QStringLiteral("yyyy/mm/dd")) {
-            main.graph().Command6->setEnabled(true);
-            main.testData().Command4[1].setEnabled(true);
-        }
-    });
+    receiveStep(lastError, [] { device::mainWindow().savingAfterDownload(); });
     receiveStep(lastError, [] { g_DL_Dump_Text = g_DL_Rx_Text; });
     receiveStep(lastError, [this] { PDQComm1->setRThreshold(0); });
     g_DL_Stop_Request = 0;

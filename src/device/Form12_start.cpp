@@ -10,12 +10,10 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "device/MainWindowRequests.h"
 #include "device/Module1_ComPort.h"
 #include "device/RegistryGlobals.h"
 #include "device/RuntimeErrorNumber.h"
-#include "graphs/Module1_TrendGraph.h"
-#include "mainwindow/Form2.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/ComPorts.h"
 
@@ -165,8 +163,8 @@ void Form12::downloadPress() {
         return;
     }
     try {
-        if (Forms::Form2_Loaded()) {
-            platform::closeIfOpen(*Forms::Form2().reception().PDQComm2);
+        if (device::MainWindowRequests* main = device::loadedMainWindow()) {
+            platform::closeIfOpen(*main->reception().PDQComm2);
         }
         g_DL_List_Clear_Pending = 0;
         Idle_Ticks = 0;
@@ -203,7 +201,7 @@ void Form12::downloadPress() {
         if (SSCommand10->caption() == kStartIdle) {
             enableMainPanels();
         } else {
-            Forms::Form2().testData().SSPanel4->setEnabled(false);
+            device::mainWindow().testDataPanelDisable();
             Command1[0].setEnabled(false);
             VSDraw1->setVisible(false);
         }
@@ -225,7 +223,7 @@ bool Form12::downloadStartProper() {
     List1->setEnabled(true);
     g_DL_Rx_Abandoned = 0;
     SSCommand10->setHighlight(false);
-    Forms::Form2().testData().Label14->setCaption(QString());
+    device::mainWindow().modelClear();
     SSCommand10->setCaption(kStartCheck);
     Frame5->setForeColor(platform::syscolor::kButtonText);
     Frame5->setCaption(device::listCountCaption(0));
@@ -240,8 +238,7 @@ bool Form12::downloadStartProper() {
     } while (Timer4->enabled());
 
     g_Walk_Graph_Made = 0;
-    Forms::Form2().Pages_Reset();
-    Forms::Form2().Label27->setCaption(QString());
+    device::mainWindow().pagesReset();
 
     if (PDQComm1->inBufferCount() > 0 || g_DL_Stop_Request == 1) {
         g_DL_Stop_Request = 0;

@@ -6,12 +6,10 @@
 #include "device/DownloadGlobals.h"
 #include "device/DownloadRows.h"
 #include "device/Form12.h"
+#include "device/MainWindowRequests.h"
 #include "device/RegistryGlobals.h"
 #include "device/UbixImage.h"
 #include "device/UbixListing.h"
-#include "graphs/GraphPanel.h"
-#include "mainwindow/Form2.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -65,9 +63,7 @@ bool Form12::receiveUbix() {
     g_DL_Rx_Raw.clear();
     g_DL_Rx_Text.clear();
     Timer5->setEnabled(true);
-    Form2& main = Forms::Form2();
-    main.graph().Command6->setEnabled(false);
-    main.testData().Command4[1].setEnabled(false);
+    device::mainWindow().savingDisable();
     Timer27->setEnabled(true);
 
     // The whole image is taken in this one event; the stop button and the timers act between

@@ -9,7 +9,7 @@
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
-#include "mainwindow/Form2.h"
+#include "device/MainWindowRequests.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -76,15 +76,15 @@ void Form20::sendCommand(const QString& command, bool shown) {
 // be opened is reported with its number.
 bool Form20::Command5_Port_Open() {
     try {
-        if (Forms::Form2_Loaded()) {
-            closeIfOpen(*Forms::Form2().reception().PDQComm2);
+        if (device::MainWindowRequests* main = device::loadedMainWindow()) {
+            closeIfOpen(*main->reception().PDQComm2);
         }
         if (Forms::Form12_Loaded()) {
             closeIfOpen(*Forms::Form12().PDQComm1);
         }
         closeIfOpen(*PDQComm1);
-        if (Forms::Form2_Loaded()) {
-            closeIfOpen(*Forms::Form2().reception().PDQComm3);
+        if (device::MainWindowRequests* main = device::loadedMainWindow()) {
+            closeIfOpen(*main->reception().PDQComm3);
         }
         PDQComm1->setSettings(kPressSettings);
         PDQComm1->setCommPort(g_Com_Port);

@@ -9,8 +9,8 @@
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "device/MainWindowRequests.h"
 #include "help/Form3.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -172,8 +172,8 @@ void Form20::Form_Activate() {
         return;
     }
     centre();
-    if (Forms::Form2_Loaded()) {
-        platform::closeIfOpen(*Forms::Form2().reception().PDQComm2);
+    if (device::MainWindowRequests* main = device::loadedMainWindow()) {
+        platform::closeIfOpen(*main->reception().PDQComm2);
     }
     Module1::Settings_File_Get();
     // The tab strips are hidden and shown again so that they repaint.

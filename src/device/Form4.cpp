@@ -6,8 +6,8 @@
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "device/MainWindowRequests.h"
 #include "device/WristOxLink.h"
-#include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
@@ -194,8 +194,8 @@ void Form4::Form_Load() {
             Dis_3();
         }
         Timer2->setEnabled(false);
-        if (Forms::Form2_Loaded()) {
-            platform::closeIfOpen(*Forms::Form2().reception().PDQComm2);
+        if (device::MainWindowRequests* main = device::loadedMainWindow()) {
+            platform::closeIfOpen(*main->reception().PDQComm2);
         }
     }
     setMousePointer(DefaultPointer);

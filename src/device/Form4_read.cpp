@@ -4,8 +4,8 @@
 #include "device/Form4.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "device/MainWindowRequests.h"
 #include "device/WristOxLink.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
@@ -24,8 +24,8 @@ void Form4::Conect_Chk() {
     Read_Guard = 1;
     try {
         m_link->prepare();
-        if (Forms::Form2_Loaded()) {
-            platform::closeIfOpen(*Forms::Form2().reception().PDQComm2);
+        if (device::MainWindowRequests* main = device::loadedMainWindow()) {
+            platform::closeIfOpen(*main->reception().PDQComm2);
         }
         if (Forms::Form20_Loaded()) {
             platform::closeIfOpen(*Forms::Form20().PDQComm1);

@@ -2,8 +2,8 @@
 #include "device/Form4.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "device/MainWindowRequests.h"
 #include "device/WristOxLink.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
 
@@ -71,8 +71,8 @@ void Form4::Send_3150() {
     try {
         m_link->prepare();
         Send_Result = 0;
-        if (Forms::Form2_Loaded()) {
-            platform::closeIfOpen(*Forms::Form2().reception().PDQComm2);
+        if (device::MainWindowRequests* main = device::loadedMainWindow()) {
+            platform::closeIfOpen(*main->reception().PDQComm2);
         }
         m_link->open(g_Com_Port);
 

@@ -8,7 +8,6 @@
 #include "device/LinkGlobals.h"
 #include "device/LiveFrameDecoder.h"
 #include "device/ReceptionFrame.h"
-#include "live/LivePanel.h"
 #include "platform/Clock.h"
 
 #include <utility>
@@ -100,7 +99,7 @@ void LiveReception::PDQComm2_OnComm(int CommEvent) {
         }
     }
     // Every event, with or without a record, ends with the automatic end's checks.
-    f.live().Live_Auto_End_Check();
+    f.liveAutoEndCheck();
 }
 
 // The start-mat port's input is not used by the live test.
@@ -157,7 +156,7 @@ void LiveReception::Rx_Continua(int startSecond) {
 }
 
 void LiveReception::Rx_Continua_Decode(const QByteArray& frame) {
-    if (f.live().SSCommand2->caption() != QStringLiteral("接続中")) {
+    if (!f.liveConnected()) {
         g_Rx_Watchdog = 0;
     }
     const device::ContinuaDecoding decoded = device::decodeContinuaFrame(frame);
@@ -213,8 +212,7 @@ void LiveReception::Rx_Hand_Off(const QString& recordText) {
         rxHandOffHook();
         return;
     }
-    f.live().System_Timer();
-    f.live().Blu_Data_Show();
+    f.liveRecordTake();
 }
 
 }  // namespace device

@@ -5,16 +5,16 @@
 #include "device/Form20.h"
 #include "device/LinkGlobals.h"
 #include "device/LiveReception.h"
+#include "device/MainWindowRequests.h"
 #include "device/PortOpening.h"
-#include "mainwindow/Form2.h"
 
 namespace Module1 {
 
 void Com_Port_Auto_Get() {
-    Forms::Form2().reception().Com_Port_Auto_Get();
+    device::mainWindow().reception().Com_Port_Auto_Get();
 }
 void Com_Port_Open() {
-    Forms::Form2().reception().Com_Port_Open();
+    device::mainWindow().reception().Com_Port_Open();
 }
 void Com_Port_Auto_Get12() {
     Forms::Form12().Com_Port_Auto_Get12();
@@ -25,8 +25,8 @@ void Com_Port_Open12() {
 
 // A window that is not loaded has no open port.
 void Other_Ports_Close(bool adapterPortToo) {
-    if (Forms::Form2_Loaded()) {
-        platform::closeIfOpen(*Forms::Form2().reception().PDQComm2);
+    if (device::MainWindowRequests* main = device::loadedMainWindow()) {
+        platform::closeIfOpen(*main->reception().PDQComm2);
     }
     if (Forms::Form12_Loaded()) {
         platform::closeIfOpen(*Forms::Form12().PDQComm1);

@@ -144,6 +144,7 @@ public:
     void VSDraw1_MouseMove(int Button, int Shift, double X, double Y);
     void VSDraw2_MouseMove(int Button, int Shift, double X, double Y);
     void Command12_Click(int Index);
+    void Timer32_Timer(int Index);
 
     // The cursor step buttons "<<", "*" and ">>", the held step buttons, the arrow keys and Enter
     // on the graph page, and the action at the cursor.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/GraphCreateGlobals.h"
 #include "graphs/CursorStep.h"
 #include "graphs/GraphFrame.h"
@@ -17,6 +19,7 @@ constexpr int kStepGraphPage = 1;
 constexpr int kStepRowLeft = 11100;
 constexpr int kStepRowTop = 5820;
 constexpr int kStepPitch = 790;
+constexpr int kMaxRepeatStep = 200;
 constexpr int kStepWidth = 720;
 constexpr int kStepHeight = 420;
 
@@ -24,6 +27,20 @@ constexpr int kStepHeight = 420;
 
 void graphs::GraphPanel::makeCursorStepTimers() {
     Timer32 = platform::makeControls<platform::Timer>(&f.window(), 0, 1);
+    Timer32.connectEach(&platform::Timer::Tick, [this](int i) { Timer32_Timer(i); });
+}
+
+// A held step button: one second after the press the repeat starts, each repeat a step larger,
+// up to 200 plot positions.
+void graphs::GraphPanel::Timer32_Timer(int Index) {
+    if (Index == 0) {
+        Timer32[1].setInterval(100);
+        Timer32[1].setEnabled(true);
+        Timer32[0].setEnabled(false);
+        return;
+    }
+    Step_Width = std::min(Step_Width + 1, kMaxRepeatStep);
+    Command12_Click(Step_Button);
 }
 
 // Index 0 steps back, 2 forward, 1 acts at the cursor; every index but 1 ends with the read-out

@@ -341,7 +341,6 @@ public:
     void Timer28_Timer();
     void Timer29_Timer();
     void Timer31_Timer(int Index);
-    void Timer32_Timer(int Index);
     void Timer50_Timer();
 
 private:

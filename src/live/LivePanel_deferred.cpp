@@ -4,12 +4,6 @@
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "mainwindow/TestDataPage.h"
-namespace {
-
-constexpr int kMaxRepeatStep = 200;
-
-}  // namespace
-
 namespace live {
 
 // Deferred clicks: the button is pressed after the handler that asked for it has returned.
@@ -46,19 +40,6 @@ void LivePanel::Timer31_Timer(int Index) {
         SSCommand30[0].setForeColor(0);
         SSCommand30[0].setEnabled(true);
     }
-}
-
-// A held step button: one second after the press the repeat starts, each repeat a step larger,
-// up to 200 plot positions.
-void LivePanel::Timer32_Timer(int Index) {
-    if (Index == 0) {
-        f.graph().Timer32[1].setInterval(100);
-        f.graph().Timer32[1].setEnabled(true);
-        f.graph().Timer32[0].setEnabled(false);
-        return;
-    }
-    f.graph().Step_Width = std::min(f.graph().Step_Width + 1, kMaxRepeatStep);
-    f.graph().Command12_Click(f.graph().Step_Button);
 }
 
 }  // namespace live

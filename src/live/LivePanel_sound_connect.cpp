@@ -38,7 +38,6 @@ void LivePanel::connectLiveSound() {
         connect(timer, &platform::Timer::Tick, this, handler);
     }
     Timer31.connectEach(&platform::Timer::Tick, [this](int i) { Timer31_Timer(i); });
-    f.graph().Timer32.connectEach(&platform::Timer::Tick, [this](int i) { Timer32_Timer(i); });
 }
 
 }  // namespace live

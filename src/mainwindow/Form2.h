@@ -27,6 +27,7 @@ class GraphPanel;
 }  // namespace graphs
 namespace device {
 class LiveReception;
+class MainWindowRequests;
 class ReceptionFrame;
 }  // namespace device
 namespace live {
@@ -96,6 +97,8 @@ public:
 
     // What the patient registration and the patient change windows read and ask here.
     common::MainWindowPatientRequests& patientRequests();
+    // What the oximeter windows read and ask here.
+    device::MainWindowRequests& deviceRequests();
 
     device::LiveReception& reception() { return *m_Reception; }
     // The live walk test.
@@ -500,4 +503,5 @@ private:
     std::unique_ptr<graphs::GraphFrame> m_GraphFrame;
     std::unique_ptr<graphs::GraphPanel> m_Graph;
     std::unique_ptr<common::MainWindowPatientRequests> m_PatientRequests;
+    std::unique_ptr<device::MainWindowRequests> m_DeviceRequests;
 };

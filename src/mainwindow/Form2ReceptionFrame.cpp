@@ -1,5 +1,6 @@
 #include "mainwindow/Form2ReceptionFrame.h"
 
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 
 namespace mainwindow {
@@ -10,8 +11,17 @@ platform::Form& Form2ReceptionFrame::window() {
     return f;
 }
 
-live::LivePanel& Form2ReceptionFrame::live() {
-    return f.live();
+void Form2ReceptionFrame::liveAutoEndCheck() {
+    f.live().Live_Auto_End_Check();
+}
+
+bool Form2ReceptionFrame::liveConnected() {
+    return f.live().SSCommand2->caption() == QStringLiteral("接続中");
+}
+
+void Form2ReceptionFrame::liveRecordTake() {
+    f.live().System_Timer();
+    f.live().Blu_Data_Show();
 }
 
 platform::ControlArray<platform::Label>& Form2ReceptionFrame::Label50() {

@@ -12,7 +12,9 @@ public:
     explicit Form2ReceptionFrame(Form2& form);
 
     platform::Form& window() override;
-    live::LivePanel& live() override;
+    void liveAutoEndCheck() override;
+    bool liveConnected() override;
+    void liveRecordTake() override;
     platform::ControlArray<platform::Label>& Label50() override;
 
 private:

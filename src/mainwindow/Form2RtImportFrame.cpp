@@ -1,6 +1,9 @@
 #include "mainwindow/Form2RtImportFrame.h"
 
+#include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestDataPage.h"
 
 namespace mainwindow {
 

@@ -1,5 +1,7 @@
 #include "mainwindow/Form2TestDataFrame.h"
 
+#include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 
 namespace mainwindow {

@@ -52,6 +52,37 @@ private:
     Form2& m_f;
 };
 
+// What names the shown test, as the opening found it: the opening and its reset name the chosen
+// test before the take-over question, and a brought-in patient file that stays shown takes its
+// own name back, so that a delete, a reload or a save after it never reaches the chosen test.
+class ShownIdentity {
+public:
+    ShownIdentity()
+        : m_testFile(g_Test_File),
+          m_openedTestFile(g_Opened_Test_File),
+          m_openedPatientName(g_Opened_Patient_Name),
+          m_openedKeyText(g_Opened_Key_Text),
+          m_openedFileKey(g_Opened_File_Key),
+          m_record(::Test_Record) {}
+
+    void putBack() const {
+        g_Test_File = m_testFile;
+        g_Opened_Test_File = m_openedTestFile;
+        g_Opened_Patient_Name = m_openedPatientName;
+        g_Opened_Key_Text = m_openedKeyText;
+        g_Opened_File_Key = m_openedFileKey;
+        ::Test_Record = m_record;
+    }
+
+private:
+    QString m_testFile;
+    QString m_openedTestFile;
+    QString m_openedPatientName;
+    QString m_openedKeyText;
+    double m_openedFileKey;
+    store::Test_Record m_record;
+};
+
 }  // namespace
 
 // The state a test shown before leaves behind is cleared before the row is read, so that an
@@ -71,18 +102,22 @@ void Form2::Shown_Test_Reset() {
     Data_Taken_In = 0;
     graph().SSCommand4->setEnabled(false);
     graph().SSCommand7->setEnabled(false);
-    if (store::shownKind(Label23[5].caption()) != ShownKind::RtCapture) {
+    const ShownKind shown = store::shownKind(Label23[5].caption());
+    if (shown != ShownKind::RtCapture) {
         g_RT_Taken_File.clear();
     }
     // A recording names no stored test until it is saved, unless it goes into the patient file
     // brought in for it: a save or a reload would otherwise take the last test's file, and a
-    // graph made on it the last test's comment, marks and Borg values.
+    // graph made on it the last test's comment, marks and Borg values. A shown brought-in
+    // patient's record stays: a take-over joins the chosen recording to it.
     if (g_File_Is_Pretest != 1 && g_File_Is_Rt_Capture != 1) {
         for (QString* identity :
              {&g_Test_File, &g_Opened_Test_File, &g_Opened_Patient_Name, &g_Opened_Key_Text}) {
             identity->clear();
         }
-        ::Test_Record = store::Test_Record{};
+        if (shown != ShownKind::PreRegistered && shown != ShownKind::RtCapture) {
+            ::Test_Record = store::Test_Record{};
+        }
     }
     for (const int i : {0, 1}) {
         graph().Label35[i].setVisible(false);
@@ -179,6 +214,7 @@ void Form2::vsFlexGrid2_Row_Open() {
         return;
     }
     const BorgTablesHold borgTables(*this);
+    const ShownIdentity shownBefore;
     Open_Reset_State();
     if (trimBlanks(live().SSCommand2->caption()) != QStringLiteral("開 始")) {
         setMousePointer(DefaultPointer);
@@ -251,6 +287,9 @@ void Form2::vsFlexGrid2_Row_Open() {
     if (!byGraphCell && (shown == ShownKind::PreRegistered || shown == ShownKind::RtCapture)) {
         testData().Borg_Tables_Release();
         const int answer = Row_Open_Take_Over();
+        if (answer != 2 && Data_Taken_In != 1) {
+            shownBefore.putBack();
+        }
         if (answer == 1) {
             return;
         }

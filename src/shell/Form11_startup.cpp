@@ -74,8 +74,8 @@ void Form11::Form_Load() {
     skipOnFailure([] { Forms::Form1().Para_get2(); });
     g_Download_Shown = 0;
     // What a day's first opening allocates anew beside the arrays made ready above: its series
-    // copies, drawing lists and read buffers.
-    constexpr std::size_t kDayHeapRoom = 4u << 20;
+    // copies, drawing lists and read buffers; a long recording's day takes more than 4 MB.
+    constexpr std::size_t kDayHeapRoom = 16u << 20;
     platform::prepareHeapRoom(kDayHeapRoom);
 }
 

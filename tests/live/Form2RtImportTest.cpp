@@ -23,6 +23,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
+#include "patients/Form9.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
@@ -37,20 +38,21 @@ const QDateTime kRtImportNow(QDate(2015, 10, 20), QTime(14, 3, 5));
 const QString kRtImportName = QStringLiteral("山田太郎山田花子山田次郎");
 const QString kRtImportId = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX");
 
-// Presses the first button of every two-line box and three-line question and OK of every
-// notice on the screen, keeping what the boxes and notices showed.
+// Presses the first button of every two-line box and OK of every notice on the screen, keeping
+// what the boxes and notices showed; the take-over question of a stored test's data is answered
+// with はい, or with キャンセル when the data are not to be taken.
 class RtImportBoxAnswerer {
 public:
-    RtImportBoxAnswerer() {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            // The take-over question of a stored test's data is answered with はい as well.
+    explicit RtImportBoxAnswerer(bool takeOver = true) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, takeOver] {
             if (Forms::MS_Form3_Loaded() && Forms::MS_Form3().isModalShown()) {
                 notices << Forms::MS_Form3().Ms_bun->caption();
                 testsupport::click(*Forms::MS_Form3().はい);
                 return;
             }
             if (Forms::MS_Form5_Loaded() && Forms::MS_Form5().isModalShown()) {
-                testsupport::click(*Forms::MS_Form5().はい);
+                testsupport::click(takeOver ? *Forms::MS_Form5().はい
+                                            : *Forms::MS_Form5().キャンセル);
                 return;
             }
             if (!Forms::MS_Form2_Loaded() || !Forms::MS_Form2().isModalShown()) {
@@ -269,6 +271,74 @@ TEST_F(Form2RtImport, SaveAfterTakingOverAStoredTestKeepsTheImportedFile) {
     EXPECT_EQ(saved.Patient_Name, kRtImportName);
     EXPECT_TRUE(QFile::exists(store::sampleFilePath(g_Data_Folder, newBase)));
     EXPECT_TRUE(boxes.notices.isEmpty());
+}
+
+// A take-over answered キャンセル leaves the brought-in patient file the shown one: the
+// registration window's delete empties the main window's header for that file, never for the
+// stored test whose opening was cancelled.
+TEST_F(Form2RtImport, CancelledTakeOverLeavesTheBroughtInFileShown) {
+    const QString newBase = kRtImportName + QStringLiteral("-20151020140305");
+    const struct {
+        const char* deleted;
+        QString base;
+        bool emptied;
+    } cases[] = {
+        {"the stored test", testsupport::historyBase("Walk", "20200501100000"), false},
+        {"the brought-in file", newBase, true},
+    };
+    for (const auto& c : cases) {
+        const QString oldBase = writePatientFile(kRtImportName, "20151001090000", "yyyy/mm/dd");
+        testsupport::writeHistoryTest({"Walk", "20200501100000", 800});
+        Form2& f = window();
+        RtImportBoxAnswerer boxes(false);
+        clock->setNow(kRtImportNow);
+        testsupport::openListedTest(f, testsupport::historyRow(f, oldBase));
+        ASSERT_EQ(f.Label23[5].caption(), kRtImportPretestKind) << c.deleted;
+        testsupport::openListedTest(
+            f, testsupport::historyRow(f, testsupport::historyBase("Walk", "20200501100000")));
+        ASSERT_EQ(f.Label23[5].caption(), kRtImportPretestKind) << c.deleted;
+        ASSERT_EQ(f.testData().Text2[0].text(), kRtImportId) << c.deleted;
+
+        Form9& registration = Forms::Form9();
+        registration.show();
+        registration.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&registration));
+        ASSERT_TRUE(testsupport::click(registration.Command16[3]));
+        platform::VSFlexGrid& list = *registration.vsFlexGrid3;
+        const QString name = c.base.section(u'-', 0, 0);
+        int row = 0;
+        for (int r = 1; r < list.rows() && row == 0; ++r) {
+            row = list.textMatrix(r, 2).trimmed() == name ? r : 0;
+        }
+        ASSERT_GT(row, 0) << c.deleted;
+        ASSERT_TRUE(testsupport::pressGridRow(list, row)) << c.deleted;
+        ASSERT_TRUE(testsupport::click(registration.Command16[5])) << c.deleted;
+        ASSERT_FALSE(QFile::exists(store::recordFilePath(g_Data_Folder, c.base))) << c.deleted;
+
+        EXPECT_EQ(f.Label11[1].caption(), c.emptied ? QStringLiteral("名前 ：")
+                                                    : QStringLiteral("名前 ：  ") + kRtImportName)
+            << c.deleted;
+        platform::forms::unloadAll();
+        for (const QString& file : dataFiles()) {
+            QFile::remove(g_Data_Folder + file);
+        }
+    }
+}
+
+// A take-over answered はい joins the stored test's recording to the brought-in patient's record:
+// the record the window keeps is still that patient's.
+TEST_F(Form2RtImport, TakeOverKeepsTheBroughtInPatientsRecord) {
+    const QString oldBase = writePatientFile(kRtImportName, "20151001090000", "yyyy/mm/dd");
+    testsupport::writeHistoryTest({"Walk", "20200501100000", 800});
+    Form2& f = window();
+    RtImportBoxAnswerer boxes;
+    clock->setNow(kRtImportNow);
+    testsupport::openListedTest(f, testsupport::historyRow(f, oldBase));
+    testsupport::openListedTest(
+        f, testsupport::historyRow(f, testsupport::historyBase("Walk", "20200501100000")));
+    ASSERT_EQ(f.Label23[5].caption(), kRtImportPretestKind);
+    EXPECT_EQ(Test_Record.Patient_Name.trimmed(), kRtImportName);
+    EXPECT_EQ(Test_Record.Patient_ID.trimmed(), kRtImportId);
 }
 
 // "いいえ" to the question after a recording keeps the file and the window as they were.
