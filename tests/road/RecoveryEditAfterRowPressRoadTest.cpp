@@ -7,13 +7,11 @@
 #include "GridPress.h"
 #include "HistoryFolder.h"
 #include "RoadDriver.h"
+#include "StoredWalkTest.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
-#include "platform/Dora.h"
-#include "store/SampleFile.h"
 #include "store/TestFileNames.h"
-#include "store/TestPairFile.h"
 #include "store/TestRecord.h"
 
 // Named: the test files of a folder are compiled together, each with its own names.
@@ -31,45 +29,6 @@ QString folder() {
     return QDir::currentPath() + QStringLiteral("/data/");
 }
 
-// A 3-6-3 test at 1 s from 10:00:00 stored with its walk-test graph, the walk from sample 180.
-void writeTest(const QString& name, const QString& key, const QString& date) {
-    constexpr int kSamples = 720;
-    std::vector<store::Sample_Record> rows;
-    for (int i = 0; i < kSamples; ++i) {
-        store::Sample_Record s;
-        s.Spo2 = qint16(i >= 180 && i < 540 ? 91 : 96);
-        s.Pulse = qint16(i >= 180 && i < 540 ? 112 : 76);
-        s.Time = platform::dora::Num2Time(36000 + i);
-        s.Last_Index = kSamples - 1;
-        rows.push_back(s);
-    }
-    store::Test_Record r;
-    r.Patient_Name = name;
-    r.Patient_ID = QStringLiteral("31");
-    r.Reception_Date = r.Test_Date = r.End_Date = r.Graph_Date = date;
-    r.Start_Time = QStringLiteral("10:00:00");
-    r.End_Time = rows.back().Time;
-    r.Measure_Time = QStringLiteral("00:11:59");
-    r.Interval_Sec = 1;
-    r.Protocol_Code = QStringLiteral("363");
-    r.Pre_Rest_Minutes = QStringLiteral("3");
-    r.Walk_Minutes = QStringLiteral("6");
-    r.Post_Rest_Minutes = QStringLiteral("3");
-    r.Walk_Start_Offset = QStringLiteral("00:03:00");
-    r.Walk_Start_Text = QStringLiteral("歩行開始時刻 ：10時03分00秒");
-    r.Graph_Kind = 1;
-    r.File_Key = store::fileKeyNumber(key);
-    r.Sample_Count = kSamples - 1;
-    r.Saved_Window_Samples = kSamples;
-    r.Pre_Rest_Samples = 180;
-    r.Post_Rest_Samples = 180;
-    QDir().mkpath(folder());
-    const QString base = store::testBaseName(name, key);
-    ASSERT_TRUE(
-        store::writeTestPair(store::sampleFilePath(folder(), base), store::encodeSampleFile(rows),
-                             store::recordFilePath(folder(), base), store::encodeTestRecord(r)));
-}
-
 QByteArray recordBytes(const QString& base) {
     QFile file(store::recordFilePath(folder(), base));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -79,8 +38,8 @@ QByteArray recordBytes(const QString& base) {
 // afterwards on the shown test's graph is stored in the shown test's file, and the pressed
 // test's file keeps every byte.
 TEST(RoadRecoveryEditAfterRowPress, TheEditGoesIntoTheShownTestsFile) {
-    writeTest(kShownName, kShownKey, QStringLiteral("2026/04/01"));
-    writeTest(kPressedName, kPressedKey, QStringLiteral("2026/04/02"));
+    road::writeWalkTest(folder(), kShownName, kShownKey, QStringLiteral("2026/04/01"));
+    road::writeWalkTest(folder(), kPressedName, kPressedKey, QStringLiteral("2026/04/02"));
     const QString shown = store::testBaseName(kShownName, kShownKey);
     const QString pressed = store::testBaseName(kPressedName, kPressedKey);
     const QByteArray pressedBefore = recordBytes(pressed);
