@@ -25,15 +25,6 @@ const QString kShownKey = QStringLiteral("20260401100000");
 const QString kNightName = QStringLiteral("Night");
 const QString kNightKey = QStringLiteral("20260402220000");
 
-QString folder() {
-    return QDir::currentPath() + QStringLiteral("/data/");
-}
-
-QByteArray bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A recording opened and left in the long-recording window is that window's own: "保 存" pressed
 // afterwards on the main window's still shown test leaves the recording's pair byte for byte and
 // that test's record its own.
@@ -48,8 +39,10 @@ TEST(RoadLongRecOpening, TheMainWindowsSaveLeavesTheRecordingAlone) {
                                   kNightKey));
     const QString shown = store::testBaseName(kShownName, kShownKey);
     const QString night = store::testBaseName(kNightName, kNightKey);
-    const QByteArray nightRecord = bytes(store::recordFilePath(folder(), night));
-    const QByteArray nightSamples = bytes(store::sampleFilePath(folder(), night));
+    const QByteArray nightRecord =
+        road::fileBytes(store::recordFilePath(road::dataFolder(), night));
+    const QByteArray nightSamples =
+        road::fileBytes(store::sampleFilePath(road::dataFolder(), night));
     ASSERT_FALSE(nightRecord.isEmpty());
     ASSERT_FALSE(nightSamples.isEmpty());
 
@@ -82,10 +75,11 @@ TEST(RoadLongRecOpening, TheMainWindowsSaveLeavesTheRecordingAlone) {
     road.pause(1000);
     ASSERT_TRUE(road.run(90000)) << road.stuckAt().toStdString();
 
-    EXPECT_EQ(bytes(store::recordFilePath(folder(), night)), nightRecord);
-    EXPECT_EQ(bytes(store::sampleFilePath(folder(), night)), nightSamples);
+    EXPECT_EQ(road::fileBytes(store::recordFilePath(road::dataFolder(), night)), nightRecord);
+    EXPECT_EQ(road::fileBytes(store::sampleFilePath(road::dataFolder(), night)), nightSamples);
     store::Test_Record stored;
-    ASSERT_TRUE(store::readTestRecordFile(store::recordFilePath(folder(), shown), stored));
+    ASSERT_TRUE(
+        store::readTestRecordFile(store::recordFilePath(road::dataFolder(), shown), stored));
     EXPECT_EQ(stored.Patient_Name.trimmed(), kShownName);
     EXPECT_EQ(stored.File_Key, store::fileKeyNumber(kShownKey));
 }

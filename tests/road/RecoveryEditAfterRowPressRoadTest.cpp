@@ -28,18 +28,9 @@ const QString kShownKey = QStringLiteral("20260401100000");
 const QString kPressedName = QStringLiteral("Pressed");
 const QString kPressedKey = QStringLiteral("20260402100000");
 
-QString folder() {
-    return QDir::currentPath() + QStringLiteral("/data/");
-}
-
 void writeTest(const QString& name, const QString& key, const QString& date) {
     ASSERT_TRUE(road::writeStoredWalkTest(
         road::storedWalkTest(name, QStringLiteral("31"), key, date), key));
-}
-
-QByteArray recordBytes(const QString& base) {
-    QFile file(store::recordFilePath(folder(), base));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A single press on another test's history row only chooses that row: the recovery time edited
@@ -50,7 +41,8 @@ TEST(RoadRecoveryEditAfterRowPress, TheEditGoesIntoTheShownTestsFile) {
     writeTest(kPressedName, kPressedKey, QStringLiteral("2026/04/02"));
     const QString shown = store::testBaseName(kShownName, kShownKey);
     const QString pressed = store::testBaseName(kPressedName, kPressedKey);
-    const QByteArray pressedBefore = recordBytes(pressed);
+    const QByteArray pressedBefore =
+        road::fileBytes(store::recordFilePath(road::dataFolder(), pressed));
     ASSERT_FALSE(pressedBefore.isEmpty());
 
     platform::VirtualClock& clock =
@@ -78,9 +70,10 @@ TEST(RoadRecoveryEditAfterRowPress, TheEditGoesIntoTheShownTestsFile) {
               [&] { onSpo2 = Forms::Form2().Label46[0].caption().startsWith(u'S'); });
     ASSERT_TRUE(road.run(60000)) << road.stuckAt().toStdString();
 
-    EXPECT_EQ(recordBytes(pressed), pressedBefore);
+    EXPECT_EQ(road::fileBytes(store::recordFilePath(road::dataFolder(), pressed)), pressedBefore);
     store::Test_Record stored;
-    ASSERT_TRUE(store::readTestRecordFile(store::recordFilePath(folder(), shown), stored));
+    ASSERT_TRUE(
+        store::readTestRecordFile(store::recordFilePath(road::dataFolder(), shown), stored));
     const QString edited = onSpo2 ? stored.Spo2_Recovery_Time : stored.Pulse_Recovery_Time;
     EXPECT_EQ(edited.trimmed().toStdString(), "01分30秒");
 }

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
 
 #include "platform/Dora.h"
@@ -12,6 +14,17 @@
 #include "store/TestRecord.h"
 
 namespace road {
+
+// The program folder's data folder, where the tests are stored.
+inline QString dataFolder() {
+    return QDir::currentPath() + QStringLiteral("/data/");
+}
+
+// A file's bytes, to tell afterwards whether anything wrote it.
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // A 3-6-3 walk test at 1 s from 10:00:00 stored with its walk-test graph, the walk from sample
 // 180: SpO2 96 and pulse 76 at rest, 91 and 112 while walking, 720 samples. The caller adds what
@@ -58,7 +71,7 @@ inline StoredWalkTest storedWalkTest(const QString& name, const QString& id, con
 
 // The test written into the program folder's data folder under its name and key.
 inline bool writeStoredWalkTest(const StoredWalkTest& test, const QString& key) {
-    const QString folder = QDir::currentPath() + QStringLiteral("/data/");
+    const QString folder = dataFolder();
     QDir().mkpath(folder);
     const QString base = store::testBaseName(test.record.Patient_Name, key);
     return store::writeTestPair(
