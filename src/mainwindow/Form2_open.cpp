@@ -52,8 +52,8 @@ private:
     Form2& m_f;
 };
 
-// What names the shown test, as the opening found it: the opening and its reset name the chosen
-// test before the take-over question, and a brought-in patient file that stays shown takes its
+// What names the shown test, as the opening found it: the opening names the chosen test before
+// the take-over question, and a brought-in patient file that stays shown takes its
 // own name back, so that a delete, a reload or a save after it never reaches the chosen test.
 class ShownIdentity {
 public:
@@ -62,8 +62,7 @@ public:
           m_openedTestFile(g_Opened_Test_File),
           m_openedPatientName(g_Opened_Patient_Name),
           m_openedKeyText(g_Opened_Key_Text),
-          m_openedFileKey(g_Opened_File_Key),
-          m_record(::Test_Record) {}
+          m_openedFileKey(g_Opened_File_Key) {}
 
     void putBack() const {
         g_Test_File = m_testFile;
@@ -71,7 +70,6 @@ public:
         g_Opened_Patient_Name = m_openedPatientName;
         g_Opened_Key_Text = m_openedKeyText;
         g_Opened_File_Key = m_openedFileKey;
-        ::Test_Record = m_record;
     }
 
 private:
@@ -80,7 +78,6 @@ private:
     QString m_openedPatientName;
     QString m_openedKeyText;
     double m_openedFileKey;
-    store::Test_Record m_record;
 };
 
 }  // namespace
@@ -102,22 +99,8 @@ void Form2::Shown_Test_Reset() {
     Data_Taken_In = 0;
     graph().SSCommand4->setEnabled(false);
     graph().SSCommand7->setEnabled(false);
-    const ShownKind shown = store::shownKind(Label23[5].caption());
-    if (shown != ShownKind::RtCapture) {
+    if (store::shownKind(Label23[5].caption()) != ShownKind::RtCapture) {
         g_RT_Taken_File.clear();
-    }
-    // A recording names no stored test until it is saved, unless it goes into the patient file
-    // brought in for it: a save or a reload would otherwise take the last test's file, and a
-    // graph made on it the last test's comment, marks and Borg values. A shown brought-in
-    // patient's record stays: a take-over joins the chosen recording to it.
-    if (g_File_Is_Pretest != 1 && g_File_Is_Rt_Capture != 1) {
-        for (QString* identity :
-             {&g_Test_File, &g_Opened_Test_File, &g_Opened_Patient_Name, &g_Opened_Key_Text}) {
-            identity->clear();
-        }
-        if (shown != ShownKind::PreRegistered && shown != ShownKind::RtCapture) {
-            ::Test_Record = store::Test_Record{};
-        }
     }
     for (const int i : {0, 1}) {
         graph().Label35[i].setVisible(false);
