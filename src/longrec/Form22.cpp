@@ -4,6 +4,7 @@
 #include "longrec/HourlyPage.h"
 #include "longrec/ListPage.h"
 #include "longrec/OverviewPage.h"
+#include "mainwindow/ShownSlot.h"
 #include "store/TestRecord.h"
 
 PEDION_DEFINE_FORM(Form22)

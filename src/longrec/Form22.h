@@ -24,6 +24,10 @@ struct LongRecFields;
 struct LongRecTarget;
 }  // namespace longrec
 
+namespace mainwindow {
+class ShownSlot;
+}
+
 namespace store {
 struct Test_Record;
 }
@@ -57,7 +61,17 @@ public:
     // and when it opens a recording, so that what it then shows depends on that opening alone.
     void Window_Reset();
 
+    // The window works in the program-wide values of the shown recording and test, which the
+    // main window's shown test lives in too: coming up it takes the main window's values (taken
+    // before the window was touched, as touching may load it) and puts its own back; going it
+    // keeps its own and gives the main window's back, so that each window saves and edits what
+    // it shows.
+    void Slots_Swap_In(std::unique_ptr<mainwindow::ShownSlot> mainSlot);
+    void Slots_Swap_Out();
+
 private:
+    std::unique_ptr<mainwindow::ShownSlot> m_MainSlot;
+    std::unique_ptr<mainwindow::ShownSlot> m_OwnSlot;
     std::unique_ptr<longrec::ListPage> m_List;
     std::unique_ptr<longrec::DataPage> m_Data;
     std::unique_ptr<longrec::HourlyPage> m_Hourly;
@@ -111,6 +125,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int mode) override;
+    void Form_Unload(int& cancel) override;
     void Form_Resize() override;
     void mouseMoveEvent(QMouseEvent* event) override;
 

@@ -187,7 +187,8 @@ void Form22::Menu_Patient_Change() {
 
 // Back to the launcher: nothing counts as opened any more, the view buttons are set for the
 // next showing, and the list page is selected behind the hidden window without the
-// unsaved-change question. The opened recording's fields and graphs stay.
+// unsaved-change question. The opened recording's fields and graphs stay, and the main window
+// has its own values back.
 void Form22::Menu_Main_Return() {
     g_Window_Samples = 0;
     g_BT_Wait = 0;
@@ -211,6 +212,7 @@ void Form22::Menu_Main_Return() {
     Skip_Tab1_Click = 1;
     hideForm();
     SSTab1->setTab(2);
+    Slots_Swap_Out();
 }
 
 void Form22::SSPanel2_MouseEnter(int Index) {

@@ -8,6 +8,8 @@
 #include "longrec/LongRecGlobals.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/OverviewPage.h"
+#include "mainwindow/ShownSlot.h"
+#include "store/TestRecord.h"
 #include "store/TimeText.h"
 
 void Form22::Shown_Patient_Follow(const QString& oldBase, const QString& newBase,
@@ -16,6 +18,11 @@ void Form22::Shown_Patient_Follow(const QString& oldBase, const QString& newBase
         dataPage().Label270->setCaption(newBase);
         dataPage().Patient_Fields_Show(record);
         dataPage().Patient_Header_Show(record);
+    }
+    for (mainwindow::ShownSlot* kept : {m_MainSlot.get(), m_OwnSlot.get()}) {
+        if (kept) {
+            kept->followRename(oldBase, newBase, store::trimBlanks(record.Patient_Name));
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/ShownSlot.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Twips.h"
 #include "settings/ParamLoad.h"
@@ -88,10 +89,12 @@ void Form11::selectedFileLabelReset() {
 
 void Form11::longRecordingEntry() {
     skipOnFailure([] {
+        auto mainSlot = std::make_unique<mainwindow::ShownSlot>();
         g_Window_Samples = 0;
         g_Long_Rec_Entry = 1;
         g_Suppress_Events = 1;
         Form22& longRec = Forms::Form22();
+        longRec.Slots_Swap_In(std::move(mainSlot));
         longRec.SSTab1->setTab(2);
         markTabButtons(longRec.SSPanel10, 3);
         longRec.dataPage().SSTab4->setVisible(false);
