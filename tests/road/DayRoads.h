@@ -15,6 +15,7 @@
 #include "PtyPair.h"
 #include "RoadDriver.h"
 #include "ScreenPress.h"
+#include "StoredWalkTest.h"
 #include "TabPress.h"
 #include "common/LiveGlobals.h"
 #include "common/SettingsGlobals.h"
@@ -33,6 +34,9 @@
 #include "patients/Form9.h"
 #include "platform/Timer.h"
 #include "shell/Form11.h"
+#include "store/TestFileNames.h"
+#include "store/TestPairFile.h"
+#include "store/TestRecord.h"
 
 // The clinic's everyday roads through the program's own windows, each as the clinician's
 // presses on a road::Driver: a registration, a live walk test with laps and Borg ratings, the
@@ -537,6 +541,30 @@ inline void editRecoveryTime(Driver& road, const QString& digits) {
     road.pause(500);
     road.then("保 存", [] { press(Forms::Form2().testData().Command10[kRecoveryStore]); });
     road.pause(1000);
+}
+
+constexpr int kTabGraph = 1;
+
+// The graph page pressed until it shows and the recovery time edited there as editRecoveryTime
+// does; `onSpo2` tells afterwards whether the recovery page offered the SpO2 recovery.
+inline void editRecoveryOnGraphPage(Driver& road, const QString& digits, bool& onSpo2) {
+    road.then("歩行テストグラフ", [] { press(Forms::Form2().SSPanel10[kTabGraph]); });
+    road.then(
+        "graph page", [] { return Forms::Form2().SSTab1->tab() == 1; }, [] {});
+    road.pause(1000);
+    editRecoveryTime(road, digits);
+    road.then("quantity edited",
+              [&onSpo2] { onSpo2 = Forms::Form2().Label46[0].caption().startsWith(u'S'); });
+}
+
+// The recovery time of that quantity stored in the data folder's test `baseName`, trimmed; empty
+// when the record cannot be read.
+inline QString storedRecoveryTime(const QString& baseName, bool onSpo2) {
+    store::Test_Record stored;
+    if (!store::readTestRecordFile(store::recordFilePath(dataFolder(), baseName), stored)) {
+        return {};
+    }
+    return (onSpo2 ? stored.Spo2_Recovery_Time : stored.Pulse_Recovery_Time).trimmed();
 }
 
 constexpr int kMainMenuOfPage[] = {0, 10, 16};

@@ -19,7 +19,6 @@ namespace longrecopening {
 // The first menu page's "歩行テストグラフ作成" turns to the second page.
 constexpr int kPageOneToPageTwo = 4;
 constexpr int kPageTwoHistory = 0;
-constexpr int kTabGraph = 1;
 
 const QString kShownName = QStringLiteral("Walked");
 const QString kShownKey = QStringLiteral("20260401100000");
@@ -129,22 +128,12 @@ TEST(RoadLongRecRecoveryEdit, AfterTheVisitGoesIntoTheShownTest) {
         road::startProgram(QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)));
     road::Driver road(clock);
     returnToShownTest(road, t.shown, t.night);
-    road.then("歩行テストグラフ", [] { road::press(Forms::Form2().SSPanel10[kTabGraph]); });
-    road.then(
-        "graph page", [] { return Forms::Form2().SSTab1->tab() == 1; }, [] {});
-    road.pause(1000);
     bool onSpo2 = false;
-    road::editRecoveryTime(road, QStringLiteral("130"));
-    road.then("quantity edited",
-              [&] { onSpo2 = Forms::Form2().Label46[0].caption().startsWith(u'S'); });
+    road::editRecoveryOnGraphPage(road, QStringLiteral("130"), onSpo2);
     ASSERT_TRUE(road.run(90000)) << road.stuckAt().toStdString();
 
     EXPECT_EQ(road::fileBytes(store::recordFilePath(road::dataFolder(), t.night)), t.nightRecord);
-    store::Test_Record stored;
-    ASSERT_TRUE(
-        store::readTestRecordFile(store::recordFilePath(road::dataFolder(), t.shown), stored));
-    const QString edited = onSpo2 ? stored.Spo2_Recovery_Time : stored.Pulse_Recovery_Time;
-    EXPECT_EQ(edited.trimmed().toStdString(), "01分30秒");
+    EXPECT_EQ(road::storedRecoveryTime(t.shown, onSpo2).toStdString(), "01分30秒");
 }
 
 }  // namespace longrecopening

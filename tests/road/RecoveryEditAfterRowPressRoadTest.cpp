@@ -20,7 +20,6 @@
 // Named: the test files of a folder are compiled together, each with its own names.
 namespace recoveryafterpress {
 
-constexpr int kTabGraph = 1;
 constexpr int kNameColumn = 2;
 
 const QString kShownName = QStringLiteral("Shown");
@@ -60,22 +59,12 @@ TEST(RoadRecoveryEditAfterRowPress, TheEditGoesIntoTheShownTestsFile) {
                                               testsupport::historyRow(f, pressed), kNameColumn));
     });
     road.pause(1000);
-    road.then("歩行テストグラフ", [] { road::press(Forms::Form2().SSPanel10[kTabGraph]); });
-    road.then(
-        "graph page", [] { return Forms::Form2().SSTab1->tab() == 1; }, [] {});
-    road.pause(1000);
     bool onSpo2 = false;
-    road::editRecoveryTime(road, QStringLiteral("130"));
-    road.then("quantity edited",
-              [&] { onSpo2 = Forms::Form2().Label46[0].caption().startsWith(u'S'); });
+    road::editRecoveryOnGraphPage(road, QStringLiteral("130"), onSpo2);
     ASSERT_TRUE(road.run(60000)) << road.stuckAt().toStdString();
 
     EXPECT_EQ(road::fileBytes(store::recordFilePath(road::dataFolder(), pressed)), pressedBefore);
-    store::Test_Record stored;
-    ASSERT_TRUE(
-        store::readTestRecordFile(store::recordFilePath(road::dataFolder(), shown), stored));
-    const QString edited = onSpo2 ? stored.Spo2_Recovery_Time : stored.Pulse_Recovery_Time;
-    EXPECT_EQ(edited.trimmed().toStdString(), "01分30秒");
+    EXPECT_EQ(road::storedRecoveryTime(shown, onSpo2).toStdString(), "01分30秒");
 }
 
 }  // namespace recoveryafterpress
