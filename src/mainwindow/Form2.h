@@ -240,7 +240,6 @@ public:
     platform::SSFrame* SSFrame4 = nullptr;
     platform::SSFrame* SSFrame1 = nullptr;
     platform::SSFrame* SSFrame2 = nullptr;
-    platform::TextBox* Text4 = nullptr;
     platform::ControlArray<platform::SSPanel> SSPanel6;
     platform::Frame* Frame15 = nullptr;
     platform::ControlArray<platform::Frame> Frame19;

@@ -59,7 +59,7 @@ void Form2::SSPanel2_Click(int Index) {
         SSPanel2[Index].setForeColor(mainwindow::kMenuChosen);
     }
     platform::DoEvents();
-    Text4->setVisible(false);
+    live().Text4->setVisible(false);
 
     bool closingSteps = true;
     switch (mainwindow::menuItem(Index).action) {
