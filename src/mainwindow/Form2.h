@@ -260,6 +260,9 @@ public:
     void Command14_Click();
     void Command5_Click();
     void Image1_Click();
+    void SSPanel6_Click(int Index);
+    void SSPanel6_MouseOver(int Index);
+    void SSPanel6_MouseLeave(int Index);
 
 protected:
     // The bare window: the help icon takes back its border.
@@ -271,6 +274,7 @@ private:
     void layoutPanelToggles();
     void connectHoverLooks();
     void connectPanelToggles();
+    void connectSampleListButton();
     void Menu_Frames_Hide();
     void Menu_Open_Close(platform::Frame& menu);
     void Menu_Close_Steps(int Index);

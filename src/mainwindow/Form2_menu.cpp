@@ -15,6 +15,7 @@ void Form2::connectMenuBar() {
     SSPanel2.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel2_Press(i); });
     connectHoverLooks();
     connectPanelToggles();
+    connectSampleListButton();
 }
 
 // The operator's press on a menu item. Leaving the window by "メインメニュー", or a download
