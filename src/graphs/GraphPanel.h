@@ -94,9 +94,10 @@ public:
     void GF_Dsp_Copy();
     void Font_Henkan();
 
-    // The graph panel's scale button SSCommand6(0) and its sample-list button SSPanel6(3).
+    // The graph panel's scale button SSCommand6(0) and its sample-list button SSPanel6(3),
+    // which the frame keeps with the patient header's panels of its array.
     void Scale_Toggle();
-    void SSPanel6_Click(int Index);
+    void Sample_List_Toggle();
 
     // The view button of the walk-test graph: the whole recording or the walk-test window.
     void Span_Switch();
@@ -224,8 +225,8 @@ public:
     // between the graphs rests the step buttons. The sample-list button's hover looks.
     platform::SSPanel* SSPanel1 = nullptr;
     void SSPanel1_MouseMove();
-    void SSPanel6_MouseOver(int Index);
-    void SSPanel6_MouseLeave(int Index);
+    void Sample_List_Button_Enter();
+    void Sample_List_Button_Leave();
 
     // The cursor read-out over the copied graphs: the cursor lines through the three copies.
     platform::ControlArray<platform::Line> Line13;

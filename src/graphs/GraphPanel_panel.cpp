@@ -127,10 +127,6 @@ void graphs::GraphPanel::wireGraphPanel() {
     // Under every other control of the page, as the graphs were.
     SSPanel1->lower();
     connect(SSPanel1, &platform::SSPanel::MouseMove, this, &graphs::GraphPanel::SSPanel1_MouseMove);
-    f.SSPanel6().connectEach(&platform::SSPanel::MouseEnter,
-                             [this](int i) { SSPanel6_MouseOver(i); });
-    f.SSPanel6().connectEach(&platform::SSPanel::MouseLeave,
-                             [this](int i) { SSPanel6_MouseLeave(i); });
 }
 
 void graphs::GraphPanel::SSPanel1_MouseMove() {
@@ -139,17 +135,17 @@ void graphs::GraphPanel::SSPanel1_MouseMove() {
 }
 
 // The neighbouring buttons may still show a hover face the pointer left them with.
-void graphs::GraphPanel::SSPanel6_MouseOver(int Index) {
+void graphs::GraphPanel::Sample_List_Button_Enter() {
     for (platform::SSCommand* button :
          {&f.SSCommand6()[4], &f.SSCommand6()[0], f.live().SSCommand2}) {
         button->setBackColor(platform::syscolor::kButtonFace);
     }
-    if (!List2->visible() && Index == 3) {
+    if (!List2->visible()) {
         f.SSPanel6()[3].setForeColor(kGraphPanelListText);
     }
 }
 
-void graphs::GraphPanel::SSPanel6_MouseLeave(int) {
+void graphs::GraphPanel::Sample_List_Button_Leave() {
     if (!List2->visible()) {
         f.SSPanel6()[3].setForeColor(kGraphPanelListRest);
     }

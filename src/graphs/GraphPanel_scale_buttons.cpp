@@ -43,7 +43,6 @@ void graphs::GraphPanel::connectScaleButtons() {
     List2->setFontAll(QStringLiteral("ＭＳ ゴシック"), 10);
     connect(&f.SSCommand6()[0], &platform::SSCommand::Click, this,
             [this] { f.SSCommand6_Click(0); });
-    connect(&f.SSPanel6()[3], &platform::SSPanel::Click, this, [this] { SSPanel6_Click(3); });
 }
 
 // The scale button's press once a window is shown: the other scale, its limits kept in both
@@ -79,8 +78,8 @@ void graphs::GraphPanel::Scale_Toggle() {
 }
 
 // The sample list over the graphs: shown and filled when hidden, hidden when shown.
-void graphs::GraphPanel::SSPanel6_Click(int Index) {
-    if (Index != 3 || g_Window_Samples == 0 || g_Window_Samples == 1) {
+void graphs::GraphPanel::Sample_List_Toggle() {
+    if (g_Window_Samples == 0 || g_Window_Samples == 1) {
         return;
     }
     f.window().setMousePointer(platform::Form::Hourglass);

@@ -55,7 +55,6 @@ public:
     virtual platform::SSCommand* SSCommand11() = 0;
     virtual platform::SSFrame* SSFrame1() = 0;
     virtual platform::SSFrame* SSFrame4() = 0;
-    virtual platform::TextBox* Text4() = 0;
     virtual platform::VSDraw* VSDraw1() = 0;
     virtual platform::VSDraw* VSDraw2() = 0;
     virtual platform::VSDraw* VSDraw3() = 0;

@@ -54,6 +54,10 @@ void LivePanel::makeLiveTimers() {
     Timer16 = new platform::Timer(&f.window(), 500, false);
 }
 
+void LivePanel::makePretestGuideBox() {
+    Text4 = new platform::TextBox(f.SSTab1()->page(1));
+}
+
 void LivePanel::makeValueLabels() {
     Label34 = platform::makeControls<platform::Label>(f.Frame15(), {0});
     Label41 = platform::makeControls<platform::Label>(f.Frame15(), {0});

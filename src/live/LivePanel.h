@@ -43,6 +43,7 @@ public:
     void makeLimitPanels();
     void makeBorgValueLabels();
     void makeLiveTimers();
+    void makePretestGuideBox();
     void makeValueLabels();
     void makeRestLapButtons();
     void makeLiveSampleControls();
@@ -155,6 +156,8 @@ public:
     // patient choice (1) and the pre-test explanation (2).
     platform::ControlArray<platform::SSCommand> SSCommand30;
     platform::ControlArray<platform::SSPanel> SSPanel16;
+    // The editor of the pre-test explanation, over the graphs while it is open.
+    platform::TextBox* Text4 = nullptr;
     // The limit panels of the live frame: SpO2 over its upper (0) and under its lower (1) line,
     // pulse over (2) and under (3) its lines; a passed line lights its panel.
     platform::ControlArray<platform::SSPanel> SSPanel5;
@@ -179,6 +182,9 @@ public:
     void SSPanel16_Click(int Index);
     void SSPanel16_MouseEnter(int Index);
     void SSPanel16_MouseLeave(int Index);
+    void Text4_GotFocus();
+    void Text4_KeyDown(int& KeyCode, int Shift);
+    void Text4_LostFocus();
     void SSPanel11_Click();
     void SSPanel5_Click(int Index);
     void Timer3_Timer();

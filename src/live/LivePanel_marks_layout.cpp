@@ -69,6 +69,9 @@ void LivePanel::connectMarks() {
                           [this](int i) { SSPanel16_MouseEnter(i); });
     SSPanel16.connectEach(&platform::SSPanel::MouseLeave,
                           [this](int i) { SSPanel16_MouseLeave(i); });
+    connect(Text4, &platform::TextBox::GotFocus, this, &LivePanel::Text4_GotFocus);
+    connect(Text4, &platform::TextBox::KeyDown, this, &LivePanel::Text4_KeyDown);
+    connect(Text4, &platform::TextBox::LostFocus, this, &LivePanel::Text4_LostFocus);
     connect(SSPanel11, &platform::SSPanel::Click, this, &LivePanel::SSPanel11_Click);
     SSPanel5.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel5_Click(i); });
     const std::pair<platform::Timer*, void (LivePanel::*)()> ticks[] = {

@@ -1,3 +1,4 @@
+#include "common/CommentBoxKeys.h"
 #include "common/EventFlags.h"
 #include "common/LiveGlobals.h"
 #include "common/MS_Form2.h"
@@ -33,14 +34,14 @@ void LivePanel::SSPanel16_Click(int Index) {
                 platform::Beep();
                 return;
             }
-            f.Text4()->setVisible(false);
+            Text4->setVisible(false);
             Forms::Form7().showForm(true);
             break;
         case 1:
             SSPanel16[1].setBevelOuter(platform::SSPanel::Inset);
             SSPanel16[1].setHighlight(true);
             Timer23->setEnabled(false);
-            f.Text4()->setVisible(false);
+            Text4->setVisible(false);
             Forms::Form9().showForm(true);
             break;
         case 2:
@@ -54,23 +55,23 @@ void LivePanel::SSPanel16_Click(int Index) {
 // Opens the explanation from the parameter file, or saves the edited one back into it. A file
 // that cannot be read or written leaves the editor as it was, with a beep.
 void LivePanel::Pretest_Guide_Edit() {
-    f.Text4()->setHeightTwips(f.graph().SSPanel1->heightTwips());
-    if (!f.Text4()->visible()) {
+    Text4->setHeightTwips(f.graph().SSPanel1->heightTwips());
+    if (!Text4->visible()) {
         store::Param_Record record = Param_Record;
         if (store::readParamFile(paramFilePath(), record)) {
             Param_Record = record;
             f.Label46()[14].setCaption(Param_Record.Pretest_Guide_Text);
-            f.Text4()->setText(f.Label46()[14].caption());
-            f.Text4()->setVisible(true);
+            Text4->setText(f.Label46()[14].caption());
+            Text4->setVisible(true);
             // Over the axis buttons that stand in front of the graphs.
-            f.Text4()->raise();
+            Text4->raise();
         } else {
             platform::Beep();
         }
         f.window().setMousePointer(platform::Form::DefaultPointer);
         return;
     }
-    if (f.Label46()[14].caption().trimmed() != f.Text4()->text().trimmed()) {
+    if (f.Label46()[14].caption().trimmed() != Text4->text().trimmed()) {
         MS_Form2& box = Forms::MS_Form2();
         box.setCaption(QStringLiteral(" 説明文 保存"));
         box.Ms_bun[0].setCaption(
@@ -84,17 +85,17 @@ void LivePanel::Pretest_Guide_Edit() {
         box.showForm(true);
         platform::DoEvents();
         if (g_Ms_Result == 0) {
-            f.Text4()->setVisible(false);
+            Text4->setVisible(false);
             f.window().setMousePointer(platform::Form::DefaultPointer);
             return;
         }
     }
     store::Param_Record record = Param_Record;
     if (store::readParamFile(paramFilePath(), record)) {
-        record.Pretest_Guide_Text = device::pretestGuideField(f.Text4()->text().trimmed());
+        record.Pretest_Guide_Text = device::pretestGuideField(Text4->text().trimmed());
         if (store::writeParamFile(paramFilePath(), record)) {
             Param_Record = record;
-            f.Text4()->setVisible(false);
+            Text4->setVisible(false);
         } else {
             platform::Beep();
         }
@@ -119,6 +120,18 @@ void LivePanel::SSPanel16_MouseLeave(int Index) {
     if (Index != 3) {
         SSPanel16[Index].setBevelOuter(platform::SSPanel::Raised);
     }
+}
+
+void LivePanel::Text4_GotFocus() {
+    common::commentGotFocus(*Text4);
+}
+
+void LivePanel::Text4_KeyDown(int& KeyCode, int /*Shift*/) {
+    common::commentKeyDown(*Text4, KeyCode);
+}
+
+void LivePanel::Text4_LostFocus() {
+    Text4->setBackColor(platform::syscolor::kWindowBackground);
 }
 
 // A click dismisses the walk-standby prompt and silences its chimes.

@@ -40,8 +40,8 @@ void walkActions(live::LiveFrame& f, live::LivePanel& live, int walked) {
     if (live.SSPanel16[2].enabled()) {
         live.SSPanel16[2].setEnabled(false);
     }
-    if (f.Text4()->visible()) {
-        f.Text4()->setVisible(false);
+    if (live.Text4->visible()) {
+        live.Text4->setVisible(false);
     }
     if (g_Rest_Timing_Off == 0) {
         if (g_Rest_Marker_Count < 10) {

@@ -104,7 +104,7 @@ void LivePanel::SSCommand2_Click() {
         platform::Beep();
         return;
     }
-    f.Text4()->setVisible(false);
+    Text4->setVisible(false);
     f.window().setMousePointer(platform::Form::Hourglass);
     try {
         f.Label50()[1].setBackStyle(0);

@@ -240,7 +240,6 @@ public:
     platform::SSFrame* SSFrame4 = nullptr;
     platform::SSFrame* SSFrame1 = nullptr;
     platform::SSFrame* SSFrame2 = nullptr;
-    platform::TextBox* Text4 = nullptr;
     platform::ControlArray<platform::SSPanel> SSPanel6;
     platform::Frame* Frame15 = nullptr;
     platform::ControlArray<platform::Frame> Frame19;
@@ -261,6 +260,9 @@ public:
     void Command14_Click();
     void Command5_Click();
     void Image1_Click();
+    void SSPanel6_Click(int Index);
+    void SSPanel6_MouseOver(int Index);
+    void SSPanel6_MouseLeave(int Index);
 
 protected:
     // The bare window: the help icon takes back its border.
@@ -272,6 +274,7 @@ private:
     void layoutPanelToggles();
     void connectHoverLooks();
     void connectPanelToggles();
+    void connectSampleListButton();
     void Menu_Frames_Hide();
     void Menu_Open_Close(platform::Frame& menu);
     void Menu_Close_Steps(int Index);

@@ -1,5 +1,6 @@
 #include "mainwindow/Form2LiveFrame.h"
 
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 
 namespace mainwindow {
@@ -76,10 +77,6 @@ platform::SSFrame* Form2LiveFrame::SSFrame1() {
 
 platform::SSFrame* Form2LiveFrame::SSFrame4() {
     return f.SSFrame4;
-}
-
-platform::TextBox* Form2LiveFrame::Text4() {
-    return f.Text4;
 }
 
 platform::VSDraw* Form2LiveFrame::VSDraw1() {

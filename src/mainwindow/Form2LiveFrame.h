@@ -29,7 +29,6 @@ public:
     platform::SSCommand* SSCommand11() override;
     platform::SSFrame* SSFrame1() override;
     platform::SSFrame* SSFrame4() override;
-    platform::TextBox* Text4() override;
     platform::VSDraw* VSDraw1() override;
     platform::VSDraw* VSDraw2() override;
     platform::VSDraw* VSDraw3() override;

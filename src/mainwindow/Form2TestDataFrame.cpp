@@ -49,7 +49,7 @@ platform::SSFrame* Form2TestDataFrame::SSFrame1() {
 }
 
 platform::TextBox* Form2TestDataFrame::Text4() {
-    return f.Text4;
+    return f.live().Text4;
 }
 
 platform::VSDraw* Form2TestDataFrame::VSDraw1() {

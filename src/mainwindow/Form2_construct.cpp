@@ -80,7 +80,7 @@ void Form2::makeMenuBarControls() {
     SSFrame4 = new platform::SSFrame(SSTab1->page(0));
     SSFrame1 = new platform::SSFrame(SSTab1->page(1));
     SSFrame2 = new platform::SSFrame(SSTab1->page(2));
-    Text4 = new platform::TextBox(SSTab1->page(1));
+    m_Live->makePretestGuideBox();
     m_Graph->makeSampleList();
     SSPanel6 = platform::makeControls<platform::SSPanel>(SSTab1->page(1), {3});
     Frame15 = new platform::Frame(SSTab1->page(1));

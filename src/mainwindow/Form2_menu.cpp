@@ -15,6 +15,7 @@ void Form2::connectMenuBar() {
     SSPanel2.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel2_Press(i); });
     connectHoverLooks();
     connectPanelToggles();
+    connectSampleListButton();
 }
 
 // The operator's press on a menu item. Leaving the window by "メインメニュー", or a download
@@ -59,7 +60,7 @@ void Form2::SSPanel2_Click(int Index) {
         SSPanel2[Index].setForeColor(mainwindow::kMenuChosen);
     }
     platform::DoEvents();
-    Text4->setVisible(false);
+    live().Text4->setVisible(false);
 
     bool closingSteps = true;
     switch (mainwindow::menuItem(Index).action) {

@@ -75,8 +75,8 @@ void Form2::layoutMenuBar() {
         Frame9[i].setVisible(false);
     }
 
-    Text4->setGeometryTwips(600, 600, 9600, 3000);
-    Text4->setVisible(false);
+    live().Text4->setGeometryTwips(600, 600, 9600, 3000);
+    live().Text4->setVisible(false);
     graph().List2->setGeometryTwips(0, 0, 11000, 0);
     graph().List2->setVisible(false);
     SSPanel6[3].setGeometryTwips(11100, 8520, 3880, 330);

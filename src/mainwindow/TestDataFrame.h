@@ -36,6 +36,7 @@ public:
 
     virtual platform::CommandButton* Command6() = 0;
     virtual platform::SSFrame* SSFrame1() = 0;
+    // The live page's guidance editor, multi-line like the comment boxes.
     virtual platform::TextBox* Text4() = 0;
     virtual platform::VSDraw* VSDraw1() = 0;
     virtual platform::VSDraw* VSDraw2() = 0;

@@ -230,9 +230,6 @@ public:
     void Text3_GotFocus(int Index);
     void Text3_KeyDown(int Index, int& KeyCode, int Shift);
     void Text3_LostFocus(int Index);
-    void Text4_GotFocus();
-    void Text4_KeyDown(int& KeyCode, int Shift);
-    void Text4_LostFocus();
     void Text8_KeyPress(int& KeyAscii);
     void Text8_KeyDown(int& KeyCode, int Shift);
 

@@ -45,9 +45,6 @@ void TestDataPage::connectItemFields() {
     Text3.connectEach(&platform::TextBox::KeyDown,
                       [this](int i, int& code, int shift) { Text3_KeyDown(i, code, shift); });
     Text3.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text3_LostFocus(i); });
-    connect(f.Text4(), &platform::TextBox::GotFocus, this, &TestDataPage::Text4_GotFocus);
-    connect(f.Text4(), &platform::TextBox::KeyDown, this, &TestDataPage::Text4_KeyDown);
-    connect(f.Text4(), &platform::TextBox::LostFocus, this, &TestDataPage::Text4_LostFocus);
 }
 
 // The boxes sit in the frames of the test-data sheet: the blood pressures in Frame24(5), the

@@ -76,7 +76,7 @@ TEST_F(PretestPanel, CommentWindowRefusedBeforeTheMinuteChanges) {
     EXPECT_FALSE(Forms::Form7_Loaded());
 
     form.graph().Label19[12].setCaption(QStringLiteral("歩行開始まで 2分06秒"));
-    form.Text4->setVisible(true);
+    form.live().Text4->setVisible(true);
     bool shown = false;
     closeWhenShown([] { return Forms::Form7_Loaded() && Forms::Form7().isModalShown(); },
                    [&] {
@@ -85,7 +85,7 @@ TEST_F(PretestPanel, CommentWindowRefusedBeforeTheMinuteChanges) {
                    });
     ASSERT_TRUE(testsupport::click(form.live().SSPanel16[0]));
     EXPECT_TRUE(shown);
-    EXPECT_FALSE(form.Text4->visible());
+    EXPECT_FALSE(form.live().Text4->visible());
 }
 
 // The patient choice holds the button down while its window is open beside it, under the pointer
@@ -117,28 +117,28 @@ TEST_F(PretestPanel, PatientChoiceHoldsTheButtonAndStopsItsBlink) {
     EXPECT_EQ(form.live().SSPanel16[1].bevelOuter(), platform::SSPanel::Inset);
     ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
     EXPECT_EQ(form.live().SSPanel16[1].bevelOuter(), platform::SSPanel::Raised);
-    EXPECT_TRUE(form.Text4->visible());
+    EXPECT_TRUE(form.live().Text4->visible());
 }
 
 TEST_F(PretestPanel, GuideTextLoadsAndSavesOnlyItsField) {
     ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
-    ASSERT_TRUE(form.Text4->visible());
-    EXPECT_TRUE(form.Text4->text().startsWith(QStringLiteral("ゆっくり歩いて下さい。")));
+    ASSERT_TRUE(form.live().Text4->visible());
+    EXPECT_TRUE(form.live().Text4->text().startsWith(QStringLiteral("ゆっくり歩いて下さい。")));
 
     // Unchanged: saved without a question.
     ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
-    EXPECT_FALSE(form.Text4->visible());
+    EXPECT_FALSE(form.live().Text4->visible());
     EXPECT_FALSE(Forms::MS_Form2_Loaded());
 
     ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
-    form.Text4->setText(QStringLiteral("  休みながら歩いて下さい。  "));
+    form.live().Text4->setText(QStringLiteral("  休みながら歩いて下さい。  "));
     serialtest::BoxAnswerer answerer;
     ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
     ASSERT_EQ(answerer.shown.size(), 1);
     EXPECT_EQ(answerer.shown[0].caption, QStringLiteral(" 説明文 保存"));
     EXPECT_EQ(answerer.shown[0].line0,
               QStringLiteral("[  ☆ 検査を始める前に　の説明文を保存します。  ] "));
-    EXPECT_FALSE(form.Text4->visible());
+    EXPECT_FALSE(form.live().Text4->visible());
     const store::Param_Record saved = fileRecord();
     EXPECT_EQ(saved.Pretest_Guide_Text.trimmed(), QStringLiteral("休みながら歩いて下さい。"));
     EXPECT_EQ(saved.Facility_Name.trimmed(), QStringLiteral("中央病院"));
@@ -148,20 +148,20 @@ TEST_F(PretestPanel, GuideTextLoadsAndSavesOnlyItsField) {
 // every line typed into it reads from its first character.
 TEST_F(PretestPanel, GuideEditorCoversTheGraphPanelUncovered) {
     ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
-    ASSERT_TRUE(form.Text4->visible());
-    EXPECT_EQ(form.Text4->height(), form.graph().SSPanel1->height());
-    EXPECT_TRUE(form.Text4->parentWidget()->rect().contains(form.Text4->geometry()))
-        << form.Text4->y() << "+" << form.Text4->height() << " in "
-        << form.Text4->parentWidget()->height();
-    const QRect inside = form.Text4->rect().adjusted(4, 4, -24, -4);
+    ASSERT_TRUE(form.live().Text4->visible());
+    EXPECT_EQ(form.live().Text4->height(), form.graph().SSPanel1->height());
+    EXPECT_TRUE(form.live().Text4->parentWidget()->rect().contains(form.live().Text4->geometry()))
+        << form.live().Text4->y() << "+" << form.live().Text4->height() << " in "
+        << form.live().Text4->parentWidget()->height();
+    const QRect inside = form.live().Text4->rect().adjusted(4, 4, -24, -4);
     for (int row = 0; row <= 4; ++row) {
         for (int column = 0; column <= 8; ++column) {
             const QPoint local(inside.left() + inside.width() * column / 8,
                                inside.top() + inside.height() * row / 4);
-            QWidget* found = QApplication::widgetAt(form.Text4->mapToGlobal(local));
+            QWidget* found = QApplication::widgetAt(form.live().Text4->mapToGlobal(local));
             SCOPED_TRACE(testing::Message() << local.x() << "," << local.y());
             ASSERT_NE(found, nullptr);
-            EXPECT_TRUE(found == form.Text4 || form.Text4->isAncestorOf(found))
+            EXPECT_TRUE(found == form.live().Text4 || form.live().Text4->isAncestorOf(found))
                 << found->metaObject()->className();
         }
     }
@@ -169,17 +169,17 @@ TEST_F(PretestPanel, GuideEditorCoversTheGraphPanelUncovered) {
 
 TEST_F(PretestPanel, GuideTextCancelKeepsTheFile) {
     ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
-    form.Text4->setText(QStringLiteral("別の説明"));
+    form.live().Text4->setText(QStringLiteral("別の説明"));
     closeWhenShown([] { return Forms::MS_Form2_Loaded() && Forms::MS_Form2().isModalShown(); },
                    [] { EXPECT_TRUE(testsupport::click(*Forms::MS_Form2().キャンセル)); });
     ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
-    EXPECT_FALSE(form.Text4->visible());
+    EXPECT_FALSE(form.live().Text4->visible());
     EXPECT_EQ(fileRecord().Pretest_Guide_Text.trimmed(), QStringLiteral("ゆっくり歩いて下さい。"));
 }
 
 TEST_F(PretestPanel, LongGuideTextIsCutToItsField) {
     ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
-    form.Text4->setText(QString(2100, u'歩'));
+    form.live().Text4->setText(QString(2100, u'歩'));
     serialtest::BoxAnswerer answerer;
     ASSERT_TRUE(testsupport::click(form.live().SSPanel16[2]));
     // 2000 bytes of cp932 on disk: 1000 double-byte characters.

@@ -11,6 +11,7 @@
 #include "common/GraphCreateGlobals.h"
 #include "graphs/CursorStep.h"
 #include "graphs/GraphPanel.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -159,7 +160,7 @@ TEST_F(CursorStepWindow, StepButtonsMoveOneSampleAndStopAtTheEnds) {
 }
 
 TEST_F(CursorStepWindow, ArrowKeysStepOnlyOnTheGraphPage) {
-    f.Text4->setFocus();
+    f.live().Text4->setFocus();
     const struct {
         int page;
         Qt::Key key;

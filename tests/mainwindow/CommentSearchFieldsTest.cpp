@@ -12,6 +12,7 @@
 #include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "graphs/EvaluationPages.h"
+#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
@@ -84,15 +85,15 @@ TEST_F(CommentSearchFields, EnterInACommentTrimsAndDropsTheHighlightUntilTheNext
 
 TEST_F(CommentSearchFields, GuidanceEditorHasTheSameHighlight) {
     showPage(1);
-    form->Text4->setVisible(true);
-    form->Text4->setText(" note ");
-    focus(*form->Text4);
-    form->Text4->setSelStart(6);
-    EXPECT_EQ(form->Text4->backColor(), kFocusColour);
+    form->live().Text4->setVisible(true);
+    form->live().Text4->setText(" note ");
+    focus(*form->live().Text4);
+    form->live().Text4->setSelStart(6);
+    EXPECT_EQ(form->live().Text4->backColor(), kFocusColour);
     EXPECT_EQ(g_Focus_Text, "note");
     press(Qt::Key_Return);
-    EXPECT_EQ(form->Text4->backColor(), platform::syscolor::kWindowBackground);
-    EXPECT_EQ(form->Text4->text(), "note\r\n");
+    EXPECT_EQ(form->live().Text4->backColor(), platform::syscolor::kWindowBackground);
+    EXPECT_EQ(form->live().Text4->text(), "note\r\n");
 }
 
 TEST_F(CommentSearchFields, LeavingTheTestCommentKeepsTheStoredComments) {

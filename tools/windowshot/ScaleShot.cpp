@@ -66,7 +66,7 @@ bool shootScalePage(const QString& pngPath, int screenMode, const QString& page)
             main.SSCommand6_Click(0);
         }
         if (page == QStringLiteral("scalelist")) {
-            main.graph().SSPanel6_Click(3);
+            main.SSPanel6_Click(3);
         }
         saved = windowshot::saveScreen(pngPath);
     });
