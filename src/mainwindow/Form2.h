@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/MainWindowPatientRequests.h"
-#include "common/MainWindowSettings.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/FileDialog.h"
@@ -14,6 +13,9 @@
 
 PEDION_DECLARE_FORM(Form2)
 
+namespace common {
+class MainWindowSettings;
+}
 namespace analysis {
 struct EngineInput;
 struct LabelWrite;
@@ -45,6 +47,7 @@ struct Test_Record;
 namespace mainwindow {
 class CompareFrame;
 class ComparePanel;
+class Form2Settings;
 class HistoryFrame;
 class HistoryPage;
 class TestDataFrame;
@@ -52,7 +55,7 @@ class TestDataPage;
 }  // namespace mainwindow
 
 // The main window: walk-test graphs, test data, evaluation and the history list.
-class Form2 : public platform::Form, public common::MainWindowSettings {
+class Form2 : public platform::Form {
     Q_OBJECT
 
 public:
@@ -60,41 +63,7 @@ public:
     ~Form2() override;
 
     // What the parameter loader shows here and what it and the saver read here.
-    void showItemFrameCaption(int frame, const QString& caption) override;
-    void showAlarmLineCaption(int line, const QString& caption) override;
-    QString historyFolderMarker() const override;
-    void showSelectedFolder(const QString& path, const QString& folder) override;
-    QString selectedFolderCaption() const override;
-    void showRestReferenceCaption(const QString& caption) override;
-    QString shownTestKindCaption() const override;
-    bool livePanelVisible() const override;
-    QString shownIntervalCaption() const override;
-    QString lapLengthCaption() const override;
-    void showLapLengthCaption(const QString& caption) override;
-    void showStdLapTimeCaption(const QString& caption) override;
-    void showStdDistanceCaption(const QString& caption) override;
-    void showStdSpeedKmhCaption(const QString& caption) override;
-    void showStdSpeedMminCaption(const QString& caption) override;
-    void showLapPagesCaption(const QString& caption) override;
-    void showPhaseFrameCaption(const QString& caption) override;
-    void showPhaseLabels(const QString& preRest, const QString& walk,
-                         const QString& postRest) override;
-    void showWalkStartCaption(const QString& caption) override;
-    void showRunModeCaption(const QString& caption) override;
-    void hideReferenceDistance(const QString& frameCaption) override;
-    void showReferenceDistance() override;
-    void unmarkWalkDistanceField() override;
-    platform::PDQComm& startMatPort() override;
-    QString liveConnectCaption() const override;
-    void showStatusLamps() override;
-    void greyStatusLamps() override;
-    void enablePretestGuide(bool enabled) override;
-    QString shownWalkStartText() const override;
-    void enableTestDataFrame() override;
-    void hideMenuFrames() override;
-    void redrawTrendGraphs() override;
-    platform::ComboBox* pickListCombo(int column) override;
-
+    common::MainWindowSettings& settings();
     // What the patient registration and the patient change windows read and ask here.
     common::MainWindowPatientRequests& patientRequests();
     // What the oximeter windows read and ask here.
@@ -504,4 +473,5 @@ private:
     std::unique_ptr<graphs::GraphPanel> m_Graph;
     std::unique_ptr<common::MainWindowPatientRequests> m_PatientRequests;
     std::unique_ptr<device::MainWindowRequests> m_DeviceRequests;
+    std::unique_ptr<mainwindow::Form2Settings> m_Settings;
 };
