@@ -52,6 +52,7 @@ class HistoryFrame;
 class HistoryPage;
 class TestDataFrame;
 class TestDataPage;
+class TestOpening;
 }  // namespace mainwindow
 
 // The main window: walk-test graphs, test data, evaluation and the history list.
@@ -311,11 +312,12 @@ public:
     // Every page's reset, with the analysis screen and the patient header they sit beside, for
     // an operation that leaves no test shown.
     void Pages_Reset();
+    // The Borg boxes open for the protocol's minutes, the others greyed.
+    void Borg_Table_For_Protocol();
 
 private:
     void Load_Steps();
     void Load_Failed(int code);
-    void Borg_Table_For_Protocol();
     void Current_Page_Reselect();
     void layoutPages();
     void layoutGraphPage();
@@ -393,67 +395,18 @@ private:
     void makeDownloadNameLabel();
 
 public:
-    // Walk-test graph creation: the phase minutes of the test last opened from the history
-    // list, which a pick compares with the settings.
-    QString Opened_Pre_Rest_Minutes;
-    QString Opened_Walk_Minutes;
-    QString Opened_Post_Rest_Minutes;
-
-public:
-    // Opening a test from the history list and the past-test comparison; each routine is called
-    // from several files.
-    void vsFlexGrid2_Row_Open();
-    void Row_Open_Restore();
-    int Row_Open_Take_Over();
-
-public:
-    // The end of an opening from the history list, and a shown pre-registered or RT-capture
-    // patient taking over a stored test's data: the protocol's window in samples, 1 while the
-    // shown patient holds data taken from a stored test, and the imported patient's name.
-    int Protocol_Samples = 0;
-    int Data_Taken_In = 0;
-    QString Import_Patient_Name;
-
-private:
-    // 1 when some leg box of the opened test holds a value other than 0.
-    bool m_Open_Leg_Values = false;
-    void Open_Borg_Restore();
-    void Open_Borg_Tables();
-    void Open_Graph_State();
-    void Open_Show_Data();
-    bool Open_Summary();
-    void Open_Saved_Graph_Items();
-    bool Open_Walk_Window();
-    void Open_Pages(bool savedGraph);
-    void Open_Plain_Path();
-    void Open_Final_Page();
-    void Open_Page_Mark(int chosen);
-    int Take_Over_Ask();
-    void Take_Over_Data();
-    void addOpenRestoreControls();
-
-public:
-    // What every recording opened offers, whatever the test shown before locked: the walk
-    // graph's source, scale and cursor-step controls and the header's spins. An opened
-    // recording is no live test.
-    void Opened_Recording_Controls();
-    // What a test shown before leaves behind, emptied for the recording or test opened next:
-    // its analysis, comparison, walk window, laps and marks.
-    void Shown_Test_Reset();
+    // Opening a stored test from the history list, with its take-over and the reset of the test
+    // shown before.
+    mainwindow::TestOpening& opening() { return *m_Opening; }
+    const mainwindow::TestOpening& opening() const { return *m_Opening; }
 
     // The opening of the stored test of the history list's current row: the pointer's last
     // height over a history grid (a press above row 0's height is on the header band).
     int Grid_Mouse_Y = 0;
 
 private:
-    void Open_Reset_State();
-    bool Open_Read_Files();
-    void Open_Patient_Fields();
-    void Open_Lung_Distance_Fields();
-    void Open_Rests_Laps();
-    void Open_Markers_Items();
-    // The opened test's end time when a sample holds the end code 260.
-    QString Open_Code260_Time;
+    void addOpenRestoreControls();
+    std::unique_ptr<mainwindow::TestOpening> m_Opening;
 
 public:
     // Patient files made before or beside a test: their import, the merged walk-test graph and

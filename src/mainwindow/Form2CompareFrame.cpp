@@ -3,6 +3,7 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestOpening.h"
 
 namespace mainwindow {
 
@@ -101,7 +102,7 @@ int& Form2CompareFrame::Grid_Mouse_Y() {
 }
 
 int Form2CompareFrame::Protocol_Samples() const {
-    return f.Protocol_Samples;
+    return f.opening().Protocol_Samples;
 }
 
 void Form2CompareFrame::readMainWindowFields(analysis::PublishInput& in) {

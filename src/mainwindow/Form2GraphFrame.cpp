@@ -1,6 +1,7 @@
 #include "mainwindow/Form2GraphFrame.h"
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestOpening.h"
 
 namespace mainwindow {
 
@@ -123,15 +124,15 @@ QString& Form2GraphFrame::Tab_Item_Code() {
 }
 
 const QString& Form2GraphFrame::Opened_Pre_Rest_Minutes() const {
-    return f.Opened_Pre_Rest_Minutes;
+    return f.opening().Opened_Pre_Rest_Minutes;
 }
 
 const QString& Form2GraphFrame::Opened_Walk_Minutes() const {
-    return f.Opened_Walk_Minutes;
+    return f.opening().Opened_Walk_Minutes;
 }
 
 const QString& Form2GraphFrame::Opened_Post_Rest_Minutes() const {
-    return f.Opened_Post_Rest_Minutes;
+    return f.opening().Opened_Post_Rest_Minutes;
 }
 
 void Form2GraphFrame::SSCommand6_Click(int Index) {

@@ -13,6 +13,7 @@
 #include "common/ProgramFolders.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestOpening.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestDataPage.h"
@@ -106,7 +107,7 @@ inline void pressHistoryRow(Form2& f, int row) {
 }
 inline void openHistoryRow(Form2& f, int row) {
     pressHistoryRow(f, row);
-    f.vsFlexGrid2_Row_Open();
+    f.opening().vsFlexGrid2_Row_Open();
 }
 
 // The main window on the screen with its history page, chosen by its "検査履歴リスト" button as

@@ -3,6 +3,7 @@
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestOpening.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 
@@ -18,7 +19,7 @@ inline void openNewestWalk(Form2& main) {
     main.history().vsFlexGrid2->setRow(1);
     main.history().vsFlexGrid2->setCol(kSavedGraphColumn);
     main.history().vsFlexGrid2_Row_Press(1, 0, 0, 0);
-    main.vsFlexGrid2_Row_Open();
+    main.opening().vsFlexGrid2_Row_Open();
 }
 
 // Ticks the first `count` earlier tests on the evaluation screen's past-test page, newest first.
