@@ -3,8 +3,8 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/TestOpening.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 
 namespace mainwindow {
 

@@ -3,9 +3,9 @@
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/TestOpening.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestOpening.h"
 
 // The walk history's newest test opened and earlier ones compared for a picture. The tool has no
 // pointer of its own to press with, so it runs the handlers the presses run; the tests press.
