@@ -16,11 +16,6 @@ PEDION_DECLARE_FORM(Form2)
 namespace common {
 class MainWindowSettings;
 }
-namespace analysis {
-struct EngineInput;
-struct LabelWrite;
-struct PublishInput;
-}  // namespace analysis
 namespace graphs {
 class EvaluationFrame;
 class EvaluationPages;
@@ -48,6 +43,7 @@ namespace mainwindow {
 class CompareFrame;
 class ComparePanel;
 class Form2Settings;
+class ShownAnalysis;
 class HistoryFrame;
 class HistoryPage;
 class TestDataFrame;
@@ -330,34 +326,14 @@ public:
     // header lines of the recording panel.
     platform::SSPanel* SSPanel8 = nullptr;
 
-    // The shown test's pass over its input, the recovery against an edited rest reference, and the
-    // window's extremes with the time and header lines (analysis/Module1_*.cpp).
-    void publishShownAnalysis(const analysis::EngineInput& in);
-    void Baseline_Select();
-    void showExtremesAndTimes();
-    // The main window's fields every pass publishes beside its results.
-    void readMainWindowFields(analysis::PublishInput& in);
-    // Carries the publishing out on the main window and the launcher; a write that fails is
-    // passed over. A Recompute step is handed to `recompute` with its quantity and index.
-    void applyLabelWrites(const std::vector<analysis::LabelWrite>& writes,
-                          const std::function<void(int quantity, qint64 index)>& recompute);
+    // The shown test's analysis: the walk-window cut, the pass over its input, the recovery,
+    // the extremes and the publishing of results.
+    mainwindow::ShownAnalysis& shownAnalysis() { return *m_ShownAnalysis; }
 
 private:
     void makeResultCells();
-
-public:
-    // The walk-window cut: the selected-range read-out it hides, and the rebuild of the window
-    // on the same series that the walk-stop handlers run.
-    void Walk_Window_Rebuild();
-    // The cut around g_Walk_Start_Time, its closing steps, and the graph buttons that wait while a
-    // cut is under way (analysis/Module1_WalkWindow*.cpp).
-    void Walk_Window_Make();
-    void Walk_Window_Borg_Marks();
-    void Walk_Window_Close(int bandRestStart, bool keepBorgBoxes);
-    void lockCutControls(bool locked);
-
-private:
     void makeWindowCutControls();
+    std::unique_ptr<mainwindow::ShownAnalysis> m_ShownAnalysis;
 
 public:
     // The result table's row and column headings.

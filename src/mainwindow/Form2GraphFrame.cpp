@@ -1,6 +1,7 @@
 #include "mainwindow/Form2GraphFrame.h"
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/ShownAnalysis.h"
 #include "mainwindow/TestOpening.h"
 
 namespace mainwindow {
@@ -144,11 +145,11 @@ void Form2GraphFrame::Tab_Koumoku_On_Off() {
 }
 
 void Form2GraphFrame::Walk_Window_Rebuild() {
-    f.Walk_Window_Rebuild();
+    f.shownAnalysis().Walk_Window_Rebuild();
 }
 
 void Form2GraphFrame::lockCutControls(bool locked) {
-    f.lockCutControls(locked);
+    f.shownAnalysis().lockCutControls(locked);
 }
 
 }  // namespace mainwindow

@@ -27,6 +27,7 @@
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/Module1_TestLoad.h"
+#include "mainwindow/ShownAnalysis.h"
 #include "mainwindow/TestDataPage.h"
 #include "mainwindow/TestOpening.h"
 #include "platform/Beep.h"
@@ -247,7 +248,7 @@ void Form2::Command6_Click() {
                 g_Range_Start_Index = 0;
                 g_Range_End_Index = 0;
                 g_Range_Start = 0;
-                Walk_Window_Rebuild();
+                shownAnalysis().Walk_Window_Rebuild();
             }
         } else if (g_Ms_Result != 0) {
             platform::Beep();
