@@ -23,6 +23,7 @@
 #include "common/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "platform/Dora.h"
 #include "platform/MsgBox.h"
 #include "shell/Form11.h"
@@ -169,7 +170,7 @@ inline void openRow(Form2& f, int row) {
     f.Grid_Mouse_Y = f.history().vsFlexGrid2->rowHeight(0) + 1;
     f.history().vsFlexGrid2->setRow(row);
     f.history().vsFlexGrid2_Row_Press(1, 0, 0, 0);
-    f.vsFlexGrid2_Row_Open();
+    f.opening().vsFlexGrid2_Row_Open();
 }
 
 // Whether the window shows the test of `name` (any, when empty) of `samples` samples on its

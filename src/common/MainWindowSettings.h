@@ -73,7 +73,7 @@ protected:
     ~MainWindowSettings() = default;
 };
 
-// The main window, made and loaded on the first touch (mainwindow/Form2_settings.cpp).
+// The main window, made and loaded on the first touch (mainwindow/Form2Settings.cpp).
 MainWindowSettings& mainWindow();
 bool mainWindowLoaded();
 

@@ -13,15 +13,21 @@
 #include "mainwindow/Form2LiveFrame.h"
 #include "mainwindow/Form2ReceptionFrame.h"
 #include "mainwindow/Form2RtImportFrame.h"
+#include "mainwindow/Form2Settings.h"
 #include "mainwindow/Form2TestDataFrame.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/ShownAnalysis.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 
 PEDION_DEFINE_FORM(Form2)
 
 // Controls are made and wired in one fixed order: the order of creation is the order of
 // stacking and of the focus chain.
 Form2::Form2() {
+    m_Settings = std::make_unique<mainwindow::Form2Settings>(*this);
+    m_Opening = std::make_unique<mainwindow::TestOpening>(*this);
+    m_ShownAnalysis = std::make_unique<mainwindow::ShownAnalysis>(*this);
     m_ReceptionFrame = std::make_unique<mainwindow::Form2ReceptionFrame>(*this);
     m_Reception = std::make_unique<device::LiveReception>(*m_ReceptionFrame);
     m_LiveFrame = std::make_unique<mainwindow::Form2LiveFrame>(*this);
@@ -120,4 +126,8 @@ Form2::Form2() {
 // panels are still there.
 Form2::~Form2() {
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+common::MainWindowSettings& Form2::settings() {
+    return *m_Settings;
 }

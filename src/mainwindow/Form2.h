@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/MainWindowPatientRequests.h"
-#include "common/MainWindowSettings.h"
 #include "platform/Controls.h"
 #include "platform/ElasticLight.h"
 #include "platform/FileDialog.h"
@@ -14,11 +13,9 @@
 
 PEDION_DECLARE_FORM(Form2)
 
-namespace analysis {
-struct EngineInput;
-struct LabelWrite;
-struct PublishInput;
-}  // namespace analysis
+namespace common {
+class MainWindowSettings;
+}
 namespace graphs {
 class EvaluationFrame;
 class EvaluationPages;
@@ -45,14 +42,17 @@ struct Test_Record;
 namespace mainwindow {
 class CompareFrame;
 class ComparePanel;
+class Form2Settings;
+class ShownAnalysis;
 class HistoryFrame;
 class HistoryPage;
 class TestDataFrame;
 class TestDataPage;
+class TestOpening;
 }  // namespace mainwindow
 
 // The main window: walk-test graphs, test data, evaluation and the history list.
-class Form2 : public platform::Form, public common::MainWindowSettings {
+class Form2 : public platform::Form {
     Q_OBJECT
 
 public:
@@ -60,41 +60,7 @@ public:
     ~Form2() override;
 
     // What the parameter loader shows here and what it and the saver read here.
-    void showItemFrameCaption(int frame, const QString& caption) override;
-    void showAlarmLineCaption(int line, const QString& caption) override;
-    QString historyFolderMarker() const override;
-    void showSelectedFolder(const QString& path, const QString& folder) override;
-    QString selectedFolderCaption() const override;
-    void showRestReferenceCaption(const QString& caption) override;
-    QString shownTestKindCaption() const override;
-    bool livePanelVisible() const override;
-    QString shownIntervalCaption() const override;
-    QString lapLengthCaption() const override;
-    void showLapLengthCaption(const QString& caption) override;
-    void showStdLapTimeCaption(const QString& caption) override;
-    void showStdDistanceCaption(const QString& caption) override;
-    void showStdSpeedKmhCaption(const QString& caption) override;
-    void showStdSpeedMminCaption(const QString& caption) override;
-    void showLapPagesCaption(const QString& caption) override;
-    void showPhaseFrameCaption(const QString& caption) override;
-    void showPhaseLabels(const QString& preRest, const QString& walk,
-                         const QString& postRest) override;
-    void showWalkStartCaption(const QString& caption) override;
-    void showRunModeCaption(const QString& caption) override;
-    void hideReferenceDistance(const QString& frameCaption) override;
-    void showReferenceDistance() override;
-    void unmarkWalkDistanceField() override;
-    platform::PDQComm& startMatPort() override;
-    QString liveConnectCaption() const override;
-    void showStatusLamps() override;
-    void greyStatusLamps() override;
-    void enablePretestGuide(bool enabled) override;
-    QString shownWalkStartText() const override;
-    void enableTestDataFrame() override;
-    void hideMenuFrames() override;
-    void redrawTrendGraphs() override;
-    platform::ComboBox* pickListCombo(int column) override;
-
+    common::MainWindowSettings& settings();
     // What the patient registration and the patient change windows read and ask here.
     common::MainWindowPatientRequests& patientRequests();
     // What the oximeter windows read and ask here.
@@ -345,11 +311,12 @@ public:
     // Every page's reset, with the analysis screen and the patient header they sit beside, for
     // an operation that leaves no test shown.
     void Pages_Reset();
+    // The Borg boxes open for the protocol's minutes, the others greyed.
+    void Borg_Table_For_Protocol();
 
 private:
     void Load_Steps();
     void Load_Failed(int code);
-    void Borg_Table_For_Protocol();
     void Current_Page_Reselect();
     void layoutPages();
     void layoutGraphPage();
@@ -362,34 +329,14 @@ public:
     // header lines of the recording panel.
     platform::SSPanel* SSPanel8 = nullptr;
 
-    // The shown test's pass over its input, the recovery against an edited rest reference, and the
-    // window's extremes with the time and header lines (analysis/Module1_*.cpp).
-    void publishShownAnalysis(const analysis::EngineInput& in);
-    void Baseline_Select();
-    void showExtremesAndTimes();
-    // The main window's fields every pass publishes beside its results.
-    void readMainWindowFields(analysis::PublishInput& in);
-    // Carries the publishing out on the main window and the launcher; a write that fails is
-    // passed over. A Recompute step is handed to `recompute` with its quantity and index.
-    void applyLabelWrites(const std::vector<analysis::LabelWrite>& writes,
-                          const std::function<void(int quantity, qint64 index)>& recompute);
+    // The shown test's analysis: the walk-window cut, the pass over its input, the recovery,
+    // the extremes and the publishing of results.
+    mainwindow::ShownAnalysis& shownAnalysis() { return *m_ShownAnalysis; }
 
 private:
     void makeResultCells();
-
-public:
-    // The walk-window cut: the selected-range read-out it hides, and the rebuild of the window
-    // on the same series that the walk-stop handlers run.
-    void Walk_Window_Rebuild();
-    // The cut around g_Walk_Start_Time, its closing steps, and the graph buttons that wait while a
-    // cut is under way (analysis/Module1_WalkWindow*.cpp).
-    void Walk_Window_Make();
-    void Walk_Window_Borg_Marks();
-    void Walk_Window_Close(int bandRestStart, bool keepBorgBoxes);
-    void lockCutControls(bool locked);
-
-private:
     void makeWindowCutControls();
+    std::unique_ptr<mainwindow::ShownAnalysis> m_ShownAnalysis;
 
 public:
     // The result table's row and column headings.
@@ -427,67 +374,18 @@ private:
     void makeDownloadNameLabel();
 
 public:
-    // Walk-test graph creation: the phase minutes of the test last opened from the history
-    // list, which a pick compares with the settings.
-    QString Opened_Pre_Rest_Minutes;
-    QString Opened_Walk_Minutes;
-    QString Opened_Post_Rest_Minutes;
-
-public:
-    // Opening a test from the history list and the past-test comparison; each routine is called
-    // from several files.
-    void vsFlexGrid2_Row_Open();
-    void Row_Open_Restore();
-    int Row_Open_Take_Over();
-
-public:
-    // The end of an opening from the history list, and a shown pre-registered or RT-capture
-    // patient taking over a stored test's data: the protocol's window in samples, 1 while the
-    // shown patient holds data taken from a stored test, and the imported patient's name.
-    int Protocol_Samples = 0;
-    int Data_Taken_In = 0;
-    QString Import_Patient_Name;
-
-private:
-    // 1 when some leg box of the opened test holds a value other than 0.
-    bool m_Open_Leg_Values = false;
-    void Open_Borg_Restore();
-    void Open_Borg_Tables();
-    void Open_Graph_State();
-    void Open_Show_Data();
-    bool Open_Summary();
-    void Open_Saved_Graph_Items();
-    bool Open_Walk_Window();
-    void Open_Pages(bool savedGraph);
-    void Open_Plain_Path();
-    void Open_Final_Page();
-    void Open_Page_Mark(int chosen);
-    int Take_Over_Ask();
-    void Take_Over_Data();
-    void addOpenRestoreControls();
-
-public:
-    // What every recording opened offers, whatever the test shown before locked: the walk
-    // graph's source, scale and cursor-step controls and the header's spins. An opened
-    // recording is no live test.
-    void Opened_Recording_Controls();
-    // What a test shown before leaves behind, emptied for the recording or test opened next:
-    // its analysis, comparison, walk window, laps and marks.
-    void Shown_Test_Reset();
+    // Opening a stored test from the history list, with its take-over and the reset of the test
+    // shown before.
+    mainwindow::TestOpening& opening() { return *m_Opening; }
+    const mainwindow::TestOpening& opening() const { return *m_Opening; }
 
     // The opening of the stored test of the history list's current row: the pointer's last
     // height over a history grid (a press above row 0's height is on the header band).
     int Grid_Mouse_Y = 0;
 
 private:
-    void Open_Reset_State();
-    bool Open_Read_Files();
-    void Open_Patient_Fields();
-    void Open_Lung_Distance_Fields();
-    void Open_Rests_Laps();
-    void Open_Markers_Items();
-    // The opened test's end time when a sample holds the end code 260.
-    QString Open_Code260_Time;
+    void addOpenRestoreControls();
+    std::unique_ptr<mainwindow::TestOpening> m_Opening;
 
 public:
     // Patient files made before or beside a test: their import, the merged walk-test graph and
@@ -507,4 +405,5 @@ private:
     std::unique_ptr<graphs::GraphPanel> m_Graph;
     std::unique_ptr<common::MainWindowPatientRequests> m_PatientRequests;
     std::unique_ptr<device::MainWindowRequests> m_DeviceRequests;
+    std::unique_ptr<mainwindow::Form2Settings> m_Settings;
 };

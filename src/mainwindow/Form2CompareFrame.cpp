@@ -3,6 +3,8 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/ShownAnalysis.h"
+#include "mainwindow/TestOpening.h"
 
 namespace mainwindow {
 
@@ -101,17 +103,17 @@ int& Form2CompareFrame::Grid_Mouse_Y() {
 }
 
 int Form2CompareFrame::Protocol_Samples() const {
-    return f.Protocol_Samples;
+    return f.opening().Protocol_Samples;
 }
 
 void Form2CompareFrame::readMainWindowFields(analysis::PublishInput& in) {
-    f.readMainWindowFields(in);
+    f.shownAnalysis().readMainWindowFields(in);
 }
 
 void Form2CompareFrame::applyLabelWrites(
     const std::vector<analysis::LabelWrite>& writes,
     const std::function<void(int quantity, qint64 index)>& recompute) {
-    f.applyLabelWrites(writes, recompute);
+    f.shownAnalysis().applyLabelWrites(writes, recompute);
 }
 
 void Form2CompareFrame::SSCommand4_Click() {

@@ -9,6 +9,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/Form2DeviceRequests.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
@@ -116,7 +117,7 @@ void Form2DeviceRequests::openRow(Form12& w) {
     // marks drawn on its graph, which the cursor would read on this one.
     g_Borg_Chest_Drawn = 0;
     g_Borg_Legs_Drawn = 0;
-    f.Shown_Test_Reset();
+    f.opening().Shown_Test_Reset();
     // The recording is a new test: it names no stored file and starts an empty record until it
     // is saved, unless it goes into the patient file brought in for it. Otherwise a save or a
     // reload would take the last test's file, and a graph made on it that test's comment, marks

@@ -1,6 +1,8 @@
 #include "mainwindow/Form2GraphFrame.h"
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/ShownAnalysis.h"
+#include "mainwindow/TestOpening.h"
 
 namespace mainwindow {
 
@@ -123,15 +125,15 @@ QString& Form2GraphFrame::Tab_Item_Code() {
 }
 
 const QString& Form2GraphFrame::Opened_Pre_Rest_Minutes() const {
-    return f.Opened_Pre_Rest_Minutes;
+    return f.opening().Opened_Pre_Rest_Minutes;
 }
 
 const QString& Form2GraphFrame::Opened_Walk_Minutes() const {
-    return f.Opened_Walk_Minutes;
+    return f.opening().Opened_Walk_Minutes;
 }
 
 const QString& Form2GraphFrame::Opened_Post_Rest_Minutes() const {
-    return f.Opened_Post_Rest_Minutes;
+    return f.opening().Opened_Post_Rest_Minutes;
 }
 
 void Form2GraphFrame::SSCommand6_Click(int Index) {
@@ -143,11 +145,11 @@ void Form2GraphFrame::Tab_Koumoku_On_Off() {
 }
 
 void Form2GraphFrame::Walk_Window_Rebuild() {
-    f.Walk_Window_Rebuild();
+    f.shownAnalysis().Walk_Window_Rebuild();
 }
 
 void Form2GraphFrame::lockCutControls(bool locked) {
-    f.lockCutControls(locked);
+    f.shownAnalysis().lockCutControls(locked);
 }
 
 }  // namespace mainwindow

@@ -1,6 +1,7 @@
 #include "mainwindow/Form2HistoryFrame.h"
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestOpening.h"
 
 namespace mainwindow {
 
@@ -75,7 +76,7 @@ void Form2HistoryFrame::Pages_Reset() {
 }
 
 void Form2HistoryFrame::vsFlexGrid2_Row_Open() {
-    f.vsFlexGrid2_Row_Open();
+    f.opening().vsFlexGrid2_Row_Open();
 }
 
 void Form2HistoryFrame::moveInto(QWidget& control, QWidget* container) {

@@ -2,6 +2,7 @@
 
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/ShownAnalysis.h"
 
 namespace mainwindow {
 
@@ -176,13 +177,13 @@ void Form2LiveFrame::Pages_Reset() {
 }
 
 void Form2LiveFrame::readMainWindowFields(analysis::PublishInput& in) {
-    f.readMainWindowFields(in);
+    f.shownAnalysis().readMainWindowFields(in);
 }
 
 void Form2LiveFrame::applyLabelWrites(
     const std::vector<analysis::LabelWrite>& writes,
     const std::function<void(int quantity, qint64 index)>& recompute) {
-    f.applyLabelWrites(writes, recompute);
+    f.shownAnalysis().applyLabelWrites(writes, recompute);
 }
 
 void Form2LiveFrame::moveInto(QWidget& control, QWidget* container) {

@@ -4,6 +4,7 @@
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 
 namespace mainwindow {
 
@@ -118,7 +119,7 @@ QString& Form2RtImportFrame::Tab_Item_Code() {
 }
 
 QString& Form2RtImportFrame::Import_Patient_Name() {
-    return f.Import_Patient_Name;
+    return f.opening().Import_Patient_Name;
 }
 
 void Form2RtImportFrame::Tab_Koumoku_On_Off() {

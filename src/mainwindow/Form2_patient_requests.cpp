@@ -1,6 +1,7 @@
 #include "common/HistoryGlobals.h"
 #include "common/ListFileCaption.h"
 #include "common/MainWindowPatientRequests.h"
+#include "common/MainWindowSettings.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
@@ -93,7 +94,7 @@ public:
         f.live().SSPanel16[1].setBevelOuter(platform::SSPanel::Raised);
         f.live().SSPanel16[1].setHighlight(false);
         f.live().Timer23->setEnabled(false);
-        f.hideMenuFrames();
+        f.settings().hideMenuFrames();
     }
 
     void deletedPatientFollow(const QString& baseName) override {

@@ -27,7 +27,9 @@
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/Module1_TestLoad.h"
+#include "mainwindow/ShownAnalysis.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/MsgBox.h"
@@ -63,7 +65,7 @@ QString recordingNumber(const Form2& f) {
 }
 
 QString importLine(const Form2& f) {
-    if (f.Data_Taken_In == 1) {
+    if (f.opening().Data_Taken_In == 1) {
         return QStringLiteral("検査履歴リストの　名前") + QStringLiteral(" [　") +
                trimBlanks(g_Opened_Patient_Name) +
                QStringLiteral("  ］ の ファイルデータ を取り込み 保存します。");
@@ -205,7 +207,7 @@ void Form2::Command6_Click() {
                 line0 = QStringLiteral("検査前登録 ・患者情報 File 　 名前 ［　") + fileName +
                         QStringLiteral("　］  に");
                 line1 = importLine(*this);
-            } else if (recordingNumber(*this).isEmpty() || Data_Taken_In == 1) {
+            } else if (recordingNumber(*this).isEmpty() || opening().Data_Taken_In == 1) {
                 line0 = QStringLiteral("RT_ｷｬﾌﾟﾁｬ ・患者情報 File  名前 ［　") + fileName +
                         QStringLiteral("　］  に 検査履歴リストの");
                 line1 = QStringLiteral("名前　") +
@@ -246,7 +248,7 @@ void Form2::Command6_Click() {
                 g_Range_Start_Index = 0;
                 g_Range_End_Index = 0;
                 g_Range_Start = 0;
-                Walk_Window_Rebuild();
+                shownAnalysis().Walk_Window_Rebuild();
             }
         } else if (g_Ms_Result != 0) {
             platform::Beep();
@@ -375,10 +377,10 @@ void Form2::Shown_Test_Refresh(const QString& baseName) {
             g_Walk_Graph_Made = 0;
             g_File_Is_Rt_Capture = 0;
             g_File_Is_Pretest = 0;
-            vsFlexGrid2_Row_Open();
+            opening().vsFlexGrid2_Row_Open();
             g_List_Col = 0;
         } else {
-            vsFlexGrid2_Row_Open();
+            opening().vsFlexGrid2_Row_Open();
         }
         SSPanel10[0].setEnabled(true);
     }

@@ -27,6 +27,7 @@
 #include "graphs/RestRangeGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -322,9 +323,9 @@ TEST_F(GraphCreateWindow, RestPointMustLieInsideTheWalk) {
 }
 
 TEST_F(GraphCreateWindow, MinutesOfAnotherProtocolAreCheckedFirst) {
-    f.Opened_Pre_Rest_Minutes.clear();
-    f.Opened_Walk_Minutes.clear();
-    f.Opened_Post_Rest_Minutes.clear();
+    f.opening().Opened_Pre_Rest_Minutes.clear();
+    f.opening().Opened_Walk_Minutes.clear();
+    f.opening().Opened_Post_Rest_Minutes.clear();
     {
         const CreateWindowMinutesAnswerer none(1);
         ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
@@ -332,9 +333,9 @@ TEST_F(GraphCreateWindow, MinutesOfAnotherProtocolAreCheckedFirst) {
         EXPECT_EQ(f.graph().SSCommand11->caption(), "選 択");
         ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
     }
-    f.Opened_Pre_Rest_Minutes = "3";
-    f.Opened_Walk_Minutes = "2";
-    f.Opened_Post_Rest_Minutes = "3";
+    f.opening().Opened_Pre_Rest_Minutes = "3";
+    f.opening().Opened_Walk_Minutes = "2";
+    f.opening().Opened_Post_Rest_Minutes = "3";
     {
         const CreateWindowMinutesAnswerer ok(1);
         ASSERT_TRUE(testsupport::click(*f.graph().SSCommand11));
@@ -676,7 +677,7 @@ TEST_F(GraphCreateWindow, ATwoSecondRecordingKeepsTheProtocolsRecovery) {
         [](int) { return 70; }, 2);
     testsupport::openStoredPair("two-20200501100000", QString());
     g_Post_Rest_Minutes = "2";
-    f.Opened_Post_Rest_Minutes = "2";
+    f.opening().Opened_Post_Rest_Minutes = "2";
     g_Window_First = 0;
     g_Window_Samples = g_Sample_Count;
     Module1::Trend_Graph_Draw();

@@ -6,6 +6,7 @@
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 
@@ -17,9 +18,9 @@ using DeferredTimersWindow = livesound::LiveSoundTest;
 TEST_F(DeferredTimersWindow, DeferredClicksPressTheirButtonsOnce) {
     form->graph().SSCommand11->setCaption(QStringLiteral("選 択"));
     // The protocol of the test last opened from the history list is the one set.
-    form->Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
-    form->Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
-    form->Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
+    form->opening().Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
+    form->opening().Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
+    form->opening().Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
     form->live().Timer1->setEnabled(true);
     clock->advance(499);
     EXPECT_EQ(form->graph().SSCommand11->caption(), QStringLiteral("選 択"));

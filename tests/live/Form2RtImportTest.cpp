@@ -23,6 +23,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "patients/Form9.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -149,7 +150,7 @@ TEST_F(Form2RtImport, PreRegisteredFileTakesTheNameAndKeyOfTheImport) {
     EXPECT_EQ(g_Import_Patient_Name, kRtImportName);
     EXPECT_EQ(g_Import_Key_Text, QStringLiteral("20151020140305"));
     EXPECT_EQ(g_Import_Test_Date, QStringLiteral("yyyy/mm/dd"));
-    EXPECT_EQ(f.Import_Patient_Name, kRtImportName);
+    EXPECT_EQ(f.opening().Import_Patient_Name, kRtImportName);
     EXPECT_EQ(g_Test_File_Loaded, 1);
 
     EXPECT_EQ(boxes.captions, QStringList{QStringLiteral(" 患者情報")});
@@ -254,7 +255,7 @@ TEST_F(Form2RtImport, SaveAfterTakingOverAStoredTestKeepsTheImportedFile) {
     open(f, testsupport::historyRow(f, oldBase));
     testsupport::openHistoryRow(
         f, testsupport::historyRow(f, testsupport::historyBase("Walk", "20200501100000")));
-    ASSERT_EQ(f.Data_Taken_In, 1);
+    ASSERT_EQ(f.opening().Data_Taken_In, 1);
     boxes.lines.clear();
     ASSERT_TRUE(testsupport::showGraphPage(f));
     ASSERT_TRUE(testsupport::click(*f.graph().Command6));
@@ -404,7 +405,7 @@ TEST_F(Form2RtImport, FileGoneSincePressIsReportedAndNotCreated) {
     QFile::remove(store::recordFilePath(g_Data_Folder, base));
     testsupport::NoticeAnswerer notices;
     clock->setNow(kRtImportNow);
-    f.vsFlexGrid2_Row_Open();
+    f.opening().vsFlexGrid2_Row_Open();
     EXPECT_EQ(notices.lines, QStringList{QStringLiteral("選択したファイルが見つかりません。 ")});
     EXPECT_TRUE(dataFiles().isEmpty());
 }

@@ -26,6 +26,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "platform/Beep.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -342,9 +343,9 @@ TEST(MainTabSwitch, LeavingTheGraphPageClosesEveryOpenMode) {
     f.graph().SSCommand11->setCaption("選 択");
     f.graph().List4->setVisible(true);
     // The protocol of the test last opened from the history list is the one set.
-    f.Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
-    f.Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
-    f.Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
+    f.opening().Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
+    f.opening().Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
+    f.opening().Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
     f.graph().VSDraw1->setBackColor(0xC0E0FF);
     f.testData().Label38[0].setCaption("09:01:00");
     f.testData().Label38[1].setCaption("00:30");

@@ -23,6 +23,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "platform/VSDraw.h"
 #include "shell/Form11.h"
 #include "store/SampleFile.h"
@@ -107,7 +108,7 @@ protected:
         form->testData().Check_Set();
         form->history().vsFlexGrid2->setEnabled(false);
         form->live().Timer29->setEnabled(false);
-        form->Row_Open_Restore();
+        form->opening().Row_Open_Restore();
     }
 
     // The slots whose chest box is open for entry.
@@ -145,7 +146,7 @@ TEST_F(OpenRestore, OlderBorgRecordOnItsSavedGraph) {
 
     EXPECT_EQ(g_Walk_Start_Time, QStringLiteral("10:23:45"));
     EXPECT_EQ(form->Label50[45].caption(), QStringLiteral("歩行開始時刻 ：10時23分45秒"));
-    EXPECT_EQ(form->Protocol_Samples, 720);
+    EXPECT_EQ(form->opening().Protocol_Samples, 720);
     EXPECT_EQ(g_Walk_Graph_Made, 1);
     EXPECT_EQ(form->SSTab1->tab(), 1);
     EXPECT_EQ(form->SSTab3->tab(), 0);
@@ -201,7 +202,7 @@ TEST_F(OpenRestore, WindowPastSample32767) {
     // Sample 40,000 was taken at 10:00:00 + 40,000 s = 21:06:40.
     EXPECT_EQ(g_Opened_Window_First, 40000);
     EXPECT_EQ(g_Walk_Start_Time, QStringLiteral("21:09:40"));
-    EXPECT_EQ(form->Protocol_Samples, 720);
+    EXPECT_EQ(form->opening().Protocol_Samples, 720);
 }
 
 // Opened from another column, the test shows without a walk-test graph: the full-span view and

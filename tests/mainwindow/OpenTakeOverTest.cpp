@@ -13,6 +13,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "shell/Form11.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -64,11 +65,11 @@ protected:
 
     void showPatient() {
         form->Label23[5].setCaption(kTakeOverPretest);
-        form->Import_Patient_Name = QStringLiteral("田中");
+        form->opening().Import_Patient_Name = QStringLiteral("田中");
         form->testData().Text2[0].setText(QStringLiteral("田中"));
-        form->Opened_Pre_Rest_Minutes.clear();
-        form->Opened_Walk_Minutes.clear();
-        form->Opened_Post_Rest_Minutes.clear();
+        form->opening().Opened_Pre_Rest_Minutes.clear();
+        form->opening().Opened_Walk_Minutes.clear();
+        form->opening().Opened_Post_Rest_Minutes.clear();
         form->history().vsFlexGrid2->setRows(8);
         form->history().vsFlexGrid2->setRow(7);
         form->history().vsFlexGrid2->setEnabled(false);
@@ -80,7 +81,7 @@ protected:
         Test_Record = {};
         Test_Record.Patient_Name = QStringLiteral("田中");
         Test_Record.Comment = QStringLiteral("事前登録");
-        form->Data_Taken_In = 0;
+        form->opening().Data_Taken_In = 0;
     }
 
     void TearDown() override {
@@ -118,8 +119,8 @@ TEST_F(OpenTakeOver, TheThreeAnswers) {
     for (const OpenBAnswerCase& c : cases) {
         showPatient();
         OpenBThreeAnswerer answerer(c.answer);
-        EXPECT_EQ(form->Row_Open_Take_Over(), c.answer) << c.answer;
-        EXPECT_EQ(form->Data_Taken_In, c.dataTaken ? 1 : 0) << c.answer;
+        EXPECT_EQ(form->opening().Row_Open_Take_Over(), c.answer) << c.answer;
+        EXPECT_EQ(form->opening().Data_Taken_In, c.dataTaken ? 1 : 0) << c.answer;
         EXPECT_EQ(g_Sample_Count, c.dataTaken ? 29 : 49) << c.answer;
         EXPECT_EQ(form->history().vsFlexGrid2->enabled(), c.gridEnabled) << c.answer;
         EXPECT_EQ(answerer.caption, QStringLiteral(" 測定データの取込")) << c.answer;
@@ -130,7 +131,7 @@ TEST_F(OpenTakeOver, YesTakesTheSamplesAndHeaderUnderTheShownPatient) {
     writeStored(30);
     OpenBThreeAnswerer answerer(1);
     testsupport::NoticeAnswerer notices;
-    ASSERT_EQ(form->Row_Open_Take_Over(), 1);
+    ASSERT_EQ(form->opening().Row_Open_Take_Over(), 1);
 
     EXPECT_EQ(
         answerer.lines,
@@ -158,7 +159,7 @@ TEST_F(OpenTakeOver, RtCapturePatientIsAskedAboutItsOwnFile) {
     writeStored(30);
     form->Label23[5].setCaption(QStringLiteral("  ") + kTakeOverRt);
     OpenBThreeAnswerer answerer(0);
-    ASSERT_EQ(form->Row_Open_Take_Over(), 0);
+    ASSERT_EQ(form->opening().Row_Open_Take_Over(), 0);
     ASSERT_EQ(answerer.lines.size(), 3);
     EXPECT_TRUE(answerer.lines[0].startsWith(QStringLiteral("【 はい 】：RT_ｷｬﾌﾟﾁｬﾌｨｧｲﾙ 、名前[")));
     EXPECT_TRUE(answerer.lines[1].contains(QStringLiteral("検査前ﾌｧｲﾙ")));
@@ -169,10 +170,10 @@ TEST_F(OpenTakeOver, TenSamplesAreInvalidData) {
     writeStored(11);
     OpenBThreeAnswerer answerer(1);
     testsupport::NoticeAnswerer notices;
-    ASSERT_EQ(form->Row_Open_Take_Over(), 1);
+    ASSERT_EQ(form->opening().Row_Open_Take_Over(), 1);
     EXPECT_EQ(notices.captions, QStringList({QStringLiteral(" 選択データファイル")}));
     EXPECT_EQ(notices.lines, QStringList({QStringLiteral("無効データファイル ")}));
-    EXPECT_EQ(form->Data_Taken_In, 0);
+    EXPECT_EQ(form->opening().Data_Taken_In, 0);
     EXPECT_EQ(g_Sample_Count, 10);
     EXPECT_TRUE(form->history().vsFlexGrid2->enabled());
 }
@@ -182,7 +183,7 @@ TEST_F(OpenTakeOver, NoQuestionWithoutAShownPatientFile) {
     writeStored(30);
     form->Label23[5].setCaption(QStringLiteral("〔 患者情報 ・ 測定データ保存 File 〕"));
     OpenBThreeAnswerer answerer(1);
-    EXPECT_EQ(form->Row_Open_Take_Over(), 2);
+    EXPECT_EQ(form->opening().Row_Open_Take_Over(), 2);
     EXPECT_TRUE(answerer.lines.isEmpty());
     EXPECT_EQ(g_Sample_Count, 49);
 }

@@ -15,6 +15,7 @@
 #include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "platform/Beep.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -273,9 +274,9 @@ TEST_F(SubTabs, ASwitchClosesThePopUpsOfTheGraphPage) {
     form->graph().VSDraw1->setBackColor(0xC0E0FF);
     form->graph().SSCommand11->setCaption(QStringLiteral("選 択"));
     // The protocol of the test last opened from the history list is the one set.
-    form->Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
-    form->Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
-    form->Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
+    form->opening().Opened_Pre_Rest_Minutes = g_Pre_Rest_Minutes.trimmed();
+    form->opening().Opened_Walk_Minutes = g_Walk_Minutes.trimmed();
+    form->opening().Opened_Post_Rest_Minutes = g_Post_Rest_Minutes.trimmed();
     form->SSTab3->setTab(1);
     EXPECT_FALSE(form->Frame15->visible());
     EXPECT_FALSE(form->evaluation().Frame8[3].visible());

@@ -8,6 +8,7 @@
 #include "common/TrendGlobals.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestOpening.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 
@@ -33,9 +34,9 @@ inline void restGraphCreation(Form2& f) {
     g_Range_State = 0;
     g_Walk_Start_Time_Text.clear();
     g_RT_Stop_Sec = 0;
-    f.Opened_Pre_Rest_Minutes = "3";
-    f.Opened_Walk_Minutes = "6";
-    f.Opened_Post_Rest_Minutes = "3";
+    f.opening().Opened_Pre_Rest_Minutes = "3";
+    f.opening().Opened_Walk_Minutes = "6";
+    f.opening().Opened_Post_Rest_Minutes = "3";
     f.graph().Label19[12].setCaption(QString());
 }
 

@@ -16,6 +16,7 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "shell/Form11.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
@@ -106,7 +107,7 @@ inline void pressHistoryRow(Form2& f, int row) {
 }
 inline void openHistoryRow(Form2& f, int row) {
     pressHistoryRow(f, row);
-    f.vsFlexGrid2_Row_Open();
+    f.opening().vsFlexGrid2_Row_Open();
 }
 
 // The main window on the screen with its history page, chosen by its "検査履歴リスト" button as

@@ -5,6 +5,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/TestOpening.h"
 
 // The walk history's newest test opened and earlier ones compared for a picture. The tool has no
 // pointer of its own to press with, so it runs the handlers the presses run; the tests press.
@@ -18,7 +19,7 @@ inline void openNewestWalk(Form2& main) {
     main.history().vsFlexGrid2->setRow(1);
     main.history().vsFlexGrid2->setCol(kSavedGraphColumn);
     main.history().vsFlexGrid2_Row_Press(1, 0, 0, 0);
-    main.vsFlexGrid2_Row_Open();
+    main.opening().vsFlexGrid2_Row_Open();
 }
 
 // Ticks the first `count` earlier tests on the evaluation screen's past-test page, newest first.

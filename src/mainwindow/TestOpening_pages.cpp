@@ -16,6 +16,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "platform/Clock.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -46,29 +47,31 @@ int openPagesProtocol(int fallback) {
 
 }  // namespace
 
+namespace mainwindow {
+
 // The last stage of an opening: the chosen path finished, the per-minute Borg boxes of the
 // protocol opened, the page shown and the one-shot that settles the span view started.
-void Form2::Open_Pages(bool savedGraph) {
+void TestOpening::Open_Pages(bool savedGraph) {
     if (savedGraph) {
-        openPagesFrames(evaluation().Frame45, true);
-        SSTab1->setTab(1);
+        openPagesFrames(f.evaluation().Frame45, true);
+        f.SSTab1->setTab(1);
     } else {
         Open_Plain_Path();
     }
-    const int row = history().vsFlexGrid2->row();
-    Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") + QLatin1Char(' ') +
-                           QString::number(row));
-    SSFrame2->setEnabled(true);
-    SSCommand6[4].setEnabled(g_Sample_Count > openPagesProtocol(Protocol_Samples));
+    const int row = f.history().vsFlexGrid2->row();
+    f.Label46[19].setCaption(QStringLiteral("検査履歴 ファイル番号 = ") + QLatin1Char(' ') +
+                             QString::number(row));
+    f.SSFrame2->setEnabled(true);
+    f.SSCommand6[4].setEnabled(g_Sample_Count > openPagesProtocol(Protocol_Samples));
     switch (g_Baseline_Method) {
         case 0:
-            Label46[5].setCaption(QStringLiteral("[ 歩行開始 直前値 ]"));
+            f.Label46[5].setCaption(QStringLiteral("[ 歩行開始 直前値 ]"));
             break;
         case 1:
-            Label46[5].setCaption(QStringLiteral("[ 平均値 ]"));
+            f.Label46[5].setCaption(QStringLiteral("[ 平均値 ]"));
             break;
         case 2:
-            Label46[5].setCaption(QStringLiteral("[ SpO2のMax値 PRのMin値 ]"));
+            f.Label46[5].setCaption(QStringLiteral("[ SpO2のMax値 PRのMin値 ]"));
             break;
         default:
             break;
@@ -81,87 +84,89 @@ void Form2::Open_Pages(bool savedGraph) {
     skipOnFailure(Module1::Lap_Axis_Set);
     skipOnFailure(Module1::Lap_Speed_Analysis);
     // A distance the laps filled in is no change of the opened test.
-    g_Saved_Test_Fields.Text9[3] = store::trimBlanks(testData().Text9[3].text());
+    g_Saved_Test_Fields.Text9[3] = store::trimBlanks(f.testData().Text9[3].text());
     Test_Record.Walk_Distance = g_Saved_Test_Fields.Text9[3];
-    evaluation().Open_Evaluation_Graphs();
-    skipOnFailure([this] { Borg_Table_For_Protocol(); });
+    f.evaluation().Open_Evaluation_Graphs();
+    skipOnFailure([this] { f.Borg_Table_For_Protocol(); });
     // The window catches up inside the opening; no wait loop, so no pause.
     platform::YieldEvents();
     platform::YieldEvents();
     Open_Final_Page();
 }
 
-void Form2::Open_Plain_Path() {
+void TestOpening::Open_Plain_Path() {
     Protocol_Samples = openPagesProtocol(Protocol_Samples);
     if (g_Long_Rec_Entry != 1) {
-        Tab_Item_Code = QStringLiteral("1011");
-        skipOnFailure([this] { Tab_Koumoku_On_Off(); });
+        f.Tab_Item_Code = QStringLiteral("1011");
+        skipOnFailure([this] { f.Tab_Koumoku_On_Off(); });
     } else {
-        Tab_Item_Code = QStringLiteral("0101");
-        skipOnFailure([this] { Tab_Koumoku_On_Off(); });
+        f.Tab_Item_Code = QStringLiteral("0101");
+        skipOnFailure([this] { f.Tab_Koumoku_On_Off(); });
         for (const int tab : {0, 1, 2, 3, 4, 5, 7}) {
-            if (tab >= evaluation().SSTab2->tabs()) {
+            if (tab >= f.evaluation().SSTab2->tabs()) {
                 continue;
             }
             g_Tab_Click_Skip = 1;
-            evaluation().SSTab2->setTab(tab);
-            evaluation().SSTab2->setTabCaption(tab, QString(30, QLatin1Char(' ')));
+            f.evaluation().SSTab2->setTab(tab);
+            f.evaluation().SSTab2->setTabCaption(tab, QString(30, QLatin1Char(' ')));
         }
         g_Tab_Click_Skip = 1;
-        evaluation().SSTab2->setTab(6);
-        evaluation().SSTab2->setTabCaption(6, QStringLiteral("    SAS データ評価     "));
+        f.evaluation().SSTab2->setTab(6);
+        f.evaluation().SSTab2->setTabCaption(6, QStringLiteral("    SAS データ評価     "));
     }
     g_Walk_Graph_Made = 0;
     // Without its window the test still holds its walk start and Borg scale, which a save of it
     // writes back.
-    Label50[45].setCaption(store::trimBlanks(Test_Record.Walk_Start_Text));
+    f.Label50[45].setCaption(store::trimBlanks(Test_Record.Walk_Start_Text));
     g_Borg_Scale_Max = Test_Record.Borg_Scale_Max;
-    openPagesFrames(evaluation().Frame45, false);
+    openPagesFrames(f.evaluation().Frame45, false);
     g_Test_Date = platform::clock().today().toString(QStringLiteral("yyyy/MM/dd"));
     g_Past_Test_State = 0;
     if (g_Graph_Saved == 0) {
-        graph().SSCommand4->setEnabled(false);
-        graph().SSCommand7->setEnabled(false);
+        f.graph().SSCommand4->setEnabled(false);
+        f.graph().SSCommand7->setEnabled(false);
     }
     g_Graph_Saved = 0;
-    Label65[0].setEnabled(false);
+    f.Label65[0].setEnabled(false);
     g_List_Col = 0;
 }
 
-void Form2::Open_Final_Page() {
+void TestOpening::Open_Final_Page() {
     g_Suppress_Events = 1;
     if (g_Long_Rec_Entry == 1) {
-        SSTab1->setTab(1);
-        SSTab1->setTab(0);
+        f.SSTab1->setTab(1);
+        f.SSTab1->setTab(0);
         Open_Page_Mark(0);
         g_Help_Sub_Page = 2;
-        evaluation().SSTab2->setTab(6);
-        evaluation().SSTab2->setTabCaption(6, QStringLiteral("    SAS データ評価     "));
+        f.evaluation().SSTab2->setTab(6);
+        f.evaluation().SSTab2->setTabCaption(6, QStringLiteral("    SAS データ評価     "));
     } else {
-        SSTab1->setTab(1);
+        f.SSTab1->setTab(1);
         Open_Page_Mark(1);
         g_Help_Sub_Page = 1;
     }
     g_Tab_Click_Skip = 1;
-    SSTab3->setTab(g_Walk_Graph_Made == 1 ? 0 : 1);
+    f.SSTab3->setTab(g_Walk_Graph_Made == 1 ? 0 : 1);
     g_Tab_Click_Skip = 0;
     g_Suppress_Events = 0;
-    history().vsFlexGrid2->setEnabled(true);
+    f.history().vsFlexGrid2->setEnabled(true);
     if (g_Walk_Graph_Made == 0) {
-        SSCommand6[4].setEnabled(false);
+        f.SSCommand6[4].setEnabled(false);
     }
-    for (platform::VSDraw* draw : {graph().VSDraw1, graph().VSDraw2, graph().VSDraw3}) {
+    for (platform::VSDraw* draw : {f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
         draw->setVisible(false);
         draw->setVisible(true);
     }
-    setMousePointer(DefaultPointer);
-    live().Timer29->setEnabled(true);
+    f.setMousePointer(platform::Form::DefaultPointer);
+    f.live().Timer29->setEnabled(true);
 }
 
 // The chosen page's button is told by its text colour; the hover highlight follows it.
-void Form2::Open_Page_Mark(int chosen) {
+void TestOpening::Open_Page_Mark(int chosen) {
     for (int i = 0; i <= 3; ++i) {
-        SSPanel10[i].setHighlight(i == chosen);
-        SSPanel10[i].setForeColor(i == chosen ? kOpenPagesChosen : 0);
+        f.SSPanel10[i].setHighlight(i == chosen);
+        f.SSPanel10[i].setForeColor(i == chosen ? kOpenPagesChosen : 0);
     }
 }
+
+}  // namespace mainwindow

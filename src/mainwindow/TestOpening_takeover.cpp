@@ -11,6 +11,7 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "platform/Clock.h"
 #include "store/SampleFile.h"
 #include "store/SampleSeries.h"
@@ -42,11 +43,13 @@ void takeOverClearSeries(int count) {
 
 }  // namespace
 
+namespace mainwindow {
+
 // With a pre-registered or RT-capture patient shown, the operator chooses whether that patient
 // takes over the chosen stored test's measurement data (1), gives way to the chosen test (2) or
 // keeps everything as it is (0).
-int Form2::Row_Open_Take_Over() {
-    const QString kind = trimBlanks(Label23[5].caption());
+int TestOpening::Row_Open_Take_Over() {
+    const QString kind = trimBlanks(f.Label23[5].caption());
     if (kind != kTakeOverPretest && kind != kTakeOverRtCapture) {
         return 2;
     }
@@ -57,18 +60,18 @@ int Form2::Row_Open_Take_Over() {
     }
     Data_Taken_In = 0;
     if (answer != 2) {
-        history().vsFlexGrid2->setEnabled(true);
-        history().Frame10->setEnabled(true);
-        setMousePointer(DefaultPointer);
+        f.history().vsFlexGrid2->setEnabled(true);
+        f.history().Frame10->setEnabled(true);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return 0;
     }
     return 2;
 }
 
-int Form2::Take_Over_Ask() {
-    const bool rtCapture = trimBlanks(Label23[5].caption()) == kTakeOverRtCapture;
+int TestOpening::Take_Over_Ask() {
+    const bool rtCapture = trimBlanks(f.Label23[5].caption()) == kTakeOverRtCapture;
     const QString a = trimBlanks(Import_Patient_Name);
-    const QString n = QString::number(history().vsFlexGrid2->row());
+    const QString n = QString::number(f.history().vsFlexGrid2->row());
     const QString b = trimBlanks(g_File_Patient_Name);
     const QString chosen = QStringLiteral("］に番号_") + n + QStringLiteral(" 、名前[") + b +
                            QStringLiteral("］の測定ﾃﾞｰﾀを取込みます。");
@@ -85,7 +88,7 @@ int Form2::Take_Over_Ask() {
 
 // The chosen test's samples and recording header go under the shown patient, whose own fields
 // stay; the graph page then starts the walk-test graph creation.
-void Form2::Take_Over_Data() {
+void TestOpening::Take_Over_Data() {
     Data_Taken_In = 1;
     const QString baseName =
         store::testBaseName(trimBlanks(g_File_Patient_Name), store::fileKeyDigits(g_File_Key));
@@ -94,11 +97,11 @@ void Form2::Take_Over_Data() {
     g_Sample_Count = file.lastIndex;
     takeOverClearSeries(g_Sample_Count);
     if (g_Sample_Count <= kTakeOverLeastSamples) {
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         storemessages::notify(QStringLiteral(" 選択データファイル"),
                               QStringLiteral("無効データファイル "));
         Data_Taken_In = 0;
-        history().vsFlexGrid2->setEnabled(true);
+        f.history().vsFlexGrid2->setEnabled(true);
         return;
     }
     if (file.cut) {
@@ -120,40 +123,42 @@ void Form2::Take_Over_Data() {
     Test_Record.Measure_Time = chosen.Measure_Time;
     Test_Record.Sample_Count = chosen.Sample_Count;
     Test_Record.Interval_Sec = chosen.Interval_Sec;
-    testData().Label24[0].setCaption(trimBlanks(Test_Record.Reception_Date));
-    testData().Combo3->setText(store::formatDateText(trimBlanks(Test_Record.Test_Date)));
+    f.testData().Label24[0].setCaption(trimBlanks(Test_Record.Reception_Date));
+    f.testData().Combo3->setText(store::formatDateText(trimBlanks(Test_Record.Test_Date)));
     g_Rec_Start_Date = Test_Record.Test_Date;
-    g_Saved_Test_Fields.Combo3 = testData().Combo3->text();
-    testData().Label24[1].setCaption(trimBlanks(Test_Record.End_Date));
+    g_Saved_Test_Fields.Combo3 = f.testData().Combo3->text();
+    f.testData().Label24[1].setCaption(trimBlanks(Test_Record.End_Date));
     g_Rec_End_Date = Test_Record.End_Date;
     g_Saved_Test_Fields.End_Date = store::formatDateText(trimBlanks(Test_Record.End_Date));
-    testData().Combo2->setText(store::formatTimeText(trimBlanks(Test_Record.Start_Time)));
+    f.testData().Combo2->setText(store::formatTimeText(trimBlanks(Test_Record.Start_Time)));
     g_Rec_Start_Time = Test_Record.Start_Time;
-    g_Saved_Test_Fields.Combo2 = testData().Combo2->text();
-    testData().Label24[2].setCaption(trimBlanks(Test_Record.End_Time));
+    g_Saved_Test_Fields.Combo2 = f.testData().Combo2->text();
+    f.testData().Label24[2].setCaption(trimBlanks(Test_Record.End_Time));
     g_Rec_End_Time = Test_Record.End_Time;
     g_Saved_Test_Fields.End_Time = store::formatTimeText(trimBlanks(Test_Record.End_Time));
-    testData().Label24[3].setCaption(trimBlanks(Test_Record.Measure_Time));
+    f.testData().Label24[3].setCaption(trimBlanks(Test_Record.Measure_Time));
     g_Rec_Length_Text = Test_Record.Measure_Time;
     g_Saved_Test_Fields.Measuring_Time = trimBlanks(Test_Record.Measure_Time);
     g_Sample_Count = Test_Record.Sample_Count;
     g_Sample_Interval = Test_Record.Interval_Sec == 0 ? 4 : Test_Record.Interval_Sec;
 
-    SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
+    f.SSCommand6[0].setCaption(QStringLiteral("標準 スケール"));
     skipOnFailure([] { Module1::Data_File_Show(); });
-    setMousePointer(DefaultPointer);
-    history().vsFlexGrid2->setEnabled(true);
-    history().Frame10->setEnabled(true);
+    f.setMousePointer(platform::Form::DefaultPointer);
+    f.history().vsFlexGrid2->setEnabled(true);
+    f.history().Frame10->setEnabled(true);
     for (int i = 0; i <= 3; ++i) {
-        SSPanel10[i].setHighlight(i == 1);
+        f.SSPanel10[i].setHighlight(i == 1);
     }
     g_Suppress_Events = 1;
-    SSTab1->setTab(1);
+    f.SSTab1->setTab(1);
     for (int i = 0; i <= 3; ++i) {
-        SSPanel10[i].setForeColor(i == 1 ? kTakeOverChosen : 0);
+        f.SSPanel10[i].setForeColor(i == 1 ? kTakeOverChosen : 0);
     }
-    SSTab3->setTab(1);
-    skipOnFailure([this] { graph().SSCommand11_Click(); });
-    Tab_Item_Code = QStringLiteral("1011");
-    skipOnFailure([this] { Tab_Koumoku_On_Off(); });
+    f.SSTab3->setTab(1);
+    skipOnFailure([this] { f.graph().SSCommand11_Click(); });
+    f.Tab_Item_Code = QStringLiteral("1011");
+    skipOnFailure([this] { f.Tab_Koumoku_On_Off(); });
 }
+
+}  // namespace mainwindow

@@ -6,6 +6,7 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "platform/Clock.h"
 #include "store/ParamGlobals.h"
 #include "store/SampleSeries.h"
@@ -42,14 +43,16 @@ void openReadFreshSeries(int lastIndex) {
 
 }  // namespace
 
+namespace mainwindow {
+
 // Reads the chosen test's record and samples; false when the opening must stop.
-bool Form2::Open_Read_Files() {
+bool TestOpening::Open_Read_Files() {
     Data_Taken_In = 0;
-    Label23[5].setForeColor(0);
-    Label23[5].setVisible(true);
-    Label23[5].setCaption(store::shownKindCaption(store::ShownKind::Stored));
-    Label27->setVisible(false);
-    Label27->setCaption(trimBlanks(g_Test_File));
+    f.Label23[5].setForeColor(0);
+    f.Label23[5].setVisible(true);
+    f.Label23[5].setCaption(store::shownKindCaption(store::ShownKind::Stored));
+    f.Label27->setVisible(false);
+    f.Label27->setCaption(trimBlanks(g_Test_File));
     const QString recordPath = store::recordFilePath(g_Data_Folder, trimBlanks(g_Test_File));
     const QString samplePath = store::sampleFilePath(g_Data_Folder, trimBlanks(g_Test_File));
 
@@ -62,13 +65,13 @@ bool Form2::Open_Read_Files() {
     if (refused) {
         g_Sample_Count = 0;
         openReadFreshSeries(0);
-        openReadRefuse(*this);
+        openReadRefuse(f);
         return false;
     }
     // The record as stored, taken again once the samples are in without a second read.
     const store::Test_Record stored = Test_Record;
     g_Walk_Start_Time_Text = trimBlanks(Test_Record.RT_Walk_Start_Time);
-    testData().Label14->setCaption(trimBlanks(Test_Record.Device_Model));
+    f.testData().Label14->setCaption(trimBlanks(Test_Record.Device_Model));
     g_Sample_Interval = Test_Record.Interval_Sec;
     g_Pre_Rest_Shortfall = Test_Record.Pre_Rest_Shortfall;
     g_Lap_Length = Test_Record.Lap_Length;
@@ -79,11 +82,11 @@ bool Form2::Open_Read_Files() {
     g_Sample_Count = std::max(samples.lastIndex, 0);
     if (!recordRead || !mainwindow::opening::enoughSamples(g_Sample_Count)) {
         openReadFreshSeries(g_Sample_Count);
-        openReadRefuse(*this);
+        openReadRefuse(f);
         return false;
     }
     if (samples.cut) {
-        testData().Borg_Tables_Release();
+        f.testData().Borg_Tables_Release();
         storemessages::notify(mainwindow::opening::kSamplesCutCaption,
                               mainwindow::opening::kSamplesCutText);
     }
@@ -115,3 +118,5 @@ bool Form2::Open_Read_Files() {
     }
     return true;
 }
+
+}  // namespace mainwindow

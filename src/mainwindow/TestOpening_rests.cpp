@@ -6,24 +6,27 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "settings/ParamLoadRules.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 
+namespace mainwindow {
+
 // The rest table, the lap boxes and the opened test's row of the lap-time table, and the lap
 // form with its captions.
-void Form2::Open_Rests_Laps() {
+void TestOpening::Open_Rests_Laps() {
     for (int i = 0; i <= 9; ++i) {
-        testData().Label38[i].setCaption(QString());
+        f.testData().Label38[i].setCaption(QString());
     }
     const std::array<QString*, 10> rests = store::breakTexts(Test_Record);
     for (int i = 0; i < 10; ++i) {
-        testData().Label38[i].setCaption(mainwindow::opening::restCellText(*rests[i]));
+        f.testData().Label38[i].setCaption(mainwindow::opening::restCellText(*rests[i]));
     }
     const std::array<QString*, 30> laps = store::lapTimeTexts(Test_Record);
     for (int j = 0; j < 30; ++j) {
-        testData().Combo13[j].setText(*laps[j]);
+        f.testData().Combo13[j].setText(*laps[j]);
         g_Saved_Test_Fields.Combo13[j] = *laps[j];
     }
     // The test's own course: the parameter load that follows keeps it for a stored test.
@@ -31,18 +34,20 @@ void Form2::Open_Rests_Laps() {
     if (!lapLength.isEmpty()) {
         const QString course = settings::lapLengthCaption(lapLength);
         for (int j = 0; j < 30; ++j) {
-            evaluation().Label76[j].setCaption(course);
+            f.evaluation().Label76[j].setCaption(course);
         }
     }
     g_Lap_Cmp_Index = 0;
     for (int j = 0; j < 30; ++j) {
-        g_Lap_Time_Table[11][j + 1] = store::trimBlanks(testData().Combo13[j].text());
+        g_Lap_Time_Table[11][j + 1] = store::trimBlanks(f.testData().Combo13[j].text());
     }
     g_Test_Lap_Form = Test_Record.Lap_Form;
     const bool continuous = g_Test_Lap_Form == 0;
     const QString caption =
         continuous ? QStringLiteral("ラップタイム(連続)") : QStringLiteral("ラップタイム(単回)");
-    SSPanel15[21].setCaption(caption);
-    SSPanel15[49].setCaption(caption);
+    f.SSPanel15[21].setCaption(caption);
+    f.SSPanel15[49].setCaption(caption);
     g_Test_Lap_Form_Word = continuous ? QStringLiteral("連続") : QStringLiteral("単回");
 }
+
+}  // namespace mainwindow

@@ -12,6 +12,7 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/ShownAnalysis.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -32,10 +33,12 @@ void windowCutRefusal() {
 }  // namespace
 
 void Module1::Walk_Window_Make() {
-    Forms::Form2().Walk_Window_Make();
+    Forms::Form2().shownAnalysis().Walk_Window_Make();
 }
 
-void Form2::Walk_Window_Make() {
+namespace mainwindow {
+
+void ShownAnalysis::Walk_Window_Make() {
     if (g_Sample_Count == 0) {
         platform::Beep();
     }
@@ -51,10 +54,10 @@ void Form2::Walk_Window_Make() {
     }
 
     g_Walk_Start_Sample = r.walkStartSample;
-    Frame15->setVisible(false);
+    f.Frame15->setVisible(false);
     g_Tail_Shortfall = 0;
     g_Window_Abandoned = 0;
-    graph().Sample_List_Close();
+    f.graph().Sample_List_Close();
     g_Pre_Rest_Samples = r.preRestSamples;
     g_Pre_Rest_Shortfall = r.preRestShortfall;
     if (r.clearShortfallKeep) {
@@ -64,7 +67,7 @@ void Form2::Walk_Window_Make() {
     g_Range_Start = int(std::lround(r.rangeStart));
     g_Range_Start_Index = r.rangeStartIndex;
     g_Range_State = 1;
-    shell::skipOnFailure([&] { graph().Label19[1].setVisible(false); });
+    shell::skipOnFailure([&] { f.graph().Label19[1].setVisible(false); });
     lockCutControls(true);
     if (r.outcome == analysis::CutOutcome::NoWindowStart) {
         platform::Beep();
@@ -77,18 +80,18 @@ void Form2::Walk_Window_Make() {
         return;
     }
 
-    setMousePointer(Hourglass);
+    f.setMousePointer(platform::Form::Hourglass);
     g_Range_Start = int(std::lround(r.rangeStart));
     analysis::keepCutWindow(r);
 
-    Label50[45].setVisible(true);
+    f.Label50[45].setVisible(true);
     if (g_Walk_Stop_Sample != 0) {
-        Label42[1].setVisible(true);
-        Label42[1].setCaption(Test_Record.Walk_Stop_Text.trimmed());
+        f.Label42[1].setVisible(true);
+        f.Label42[1].setCaption(Test_Record.Walk_Stop_Text.trimmed());
     } else {
-        Label42[1].setVisible(false);
+        f.Label42[1].setVisible(false);
     }
-    Label42[0].setVisible(false);
+    f.Label42[0].setVisible(false);
     Module1::MinMax_Header_Show();
     Module1::Time_Axis_Labels();
     g_Range_State = 0;
@@ -98,6 +101,8 @@ void Form2::Walk_Window_Make() {
 
     Walk_Window_Close(g_Pre_Rest_Shortfall, false);
 }
+
+}  // namespace mainwindow
 
 void Module1::Walk_Stop_Fill_Undo() {
     if (g_Orig_Copied != 1) {

@@ -1,3 +1,4 @@
+#include "mainwindow/TestOpening.h"
 #include "analysis/AnalysisGlobals.h"
 #include "common/CompareValues.h"
 #include "common/GraphCreateGlobals.h"
@@ -82,9 +83,13 @@ private:
 
 }  // namespace
 
+namespace mainwindow {
+
+TestOpening::TestOpening(Form2& form) : f(form) {}
+
 // The state a test shown before leaves behind is cleared before the row is read, so that an
 // opening that stops early never mixes two tests.
-void Form2::Open_Reset_State() {
+void TestOpening::Open_Reset_State() {
     skipOnFailure([] {
         g_Dl_List_Quiet = 1;
         Forms::Form12().List1->setListIndex(-1);
@@ -93,22 +98,22 @@ void Form2::Open_Reset_State() {
     Shown_Test_Reset();
 }
 
-void Form2::Shown_Test_Reset() {
+void TestOpening::Shown_Test_Reset() {
     g_After_Test_Phase = 0;
     g_Window_First_Kept = 0;
     Data_Taken_In = 0;
-    graph().SSCommand4->setEnabled(false);
-    graph().SSCommand7->setEnabled(false);
-    if (store::shownKind(Label23[5].caption()) != ShownKind::RtCapture) {
+    f.graph().SSCommand4->setEnabled(false);
+    f.graph().SSCommand7->setEnabled(false);
+    if (store::shownKind(f.Label23[5].caption()) != ShownKind::RtCapture) {
         g_RT_Taken_File.clear();
     }
     for (const int i : {0, 1}) {
-        graph().Label35[i].setVisible(false);
+        f.graph().Label35[i].setVisible(false);
     }
     for (const int i : {3, 4}) {
-        VSDraw7[i].setVisible(false);
+        f.VSDraw7[i].setVisible(false);
     }
-    evaluation().SSTab2->setTab(0);
+    f.evaluation().SSTab2->setTab(0);
     g_Diagnosis_Text.clear();
     g_Band_Rest_Start = 0;
     g_Band_Walk_Start = 0;
@@ -122,9 +127,9 @@ void Form2::Shown_Test_Reset() {
         text->clear();
     }
     for (const int i : {49, 57, 65, 50, 58, 67}) {
-        openEmptyCaption(Label17, i);
+        openEmptyCaption(f.Label17, i);
     }
-    Frame23[8].setEnabled(false);
+    f.Frame23[8].setEnabled(false);
     g_Trend_X_Extent = 0;
     g_Window_Pad_Kind = 0;
     g_Stop_Fill_Done = 0;
@@ -137,9 +142,9 @@ void Form2::Shown_Test_Reset() {
     g_Pre_Rest_Shortfall_Keep = 0;
     g_Walk_Graph_Made = 0;
     g_Code260_Found = 0;
-    testData().Text9[3].setText(QString());
+    f.testData().Text9[3].setText(QString());
     for (const int i : {12, 13}) {
-        openEmptyCaption(Label46, i);
+        openEmptyCaption(f.Label46, i);
     }
     Opened_Recording_Controls();
     skipOnFailure(Module1::Analysis_Screen_Reset);
@@ -166,48 +171,48 @@ void Form2::Shown_Test_Reset() {
     g_Max_Sample_Count = 0;
 }
 
-void Form2::Opened_Recording_Controls() {
+void TestOpening::Opened_Recording_Controls() {
     for (const int i : {0, 1, 2, 3}) {
-        graph().Option1[i].setEnabled(true);
-        graph().CSSpin3[i].setEnabled(true);
+        f.graph().Option1[i].setEnabled(true);
+        f.graph().CSSpin3[i].setEnabled(true);
     }
-    Label46[7].setEnabled(true);
-    SSCommand6[0].setEnabled(true);
-    graph().SSPanel9[0].setEnabled(true);
-    graph().SSPanel9[2].setEnabled(true);
+    f.Label46[7].setEnabled(true);
+    f.SSCommand6[0].setEnabled(true);
+    f.graph().SSPanel9[0].setEnabled(true);
+    f.graph().SSPanel9[2].setEnabled(true);
     g_Live_Start_Flag = 0;
 }
 
 // Opens the stored test of the history list's current row into the window, in one fixed order.
-void Form2::vsFlexGrid2_Row_Open() {
-    platform::VSFlexGrid& grid = *history().vsFlexGrid2;
-    if (Grid_Mouse_Y < grid.rowHeight(0)) {
+void TestOpening::vsFlexGrid2_Row_Open() {
+    platform::VSFlexGrid& grid = *f.history().vsFlexGrid2;
+    if (f.Grid_Mouse_Y < grid.rowHeight(0)) {
         platform::Beep();
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     if (g_File_Is_Rt_Capture == 1 || g_File_Is_Pretest == 1) {
-        rtImport().Row_Open_Import();
+        f.rtImport().Row_Open_Import();
         return;
     }
     // The window catches up once, with the opened test in place.
     const platform::pumps::YieldsHeld oneYield;
     g_File_Patient_Name.clear();
-    if (Frame4->visible()) {
+    if (f.Frame4->visible()) {
         return;
     }
-    const BorgTablesHold borgTables(*this);
+    const BorgTablesHold borgTables(f);
     const ShownIdentity shownBefore;
     Open_Reset_State();
-    if (trimBlanks(live().SSCommand2->caption()) != QStringLiteral("開 始")) {
-        setMousePointer(DefaultPointer);
+    if (trimBlanks(f.live().SSCommand2->caption()) != QStringLiteral("開 始")) {
+        f.setMousePointer(platform::Form::DefaultPointer);
         platform::Beep();
         return;
     }
     g_Live_Start_Flag = 0;
-    SSCommand6[4].setEnabled(false);
-    Label50[45].setVisible(false);
-    graph().SSCommand11->setEnabled(true);
+    f.SSCommand6[4].setEnabled(false);
+    f.Label50[45].setVisible(false);
+    f.graph().SSCommand11->setEnabled(true);
     g_Full_Span_View = 0;
     g_Walk_Start_Clock.clear();
     g_Run_Mode = 0;
@@ -216,28 +221,28 @@ void Form2::vsFlexGrid2_Row_Open() {
         return;
     }
     if (g_Borg_Chest_Mode == 1 && g_Borg_Legs_Mode == 2) {
-        live().Timer28->setEnabled(true);
+        f.live().Timer28->setEnabled(true);
     }
-    setMousePointer(Hourglass);
+    f.setMousePointer(platform::Form::Hourglass);
     g_Opened_Window_Samples = 0;
     g_Rest_Marker_Count = 0;
-    openEmptyCaption(graph().Label19, 1);
-    Label50[45].setCaption(QString());
-    Label42[0].setCaption(QString());
-    Label42[1].setCaption(QString());
-    Label50[46].setCaption(QString());
+    openEmptyCaption(f.graph().Label19, 1);
+    f.Label50[45].setCaption(QString());
+    f.Label42[0].setCaption(QString());
+    f.Label42[1].setCaption(QString());
+    f.Label50[46].setCaption(QString());
 
     const int row = grid.row();
     g_Refresh_Row = row;
     if (trimBlanks(grid.textMatrix(row, 0)).isEmpty()) {
         platform::Beep();
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     const QString keyText = trimBlanks(grid.textMatrix(row, 11));
     if (row == 0 || keyText.isEmpty()) {
         grid.setEnabled(true);
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     bool keyIsNumber = false;
@@ -245,30 +250,30 @@ void Form2::vsFlexGrid2_Row_Open() {
     g_File_Key = keyIsNumber ? store::fileKeyNumber(keyText) : 0.0;
     g_Opened_File_Key = g_File_Key;
     g_File_Patient_Name = trimBlanks(grid.textMatrix(row, 2));
-    const QString listed = row <= int(history().History_Base_Names.size())
-                               ? history().History_Base_Names[row - 1]
+    const QString listed = row <= int(f.history().History_Base_Names.size())
+                               ? f.history().History_Base_Names[row - 1]
                                : QString();
     g_Test_File = patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, listed);
     if (g_File_Key == 0) {
         grid.setEnabled(true);
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return;
     }
     g_File_Base_Name = g_Test_File;
     g_Opened_Key_Text = keyText;
     g_Opened_Patient_Name = g_File_Patient_Name;
     g_Opened_Test_File = g_Test_File;
-    testData().Frame3[0].setEnabled(true);
+    f.testData().Frame3[0].setEnabled(true);
     for (const int i : {0, 1, 2, 3}) {
-        testData().Label24[i].setEnabled(true);
+        f.testData().Label24[i].setEnabled(true);
     }
-    testData().Combo2->setEnabled(true);
-    testData().Combo3->setEnabled(true);
+    f.testData().Combo2->setEnabled(true);
+    f.testData().Combo3->setEnabled(true);
 
     const bool byGraphCell = !trimBlanks(grid.textMatrix(row, 10)).isEmpty() && g_List_Col == 10;
-    const ShownKind shown = store::shownKind(Label23[5].caption());
+    const ShownKind shown = store::shownKind(f.Label23[5].caption());
     if (!byGraphCell && (shown == ShownKind::PreRegistered || shown == ShownKind::RtCapture)) {
-        testData().Borg_Tables_Release();
+        f.testData().Borg_Tables_Release();
         const int answer = Row_Open_Take_Over();
         if (answer != 2 && Data_Taken_In != 1) {
             shownBefore.putBack();
@@ -279,8 +284,8 @@ void Form2::vsFlexGrid2_Row_Open() {
         Data_Taken_In = 0;
         if (answer != 2) {
             grid.setEnabled(true);
-            history().Frame10->setEnabled(true);
-            setMousePointer(DefaultPointer);
+            f.history().Frame10->setEnabled(true);
+            f.setMousePointer(platform::Form::DefaultPointer);
             return;
         }
     }
@@ -293,3 +298,5 @@ void Form2::vsFlexGrid2_Row_Open() {
     Open_Markers_Items();
     Row_Open_Restore();
 }
+
+}  // namespace mainwindow

@@ -1,3 +1,4 @@
+#include "mainwindow/ShownAnalysis.h"
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/AnalysisSources.h"
 #include "analysis/Module1_Analysis.h"
@@ -41,12 +42,16 @@ void Module1::Walk_Test_Analysis() {
     in.testDate = g_Test_Date;
     in.method = g_Baseline_Method;
     in.borg = programBorgLayout();
-    Forms::Form2().publishShownAnalysis(in);
+    Forms::Form2().shownAnalysis().publishShownAnalysis(in);
 }
 
-void Form2::publishShownAnalysis(const analysis::EngineInput& in) {
+namespace mainwindow {
+
+ShownAnalysis::ShownAnalysis(Form2& form) : f(form) {}
+
+void ShownAnalysis::publishShownAnalysis(const analysis::EngineInput& in) {
     using namespace analysis;
-    const EngineResult r = analyseOverBorgBoxes(in, testData().Text10, testData().Text14);
+    const EngineResult r = analyseOverBorgBoxes(in, f.testData().Text10, f.testData().Text14);
 
     if (r.baseShown) {
         g_Base_Spo2 = r.base.spo2;
@@ -63,5 +68,7 @@ void Form2::publishShownAnalysis(const analysis::EngineInput& in) {
     out.legsShown = g_Borg_Leg_Display == 100;
     takeSavedRecoveryEdits(out);
     applyLabelWrites(publishResults(out).writes, shownRecompute);
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
+
+}  // namespace mainwindow

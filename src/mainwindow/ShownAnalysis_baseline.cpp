@@ -3,6 +3,7 @@
 #include "analysis/Module1_Analysis.h"
 #include "common/BorgInputBoxes.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/ShownAnalysis.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "store/ParamGlobals.h"
@@ -68,10 +69,12 @@ bool baselineNoPhase(const QString& minutes) {
 // The recovery against the edited reference of the quantity whose edit flag is set, SpO2 first
 // when both are; it fills the recovery-edit panel and moves the rest reference.
 void Module1::Baseline_Select() {
-    Forms::Form2().Baseline_Select();
+    Forms::Form2().shownAnalysis().Baseline_Select();
 }
 
-void Form2::Baseline_Select() {
+namespace mainwindow {
+
+void ShownAnalysis::Baseline_Select() {
     if (g_Pre_Rest_Shortfall_Keep != 0) {
         g_Pre_Rest_Shortfall = g_Pre_Rest_Shortfall_Keep;
     }
@@ -94,14 +97,16 @@ void Form2::Baseline_Select() {
         const analysis::EditedRecovery result =
             analysis::editedRecovery(quantities[k].quantity, series, g_Window_First, lengths,
                                      interval, stats, references[k]);
-        if (!baselineApply(*this, quantities[k], result)) {
+        if (!baselineApply(f, quantities[k], result)) {
             return;
         }
     }
     if (baselineNoPhase(g_Post_Rest_Minutes) || baselineNoPhase(g_Pre_Rest_Minutes)) {
         for (const int i : {19, 20, 21, 34, 35, 39}) {
-            Label17[i].setCaption(QStringLiteral("---"));
+            f.Label17[i].setCaption(QStringLiteral("---"));
         }
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
+
+}  // namespace mainwindow

@@ -20,6 +20,7 @@
 #include "mainwindow/Module1_TestLoad.h"
 #include "mainwindow/OpenWalkClock.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -46,12 +47,14 @@ int openWindowMinutes(const QString& minutes) {
 
 }  // namespace
 
+namespace mainwindow {
+
 // The saved-graph path: the walk start, the test's own phases and window, the analysis and the
 // graphs. False when the window cannot be built; the opening then ends with the plain trend.
-bool Form2::Open_Walk_Window() {
+bool TestOpening::Open_Walk_Window() {
     const QString savedCaption = trimBlanks(Test_Record.Walk_Start_Text);
     g_RT_Walk_Start_Time = savedCaption;
-    Label50[45].setCaption(savedCaption);
+    f.Label50[45].setCaption(savedCaption);
     Test_Record.Walk_Start_Text = savedCaption;
     g_Walk_Start_Time =
         savedCaption.isEmpty() ? QString() : analysis::walkStartTimeFromCaption(savedCaption);
@@ -60,13 +63,14 @@ bool Form2::Open_Walk_Window() {
     g_Walk_Remaining_Time =
         openwalk::remainingWalkTime(g_Walk_Steps, trimBlanks(Test_Record.RT_Stop_After_Walk_Start));
 
-    SSCommand6[4].setCaption(QStringLiteral("歩行テスト グラフ"));
+    f.SSCommand6[4].setCaption(QStringLiteral("歩行テスト グラフ"));
     g_Live_Start_Flag = Test_Record.Live_Start_Flag;
-    g_Test_Date = trimBlanks(history().vsFlexGrid2->textMatrix(history().vsFlexGrid2->row(), 10));
+    g_Test_Date =
+        trimBlanks(f.history().vsFlexGrid2->textMatrix(f.history().vsFlexGrid2->row(), 10));
     g_Walk_Graph_Made = 1;
-    graph().SSCommand4->setEnabled(true);
-    graph().SSCommand7->setEnabled(true);
-    Label65[0].setEnabled(true);
+    f.graph().SSCommand4->setEnabled(true);
+    f.graph().SSCommand7->setEnabled(true);
+    f.Label65[0].setEnabled(true);
     g_Past_Test_State = 0;
     g_Graph_Kind = 0;
     skipOnFailure([] { Module1::Test_File_Load(); });
@@ -74,12 +78,12 @@ bool Form2::Open_Walk_Window() {
         g_RT_Capture_Source = 2;
     }
     if (g_Show_Ref_Distance == 0) {
-        Frame46[0].setCaption(QStringLiteral(" 歩行距離( m )"));
-        testData().Label40[2].setCaption(QString());
-        testData().Label40[3].setCaption(QString());
+        f.Frame46[0].setCaption(QStringLiteral(" 歩行距離( m )"));
+        f.testData().Label40[2].setCaption(QString());
+        f.testData().Label40[3].setCaption(QString());
     } else {
-        testData().Label40[2].setVisible(true);
-        testData().Label40[3].setVisible(true);
+        f.testData().Label40[2].setVisible(true);
+        f.testData().Label40[3].setVisible(true);
     }
     skipOnFailure([] { Module1::Yosoku_Walk_distance(); });
 
@@ -92,17 +96,17 @@ bool Form2::Open_Walk_Window() {
         g_Pre_Rest_Shortfall = g_Pre_Rest_Shortfall_Keep;
     }
     g_RT_Walk_Start_Time = trimBlanks(g_RT_Walk_Start_Time);
-    Label46[14].setCaption(g_RT_Walk_Start_Time);
+    f.Label46[14].setCaption(g_RT_Walk_Start_Time);
     if (g_Window_First == 0) {
         g_Window_First = Test_Record.Window_First;
     }
 
-    Label50[45].setVisible(false);
+    f.Label50[45].setVisible(false);
     const QString restEnd = openWindowRestEnd();
-    Label50[45].setCaption(
+    f.Label50[45].setCaption(
         graphs::walkStartCaption(g_RT_Walk_Start_Time.isEmpty() ? restEnd : g_RT_Walk_Start_Time));
-    Label50[45].setVisible(true);
-    Label46[14].setCaption(g_Walk_Start_Time);
+    f.Label50[45].setVisible(true);
+    f.Label46[14].setCaption(g_Walk_Start_Time);
     const QString start = trimBlanks(g_Walk_Start_Time);
     if ((start.isEmpty() || start == QLatin1String("::")) && !restEnd.isEmpty()) {
         g_Walk_Start_Time = restEnd;
@@ -112,8 +116,8 @@ bool Form2::Open_Walk_Window() {
     skipOnFailure([] { Module1::Walk_Window_Make(); });
     if (g_Window_Abandoned == 1) {
         g_Window_Abandoned = 0;
-        history().vsFlexGrid2->setEnabled(true);
-        setMousePointer(DefaultPointer);
+        f.history().vsFlexGrid2->setEnabled(true);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return false;
     }
     skipOnFailure([] { Module1::Walk_Test_Analysis(); });
@@ -125,3 +129,5 @@ bool Form2::Open_Walk_Window() {
                                                g_Post_Rest_Minutes, g_Sample_Interval);
     return true;
 }
+
+}  // namespace mainwindow

@@ -7,6 +7,7 @@
 #include "common/SkipOnFailure.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/ShownAnalysis.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -28,15 +29,17 @@ void Module1::MinMax_Header_Show() {
     g_Pulse_Max = e.pulseMax;
     g_Pulse_Min = e.pulseMin;
 
-    Forms::Form2().showExtremesAndTimes();
+    Forms::Form2().shownAnalysis().showExtremesAndTimes();
 }
 
-void Form2::showExtremesAndTimes() {
+namespace mainwindow {
+
+void ShownAnalysis::showExtremesAndTimes() {
     shell::skipOnFailure([&] {
-        live().Label30[0].setCaption(QString::number(g_Spo2_Max));
-        live().Label30[2].setCaption(QString::number(g_Pulse_Max));
-        live().Label30[1].setCaption(QString::number(g_Spo2_Min));
-        live().Label30[3].setCaption(QString::number(g_Pulse_Min));
+        f.live().Label30[0].setCaption(QString::number(g_Spo2_Max));
+        f.live().Label30[2].setCaption(QString::number(g_Pulse_Max));
+        f.live().Label30[1].setCaption(QString::number(g_Spo2_Min));
+        f.live().Label30[3].setCaption(QString::number(g_Pulse_Min));
     });
     if (const std::optional<int> level =
             analysis::standardLineLevel({g_Base_Line_Mode, g_Spo2_Base_Line, g_Spo2_Mean,
@@ -45,14 +48,14 @@ void Form2::showExtremesAndTimes() {
     }
 
     // The two time lines go to the window in front.
-    const bool mainInFront = isVisible();
+    const bool mainInFront = f.isVisible();
     const auto timeLine = [&](int index, qint64 seconds) {
         g_Hms_Seconds = int(seconds);
         g_Hms_Text = Module1::Sec_To_HMS(g_Hms_Seconds, 0);
         shell::skipOnFailure([&] {
             const QString text = analysis::windowDurationText(seconds);
             if (mainInFront) {
-                Label17[index].setCaption(text);
+                f.Label17[index].setCaption(text);
             } else {
                 longrec::Duration_Caption_Show(index, text);
             }
@@ -62,8 +65,10 @@ void Form2::showExtremesAndTimes() {
     timeLine(23, qint64(g_Window_Samples) * g_Sample_Interval);
 
     shell::skipOnFailure([&] {
-        Label11[4].setCaption(analysis::headerDateLine(g_Rec_Start_Date));
-        Label11[5].setCaption(analysis::headerStartLine(g_Rec_Start_Time));
-        Label11[6].setCaption(analysis::headerEndLine(g_Rec_End_Time));
+        f.Label11[4].setCaption(analysis::headerDateLine(g_Rec_Start_Date));
+        f.Label11[5].setCaption(analysis::headerStartLine(g_Rec_Start_Time));
+        f.Label11[6].setCaption(analysis::headerEndLine(g_Rec_End_Time));
     });
 }
+
+}  // namespace mainwindow

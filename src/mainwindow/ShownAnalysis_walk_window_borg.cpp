@@ -7,6 +7,7 @@
 #include "graphs/BorgOverlay.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/ShownAnalysis.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -59,48 +60,56 @@ void borgStageBoxes(Form2& f2) {
 }  // namespace
 
 void Module1::Walk_Window_Borg_Marks() {
-    Forms::Form2().Walk_Window_Borg_Marks();
+    Forms::Form2().shownAnalysis().Walk_Window_Borg_Marks();
 }
 
-void Form2::Walk_Window_Borg_Marks() {
-    graph().SSCommand11->setCaption(QStringLiteral("作 成"));
-    graph().VSDraw1->setBackColor(platform::colour::kWhite);
-    graph().VSDraw2->setBackColor(platform::colour::kWhite);
+namespace mainwindow {
+
+void ShownAnalysis::Walk_Window_Borg_Marks() {
+    f.graph().SSCommand11->setCaption(QStringLiteral("作 成"));
+    f.graph().VSDraw1->setBackColor(platform::colour::kWhite);
+    f.graph().VSDraw2->setBackColor(platform::colour::kWhite);
     g_Pre_Rest_Step = 1;
     g_Walk_Step = 1;
     g_Post_Rest_Step = 1;
     borgStageSteps(g_Pre_Rest_Minutes, g_Pre_Rest_Steps);
     borgStageSteps(g_Walk_Minutes, g_Walk_Steps);
     borgStageSteps(g_Post_Rest_Minutes, g_Post_Rest_Steps);
-    borgStageBoxes(*this);
+    borgStageBoxes(f);
 
     if (const std::optional<analysis::BorgLayout> layout = graphs::shownBorgLayout()) {
-        graph().drawBorgOverlay(*layout, {.chestOutline = platform::colour::kBlack});
+        f.graph().drawBorgOverlay(*layout, {.chestOutline = platform::colour::kBlack});
     }
-    setMousePointer(DefaultPointer);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
+
+}  // namespace mainwindow
 
 void Module1::Walk_Window_Close(int bandRestStart, bool keepBorgBoxes) {
-    Forms::Form2().Walk_Window_Close(bandRestStart, keepBorgBoxes);
+    Forms::Form2().shownAnalysis().Walk_Window_Close(bandRestStart, keepBorgBoxes);
 }
 
-void Form2::Walk_Window_Close(int bandRestStart, bool keepBorgBoxes) {
-    for (platform::VSDraw* graph : {graph().VSDraw1, graph().VSDraw2}) {
+namespace mainwindow {
+
+void ShownAnalysis::Walk_Window_Close(int bandRestStart, bool keepBorgBoxes) {
+    for (platform::VSDraw* graph : {f.graph().VSDraw1, f.graph().VSDraw2}) {
         graph->setAction(0);
         graph->setPenColor(kBorgStagePhasePen);
     }
     g_Band_Rest_Start = bandRestStart;
     g_Band_Walk_Start = g_Pre_Rest_Samples;
-    borgStagePhaseLines(*this, g_Pre_Rest_Samples);
+    borgStagePhaseLines(f, g_Pre_Rest_Samples);
     g_Band_Walk_End = g_Window_Samples - g_Post_Rest_Samples - g_Tail_Shortfall;
     g_Band_Rest_End = g_Window_Samples - g_Tail_Shortfall;
-    borgStagePhaseLines(*this, g_Band_Walk_End);
+    borgStagePhaseLines(f, g_Band_Walk_End);
     if (!keepBorgBoxes) {
         Walk_Window_Borg_Marks();
         return;
     }
-    graph().SSCommand11->setCaption(QStringLiteral("作 成"));
-    graph().VSDraw1->setBackColor(platform::colour::kWhite);
-    graph().VSDraw2->setBackColor(platform::colour::kWhite);
-    setMousePointer(DefaultPointer);
+    f.graph().SSCommand11->setCaption(QStringLiteral("作 成"));
+    f.graph().VSDraw1->setBackColor(platform::colour::kWhite);
+    f.graph().VSDraw2->setBackColor(platform::colour::kWhite);
+    f.setMousePointer(platform::Form::DefaultPointer);
 }
+
+}  // namespace mainwindow

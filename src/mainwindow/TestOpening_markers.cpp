@@ -3,6 +3,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/OpenedTestText.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 
@@ -14,13 +15,15 @@ constexpr std::uint32_t kMarkersNoOxygen = 0xE0E0E0;
 
 }  // namespace
 
+namespace mainwindow {
+
 // Blood pressures, the walk markers, the free items, blood gases, diagnosis and oxygen of the
 // opened test.
-void Form2::Open_Markers_Items() {
+void TestOpening::Open_Markers_Items() {
     store::Test_Record& r = Test_Record;
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     const auto show = [this, &saved](int box, const QString& field) {
-        testData().Text12[box].setText(trimBlanks(field));
+        f.testData().Text12[box].setText(trimBlanks(field));
         saved.Text12[box] = trimBlanks(field);
     };
     const QString* pressures[] = {&r.Bp_Pre_Systolic,   &r.Bp_Pre_Diastolic, &r.Bp_Walk_Systolic,
@@ -47,20 +50,22 @@ void Form2::Open_Markers_Items() {
     show(11, r.Blood_Gas_PaO2);
     show(12, r.Blood_Gas_PaCO2);
     const QString diagnosis = trimBlanks(r.Diagnosis);
-    testData().Combo15->setText(diagnosis);
+    f.testData().Combo15->setText(diagnosis);
     saved.Combo15 = diagnosis;
-    testData().Text11[1].setText(trimBlanks(r.O2_Flow));
+    f.testData().Text11[1].setText(trimBlanks(r.O2_Flow));
     saved.Text11 = trimBlanks(r.O2_Flow);
     g_O2_Use = r.O2_Use;
-    if (platform::OptionButton* option = testData().Option7.at(g_O2_Use)) {
+    if (platform::OptionButton* option = f.testData().Option7.at(g_O2_Use)) {
         option->setValue(true);
     }
     g_Check_O2_Use = r.O2_Use;
     if (g_O2_Use == 0) {
-        testData().Text11[1].setBackColor(kMarkersNoOxygen);
-        testData().Text11[1].setEnabled(false);
+        f.testData().Text11[1].setBackColor(kMarkersNoOxygen);
+        f.testData().Text11[1].setEnabled(false);
     } else if (g_O2_Use == 1) {
-        testData().Text11[1].setBackColor(platform::syscolor::kWindowBackground);
-        testData().Text11[1].setEnabled(true);
+        f.testData().Text11[1].setBackColor(platform::syscolor::kWindowBackground);
+        f.testData().Text11[1].setEnabled(true);
     }
 }
+
+}  // namespace mainwindow

@@ -3,6 +3,7 @@
 #include "common/SkipOnFailure.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/ShownAnalysis.h"
 #include "mainwindow/TestDataPage.h"
 
 namespace analysis {
@@ -58,8 +59,11 @@ void applyOne(const LabelWrite& w) {
 
 }  // namespace analysis
 
-void Form2::applyLabelWrites(const std::vector<analysis::LabelWrite>& writes,
-                             const std::function<void(int quantity, qint64 index)>& recompute) {
+namespace mainwindow {
+
+void ShownAnalysis::applyLabelWrites(
+    const std::vector<analysis::LabelWrite>& writes,
+    const std::function<void(int quantity, qint64 index)>& recompute) {
     for (const analysis::LabelWrite& w : writes) {
         if (w.kind == analysis::WriteKind::Recompute) {
             recompute(w.index, w.value);
@@ -68,3 +72,5 @@ void Form2::applyLabelWrites(const std::vector<analysis::LabelWrite>& writes,
         }
     }
 }
+
+}  // namespace mainwindow

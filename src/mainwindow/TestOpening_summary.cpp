@@ -20,6 +20,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
+#include "mainwindow/TestOpening.h"
 #include "platform/VSDraw.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
@@ -41,10 +42,12 @@ QString openSummaryItem(const QString& source) {
 
 }  // namespace
 
+namespace mainwindow {
+
 // The shown axis kept as scale, view and limit; the controls of a shown test opened; the
 // launcher's summary of this test; the file caption; the test's own phase lengths. Returns true
 // when the test opens on its saved walk-test graph.
-bool Form2::Open_Summary() {
+bool TestOpening::Open_Summary() {
     struct AxisSets {
         platform::Label* label;
         int* scale;
@@ -52,20 +55,20 @@ bool Form2::Open_Summary() {
         int* axis;
     };
     const AxisSets axes[] = {
-        {graph().Label2, &g_Scale_Spo2_Top, &g_View_Spo2_Top, &g_Axis_Spo2_Top},
-        {graph().Label9, &g_Scale_Pulse_Top, &g_View_Pulse_Top, &g_Axis_Pulse_Top},
-        {graph().Label1, &g_Scale_Spo2_Bottom, &g_View_Spo2_Bottom, &g_Axis_Spo2_Bottom},
-        {graph().Label10, &g_Scale_Pulse_Bottom, &g_View_Pulse_Bottom, &g_Axis_Pulse_Bottom},
+        {f.graph().Label2, &g_Scale_Spo2_Top, &g_View_Spo2_Top, &g_Axis_Spo2_Top},
+        {f.graph().Label9, &g_Scale_Pulse_Top, &g_View_Pulse_Top, &g_Axis_Pulse_Top},
+        {f.graph().Label1, &g_Scale_Spo2_Bottom, &g_View_Spo2_Bottom, &g_Axis_Spo2_Bottom},
+        {f.graph().Label10, &g_Scale_Pulse_Bottom, &g_View_Pulse_Bottom, &g_Axis_Pulse_Bottom},
     };
     for (const AxisSets& a : axes) {
         if (const std::optional<int> v = mainwindow::wholeNumber16(a.label->caption())) {
             *a.scale = *a.view = *a.axis = *v;
         }
     }
-    graph().Command6->setEnabled(true);
-    testData().Command4[1].setEnabled(true);
-    testData().SSPanel4->setEnabled(true);
-    SSPanel7->setEnabled(true);
+    f.graph().Command6->setEnabled(true);
+    f.testData().Command4[1].setEnabled(true);
+    f.testData().SSPanel4->setEnabled(true);
+    f.SSPanel7->setEnabled(true);
     skipOnFailure([] { Forms::Form12().Command1[0].setEnabled(true); });
 
     platform::ControlArray<platform::Label>& labels17 = launcher::Label17();
@@ -77,32 +80,32 @@ bool Form2::Open_Summary() {
     labels15[12].setVisible(false);
     labels15[10].setVisible(false);
     labels17[46].setVisible(false);
-    labels17[40].setCaption(openSummaryItem(testData().Text9[3].text()));
-    labels17[85].setCaption(openSummaryItem(testData().Label40[2].caption()));
-    labels17[86].setCaption(openSummaryItem(testData().Label40[3].caption()));
-    const bool oxygen = !trimBlanks(testData().Text11[1].text()).isEmpty();
+    labels17[40].setCaption(openSummaryItem(f.testData().Text9[3].text()));
+    labels17[85].setCaption(openSummaryItem(f.testData().Label40[2].caption()));
+    labels17[86].setCaption(openSummaryItem(f.testData().Label40[3].caption()));
+    const bool oxygen = !trimBlanks(f.testData().Text11[1].text()).isEmpty();
     labels15[8].setCaption(oxygen ? QStringLiteral("酸素使用( L/min)")
                                   : QStringLiteral("酸素なし( L/min)"));
-    labels17[22].setCaption(openSummaryItem(testData().Text11[1].text()));
+    labels17[22].setCaption(openSummaryItem(f.testData().Text11[1].text()));
 
-    skipOnFailure([this] { graph().Option1[g_Walk_Graph_Source].setValue(true); });
+    skipOnFailure([this] { f.graph().Option1[g_Walk_Graph_Source].setValue(true); });
     g_Cmp_Selection.clear();
     for (int k = 1; k <= 5; ++k) {
-        evaluation().VSDraw6[k].clear();
+        f.evaluation().VSDraw6[k].clear();
     }
-    SSCommand6[0].setEnabled(true);
-    graph().SSPanel13->setVisible(false);
-    graph().SSPanel14->setVisible(false);
+    f.SSCommand6[0].setEnabled(true);
+    f.graph().SSPanel13->setVisible(false);
+    f.graph().SSPanel14->setVisible(false);
 
-    const int row = history().vsFlexGrid2->row();
+    const int row = f.history().vsFlexGrid2->row();
     const QString fileCaption = mainwindow::listFileCaption(row, g_File_Patient_Name);
     for (const int i : {7, 8}) {
-        Label59[i].setForeColor(platform::syscolor::kButtonText);
-        Label59[i].setCaption(fileCaption);
+        f.Label59[i].setForeColor(platform::syscolor::kButtonText);
+        f.Label59[i].setCaption(fileCaption);
     }
     g_Test_Opened_From_List = 1;
-    graph().SSPanel9[0].setEnabled(true);
-    graph().SSPanel9[2].setEnabled(true);
+    f.graph().SSPanel9[0].setEnabled(true);
+    f.graph().SSPanel9[2].setEnabled(true);
 
     store::readTestRecordFile(store::recordFilePath(g_Data_Folder, trimBlanks(g_Test_File)),
                               Test_Record);
@@ -110,38 +113,41 @@ bool Form2::Open_Summary() {
     Opened_Walk_Minutes = trimBlanks(Test_Record.Walk_Minutes);
     Opened_Post_Rest_Minutes = trimBlanks(Test_Record.Post_Rest_Minutes);
 
-    const bool graphCell = !trimBlanks(history().vsFlexGrid2->textMatrix(row, 10)).isEmpty() &&
+    const bool graphCell = !trimBlanks(f.history().vsFlexGrid2->textMatrix(row, 10)).isEmpty() &&
                            g_List_Col == 10 && g_Long_Rec_Entry != 1;
     return graphCell || g_List_Col == 100;
 }
 
 // The saved-graph path's items: every result tab, the legs read-outs, the lap caption, the
 // past-test list, the recovery marks and the walk-stop label.
-void Form2::Open_Saved_Graph_Items() {
-    Tab_Item_Code = QStringLiteral("1111");
-    skipOnFailure([this] { Tab_Koumoku_On_Off(); });
-    graph().SSPanel13->setVisible(m_Open_Leg_Values);
-    graph().SSPanel14->setVisible(m_Open_Leg_Values);
-    evaluation().Command17[25].setCaption(g_Lap_Dual_Display == 1 ? QStringLiteral("ﾗｯﾌﾟﾀｲﾑと速度")
-                                          : g_Lap_Display_Mode == 1 ? QStringLiteral("ラップタイム")
-                                                                    : QStringLiteral("速 度"));
-    compare().vsFlexGrid1->clearCells();
-    compare().vsFlexGrid1->setVisible(true);
-    compare().vsFlexGrid1->setEnabled(false);
-    Label65[5].setCaption(QStringLiteral("選択数 [  1 / 10　]"));
+void TestOpening::Open_Saved_Graph_Items() {
+    f.Tab_Item_Code = QStringLiteral("1111");
+    skipOnFailure([this] { f.Tab_Koumoku_On_Off(); });
+    f.graph().SSPanel13->setVisible(m_Open_Leg_Values);
+    f.graph().SSPanel14->setVisible(m_Open_Leg_Values);
+    f.evaluation().Command17[25].setCaption(
+        g_Lap_Dual_Display == 1   ? QStringLiteral("ﾗｯﾌﾟﾀｲﾑと速度")
+        : g_Lap_Display_Mode == 1 ? QStringLiteral("ラップタイム")
+                                  : QStringLiteral("速 度"));
+    f.compare().vsFlexGrid1->clearCells();
+    f.compare().vsFlexGrid1->setVisible(true);
+    f.compare().vsFlexGrid1->setEnabled(false);
+    f.Label65[5].setCaption(QStringLiteral("選択数 [  1 / 10　]"));
     g_Area_Alt_Mode = 0;
     g_Pulse_Recovery_Index = 0;
     g_Spo2_Recovery_Index = 0;
     g_Multi_Select = 0;
-    compare().Command9[1].setCaption(QStringLiteral("単数選択"));
+    f.compare().Command9[1].setCaption(QStringLiteral("単数選択"));
     if (g_Walk_Stop_Sample != 0) {
         const QString stopText = trimBlanks(Test_Record.Walk_Stop_Text);
-        Label42[1].setCaption(stopText);
-        Label42[1].setVisible(true);
+        f.Label42[1].setCaption(stopText);
+        f.Label42[1].setVisible(true);
         g_Walk_Stop_Time = analysis::walkStopTimeFromCaption(stopText);
-        Label42[0].setVisible(false);
+        f.Label42[0].setVisible(false);
     } else {
-        Label42[1].setVisible(false);
-        Label42[0].setVisible(false);
+        f.Label42[1].setVisible(false);
+        f.Label42[0].setVisible(false);
     }
 }
+
+}  // namespace mainwindow
