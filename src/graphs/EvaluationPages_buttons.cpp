@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/EvalAxisSteps.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
@@ -10,7 +11,6 @@
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/FieldNumbers.h"
 #include "common/LapClosingTexts.h"
 #include "common/LiveGlobals.h"
@@ -13,7 +14,6 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/PastTestFile.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"

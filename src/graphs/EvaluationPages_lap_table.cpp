@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/FieldNumbers.h"
 #include "common/LapTableRules.h"
 #include "common/LiveGlobals.h"
@@ -12,7 +13,6 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"

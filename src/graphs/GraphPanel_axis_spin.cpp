@@ -1,3 +1,4 @@
+#include "common/CompareGlobals.h"
 #include "common/FieldNumbers.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
@@ -6,7 +7,6 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"

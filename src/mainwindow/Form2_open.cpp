@@ -1,4 +1,5 @@
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/CompareValues.h"
 #include "common/GraphCreateGlobals.h"
 #include "common/HistoryGlobals.h"
@@ -14,7 +15,6 @@
 #include "graphs/PastGraphGlobals.h"
 #include "live/LivePanel.h"
 #include "live/RtImportPanel.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"
