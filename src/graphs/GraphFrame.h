@@ -12,10 +12,11 @@ class RtImportPanel;
 namespace mainwindow {
 class ComparePanel;
 class HistoryPage;
-class TestDataPage;
 }  // namespace mainwindow
 
 namespace graphs {
+
+class TestDataFields;
 
 // What the graph panel takes from the main window: the window and the tabs it is built on, the
 // pages it reaches, the frame's controls it sets beside its own (those several pages show, and
@@ -34,7 +35,7 @@ public:
     virtual mainwindow::HistoryPage& history() = 0;
     virtual live::LivePanel& live() = 0;
     virtual live::RtImportPanel& rtImport() = 0;
-    virtual mainwindow::TestDataPage& testData() = 0;
+    virtual TestDataFields& testData() = 0;
 
     virtual platform::Frame* Frame4() = 0;
     virtual platform::Frame* Frame15() = 0;

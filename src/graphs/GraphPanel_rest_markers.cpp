@@ -5,8 +5,8 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRanges.h"
+#include "graphs/TestDataFields.h"
 #include "live/LivePanel.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -165,7 +165,7 @@ void graphs::GraphPanel::SSCommand9_Click() {
         Module1::Trend_Marker_Draw();
     }
     for (int i = 0; i <= 9; ++i) {
-        f.testData().Label38[i].setCaption(QString());
+        f.testData().Label38()[i].setCaption(QString());
     }
     g_Live_Ended = 0;
 }
@@ -191,7 +191,7 @@ void graphs::GraphPanel::Rest_Step(bool forward) {
     }
     Rest_Step_Buttons(out.buttons.back, out.buttons.forward);
     if (out.clearedRow) {
-        f.testData().Label38[2 * *out.clearedRow].setCaption(QString());
-        f.testData().Label38[2 * *out.clearedRow + 1].setCaption(QString());
+        f.testData().Label38()[2 * *out.clearedRow].setCaption(QString());
+        f.testData().Label38()[2 * *out.clearedRow + 1].setCaption(QString());
     }
 }

@@ -4,7 +4,7 @@
 
 namespace mainwindow {
 
-Form2GraphFrame::Form2GraphFrame(Form2& form) : f(form) {}
+Form2GraphFrame::Form2GraphFrame(Form2& form) : f(form), m_testData(form) {}
 
 platform::Form& Form2GraphFrame::window() {
     return f;
@@ -26,8 +26,8 @@ live::RtImportPanel& Form2GraphFrame::rtImport() {
     return f.rtImport();
 }
 
-mainwindow::TestDataPage& Form2GraphFrame::testData() {
-    return f.testData();
+graphs::TestDataFields& Form2GraphFrame::testData() {
+    return m_testData;
 }
 
 platform::Frame* Form2GraphFrame::Frame4() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphs/GraphFrame.h"
+#include "mainwindow/Form2TestDataFields.h"
 
 class Form2;
 
@@ -16,7 +17,7 @@ public:
     mainwindow::HistoryPage& history() override;
     live::LivePanel& live() override;
     live::RtImportPanel& rtImport() override;
-    mainwindow::TestDataPage& testData() override;
+    graphs::TestDataFields& testData() override;
     platform::Frame* Frame4() override;
     platform::Frame* Frame15() override;
     platform::Frame* Frame27() override;
@@ -50,6 +51,7 @@ public:
 
 private:
     Form2& f;
+    Form2TestDataFields m_testData;
 };
 
 }  // namespace mainwindow
