@@ -4,7 +4,6 @@
 #include "common/TestDataCheck.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/TestDataFields.h"
-#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 
 void Module2::Graph_Panel_Clear() {

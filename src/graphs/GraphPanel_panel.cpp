@@ -4,7 +4,7 @@
 
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
-#include "live/LivePanel.h"
+#include "graphs/LivePageView.h"
 #include "platform/Colors.h"
 
 namespace {
@@ -141,7 +141,7 @@ void graphs::GraphPanel::SSPanel1_MouseMove() {
 // The neighbouring buttons may still show a hover face the pointer left them with.
 void graphs::GraphPanel::SSPanel6_MouseOver(int Index) {
     for (platform::SSCommand* button :
-         {&f.SSCommand6()[4], &f.SSCommand6()[0], f.live().SSCommand2}) {
+         {&f.SSCommand6()[4], &f.SSCommand6()[0], f.live().SSCommand2()}) {
         button->setBackColor(platform::syscolor::kButtonFace);
     }
     if (!List2->visible() && Index == 3) {

@@ -3,10 +3,10 @@
 #include "common/TrendGlobals.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
+#include "graphs/LivePageView.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRanges.h"
 #include "graphs/TestDataFields.h"
-#include "live/LivePanel.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -113,7 +113,7 @@ void graphs::GraphPanel::Rest_Editor_Start() {
     SSCommand5[1].setVisible(true);
     SSCommand4->setCaption(QStringLiteral("設 定"));
     for (QWidget* control : std::initializer_list<QWidget*>{
-             &f.SSCommand6()[0], Command6, SSCommand11, &f.SSPanel6()[3], f.live().SSCommand2,
+             &f.SSCommand6()[0], Command6, SSCommand11, &f.SSPanel6()[3], f.live().SSCommand2(),
              f.Frame27(), SSCommand7, f.SSFrame4()}) {
         control->setEnabled(false);
     }

@@ -5,8 +5,8 @@
 #include "common/TrendGlobals.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
+#include "graphs/LivePageView.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -101,7 +101,7 @@ void graphs::GraphPanel::SSPanel6_Click(int Index) {
         List2->raise();
         List2->clear();
         f.Frame27()->setEnabled(false);
-        f.live().SSCommand2->setEnabled(false);
+        f.live().SSCommand2()->setEnabled(false);
         Module1::Sample_List_Show();
     } else {
         if (borgStrips) {
@@ -114,7 +114,7 @@ void graphs::GraphPanel::SSPanel6_Click(int Index) {
             f.SSFrame2()->setEnabled(true);
             f.SSFrame4()->setEnabled(true);
             f.Frame27()->setEnabled(true);
-            f.live().SSCommand2->setEnabled(true);
+            f.live().SSCommand2()->setEnabled(true);
         }
     }
     f.window().setMousePointer(platform::Form::DefaultPointer);

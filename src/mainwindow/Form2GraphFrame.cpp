@@ -1,10 +1,11 @@
 #include "mainwindow/Form2GraphFrame.h"
 
+#include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
 
 namespace mainwindow {
 
-Form2GraphFrame::Form2GraphFrame(Form2& form) : f(form), m_testData(form) {}
+Form2GraphFrame::Form2GraphFrame(Form2& form) : f(form), m_live(form), m_testData(form) {}
 
 platform::Form& Form2GraphFrame::window() {
     return f;
@@ -18,12 +19,8 @@ mainwindow::HistoryPage& Form2GraphFrame::history() {
     return f.history();
 }
 
-live::LivePanel& Form2GraphFrame::live() {
-    return f.live();
-}
-
-live::RtImportPanel& Form2GraphFrame::rtImport() {
-    return f.rtImport();
+graphs::LivePageView& Form2GraphFrame::live() {
+    return m_live;
 }
 
 graphs::TestDataFields& Form2GraphFrame::testData() {
@@ -136,6 +133,10 @@ const QString& Form2GraphFrame::Opened_Post_Rest_Minutes() const {
 
 void Form2GraphFrame::SSCommand6_Click(int Index) {
     f.SSCommand6_Click(Index);
+}
+
+void Form2GraphFrame::WT_Make_RT_Graph() {
+    f.rtImport().WT_Make_RT_Graph();
 }
 
 void Form2GraphFrame::Tab_Koumoku_On_Off() {
