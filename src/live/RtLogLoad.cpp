@@ -4,7 +4,7 @@
 
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
-#include "live/RtLogGlobals.h"
+#include "common/RtLogGlobals.h"
 #include "patients/PatientGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
