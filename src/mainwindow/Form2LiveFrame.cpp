@@ -1,5 +1,6 @@
 #include "mainwindow/Form2LiveFrame.h"
 
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 
 namespace mainwindow {
