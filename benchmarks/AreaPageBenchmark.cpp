@@ -8,12 +8,12 @@
 
 #include "MainWindowFixture.h"
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Dora.h"

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QString>
 
+#include "common/RtLogGlobals.h"
 #include "common/SettingsGlobals.h"
-#include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"

@@ -1,6 +1,7 @@
 // libFuzzer target of the RT-capture log kept in a test record: reading it back into the
 // program-wide log and clearing its markers for a rebuilt graph.
 #include "FuzzTarget.h"
+#include "common/RtLogReset.h"
 #include "live/RtLogLoad.h"
 #include "live/RtLogRecord.h"
 #include "store/TestRecord.h"

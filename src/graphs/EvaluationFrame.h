@@ -7,10 +7,11 @@
 
 namespace mainwindow {
 class ComparePanel;
-class TestDataPage;
 }  // namespace mainwindow
 
 namespace graphs {
+
+class TestDataFields;
 
 // What the evaluation pages take from the main window: the window and the test-data page they
 // are built on, the pages whose fields they read, the frame's captions and frames they set or
@@ -25,7 +26,7 @@ public:
     virtual platform::SSTab* SSTab1() = 0;
 
     virtual mainwindow::ComparePanel& compare() = 0;
-    virtual mainwindow::TestDataPage& testData() = 0;
+    virtual TestDataFields& testData() = 0;
 
     virtual platform::ControlArray<platform::Frame>& Frame19() = 0;
     virtual platform::ControlArray<platform::Frame>& Frame24() = 0;

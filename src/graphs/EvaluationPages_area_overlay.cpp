@@ -13,8 +13,8 @@
 #include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
+#include "graphs/TestDataFields.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/Label.h"
 #include "platform/TextBox.h"
@@ -31,8 +31,8 @@ constexpr int kOverlayTicks = 10;
 constexpr double kOverlayTickTop = 0.97;
 
 bool overlayPageDrawn(graphs::EvaluationFrame& f, graphs::EvaluationPages& pages) {
-    for (const QString& text :
-         {f.testData().Text2[7].text(), f.testData().Text2[8].text(), f.testData().Text8->text()}) {
+    for (const QString& text : {f.testData().Text2()[7].text(), f.testData().Text2()[8].text(),
+                                f.testData().Text8()->text()}) {
         if (text.trimmed().isEmpty()) {
             return false;
         }

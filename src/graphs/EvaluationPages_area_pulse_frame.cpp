@@ -9,7 +9,7 @@
 #include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/TargetHeartRate.h"
-#include "mainwindow/TestDataPage.h"
+#include "graphs/TestDataFields.h"
 #include "platform/Colors.h"
 
 namespace graphs {
@@ -68,7 +68,7 @@ void EvaluationPages::areaPulseFrame(AreaRun& run) {
     pulse.setPenStyle(platform::Drawing::Solid);
     pulse.setPenWidth(0);
 
-    const std::optional<TargetHeartRate> computed = targetHeartRate(f.testData().Text8->text());
+    const std::optional<TargetHeartRate> computed = targetHeartRate(f.testData().Text8()->text());
     pulseFrameCaptions(*this, computed);
     const TargetHeartRate rates = computed.value_or(TargetHeartRate{});
 

@@ -9,8 +9,8 @@
 #include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
+#include "graphs/TestDataFields.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -21,9 +21,9 @@ namespace {
 const QString kAreaNoRecovery = QStringLiteral("SpO2 の 安静回復時間がありません。");
 
 bool areaPatientMissing(graphs::EvaluationFrame& f) {
-    return f.testData().Text2[7].text().trimmed().isEmpty() ||
-           f.testData().Text2[8].text().trimmed().isEmpty() ||
-           f.testData().Text8->text().trimmed().isEmpty();
+    return f.testData().Text2()[7].text().trimmed().isEmpty() ||
+           f.testData().Text2()[8].text().trimmed().isEmpty() ||
+           f.testData().Text8()->text().trimmed().isEmpty();
 }
 
 void areaShowNoRecovery(graphs::EvaluationPages& pages) {

@@ -1,10 +1,10 @@
+#include "common/CompareGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/AreaResultTexts.h"
 #include "graphs/AreaRun.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/FirstDrawFlags.h"
-#include "mainwindow/CompareGlobals.h"
 #include "platform/Label.h"
 #include "platform/VSDraw.h"
 

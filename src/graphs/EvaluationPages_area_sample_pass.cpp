@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
@@ -8,7 +9,6 @@
 #include "graphs/AreaPassRules.h"
 #include "graphs/AreaRun.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/CompareGlobals.h"
 #include "platform/VSDraw.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"

@@ -1,7 +1,7 @@
+#include "common/CompareGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 
 void Module1::Area_HR_Scale_Reset() {

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/EvalAxisSteps.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
@@ -10,8 +11,7 @@
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_LapPage.h"
-#include "mainwindow/CompareGlobals.h"
-#include "mainwindow/TestDataPage.h"
+#include "graphs/TestDataFields.h"
 #include "platform/Beep.h"
 
 namespace {
@@ -269,10 +269,10 @@ bool graphs::EvaluationPages::Comment_Press(int Index) {
         }
         Frame8[frame].setVisible(true);
         Frame8[frame].raise();
-        evalPlacePopup(Frame8[frame], Frame45.at(graph), &f.testData().Text3[box], frame == 3);
-        f.testData().Text3[box].setText(QString());
-        f.testData().Text3[twin].setText(QString());
-        f.testData().Text3[box].setText(f.testData().Text3[store].text());
+        evalPlacePopup(Frame8[frame], Frame45.at(graph), &f.testData().Text3()[box], frame == 3);
+        f.testData().Text3()[box].setText(QString());
+        f.testData().Text3()[twin].setText(QString());
+        f.testData().Text3()[box].setText(f.testData().Text3()[store].text());
         return true;
     }
     return false;

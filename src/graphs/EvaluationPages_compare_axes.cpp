@@ -1,9 +1,9 @@
+#include "common/CompareGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/CompareAxisPick.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/FieldNumbers.h"
 #include "common/LapClosingTexts.h"
 #include "common/LiveGlobals.h"
@@ -13,9 +14,8 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
-#include "mainwindow/CompareGlobals.h"
+#include "graphs/TestDataFields.h"
 #include "mainwindow/PastTestFile.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"
 #include "store/ParamGlobals.h"
@@ -92,12 +92,13 @@ void closingComparedAverages(graphs::EvaluationFrame& f, graphs::EvaluationPages
 void graphs::EvaluationPages::lapSecondPass(LapRun& run) {
     LapPassInput in;
     for (int i = 0; i < 30; ++i) {
-        shell::skipOnFailure([&] { in.entries[std::size_t(i)] = f.testData().Combo13[i].text(); });
+        shell::skipOnFailure(
+            [&] { in.entries[std::size_t(i)] = f.testData().Combo13()[i].text(); });
     }
     in.lapLength = g_Lap_Length;
     in.cmpCount = g_Cmp_Count;
     in.walkDistance = Test_Record.Walk_Distance;
-    shell::skipOnFailure([&] { in.distanceBox = f.testData().Text9[3].text(); });
+    shell::skipOnFailure([&] { in.distanceBox = f.testData().Text9()[3].text(); });
     in.walkRemainder = g_Walk_Remainder;
     in.lapDistance = run.Lap_Distance;
     const LapPassResult r = lapPassTable(in);
@@ -115,14 +116,14 @@ void graphs::EvaluationPages::lapSecondPass(LapRun& run) {
         closingSetCaption(f.Label25(), 0, *r.averageLapTime);
     }
     if (r.distanceBox) {
-        shell::skipOnFailure([&] { f.testData().Text9[3].setText(*r.distanceBox); });
+        shell::skipOnFailure([&] { f.testData().Text9()[3].setText(*r.distanceBox); });
     }
     for (int i = 0; i < 30; ++i) {
         // While past tests are compared the entries keep the shown test's laps untouched.
         shell::skipOnFailure([&] {
-            f.testData().Combo13[i].setLocked(g_Cmp_Count != 0);
+            f.testData().Combo13()[i].setLocked(g_Cmp_Count != 0);
             if (g_Cmp_Count == 0) {
-                f.testData().Combo13[i].setBackColor(platform::syscolor::kWindowBackground);
+                f.testData().Combo13()[i].setBackColor(platform::syscolor::kWindowBackground);
             }
         });
         closingSetCaption(Label76, i, r.lengths[std::size_t(i)]);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/FieldNumbers.h"
 #include "common/LapTableRules.h"
 #include "common/LiveGraphScale.h"
@@ -17,7 +18,6 @@
 #include "graphs/LapPlotRules.h"
 #include "graphs/LapRun.h"
 #include "graphs/LapSpeedScale.h"
-#include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
 #include "store/ParamGlobals.h"

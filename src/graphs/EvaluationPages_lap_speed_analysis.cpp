@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "common/CompareGlobals.h"
 #include "common/LapTableRules.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
@@ -8,7 +9,6 @@
 #include "graphs/LapRun.h"
 #include "graphs/LapSectionPick.h"
 #include "graphs/Module1_LapPage.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 
 // The whole lap page from the lap entries, the lap-length captions and the lap settings; a

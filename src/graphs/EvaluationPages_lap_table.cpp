@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/FieldNumbers.h"
 #include "common/LapTableRules.h"
 #include "common/LiveGlobals.h"
@@ -12,8 +13,7 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
-#include "mainwindow/CompareGlobals.h"
-#include "mainwindow/TestDataPage.h"
+#include "graphs/TestDataFields.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"
@@ -77,12 +77,12 @@ void lapTableOwnTotals(graphs::EvaluationFrame& f, graphs::LapRun& run, int i) {
     }
     shell::skipOnFailure([&] {
         const graphs::LapDistanceBox next =
-            graphs::lapDistanceBox(Test_Record.Walk_Distance, f.testData().Text9[3].text(),
+            graphs::lapDistanceBox(Test_Record.Walk_Distance, f.testData().Text9()[3].text(),
                                    g_Walk_Remainder, run.Lap_Distance, run.Walk_Remainder_M);
         Test_Record.Walk_Distance = next.walkDistance;
         run.Walk_Remainder_M = next.remainderM;
         if (next.box) {
-            f.testData().Text9[3].setText(*next.box);
+            f.testData().Text9()[3].setText(*next.box);
         }
     });
 }
@@ -161,7 +161,7 @@ void graphs::EvaluationPages::lapFirstLoop(LapRun& run) {
     int length = 0;
     for (int i = 0; i < kLapTableLaps; ++i) {
         QString entry;
-        shell::skipOnFailure([&] { entry = store::trimBlanks(f.testData().Combo13[i].text()); });
+        shell::skipOnFailure([&] { entry = store::trimBlanks(f.testData().Combo13()[i].text()); });
         if (lapEntryEmpty(entry)) {
             run.Lap_Sec[i] = 0;
             continue;
@@ -174,8 +174,8 @@ void graphs::EvaluationPages::lapFirstLoop(LapRun& run) {
             g_Lap_Max_Sec = run.Lap_Sec[i];
         }
         shell::skipOnFailure([&] {
-            f.testData().Combo13[i].setLocked(false);
-            f.testData().Combo13[i].setBackColor(platform::syscolor::kWindowBackground);
+            f.testData().Combo13()[i].setLocked(false);
+            f.testData().Combo13()[i].setBackColor(platform::syscolor::kWindowBackground);
         });
         if (g_Lap_Cmp_Index == 0) {
             g_Own_Lap_Sec[i] = run.Lap_Sec[i];

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/FieldNumbers.h"
 #include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
@@ -17,7 +18,6 @@
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/RecoveryText.h"
 #include "graphs/RecoveryTimeValues.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"

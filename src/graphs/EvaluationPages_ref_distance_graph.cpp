@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/CompareGlobals.h"
 #include "common/LauncherRequests.h"
 #include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
@@ -13,7 +14,6 @@
 #include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"

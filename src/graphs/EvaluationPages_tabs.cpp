@@ -6,9 +6,9 @@
 #include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
+#include "graphs/TestDataFields.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/EvaluationCaptions.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "store/ShownSeries.h"
@@ -38,7 +38,7 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
     if (page == kDistancePage) {
         SSTab5->setTab(0);
     }
-    f.testData().Frame49[0].setVisible(false);
+    f.testData().Frame49()[0].setVisible(false);
     Eval_Last_Tab = page;
 
     if (page == kComparisonPage) {

@@ -5,17 +5,15 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
-namespace live {
-class LivePanel;
-class RtImportPanel;
-}  // namespace live
 namespace mainwindow {
 class ComparePanel;
 class HistoryPage;
-class TestDataPage;
 }  // namespace mainwindow
 
 namespace graphs {
+
+class LivePageView;
+class TestDataFields;
 
 // What the graph panel takes from the main window: the window and the tabs it is built on, the
 // pages it reaches, the frame's controls it sets beside its own (those several pages show, and
@@ -32,9 +30,8 @@ public:
 
     virtual mainwindow::ComparePanel& compare() = 0;
     virtual mainwindow::HistoryPage& history() = 0;
-    virtual live::LivePanel& live() = 0;
-    virtual live::RtImportPanel& rtImport() = 0;
-    virtual mainwindow::TestDataPage& testData() = 0;
+    virtual LivePageView& live() = 0;
+    virtual TestDataFields& testData() = 0;
 
     virtual platform::Frame* Frame4() = 0;
     virtual platform::Frame* Frame15() = 0;
@@ -65,6 +62,8 @@ public:
     virtual const QString& Opened_Post_Rest_Minutes() const = 0;
 
     virtual void SSCommand6_Click(int Index) = 0;
+    // The RT import's graph of the imported log.
+    virtual void WT_Make_RT_Graph() = 0;
     virtual void Tab_Koumoku_On_Off() = 0;
     virtual void Walk_Window_Rebuild() = 0;
     virtual void lockCutControls(bool locked) = 0;

@@ -1,12 +1,12 @@
+#include "common/CompareGlobals.h"
 #include "common/FieldNumbers.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/AxisSpin.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
+#include "graphs/LivePageView.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "live/LivePanel.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
@@ -77,7 +77,7 @@ void graphs::GraphPanel::axisSpinPress(int Index, bool up) {
     g_Plot_X_Built = 1;
     g_Pre_Rest_Shortfall = g_Loaded_Pre_Rest_Shortfall;
     if (g_BT_Adapter_Off == 0 &&
-        store::trimBlanks(f.live().SSCommand2->caption()) != QStringLiteral("開 始")) {
+        store::trimBlanks(f.live().SSCommand2()->caption()) != QStringLiteral("開 始")) {
         f.live().Blu_Make_Graph();
     }
     Module1::Trend_Graph_Draw();

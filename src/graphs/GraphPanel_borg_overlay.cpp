@@ -12,7 +12,7 @@
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
-#include "mainwindow/TestDataPage.h"
+#include "graphs/TestDataFields.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -89,8 +89,8 @@ double borgOverlayMark(graphs::GraphFrame& f, graphs::GraphPanel& g, const BorgO
     }
     side.drawn = 1;
     const double w = analysis::windowBorgHalfWidth(layout.totalSamples, side.legs,
-                                                   f.testData().Text10[slot.slot].text(),
-                                                   f.testData().Text14[slot.slot].text());
+                                                   f.testData().Text10()[slot.slot].text(),
+                                                   f.testData().Text14()[slot.slot].text());
     for (platform::VSDraw* graph : {g.VSDraw1, g.VSDraw2}) {
         const double h = graph->scaleHeight();
         const double y = analysis::borgLevel(reading.value, h, g_Borg_Scale_Max);
@@ -120,14 +120,14 @@ std::optional<analysis::BorgLayout> shownBorgLayout() {
 
 void GraphPanel::drawBorgOverlay(const analysis::BorgLayout& layout,
                                  const BorgOverlayStyle& style) {
-    const BorgOverlaySide chest{f.testData().Text10,
+    const BorgOverlaySide chest{f.testData().Text10(),
                                 g_Graph_Color_04,
                                 g_Borg_Chest_Display,
                                 g_Plot_Borg_Chest,
                                 g_Borg_Chest_Drawn,
                                 kBorgOverlayChestCells,
                                 false};
-    const BorgOverlaySide legs{f.testData().Text14,
+    const BorgOverlaySide legs{f.testData().Text14(),
                                g_Graph_Color_25,
                                g_Borg_Leg_Display,
                                g_Plot_Borg_Legs,

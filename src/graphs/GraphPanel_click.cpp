@@ -14,7 +14,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/RestRangeGlobals.h"
-#include "mainwindow/TestDataPage.h"
+#include "graphs/TestDataFields.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -36,7 +36,7 @@ bool graphClickKeep(const QString& caption, const QString& question) {
 // The rest and walk-stop texts go with their markers: the reports print what the graph has.
 void graphClickDropRests(graphs::GraphFrame& f2) {
     for (int i = 0; i <= 9; ++i) {
-        shell::skipOnFailure([&] { f2.testData().Label38[i].setCaption(QString()); });
+        shell::skipOnFailure([&] { f2.testData().Label38()[i].setCaption(QString()); });
     }
     g_Rest_Marker_Count = 0;
     for (qint64 i = 0; i <= g_Sample_Count && i < qint64(g_Sample_Spo2_Marked.size()); ++i) {
@@ -56,8 +56,8 @@ void graphClickDropWalkStop(graphs::GraphFrame& f2) {
 // A dropped rating leaves its minute unrated: a 0 would be a rating that enters the results.
 void graphClickDropBorg(graphs::GraphFrame& f2) {
     for (int i = 0; i < kGraphClickSlots; ++i) {
-        shell::skipOnFailure([&] { f2.testData().Text10[i].setText(QString()); });
-        shell::skipOnFailure([&] { f2.testData().Text14[i].setText(QString()); });
+        shell::skipOnFailure([&] { f2.testData().Text10()[i].setText(QString()); });
+        shell::skipOnFailure([&] { f2.testData().Text14()[i].setText(QString()); });
         g_Borg_Chest_Values[std::size_t(i)] = 0;
         g_Borg_Leg_Values[std::size_t(i)] = 0;
     }
@@ -66,7 +66,7 @@ void graphClickDropBorg(graphs::GraphFrame& f2) {
 bool graphClickHasBorg(graphs::GraphFrame& f2) {
     for (int i = 0; i < kGraphClickSlots; ++i) {
         for (platform::ControlArray<platform::TextBox>* boxes :
-             {&f2.testData().Text10, &f2.testData().Text14}) {
+             {&f2.testData().Text10(), &f2.testData().Text14()}) {
             if (!boxes->contains(i)) {
                 continue;
             }
@@ -105,17 +105,17 @@ void graphClickWalkData(graphs::GraphFrame& f2) {
                         QStringLiteral("歩行中止マーカーを取り込みますか？  "))) {
         graphClickDropWalkStop(f2);
     }
-    shell::skipOnFailure([&] { f2.testData().Text3[0].setText(Test_Record.Comment); });
+    shell::skipOnFailure([&] { f2.testData().Text3()[0].setText(Test_Record.Comment); });
     for (int i = 1; i <= 10; ++i) {
         g_Comment_Time[std::size_t(i)] = Test_Record.Mark_Samples[std::size_t(i)];
     }
-    if (!f2.testData().Text3[0].text().trimmed().isEmpty() &&
+    if (!f2.testData().Text3()[0].text().trimmed().isEmpty() &&
         !graphClickKeep(QStringLiteral(" コメント文 取込"),
                         QStringLiteral("コメント文 を取込みますか？          "))) {
         for (int i = 1; i <= 10; ++i) {
             g_Comment_Time[std::size_t(i)] = 0;
         }
-        f2.testData().Text3[0].setText(QString());
+        f2.testData().Text3()[0].setText(QString());
     }
 }
 

@@ -7,7 +7,6 @@
 #include "graphs/AxisNumbers.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
-#include "live/LivePanel.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 

@@ -14,7 +14,6 @@
 #include "graphs/GraphPick.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "live/RtImportPanel.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -203,7 +202,7 @@ void graphs::GraphPanel::graphCreateBegin() {
         VSDraw1->setEnabled(false);
         VSDraw2->setEnabled(false);
         RT_Data_Reset();
-        f.rtImport().WT_Make_RT_Graph();
+        f.WT_Make_RT_Graph();
         f.window().setMousePointer(platform::Form::DefaultPointer);
     }
 }

@@ -7,6 +7,7 @@
 #include "common/LiveGlobals.h"
 #include "common/MainWindowGlobals.h"
 #include "common/ProtocolGlobals.h"
+#include "common/RtLogReset.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
@@ -16,8 +17,7 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
-#include "live/RtLogLoad.h"
-#include "mainwindow/TestDataPage.h"
+#include "graphs/TestDataFields.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
@@ -121,10 +121,11 @@ void graphs::GraphPanel::Cursor_Action_Reload() {
     // The Borg values and markers of the shown test as it stands in memory, edits included.
     for (int i = 0; i <= 74; ++i) {
         shell::skipOnFailure([&] {
-            f.testData().Text10[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
+            f.testData().Text10()[i].setText(
+                analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
         });
         shell::skipOnFailure([&] {
-            f.testData().Text14[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
+            f.testData().Text14()[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
         });
         g_Borg_Chest_Values[std::size_t(i)] = Test_Record.Borg_Chest[std::size_t(i)];
         g_Borg_Leg_Values[std::size_t(i)] = Test_Record.Borg_Legs[std::size_t(i)];

@@ -12,8 +12,8 @@
 #include "graphs/EachSave.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
+#include "graphs/TestDataFields.h"
 #include "mainwindow/Module1_TestList.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"
@@ -58,22 +58,22 @@ graphs::EachSaveSlot eachSaveSlot(int s) {
 store::Test_Record eachSaveRecord(graphs::GraphFrame& f, const QString& namePart, int interval) {
     store::Test_Record r;
     r.Patient_Name = namePart;
-    r.Patient_ID = trimBlanks(f.testData().Text2[0].text());
-    r.Order_No = trimBlanks(f.testData().Text2[6].text());
-    r.Department = f.testData().Combo1->text();
-    r.Doctor = f.testData().Combo4->text();
-    r.Therapist = f.testData().Combo10->text();
-    r.Weight = trimBlanks(f.testData().Text2[8].text());
-    r.Height = trimBlanks(f.testData().Text2[7].text());
+    r.Patient_ID = trimBlanks(f.testData().Text2()[0].text());
+    r.Order_No = trimBlanks(f.testData().Text2()[6].text());
+    r.Department = f.testData().Combo1()->text();
+    r.Doctor = f.testData().Combo4()->text();
+    r.Therapist = f.testData().Combo10()->text();
+    r.Weight = trimBlanks(f.testData().Text2()[8].text());
+    r.Height = trimBlanks(f.testData().Text2()[7].text());
     r.Sex = qint16(g_Sex);
     r.Birth_Era = qint16(g_Birth_Era);
-    r.Device_Model = trimBlanks(f.testData().Label14->caption());
-    r.Device_Serial = trimBlanks(f.testData().Text2[5].text());
+    r.Device_Model = trimBlanks(f.testData().Label14()->caption());
+    r.Device_Serial = trimBlanks(f.testData().Text2()[5].text());
     r.Interval_Sec = qint16(interval);
-    r.Birth_Year = trimBlanks(f.testData().Text2[2].text());
-    r.Birth_Month = trimBlanks(f.testData().Text2[3].text());
-    r.Birth_Day = trimBlanks(f.testData().Text2[4].text());
-    r.Age = trimBlanks(f.testData().Text8->text());
+    r.Birth_Year = trimBlanks(f.testData().Text2()[2].text());
+    r.Birth_Month = trimBlanks(f.testData().Text2()[3].text());
+    r.Birth_Day = trimBlanks(f.testData().Text2()[4].text());
+    r.Age = trimBlanks(f.testData().Text8()->text());
     return r;
 }
 
@@ -93,7 +93,7 @@ void graphs::GraphPanel::Each_Save() {
             continue;
         }
         const QDate today = platform::clock().today();
-        f.testData().Label24[0].setCaption(today.toString(QStringLiteral("yyyy/MM/dd")));
+        f.testData().Label24()[0].setCaption(today.toString(QStringLiteral("yyyy/MM/dd")));
         const std::size_t row = std::size_t(i) + 1;
         const int s = row < window.Row_Session.size() ? window.Row_Session[row] : -1;
         if (s < 0 || s >= kDownloadSlots) {
@@ -105,7 +105,7 @@ void graphs::GraphPanel::Each_Save() {
         if (!rec) {
             continue;
         }
-        const QString namePart = graphs::eachSaveNamePart(f.testData().Text2[1].text(),
+        const QString namePart = graphs::eachSaveNamePart(f.testData().Text2()[1].text(),
                                                           graphs::eachSaveRecordingNumber(entry));
         const QString key =
             graphs::eachSaveFreeKey(g_Data_Folder, namePart, platform::clock().now());

@@ -3,9 +3,8 @@
 
 #include "common/TestDataCheck.h"
 #include "graphs/GraphPanel.h"
-#include "live/LivePanel.h"
+#include "graphs/TestDataFields.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/TestDataPage.h"
 
 void Module2::Graph_Panel_Clear() {
     Forms::Form2().graph().Graph_Panel_Clear();
@@ -34,10 +33,10 @@ void graphs::GraphPanel::Graph_Panel_Clear() {
     }
     // Nobody has rated a minute yet: a 0 would be a rating that enters the results.
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
-        f.testData().Text10[i].setText(QString());
-        f.testData().Text14[i].setText(QString());
+        f.testData().Text10()[i].setText(QString());
+        f.testData().Text14()[i].setText(QString());
     }
     for (int i = 0; i <= 9; ++i) {
-        f.testData().Label38[i].setCaption(QString());
+        f.testData().Label38()[i].setCaption(QString());
     }
 }

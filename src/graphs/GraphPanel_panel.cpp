@@ -4,7 +4,7 @@
 
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
-#include "live/LivePanel.h"
+#include "graphs/LivePageView.h"
 #include "platform/Colors.h"
 
 namespace {
@@ -137,7 +137,7 @@ void graphs::GraphPanel::SSPanel1_MouseMove() {
 // The neighbouring buttons may still show a hover face the pointer left them with.
 void graphs::GraphPanel::Sample_List_Button_Enter() {
     for (platform::SSCommand* button :
-         {&f.SSCommand6()[4], &f.SSCommand6()[0], f.live().SSCommand2}) {
+         {&f.SSCommand6()[4], &f.SSCommand6()[0], f.live().SSCommand2()}) {
         button->setBackColor(platform::syscolor::kButtonFace);
     }
     if (!List2->visible()) {

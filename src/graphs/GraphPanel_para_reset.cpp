@@ -3,8 +3,8 @@
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
+#include "graphs/TestDataFields.h"
 #include "mainwindow/Module1_TestLoad.h"
-#include "mainwindow/TestDataPage.h"
 #include "settings/ParamLoad.h"
 #include "store/TimeText.h"
 
@@ -13,8 +13,8 @@
 // new parameters: the test in memory, over the walk-test window shown. A failing step ends the
 // reload and reaches the caller.
 void graphs::GraphPanel::Para_Reset() {
-    platform::ComboBox* const pickFields[] = {f.testData().Combo1, f.testData().Combo4,
-                                              f.testData().Combo10, f.testData().Combo15};
+    platform::ComboBox* const pickFields[] = {f.testData().Combo1(), f.testData().Combo4(),
+                                              f.testData().Combo10(), f.testData().Combo15()};
     QString chosen[4];
     for (int i = 0; i < 4; ++i) {
         chosen[i] = pickFields[i]->text();

@@ -15,7 +15,6 @@
 #include "graphs/PastPlot.h"
 #include "graphs/TrendMarkerPass.h"
 #include "graphs/TrendPlot.h"
-#include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"

@@ -2,7 +2,7 @@
 
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
-#include "mainwindow/TestDataPage.h"
+#include "graphs/TestDataFields.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -66,7 +66,7 @@ void graphs::GraphPanel::Legs_Borg_Panels_Show() {
     SSPanel13->setVisible(false);
     SSPanel14->setVisible(false);
     for (int i = 0; i <= 74; ++i) {
-        const QString legs = store::trimBlanks(f.testData().Text14[i].text());
+        const QString legs = store::trimBlanks(f.testData().Text14()[i].text());
         if (!legs.isEmpty() && legs != QLatin1String("0")) {
             SSPanel13->setVisible(true);
             SSPanel14->setVisible(true);

@@ -3,10 +3,10 @@
 #include "common/TrendGlobals.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
+#include "graphs/LivePageView.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRanges.h"
-#include "live/LivePanel.h"
-#include "mainwindow/TestDataPage.h"
+#include "graphs/TestDataFields.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -113,7 +113,7 @@ void graphs::GraphPanel::Rest_Editor_Start() {
     SSCommand5[1].setVisible(true);
     SSCommand4->setCaption(QStringLiteral("設 定"));
     for (QWidget* control : std::initializer_list<QWidget*>{
-             &f.SSCommand6()[0], Command6, SSCommand11, &f.SSPanel6()[3], f.live().SSCommand2,
+             &f.SSCommand6()[0], Command6, SSCommand11, &f.SSPanel6()[3], f.live().SSCommand2(),
              f.Frame27(), SSCommand7, f.SSFrame4()}) {
         control->setEnabled(false);
     }
@@ -165,7 +165,7 @@ void graphs::GraphPanel::SSCommand9_Click() {
         Module1::Trend_Marker_Draw();
     }
     for (int i = 0; i <= 9; ++i) {
-        f.testData().Label38[i].setCaption(QString());
+        f.testData().Label38()[i].setCaption(QString());
     }
     g_Live_Ended = 0;
 }
@@ -191,7 +191,7 @@ void graphs::GraphPanel::Rest_Step(bool forward) {
     }
     Rest_Step_Buttons(out.buttons.back, out.buttons.forward);
     if (out.clearedRow) {
-        f.testData().Label38[2 * *out.clearedRow].setCaption(QString());
-        f.testData().Label38[2 * *out.clearedRow + 1].setCaption(QString());
+        f.testData().Label38()[2 * *out.clearedRow].setCaption(QString());
+        f.testData().Label38()[2 * *out.clearedRow + 1].setCaption(QString());
     }
 }

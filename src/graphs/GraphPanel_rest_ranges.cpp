@@ -10,7 +10,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/RestRangeGlobals.h"
 #include "graphs/RestRanges.h"
-#include "mainwindow/TestDataPage.h"
+#include "graphs/TestDataFields.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/RoundHalfEven.h"
@@ -86,7 +86,7 @@ bool graphs::GraphPanel::Rest_Point_First(int pos) {
     }
     const int count = g_Rest_Marker_Count;
     if (count < graphs::rest::kTableRows) {
-        f.testData().Label38[2 * count].setCaption(graphs::rest::startText(Label19[1].caption()));
+        f.testData().Label38()[2 * count].setCaption(graphs::rest::startText(Label19[1].caption()));
     }
     for (platform::VSDraw* graph : {VSDraw1, VSDraw2}) {
         graph->setPenWidth(1);
@@ -131,7 +131,7 @@ bool graphs::GraphPanel::Rest_Point_Second(int pos) {
     const QString first = restPlotTime(g_Range_Start_Index);
     const int count = g_Rest_Marker_Count;
     if (count < graphs::rest::kTableRows) {
-        f.testData().Label38[2 * count + 1].setCaption(
+        f.testData().Label38()[2 * count + 1].setCaption(
             graphs::rest::lengthText(Label19[1].caption()));
     }
     g_Rest_Draw_Count = count + 1;
@@ -185,11 +185,11 @@ void graphs::GraphPanel::Break_Data_Get() {
     g_Live_Start_Flag = Test_Record.Live_Start_Flag;
     const std::array<QString*, 10> texts = store::breakTexts(Test_Record);
     for (int i = 0; i <= 9; ++i) {
-        f.testData().Label38[i].setCaption(*texts[std::size_t(i)]);
+        f.testData().Label38()[i].setCaption(*texts[std::size_t(i)]);
     }
     for (int i = 0; i <= 74; ++i) {
-        f.testData().Text10[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
-        f.testData().Text14[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
+        f.testData().Text10()[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Chest, i));
+        f.testData().Text14()[i].setText(analysis::storedBorgBoxText(Test_Record.Borg_Legs, i));
     }
     graphs::rest::Ranges ranges;
     ranges.count = g_Rest_Marker_Count;

@@ -1,9 +1,9 @@
 #include "common/SettingsGlobals.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
+#include "graphs/LivePageView.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/SampleListRows.h"
-#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -25,7 +25,7 @@ void graphs::GraphPanel::Sample_List_Close() {
     if (List2->visible()) {
         Sample_List_Hide();
         if (g_BT_Adapter_Off == 0) {
-            f.live().SSCommand2->setEnabled(true);
+            f.live().SSCommand2()->setEnabled(true);
             f.Frame27()->setEnabled(true);
         }
     }

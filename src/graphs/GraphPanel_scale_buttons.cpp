@@ -5,8 +5,8 @@
 #include "common/TrendGlobals.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
+#include "graphs/LivePageView.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -100,7 +100,7 @@ void graphs::GraphPanel::Sample_List_Toggle() {
         List2->raise();
         List2->clear();
         f.Frame27()->setEnabled(false);
-        f.live().SSCommand2->setEnabled(false);
+        f.live().SSCommand2()->setEnabled(false);
         Module1::Sample_List_Show();
     } else {
         if (borgStrips) {
@@ -113,7 +113,7 @@ void graphs::GraphPanel::Sample_List_Toggle() {
             f.SSFrame2()->setEnabled(true);
             f.SSFrame4()->setEnabled(true);
             f.Frame27()->setEnabled(true);
-            f.live().SSCommand2->setEnabled(true);
+            f.live().SSCommand2()->setEnabled(true);
         }
     }
     f.window().setMousePointer(platform::Form::DefaultPointer);

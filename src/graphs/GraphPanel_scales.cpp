@@ -6,10 +6,10 @@
 #include "common/TrendGlobals.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
+#include "graphs/LivePageView.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ScaleLimits.h"
 #include "graphs/StandardLines.h"
-#include "live/LivePanel.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
@@ -135,7 +135,7 @@ void graphs::GraphPanel::Auto_Graph() {
     Module1::Trend_Graph_Draw();
     // During a live measurement the live graph is drawn over the trend in the new scale.
     if (g_Run_Mode != 0 && g_BT_Adapter_Off != 1) {
-        const QString button = store::trimBlanks(f.live().SSCommand2->caption());
+        const QString button = store::trimBlanks(f.live().SSCommand2()->caption());
         if (button != QStringLiteral("接続中") && button != QStringLiteral("開 始")) {
             f.live().Blu_Make_Graph();
             if (g_Run_Mode == 1 || g_Run_Mode == 3) {

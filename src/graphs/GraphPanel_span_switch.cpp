@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "common/CompareGlobals.h"
 #include "common/LiveGlobals.h"
 #include "common/MainWindowGlobals.h"
 #include "common/Module1_Time.h"
@@ -12,7 +13,6 @@
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestLoad.h"

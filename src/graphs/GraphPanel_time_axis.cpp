@@ -2,7 +2,6 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TimeAxisCaptions.h"
-#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "store/ShownSeries.h"
 

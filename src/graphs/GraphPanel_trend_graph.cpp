@@ -17,7 +17,6 @@
 #include "graphs/TrendGraphFrame.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
-#include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"

@@ -7,8 +7,8 @@
 #include "common/TrendGlobals.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
+#include "graphs/LivePageView.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "live/LivePanel.h"
 #include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -44,7 +44,7 @@ void graphs::GraphPanel::Walk_Stop_Marking_Start() {
     });
     Marker_Graphs_Tint(kWalkStopTint);
     for (QWidget* control : std::initializer_list<QWidget*>{
-             &f.SSCommand6()[0], Command6, SSCommand11, &f.SSPanel6()[3], f.live().SSCommand2,
+             &f.SSCommand6()[0], Command6, SSCommand11, &f.SSPanel6()[3], f.live().SSCommand2(),
              f.Frame27(), SSCommand4}) {
         skipOnFailure([&] { control->setEnabled(false); });
     }

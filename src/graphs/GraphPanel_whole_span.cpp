@@ -10,9 +10,9 @@
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/ShownMarkerInput.h"
+#include "graphs/TestDataFields.h"
 #include "graphs/TrendMarkerPass.h"
 #include "graphs/WholeSpanLayout.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -32,7 +32,7 @@ void spanFullHeightLine(platform::VSDraw& graph, double x) {
 
 bool spanChestTableEmpty(graphs::GraphFrame& f) {
     for (int i = 0; i <= 74; ++i) {
-        if (!store::trimBlanks(f.testData().Text10[i].text()).isEmpty()) {
+        if (!store::trimBlanks(f.testData().Text10()[i].text()).isEmpty()) {
             return false;
         }
     }

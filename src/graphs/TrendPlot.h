@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "live/LivePlot.h"
+#include "common/LivePlot.h"
 #include "store/SharedClock.h"
 
 // The plotting of the trend curves: where each sample of the shown window lies by its time of

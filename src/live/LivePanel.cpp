@@ -1,10 +1,10 @@
 #include "live/LivePanel.h"
 
 #include "analysis/PhaseWindows.h"
+#include "common/LivePlot.h"
 #include "common/LiveRunState.h"
 #include "live/LiveExtremes.h"
 #include "live/LiveFrame.h"
-#include "live/LivePlot.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
-#include "live/RtLogGlobals.h"
+#include "common/RtLogGlobals.h"
 #include "store/TimeText.h"
 
 namespace live {

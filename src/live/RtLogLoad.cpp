@@ -1,10 +1,8 @@
 #include "live/RtLogLoad.h"
 
-#include <algorithm>
-
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
-#include "live/RtLogGlobals.h"
+#include "common/RtLogGlobals.h"
 #include "patients/PatientGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -67,22 +65,6 @@ void loadRtLog(const store::Test_Record& r) {
     g_Walk_Remainder = trimBlanks(r.RT_Walk_Remainder);
     g_RT_Walk_Distance = trimBlanks(r.RT_Walk_Distance);
     g_RT_Summary_Text = trimBlanks(r.RT_Summary_Text);
-}
-
-void resetRtMarkers() {
-    g_Walk_Stop_Sample = 0;
-    g_RT_Rest_Start_Sec.fill(0);
-    g_RT_Rest_End_Sec.fill(0);
-    g_RT_Comment_Sec.fill(0);
-    g_RT_Rest_Start_Text.fill(QString());
-    g_RT_Rest_Length_Text.fill(QString());
-    g_Rest_Marker_Count = 0;
-    g_Rest_Draw_Count = 0;
-    // The shown window may reach past the recording's last sample.
-    const qint64 last = std::min<qint64>(g_Window_Samples, qint64(g_Sample_Spo2_Marked.size()) - 1);
-    for (qint64 i = 0; i <= last; ++i) {
-        g_Sample_Spo2_Marked[std::size_t(i)] = 0;
-    }
 }
 
 }  // namespace live

@@ -2,10 +2,10 @@
 #include <array>
 #include <optional>
 
+#include "common/RtLogGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "live/RtBorgEntry.h"
 #include "live/RtColours.h"
-#include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"

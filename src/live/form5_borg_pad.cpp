@@ -4,12 +4,12 @@
 
 #include "common/LiveGlobals.h"
 #include "common/Module3_Sound.h"
+#include "common/RtLogGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "live/BorgPrompt.h"
 #include "live/RtBorgCaptions.h"
 #include "live/RtBorgEntry.h"
 #include "live/RtColours.h"
-#include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"

@@ -3,10 +3,10 @@
 #include <QString>
 #include <cmath>
 
+#include "common/RtLogGlobals.h"
 #include "common/StoreMessages.h"
 #include "live/CommentStamp.h"
 #include "live/RtComment.h"
-#include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"

@@ -2,10 +2,10 @@
 
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
+#include "common/RtLogGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "live/Form6.h"
 #include "live/RtColours.h"
-#include "live/RtLogGlobals.h"
 #include "live/RtRunPhase.h"
 #include "live/form5.h"
 #include "patients/PatientGlobals.h"

@@ -2,9 +2,9 @@
 #include <cstdint>
 
 #include "common/Module3_Sound.h"
+#include "common/RtLogGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "live/RtColours.h"
-#include "live/RtLogGlobals.h"
 #include "live/RtRunPhase.h"
 #include "live/form5.h"
 #include "platform/Beep.h"

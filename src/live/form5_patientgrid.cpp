@@ -4,10 +4,10 @@
 
 #include "common/EventFlags.h"
 #include "common/ProgramFolders.h"
+#include "common/RtLogGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "live/RtConditionList.h"
-#include "live/RtLogGlobals.h"
 #include "live/RtWalkTime.h"
 #include "live/form5.h"
 #include "patients/PatientFieldRules.h"

@@ -2,11 +2,11 @@
 
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
+#include "common/RtLogGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "live/RtColours.h"
 #include "live/RtConditionList.h"
-#include "live/RtLogGlobals.h"
 #include "live/RtResetRules.h"
 #include "live/form5.h"
 #include "patients/PatientGlobals.h"

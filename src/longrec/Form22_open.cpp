@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "common/CompareGlobals.h"
 #include "common/EventFlags.h"
 #include "common/GraphCreateGlobals.h"
 #include "common/HistoryGlobals.h"
@@ -28,7 +29,6 @@
 #include "longrec/Module1_F22Graphs.h"
 #include "longrec/Module1_F22Stats.h"
 #include "longrec/OverviewPage.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/OpenedTestText.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"

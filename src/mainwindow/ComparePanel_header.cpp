@@ -1,6 +1,7 @@
 #include <array>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/CompareValues.h"
 #include "common/LauncherRequests.h"
 #include "common/LiveGlobals.h"
@@ -12,7 +13,6 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareFrame.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/CompareHeader.h"
 #include "mainwindow/ComparePanel.h"
 #include "store/CompareSeries.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/CompareGlobals.h"
 #include "common/MS_Form4.h"
 #include "common/ProgramFolders.h"
 #include "common/ScreenModeState.h"
@@ -7,7 +8,6 @@
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/CompareFrame.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/PastTestList.h"

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
+#include "common/CompareGlobals.h"
 #include "common/FieldNumbers.h"
 #include "common/HistoryGlobals.h"
 #include "common/ProgramFolders.h"
@@ -15,7 +16,6 @@
 #include "graphs/Module1_LapPage.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/CompareFrame.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/PastTestList.h"
 #include "mainwindow/TestDataPage.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/CompareValues.h"
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
@@ -8,7 +9,6 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareFrame.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/PastTestFile.h"
 #include "store/CompareSeries.h"

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/LauncherRequests.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareFrame.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/PastTestFile.h"
 #include "mainwindow/PastTestList.h"

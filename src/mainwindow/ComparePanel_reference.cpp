@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/WindowBorgMarks.h"
+#include "common/CompareGlobals.h"
 #include "common/CompareValues.h"
 #include "common/FieldNumbers.h"
 #include "common/LauncherRequests.h"
@@ -13,7 +14,6 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
 #include "mainwindow/CompareFrame.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/CompareHeader.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/TestDataPage.h"

@@ -4,7 +4,7 @@
 
 namespace mainwindow {
 
-Form2EvaluationFrame::Form2EvaluationFrame(Form2& form) : f(form) {}
+Form2EvaluationFrame::Form2EvaluationFrame(Form2& form) : f(form), m_testData(form) {}
 
 platform::Form& Form2EvaluationFrame::window() {
     return f;
@@ -18,8 +18,8 @@ ComparePanel& Form2EvaluationFrame::compare() {
     return f.compare();
 }
 
-TestDataPage& Form2EvaluationFrame::testData() {
-    return f.testData();
+graphs::TestDataFields& Form2EvaluationFrame::testData() {
+    return m_testData;
 }
 
 platform::ControlArray<platform::Frame>& Form2EvaluationFrame::Frame19() {

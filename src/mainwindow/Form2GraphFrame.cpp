@@ -1,12 +1,13 @@
 #include "mainwindow/Form2GraphFrame.h"
 
+#include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/ShownAnalysis.h"
 #include "mainwindow/TestOpening.h"
 
 namespace mainwindow {
 
-Form2GraphFrame::Form2GraphFrame(Form2& form) : f(form) {}
+Form2GraphFrame::Form2GraphFrame(Form2& form) : f(form), m_live(form), m_testData(form) {}
 
 platform::Form& Form2GraphFrame::window() {
     return f;
@@ -20,16 +21,12 @@ mainwindow::HistoryPage& Form2GraphFrame::history() {
     return f.history();
 }
 
-live::LivePanel& Form2GraphFrame::live() {
-    return f.live();
+graphs::LivePageView& Form2GraphFrame::live() {
+    return m_live;
 }
 
-live::RtImportPanel& Form2GraphFrame::rtImport() {
-    return f.rtImport();
-}
-
-mainwindow::TestDataPage& Form2GraphFrame::testData() {
-    return f.testData();
+graphs::TestDataFields& Form2GraphFrame::testData() {
+    return m_testData;
 }
 
 platform::Frame* Form2GraphFrame::Frame4() {
@@ -138,6 +135,10 @@ const QString& Form2GraphFrame::Opened_Post_Rest_Minutes() const {
 
 void Form2GraphFrame::SSCommand6_Click(int Index) {
     f.SSCommand6_Click(Index);
+}
+
+void Form2GraphFrame::WT_Make_RT_Graph() {
+    f.rtImport().WT_Make_RT_Graph();
 }
 
 void Form2GraphFrame::Tab_Koumoku_On_Off() {

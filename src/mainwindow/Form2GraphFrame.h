@@ -1,6 +1,8 @@
 #pragma once
 
 #include "graphs/GraphFrame.h"
+#include "mainwindow/Form2LivePageView.h"
+#include "mainwindow/Form2TestDataFields.h"
 
 class Form2;
 
@@ -14,9 +16,8 @@ public:
     platform::Form& window() override;
     mainwindow::ComparePanel& compare() override;
     mainwindow::HistoryPage& history() override;
-    live::LivePanel& live() override;
-    live::RtImportPanel& rtImport() override;
-    mainwindow::TestDataPage& testData() override;
+    graphs::LivePageView& live() override;
+    graphs::TestDataFields& testData() override;
     platform::Frame* Frame4() override;
     platform::Frame* Frame15() override;
     platform::Frame* Frame27() override;
@@ -44,12 +45,15 @@ public:
     const QString& Opened_Walk_Minutes() const override;
     const QString& Opened_Post_Rest_Minutes() const override;
     void SSCommand6_Click(int Index) override;
+    void WT_Make_RT_Graph() override;
     void Tab_Koumoku_On_Off() override;
     void Walk_Window_Rebuild() override;
     void lockCutControls(bool locked) override;
 
 private:
     Form2& f;
+    Form2LivePageView m_live;
+    Form2TestDataFields m_testData;
 };
 
 }  // namespace mainwindow

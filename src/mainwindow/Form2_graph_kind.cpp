@@ -1,5 +1,5 @@
+#include "common/CompareGlobals.h"
 #include "graphs/GraphPanel.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"

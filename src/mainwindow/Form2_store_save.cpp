@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "analysis/Module1_Analysis.h"
+#include "common/CompareGlobals.h"
 #include "common/EventFlags.h"
 #include "common/HistoryGlobals.h"
 #include "common/LauncherRequests.h"
@@ -19,7 +20,6 @@
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/Form2.h"

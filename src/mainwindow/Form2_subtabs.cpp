@@ -1,3 +1,4 @@
+#include "common/CompareGlobals.h"
 #include "common/EventFlags.h"
 #include "common/MainWindowGlobals.h"
 #include "common/SettingsGlobals.h"
@@ -7,7 +8,6 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/SubTabRules.h"

@@ -1,6 +1,7 @@
 #include "mainwindow/ShownSlot.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/GraphCreateGlobals.h"
 #include "common/HistoryGlobals.h"
 #include "common/LiveGlobals.h"
@@ -9,7 +10,6 @@
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/PastGraphGlobals.h"
-#include "mainwindow/CompareGlobals.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/FieldNumbers.h"
 #include "common/LauncherRequests.h"
 #include "common/ListFileCaption.h"
@@ -15,7 +16,6 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "analysis/AnalysisGlobals.h"
-#include "mainwindow/CompareGlobals.h"
+#include "common/CompareGlobals.h"
 #include "reports/ActiveReport12.h"
 #include "reports/LapReportRules.h"
 #include "store/ParamGlobals.h"

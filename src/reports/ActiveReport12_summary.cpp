@@ -2,9 +2,9 @@
 #include <array>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/ReportFieldText.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/PastTestFile.h"
 #include "reports/ActiveReport12.h"

@@ -15,10 +15,10 @@
 #include "platform/Colors.h"
 #include "reports/ReportEntryPoints.h"
 
+#include "common/CompareGlobals.h"
 #include "common/CompareValues.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
-#include "mainwindow/CompareGlobals.h"
 
 namespace reports {
 

@@ -1,12 +1,12 @@
 #include <QString>
 
+#include "common/CompareGlobals.h"
 #include "common/CompareValues.h"
 #include "common/LauncherRequests.h"
 #include "common/ReportFieldText.h"
 #include "common/SkipOnFailure.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "reports/ActiveReport7.h"

@@ -2,11 +2,11 @@
 #include "mainwindow/TestDataPage.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/CompareValues.h"
 #include "common/LauncherRequests.h"
 #include "common/ReportFieldText.h"
 #include "graphs/PastGraphGlobals.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/ItemReportRules.h"
 #include "reports/ReportSources.h"

@@ -3,13 +3,13 @@
 #include <initializer_list>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/FieldNumbers.h"
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/PastGraphGlobals.h"
 #include "graphs/TrendPlot.h"
-#include "mainwindow/CompareGlobals.h"
 #include "reports/PrintArrays.h"
 #include "reports/ReportGlobals.h"
 #include "store/ParamGlobals.h"

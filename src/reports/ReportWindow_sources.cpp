@@ -1,6 +1,6 @@
 #include "reports/ReportSources.h"
 
-#include "mainwindow/CompareGlobals.h"
+#include "common/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "reports/ReportWindow.h"
 #include "settings/Form10.h"

@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "common/LiveGlobals.h"
+#include "common/LivePlot.h"
 #include "common/ProgramFolders.h"
 #include "common/SingleInstance.h"
 #include "common/SkipOnFailure.h"
@@ -9,7 +10,6 @@
 #include "device/DefaultRegistry.h"
 #include "device/Form1.h"
 #include "help/Form3.h"
-#include "live/LivePlot.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
 #include "platform/HeapPolicy.h"

@@ -5,6 +5,7 @@
 
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
@@ -13,7 +14,6 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/FirstDrawFlags.h"
 #include "graphs/Module1_AreaPage.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"

@@ -7,10 +7,10 @@
 
 #include "TracePictures.h"
 #include "TrendPictureSetup.h"
+#include "common/LivePlot.h"
 #include "graphs/ShownTrendSeries.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
-#include "live/LivePlot.h"
 #include "longrec/LongRecTrendTraces.h"
 #include "longrec/LongRecTrendWalk.h"
 #include "platform/Colors.h"

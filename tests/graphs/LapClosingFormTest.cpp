@@ -2,6 +2,7 @@
 
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/LiveGlobals.h"
 #include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
@@ -9,7 +10,6 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/LapGlobals.h"
 #include "graphs/LapRun.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
 #include "platform/Drawing.h"

@@ -4,12 +4,12 @@
 
 #include "DisplayList.h"
 #include "MainWindowSupport.h"
+#include "common/CompareGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/LapRun.h"
-#include "mainwindow/CompareGlobals.h"
 #include "platform/Colors.h"
 #include "platform/VSDraw.h"
 #include "store/ParamGlobals.h"

@@ -6,13 +6,13 @@
 #include "DisplayList.h"
 #include "MainWindowSupport.h"
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/TrendGlobals.h"
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_CompareGraphs.h"
-#include "mainwindow/CompareGlobals.h"
 #include "store/ParamGlobals.h"
 
 namespace {

@@ -13,9 +13,9 @@
 
 #include "TracePictures.h"
 #include "TrendPictureSetup.h"
+#include "common/LivePlot.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
-#include "live/LivePlot.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 #include "platform/VSDraw.h"

@@ -5,9 +5,9 @@
 
 #include "MainWindowSupport.h"
 #include "common/ProgramFolders.h"
+#include "common/RtLogGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "live/RtImportPanel.h"
-#include "live/RtLogGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "settings/Form10.h"

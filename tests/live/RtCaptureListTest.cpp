@@ -2,8 +2,8 @@
 
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
+#include "common/RtLogGlobals.h"
 #include "live/RtCaptureList.h"
-#include "live/RtLogGlobals.h"
 #include "store/TestRecord.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "RtBorgWindowFixture.h"
+#include "common/RtLogGlobals.h"
 #include "common/SettingsGlobals.h"
-#include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/Drawing.h"
 

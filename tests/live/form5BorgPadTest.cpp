@@ -6,9 +6,9 @@
 
 #include "Reachability.h"
 #include "RtBorgWindowFixture.h"
+#include "common/RtLogGlobals.h"
 #include "common/ScreenModes.h"
 #include "common/SettingsGlobals.h"
-#include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/SSPanel.h"
 #include "settings/Form10.h"

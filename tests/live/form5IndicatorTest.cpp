@@ -6,8 +6,8 @@
 
 #include "RtBorgWindowFixture.h"
 #include "common/LiveGlobals.h"
+#include "common/RtLogGlobals.h"
 #include "common/SettingsGlobals.h"
-#include "live/RtLogGlobals.h"
 #include "live/form5.h"
 #include "platform/Drawing.h"
 #include "store/ShownTest.h"

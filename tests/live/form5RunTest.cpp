@@ -2,8 +2,8 @@
 
 #include "Form5RunFixture.h"
 #include "common/GraphCreateGlobals.h"
+#include "common/RtLogGlobals.h"
 #include "common/SettingsGlobals.h"
-#include "live/RtLogGlobals.h"
 
 namespace {
 

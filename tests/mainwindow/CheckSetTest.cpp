@@ -2,11 +2,11 @@
 
 #include "MainWindowSupport.h"
 #include "NoticeAnswerer.h"
+#include "common/CompareGlobals.h"
 #include "common/EventFlags.h"
 #include "common/MainWindowGlobals.h"
 #include "common/ProtocolGlobals.h"
 #include "common/WindowRequests.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"
 #include "store/ShownSeries.h"

@@ -4,12 +4,12 @@
 
 #include "EvaluationPress.h"
 #include "ScreenPress.h"
+#include "common/CompareGlobals.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/TestDataPage.h"

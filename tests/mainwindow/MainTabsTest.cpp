@@ -8,6 +8,7 @@
 
 #include "MainWindowSupport.h"
 #include "ScreenPress.h"
+#include "common/CompareGlobals.h"
 #include "common/EventFlags.h"
 #include "common/LiveGlobals.h"
 #include "common/MS_Form2.h"
@@ -21,7 +22,6 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"

@@ -11,6 +11,7 @@
 #include "TestFolder.h"
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsGlobals.h"
@@ -19,7 +20,6 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataPage.h"

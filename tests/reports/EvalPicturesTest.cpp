@@ -3,9 +3,9 @@
 #include <QImage>
 
 #include "MainWindowSupport.h"
+#include "common/CompareGlobals.h"
 #include "common/MainWindowGlobals.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Label.h"

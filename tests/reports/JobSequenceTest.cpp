@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "analysis/AnalysisGlobals.h"
+#include "common/CompareGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "graphs/PastGraphGlobals.h"
-#include "mainwindow/CompareGlobals.h"
 #include "reports/PrintJob.h"
 #include "reports/ReportEntries.h"
 #include "reports/ReportGlobals.h"

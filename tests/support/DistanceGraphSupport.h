@@ -2,10 +2,10 @@
 
 #include <QString>
 
+#include "common/CompareGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/TrendGlobals.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/CompareGlobals.h"
 #include "mainwindow/Form2.h"
 #include "shell/Form11.h"
 #include "store/ParamGlobals.h"

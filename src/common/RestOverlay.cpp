@@ -1,4 +1,4 @@
-#include "live/RestOverlay.h"
+#include "common/RestOverlay.h"
 
 #include <cmath>
 

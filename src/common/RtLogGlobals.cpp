@@ -1,4 +1,4 @@
-#include "live/RtLogGlobals.h"
+#include "common/RtLogGlobals.h"
 
 int g_RT_Walk_Min = 0;
 int g_RT_Post_Rest_Min = 0;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "live/RestOverlay.h"
+#include "common/RestOverlay.h"
 #include "platform/Dora.h"
 
 namespace {

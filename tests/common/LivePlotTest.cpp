@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "live/LivePlot.h"
+#include "common/LivePlot.h"
 #include "platform/Colors.h"
 #include "platform/Dora.h"
 

@@ -1,11 +1,11 @@
-#include "live/LivePlot.h"
+#include "common/LivePlot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "common/LiveGraphScale.h"
-#include "live/RestOverlay.h"
+#include "common/RestOverlay.h"
 #include "platform/Colors.h"
 
 namespace live {

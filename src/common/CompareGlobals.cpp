@@ -1,4 +1,4 @@
-#include "mainwindow/CompareGlobals.h"
+#include "common/CompareGlobals.h"
 
 std::array<std::array<QString, 32>, 12> g_Lap_Time_Table;
 std::array<QString, 12> g_Lap_Length_Table;
