@@ -150,9 +150,14 @@ void Form2::Open_Final_Page() {
     if (g_Walk_Graph_Made == 0) {
         SSCommand6[4].setEnabled(false);
     }
+    // Hiding and showing a shown graph again only repaints it; the repaint alone spares the
+    // pointer's round trips to the display server.
     for (platform::VSDraw* draw : {graph().VSDraw1, graph().VSDraw2, graph().VSDraw3}) {
-        draw->setVisible(false);
-        draw->setVisible(true);
+        if (draw->isHidden()) {
+            draw->setVisible(true);
+        } else {
+            draw->refresh();
+        }
     }
     setMousePointer(DefaultPointer);
     live().Timer29->setEnabled(true);
