@@ -153,9 +153,14 @@ void TestOpening::Open_Final_Page() {
     if (g_Walk_Graph_Made == 0) {
         f.SSCommand6[4].setEnabled(false);
     }
+    // Hiding and showing a shown graph again only repaints it; the repaint alone spares the
+    // pointer's round trips to the display server.
     for (platform::VSDraw* draw : {f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
-        draw->setVisible(false);
-        draw->setVisible(true);
+        if (draw->isHidden()) {
+            draw->setVisible(true);
+        } else {
+            draw->refresh();
+        }
     }
     f.setMousePointer(platform::Form::DefaultPointer);
     f.live().Timer29->setEnabled(true);
