@@ -15,8 +15,10 @@
 #include "store/TimeText.h"
 namespace {
 
-constexpr std::uint32_t kBlinkGrey = platform::rgb(224, 224, 224);
-constexpr std::uint32_t kBlinkGreen = platform::rgb(192, 255, 192);
+// The status line's own grey and its green, each sample turning it to the other. Names of their
+// own: live::kBlinkGrey is another grey, and would hide an unqualified name here.
+constexpr std::uint32_t kStatusBlinkGrey = platform::rgb(224, 224, 224);
+constexpr std::uint32_t kStatusBlinkGreen = platform::rgb(192, 255, 192);
 // The click confirmation of the lap start mat.
 constexpr int kClickSound = 8;
 
@@ -77,7 +79,8 @@ void LivePanel::Blu_Data_Show() {
     }
     shell::skipOnFailure([&] {
         platform::Label& status = f.graph().Label19[12];
-        status.setBackColor(status.backColor() == kBlinkGrey ? kBlinkGreen : kBlinkGrey);
+        status.setBackColor(status.backColor() == kStatusBlinkGrey ? kStatusBlinkGreen
+                                                                   : kStatusBlinkGrey);
     });
     Live_Value_Show();
 
@@ -123,7 +126,7 @@ void LivePanel::Live_Lap_Code(bool lapPress) {
             g_Rx_Record.clear();
             return;
         }
-        shell::skipOnFailure([&] { f.graph().Label19[15].setBackColor(kBlinkGreen); });
+        shell::skipOnFailure([&] { f.graph().Label19[15].setBackColor(kStatusBlinkGreen); });
     }
     const int last = g_Live_Sample_No - 1;
     if (last >= 0 && static_cast<std::size_t>(last) < g_Sample_Spo2.size() &&

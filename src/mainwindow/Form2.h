@@ -240,7 +240,6 @@ private:
     void layoutPanelToggles();
     void connectHoverLooks();
     void connectPanelToggles();
-    void connectSampleListButton();
     void Menu_Frames_Hide();
     void Menu_Open_Close(platform::Frame& menu);
     void Menu_Close_Steps(int Index);

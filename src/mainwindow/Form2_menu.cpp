@@ -15,7 +15,11 @@ void Form2::connectMenuBar() {
     SSPanel2.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel2_Press(i); });
     connectHoverLooks();
     connectPanelToggles();
-    connectSampleListButton();
+    // Of its array only the graph page's sample-list button is wired; 5 and 6 are the header.
+    platform::SSPanel& list = SSPanel6[3];
+    connect(&list, &platform::SSPanel::Click, this, [this] { SSPanel6_Click(3); });
+    connect(&list, &platform::SSPanel::MouseEnter, this, [this] { SSPanel6_MouseOver(3); });
+    connect(&list, &platform::SSPanel::MouseLeave, this, [this] { SSPanel6_MouseLeave(3); });
 }
 
 // The operator's press on a menu item. Leaving the window by "メインメニュー", or a download

@@ -318,6 +318,22 @@ TEST_F(LiveClockWindow, TheClockStoresNoSampleWhileTheOximeterIsSilent) {
     EXPECT_EQ(g_Sample_Time[1], QString());
 }
 
+// Each received sample turns the status line from its own grey to green and back.
+TEST_F(LiveClockWindow, StatusLineBlinksBetweenItsGreyAndGreenWithEachSample) {
+    constexpr std::uint32_t kGrey = platform::rgb(224, 224, 224);
+    constexpr std::uint32_t kGreen = platform::rgb(192, 255, 192);
+    g_Run_Mode = 3;
+    platform::Label& status = form->graph().Label19[12];
+    ASSERT_EQ(status.backColor(), kGrey);
+    for (const std::uint32_t expected : {kGreen, kGrey, kGreen, kGrey}) {
+        clock->advance(1000);
+        g_Rx_Record = record("097", "072");
+        form->live().System_Timer();
+        form->live().Blu_Data_Show();
+        EXPECT_EQ(status.backColor(), expected);
+    }
+}
+
 TEST_F(LiveClockWindow, ConnectionCheckStartsTheWalkTestAtTheEleventhGoodSample) {
     // A walk test of 3, 6 and 3 minutes without waiting, as the measurement start reads it.
     store::Param_Record params;
