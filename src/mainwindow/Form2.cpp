@@ -15,6 +15,7 @@
 #include "mainwindow/Form2RtImportFrame.h"
 #include "mainwindow/Form2Settings.h"
 #include "mainwindow/Form2TestDataFrame.h"
+#include "mainwindow/FrameLayout.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/ShownAnalysis.h"
 #include "mainwindow/TestDataPage.h"
@@ -115,7 +116,7 @@ Form2::Form2() {
     m_Evaluation->makeRecoveryPage();
     m_Evaluation->makeLapPageControls();
     m_Evaluation->makeLapPage();
-    layoutFrame();
+    mainwindow::FrameLayout(*this).layoutFrame();
     connect(SSTab1, &platform::SSTab::Click, this, &Form2::SSTab1_Click);
     connect(SSTab3, &platform::SSTab::Click, this, &Form2::SSTab3_Click);
     connect(Timer5, &platform::Timer::Tick, this, &Form2::Timer5_Timer);

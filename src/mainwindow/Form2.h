@@ -147,8 +147,6 @@ private:
     void makeSnapshotPanelControls();
     void makePrintJobControls();
     void makeDownloadNameLabelControls();
-    void layoutFrame();
-    void layoutHeader();
 
 public:
     // Captions the parameter loader sets: limit levels, free-item frames, rest reference, lap
@@ -234,8 +232,6 @@ protected:
 
 private:
     platform::ControlArray<platform::SSPanel> makeMenuItems();
-    void layoutMenuBar();
-    void layoutPanelToggles();
     void connectHoverLooks();
     void connectPanelToggles();
     void Menu_Frames_Hide();
@@ -272,17 +268,12 @@ private:
     void connectTabSwitch();
 
 public:
-    // A box or frame moves into the container it belongs to, keeping whether it is shown.
-    static void moveInto(QWidget& control, QWidget* container);
-
-public:
     // Sub-tab switches: the live Borg label the support window's hover reads.
 
     void SSTab3_LostFocus();
 
 private:
     void Recovery_Edit_Cancel();
-    void layoutSubTabs();
     void connectSubTabs();
 
 public:
@@ -315,10 +306,6 @@ private:
     void Load_Steps();
     void Load_Failed(int code);
     void Current_Page_Reselect();
-    void layoutPages();
-    void layoutGraphPage();
-    void layoutHistoryPage();
-    void layoutUnbuiltPages();
 
 public:
     // The walk-test results: the result table on the walk-data page (its cells join Label17,
@@ -340,8 +327,6 @@ public:
     platform::ControlArray<platform::Label> ResultHeading;
 
 private:
-    void layoutResultTable();
-
 public:
     // The comparison panel's copy of the trend graphs beside the past-test list: the strip and
     // both graphs, their value and Borg caption strips, the time-axis captions and the walk-start

@@ -1,6 +1,7 @@
 #include "mainwindow/Form2HistoryFrame.h"
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/FrameLayout.h"
 #include "mainwindow/TestOpening.h"
 
 namespace mainwindow {
@@ -80,7 +81,7 @@ void Form2HistoryFrame::vsFlexGrid2_Row_Open() {
 }
 
 void Form2HistoryFrame::moveInto(QWidget& control, QWidget* container) {
-    Form2::moveInto(control, container);
+    FrameLayout::moveInto(control, container);
 }
 
 }  // namespace mainwindow

@@ -1,6 +1,7 @@
 #include "mainwindow/Form2LiveFrame.h"
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/FrameLayout.h"
 #include "mainwindow/ShownAnalysis.h"
 
 namespace mainwindow {
@@ -190,7 +191,7 @@ void Form2LiveFrame::applyLabelWrites(
 }
 
 void Form2LiveFrame::moveInto(QWidget& control, QWidget* container) {
-    Form2::moveInto(control, container);
+    FrameLayout::moveInto(control, container);
 }
 
 }  // namespace mainwindow
