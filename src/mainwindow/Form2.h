@@ -43,6 +43,7 @@ namespace mainwindow {
 class CompareFrame;
 class ComparePanel;
 class Form2Settings;
+class ScreenResets;
 class ShownAnalysis;
 class HistoryFrame;
 class HistoryPage;
@@ -288,17 +289,8 @@ public:
     // The history grid's height with the file-operation frame open under it, or without.
     void History_Grid_Fit(bool fileOperations);
     // The frame's shared controls back to empty before another test, recording, measurement or
-    // patient is shown: the analysis screen (its displays, with the comparison's and the test
-    // data's resets) or its displays only, the patient header (with the history page's reset)
-    // and the result cells; see Module1::Analysis_Screen_Reset, Patient_Header_Reset and
-    // Result_Labels_Clear.
-    void Analysis_Screen_Reset();
-    void Analysis_Displays_Reset();
-    void Patient_Header_Reset();
-    void Result_Labels_Clear();
-    // Every page's reset, with the analysis screen and the patient header they sit beside, for
-    // an operation that leaves no test shown.
-    void Pages_Reset();
+    // patient is shown, and every page's reset.
+    mainwindow::ScreenResets& resets() { return *m_Resets; }
     // The Borg boxes open for the protocol's minutes, the others greyed.
     void Borg_Table_For_Protocol();
 
@@ -388,4 +380,5 @@ private:
     std::unique_ptr<common::MainWindowPatientRequests> m_PatientRequests;
     std::unique_ptr<device::MainWindowRequests> m_DeviceRequests;
     std::unique_ptr<mainwindow::Form2Settings> m_Settings;
+    std::unique_ptr<mainwindow::ScreenResets> m_Resets;
 };

@@ -2,6 +2,7 @@
 
 #include "mainwindow/Form2.h"
 #include "mainwindow/FrameLayout.h"
+#include "mainwindow/ScreenResets.h"
 #include "mainwindow/TestOpening.h"
 
 namespace mainwindow {
@@ -73,7 +74,7 @@ void Form2HistoryFrame::History_Grid_Fit(bool fileOperations) {
 }
 
 void Form2HistoryFrame::Pages_Reset() {
-    f.Pages_Reset();
+    f.resets().Pages_Reset();
 }
 
 void Form2HistoryFrame::vsFlexGrid2_Row_Open() {

@@ -2,6 +2,7 @@
 
 #include "mainwindow/Form2.h"
 #include "mainwindow/FrameLayout.h"
+#include "mainwindow/ScreenResets.h"
 #include "mainwindow/ShownAnalysis.h"
 
 namespace mainwindow {
@@ -177,7 +178,7 @@ void Form2LiveFrame::SSCommand11_Click() {
 }
 
 void Form2LiveFrame::Pages_Reset() {
-    f.Pages_Reset();
+    f.resets().Pages_Reset();
 }
 
 void Form2LiveFrame::readMainWindowFields(analysis::PublishInput& in) {
