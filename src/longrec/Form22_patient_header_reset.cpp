@@ -4,6 +4,7 @@
 #include "longrec/ListPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MainPickLists.h"
+#include "mainwindow/ScreenResets.h"
 
 void Form22::Patient_Header_Reset() {
     platform::ComboBox& searchField = *listPage().Combo6;
@@ -20,6 +21,6 @@ void Module1::Patient_Header_Reset(HeaderWindow asking) {
     if (asking == HeaderWindow::LongRecording) {
         Forms::Form22().Patient_Header_Reset();
     } else {
-        Forms::Form2().Patient_Header_Reset();
+        Forms::Form2().resets().Patient_Header_Reset();
     }
 }

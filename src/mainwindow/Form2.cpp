@@ -15,7 +15,9 @@
 #include "mainwindow/Form2RtImportFrame.h"
 #include "mainwindow/Form2Settings.h"
 #include "mainwindow/Form2TestDataFrame.h"
+#include "mainwindow/FrameLayout.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/ScreenResets.h"
 #include "mainwindow/ShownAnalysis.h"
 #include "mainwindow/TestDataPage.h"
 #include "mainwindow/TestOpening.h"
@@ -28,6 +30,7 @@ Form2::Form2() {
     m_Settings = std::make_unique<mainwindow::Form2Settings>(*this);
     m_Opening = std::make_unique<mainwindow::TestOpening>(*this);
     m_ShownAnalysis = std::make_unique<mainwindow::ShownAnalysis>(*this);
+    m_Resets = std::make_unique<mainwindow::ScreenResets>(*this);
     m_ReceptionFrame = std::make_unique<mainwindow::Form2ReceptionFrame>(*this);
     m_Reception = std::make_unique<device::LiveReception>(*m_ReceptionFrame);
     m_LiveFrame = std::make_unique<mainwindow::Form2LiveFrame>(*this);
@@ -115,7 +118,7 @@ Form2::Form2() {
     m_Evaluation->makeRecoveryPage();
     m_Evaluation->makeLapPageControls();
     m_Evaluation->makeLapPage();
-    layoutFrame();
+    mainwindow::FrameLayout(*this).layoutFrame();
     connect(SSTab1, &platform::SSTab::Click, this, &Form2::SSTab1_Click);
     connect(SSTab3, &platform::SSTab::Click, this, &Form2::SSTab3_Click);
     connect(Timer5, &platform::Timer::Tick, this, &Form2::Timer5_Timer);

@@ -43,6 +43,7 @@ namespace mainwindow {
 class CompareFrame;
 class ComparePanel;
 class Form2Settings;
+class ScreenResets;
 class ShownAnalysis;
 class HistoryFrame;
 class HistoryPage;
@@ -147,8 +148,6 @@ private:
     void makeSnapshotPanelControls();
     void makePrintJobControls();
     void makeDownloadNameLabelControls();
-    void layoutFrame();
-    void layoutHeader();
 
 public:
     // Captions the parameter loader sets: limit levels, free-item frames, rest reference, lap
@@ -236,8 +235,6 @@ protected:
 
 private:
     platform::ControlArray<platform::SSPanel> makeMenuItems();
-    void layoutMenuBar();
-    void layoutPanelToggles();
     void connectHoverLooks();
     void connectPanelToggles();
     void Menu_Frames_Hide();
@@ -274,17 +271,12 @@ private:
     void connectTabSwitch();
 
 public:
-    // A box or frame moves into the container it belongs to, keeping whether it is shown.
-    static void moveInto(QWidget& control, QWidget* container);
-
-public:
     // Sub-tab switches: the live Borg label the support window's hover reads.
 
     void SSTab3_LostFocus();
 
 private:
     void Recovery_Edit_Cancel();
-    void layoutSubTabs();
     void connectSubTabs();
 
 public:
@@ -299,17 +291,8 @@ public:
     // The history grid's height with the file-operation frame open under it, or without.
     void History_Grid_Fit(bool fileOperations);
     // The frame's shared controls back to empty before another test, recording, measurement or
-    // patient is shown: the analysis screen (its displays, with the comparison's and the test
-    // data's resets) or its displays only, the patient header (with the history page's reset)
-    // and the result cells; see Module1::Analysis_Screen_Reset, Patient_Header_Reset and
-    // Result_Labels_Clear.
-    void Analysis_Screen_Reset();
-    void Analysis_Displays_Reset();
-    void Patient_Header_Reset();
-    void Result_Labels_Clear();
-    // Every page's reset, with the analysis screen and the patient header they sit beside, for
-    // an operation that leaves no test shown.
-    void Pages_Reset();
+    // patient is shown, and every page's reset.
+    mainwindow::ScreenResets& resets() { return *m_Resets; }
     // The Borg boxes open for the protocol's minutes, the others greyed.
     void Borg_Table_For_Protocol();
 
@@ -317,10 +300,6 @@ private:
     void Load_Steps();
     void Load_Failed(int code);
     void Current_Page_Reselect();
-    void layoutPages();
-    void layoutGraphPage();
-    void layoutHistoryPage();
-    void layoutUnbuiltPages();
 
 public:
     // The walk-test results: the result table on the walk-data page (its cells join Label17,
@@ -342,8 +321,6 @@ public:
     platform::ControlArray<platform::Label> ResultHeading;
 
 private:
-    void layoutResultTable();
-
 public:
     // The comparison panel's copy of the trend graphs beside the past-test list: the strip and
     // both graphs, their value and Borg caption strips, the time-axis captions and the walk-start
@@ -405,4 +382,5 @@ private:
     std::unique_ptr<common::MainWindowPatientRequests> m_PatientRequests;
     std::unique_ptr<device::MainWindowRequests> m_DeviceRequests;
     std::unique_ptr<mainwindow::Form2Settings> m_Settings;
+    std::unique_ptr<mainwindow::ScreenResets> m_Resets;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow/Form2DeviceRequests.h"
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/ScreenResets.h"
 #include "mainwindow/TestDataPage.h"
 
 namespace mainwindow {
@@ -24,7 +25,7 @@ const platform::Label& Form2DeviceRequests::chosenFileLabel() {
 }
 
 void Form2DeviceRequests::resultLabelsClear() {
-    f.Result_Labels_Clear();
+    f.resets().Result_Labels_Clear();
 }
 
 void Form2DeviceRequests::otherItemsClose() {
@@ -70,7 +71,7 @@ void Form2DeviceRequests::modelClear() {
 }
 
 void Form2DeviceRequests::pagesReset() {
-    f.Pages_Reset();
+    f.resets().Pages_Reset();
     f.Label27->setCaption(QString());
 }
 

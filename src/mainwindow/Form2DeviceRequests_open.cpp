@@ -8,6 +8,7 @@
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Form2DeviceRequests.h"
+#include "mainwindow/ScreenResets.h"
 #include "mainwindow/TestDataPage.h"
 #include "mainwindow/TestOpening.h"
 #include "platform/Colors.h"
@@ -109,7 +110,7 @@ void Form2DeviceRequests::openRow(Form12& w) {
             return;
         }
         if (answer == 1) {
-            skipOnFailure([this] { f.Pages_Reset(); });
+            skipOnFailure([this] { f.resets().Pages_Reset(); });
         }
     }
     // The recording is opened as a stored test is: nothing of the test shown before, its

@@ -1,6 +1,7 @@
 #include "mainwindow/Form2EvaluationFrame.h"
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/FrameLayout.h"
 
 namespace mainwindow {
 
@@ -59,7 +60,7 @@ platform::ControlArray<platform::VSDraw>& Form2EvaluationFrame::VSDraw7() {
 }
 
 void Form2EvaluationFrame::moveInto(QWidget& control, QWidget* container) {
-    Form2::moveInto(control, container);
+    FrameLayout::moveInto(control, container);
 }
 
 }  // namespace mainwindow

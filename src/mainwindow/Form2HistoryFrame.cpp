@@ -1,6 +1,8 @@
 #include "mainwindow/Form2HistoryFrame.h"
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/FrameLayout.h"
+#include "mainwindow/ScreenResets.h"
 #include "mainwindow/TestOpening.h"
 
 namespace mainwindow {
@@ -72,7 +74,7 @@ void Form2HistoryFrame::History_Grid_Fit(bool fileOperations) {
 }
 
 void Form2HistoryFrame::Pages_Reset() {
-    f.Pages_Reset();
+    f.resets().Pages_Reset();
 }
 
 void Form2HistoryFrame::vsFlexGrid2_Row_Open() {
@@ -80,7 +82,7 @@ void Form2HistoryFrame::vsFlexGrid2_Row_Open() {
 }
 
 void Form2HistoryFrame::moveInto(QWidget& control, QWidget* container) {
-    Form2::moveInto(control, container);
+    FrameLayout::moveInto(control, container);
 }
 
 }  // namespace mainwindow

@@ -2,6 +2,8 @@
 
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/FrameLayout.h"
+#include "mainwindow/ScreenResets.h"
 #include "mainwindow/ShownAnalysis.h"
 
 namespace mainwindow {
@@ -173,7 +175,7 @@ void Form2LiveFrame::SSCommand11_Click() {
 }
 
 void Form2LiveFrame::Pages_Reset() {
-    f.Pages_Reset();
+    f.resets().Pages_Reset();
 }
 
 void Form2LiveFrame::readMainWindowFields(analysis::PublishInput& in) {
@@ -187,7 +189,7 @@ void Form2LiveFrame::applyLabelWrites(
 }
 
 void Form2LiveFrame::moveInto(QWidget& control, QWidget* container) {
-    Form2::moveInto(control, container);
+    FrameLayout::moveInto(control, container);
 }
 
 }  // namespace mainwindow

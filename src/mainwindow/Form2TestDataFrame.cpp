@@ -3,6 +3,7 @@
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/FrameLayout.h"
 
 namespace mainwindow {
 
@@ -121,7 +122,7 @@ void Form2TestDataFrame::Command14_Click() {
 }
 
 void Form2TestDataFrame::moveInto(QWidget& control, QWidget* container) {
-    Form2::moveInto(control, container);
+    FrameLayout::moveInto(control, container);
 }
 
 }  // namespace mainwindow

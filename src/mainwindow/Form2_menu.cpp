@@ -2,6 +2,7 @@
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/FrameLayout.h"
 #include "mainwindow/MenuItems.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -10,8 +11,9 @@ using mainwindow::MenuAction;
 using mainwindow::trimBlanks;
 
 void Form2::connectMenuBar() {
-    layoutMenuBar();
-    layoutPanelToggles();
+    mainwindow::FrameLayout layout(*this);
+    layout.layoutMenuBar();
+    layout.layoutPanelToggles();
     SSPanel2.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel2_Press(i); });
     connectHoverLooks();
     connectPanelToggles();
@@ -20,6 +22,16 @@ void Form2::connectMenuBar() {
     connect(&list, &platform::SSPanel::Click, this, [this] { SSPanel6_Click(3); });
     connect(&list, &platform::SSPanel::MouseEnter, this, [this] { SSPanel6_MouseOver(3); });
     connect(&list, &platform::SSPanel::MouseLeave, this, [this] { SSPanel6_MouseLeave(3); });
+}
+
+platform::ControlArray<platform::SSPanel> Form2::makeMenuItems() {
+    platform::ControlArray<platform::SSPanel> items;
+    for (int i = 0; i < mainwindow::kMenuItemCount; ++i) {
+        const int frame = mainwindow::menuItem(i).frame;
+        QWidget* parent = frame == 0 ? static_cast<QWidget*>(this) : &Frame9[frame];
+        items.add(i, new platform::SSPanel(parent));
+    }
+    return items;
 }
 
 // The operator's press on a menu item. Leaving the window by "メインメニュー", or a download

@@ -13,6 +13,7 @@
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/MenuItems.h"
+#include "mainwindow/ScreenResets.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -108,7 +109,7 @@ void Form2::Live_Stop_Reset() {
     shell::skipOnFailure(Module1::Result_Labels_Clear);
     live().Timer11->setEnabled(false);
     Label42[1].setVisible(false);
-    shell::skipOnFailure([this] { Pages_Reset(); });
+    shell::skipOnFailure([this] { resets().Pages_Reset(); });
     live().Timer23->setEnabled(true);
     // The launcher resets the Bluetooth adapter 500 ms later; it is loaded whenever this window
     // runs a live test.

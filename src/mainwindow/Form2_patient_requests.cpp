@@ -11,6 +11,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
+#include "mainwindow/ScreenResets.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Clock.h"
@@ -99,7 +100,7 @@ public:
 
     void deletedPatientFollow(const QString& baseName) override {
         if (trimBlanks(f.Label27->caption()) == baseName || trimBlanks(g_Test_File) == baseName) {
-            shell::skipOnFailure([this] { f.Pages_Reset(); });
+            shell::skipOnFailure([this] { f.resets().Pages_Reset(); });
         }
     }
 

@@ -10,6 +10,7 @@
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/FrameLayout.h"
 #include "mainwindow/SubTabRules.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
@@ -171,66 +172,8 @@ void Form2::Recovery_Edit_Cancel() {
     g_Recovery_Edit_Pending = 0;
 }
 
-// The pages of SSTab3 with their captions, and the lap-time tabs on the lap page.
-void Form2::layoutSubTabs() {
-    SSTab3->setTabs(4);
-    SSTab3->setTabsPerRow(4);
-    const char* captions[] = {"       歩行データ           ", "   歩行テストグラフ作成   ",
-                              "         ボルグ値          ", "       安静回復時間        "};
-    for (int i = 0; i <= 3; ++i) {
-        SSTab3->setTabCaption(i, QString::fromUtf8(captions[i]));
-    }
-
-    // Under the lap graph's frame, tall enough for the fifth row of boxes under the tab row.
-    evaluation().SSTab5->setGeometryTwips(120, 4860, 7200, 3900);
-    evaluation().SSTab5->setTabs(2);
-    evaluation().SSTab5->setTabsPerRow(2);
-    evaluation().SSTab5->setTabCaption(0, QStringLiteral("ラップ 1 ～ 15"));
-    evaluation().SSTab5->setTabCaption(1, QStringLiteral("ラップ 16 ～ 30"));
-    // Each page is titled with the lap form of the shown test.
-    for (const auto& [page, title] : {std::pair{0, 21}, std::pair{1, 49}}) {
-        platform::SSPanel& panel = SSPanel15[title];
-        moveInto(panel, evaluation().SSTab5->page(page));
-        panel.setGeometryTwips(120, 150, 6900, 300);
-        panel.setVisible(true);
-    }
-    // The lap-time boxes: fifteen a page, in three columns of five, numbered by their lap.
-    const int tabRow = evaluation().SSTab5->tabHeight();
-    for (int lap = 0; lap <= 29; ++lap) {
-        const int row = lap % 15 % 5;
-        const int column = lap % 15 / 5;
-        QWidget* page = evaluation().SSTab5->page(lap / 15);
-        platform::Label* number = new platform::Label(page);
-        number->setGeometryTwips(120 + column * 2340, tabRow + 180 + row * 480, 480, 270);
-        number->setCaption(QString::number(lap + 1));
-        number->setAlignment(platform::Label::AlignRight);
-        moveInto(testData().Combo13[lap], page);
-        testData().Combo13[lap].setGeometryTwips(660 + column * 2340, tabRow + 120 + row * 480,
-                                                 1560, 330);
-    }
-    // The lap page's unit and item buttons stand beside its "コメント" button.
-    const std::pair<int, const char*> lapButtons[] = {{25, "ラップタイム"}, {22, "分速 ・ 時速"}};
-    int left = 3660;
-    for (const auto& [index, caption] : lapButtons) {
-        platform::CommandButton& button = evaluation().Command17[index];
-        moveInto(button, evaluation().SSTab2->page(1));
-        button.setCaption(QString::fromUtf8(caption));
-        const int width = index == 25 ? 1380 : 1140;
-        button.setGeometryTwips(left, 60, width, 360);
-        left += width + 60;
-    }
-
-    compare().Frame5->setCaption(QStringLiteral("過去検査データリスト 【  降順ソート  】"));
-    compare().Frame5->setGeometryTwips(120, 420, 7260, 3420);
-    compare().vsFlexGrid1->setGeometryTwips(120, 300, 7020, 3000);
-    compare().vsFlexGrid1->setVisible(false);
-    Label65[2].setGeometryTwips(9240, 11070, 1800, 270);
-    Label65[2].setCaption(QStringLiteral("総数　[ 5　]"));
-    Label65[2].setVisible(false);
-}
-
 void Form2::connectSubTabs() {
-    layoutSubTabs();
+    mainwindow::FrameLayout(*this).layoutSubTabs();
     m_TestData->connectSubTabFields();
     connect(SSTab3, &platform::SSTab::LostFocus, this, &Form2::SSTab3_LostFocus);
 }

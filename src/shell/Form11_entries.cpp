@@ -15,6 +15,7 @@
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/ScreenResets.h"
 #include "mainwindow/ShownSlot.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Twips.h"
@@ -124,7 +125,7 @@ void Form11::rtCaptureEntry() {
         main.Label50[45].setVisible(false);
         main.Label42[0].setVisible(false);
         main.Label42[1].setVisible(false);
-        skipOnFailure([&main] { main.Pages_Reset(); });
+        skipOnFailure([&main] { main.resets().Pages_Reset(); });
         g_Window_Samples = 0;
         g_Window_First = 0;
         for (platform::VSDraw* graph : {main.graph().VSDraw1, main.graph().VSDraw2}) {
@@ -200,7 +201,7 @@ void Form11::liveMeasurementEntry(bool fromNavigator) {
         skipOnFailure(Module2::Graph_Panel_Clear);
         g_Activate_Request = QStringLiteral("1_12");
         // A new test is set up here: the header names no patient before the one chosen for it.
-        skipOnFailure([&main] { main.Pages_Reset(); });
+        skipOnFailure([&main] { main.resets().Pages_Reset(); });
         for (int k = 0; k <= 3; ++k) {
             main.SSPanel10[k].setEnabled(false);
         }

@@ -2,6 +2,7 @@
 
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/FrameLayout.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -64,19 +65,21 @@ void resultCell(platform::Label& label, int left, int top, int width, int height
 
 }  // namespace
 
+namespace mainwindow {
+
 // The result table fills the walk-data page: a heading column, then rest, walk and recovery,
 // each with value and time of the shown test and, hidden until a past test is analysed, those
 // of the past test. The recovery row takes two lines under all three phases.
-void Form2::layoutResultTable() {
-    const QSize page = SSTab3->page(0)->size();
+void FrameLayout::layoutResultTable() {
+    const QSize page = f.SSTab3->page(0)->size();
     const int width = platform::pixelsToTwips(page.width());
     const int height = platform::pixelsToTwips(page.height());
-    SSPanel8->setGeometryTwips(0, 0, width, height);
-    SSPanel8->setFontSize(kResultFontSize);
-    SSPanel8->setVisible(true);
+    f.SSPanel8->setGeometryTwips(0, 0, width, height);
+    f.SSPanel8->setFontSize(kResultFontSize);
+    f.SSPanel8->setVisible(true);
     // The recovery row's first cells start out in the live frame.
     for (const int i : {19, 20, 34, 35}) {
-        Label17[i].setParent(SSPanel8);
+        f.Label17[i].setParent(f.SSPanel8);
     }
 
     const int rows = int(std::size(kResultRows));
@@ -92,18 +95,18 @@ void Form2::layoutResultTable() {
     const int phaseLengths[] = {0, 1, 3};
     for (int p = 0; p <= 2; ++p) {
         const int headingLeft = left + p * phaseWidth;
-        resultCell(ResultHeading[p], headingLeft, 30, phaseWidth / 2, kHeaderHeight - 30,
+        resultCell(f.ResultHeading[p], headingLeft, 30, phaseWidth / 2, kHeaderHeight - 30,
                    QString::fromUtf8(phases[p]), true);
-        ResultHeading[p].setBorderStyle(platform::Label::FixedSingle);
-        platform::Label& length = Label15[phaseLengths[p]];
-        moveInto(length, SSPanel8);
+        f.ResultHeading[p].setBorderStyle(platform::Label::FixedSingle);
+        platform::Label& length = f.Label15[phaseLengths[p]];
+        moveInto(length, f.SSPanel8);
         resultCell(length, headingLeft + phaseWidth / 2, 30, phaseWidth - phaseWidth / 2,
                    kHeaderHeight - 30, length.caption(), true);
         length.setBorderStyle(platform::Label::FixedSingle);
     }
     for (int r = 0; r < rows; ++r) {
         const int top = kHeaderHeight + r * line;
-        platform::Label& heading = ResultHeading[3 + r];
+        platform::Label& heading = f.ResultHeading[3 + r];
         resultCell(heading, 60, top, kHeadingWidth, line, QString::fromUtf8(kResultRows[r].heading),
                    true);
         heading.setAlignment(platform::Label::AlignLeft);
@@ -117,7 +120,7 @@ void Form2::layoutResultTable() {
             for (int k = 0; k <= 3; ++k) {
                 const auto [index, cellWidth] = cells[k];
                 const bool time = k % 2 == 1;
-                resultCell(Label17[index], x, top, cellWidth, line,
+                resultCell(f.Label17[index], x, top, cellWidth, line,
                            time ? QStringLiteral("---  ") : QStringLiteral("---"), k < 2);
                 x += cellWidth;
             }
@@ -125,7 +128,7 @@ void Form2::layoutResultTable() {
     }
 
     const int recoveryTop = kHeaderHeight + rows * line;
-    platform::Label& recoveryHeading = ResultHeading[3 + rows];
+    platform::Label& recoveryHeading = f.ResultHeading[3 + rows];
     resultCell(recoveryHeading, 60, recoveryTop, kHeadingWidth, 2 * line,
                QStringLiteral("安静回復時間 (安静基準値-回復値)"), true);
     recoveryHeading.setAlignment(platform::Label::AlignLeft);
@@ -137,22 +140,24 @@ void Form2::layoutResultTable() {
     for (int g = 0; g <= 3; ++g) {
         const resultRecovery& c = kRecoveryCells[g];
         const int x = left + g * groupWidth;
-        platform::Label& name = ResultHeading[4 + rows + g];
+        platform::Label& name = f.ResultHeading[4 + rows + g];
         resultCell(name, x, recoveryTop, kNameWidth, line, QString::fromUtf8(c.name), true);
         name.setAlignment(platform::Label::AlignLeft);
         for (int k = 0; k <= 1; ++k) {
-            resultCell(Label17[k == 0 ? c.time : c.pastTime], x + kNameWidth + k * timeCellWidth,
+            resultCell(f.Label17[k == 0 ? c.time : c.pastTime], x + kNameWidth + k * timeCellWidth,
                        recoveryTop, timeCellWidth, line, QStringLiteral("---"), k == 0);
-            resultCell(Label17[k == 0 ? c.pair : c.pastPair], x + k * groupWidth / 2,
+            resultCell(f.Label17[k == 0 ? c.pair : c.pastPair], x + k * groupWidth / 2,
                        recoveryTop + line, groupWidth / 2, line, QStringLiteral("---"), k == 0);
         }
     }
     // The plain numbers of the SpO2 and pulse-rate pairs and the extremes of the whole window
     // are read, never shown.
     for (int i = 42; i <= 45; ++i) {
-        Label17[i].setVisible(false);
+        f.Label17[i].setVisible(false);
     }
     for (int i = 0; i <= 3; ++i) {
-        live().Label30[i].setVisible(false);
+        f.live().Label30[i].setVisible(false);
     }
 }
+
+}  // namespace mainwindow

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "mainwindow/Form2.h"
+#include "mainwindow/FrameLayout.h"
 #include "mainwindow/TestDataPage.h"
 
 namespace {
@@ -49,41 +50,45 @@ platform::SSPanel& headerPanel(platform::ControlArray<platform::SSPanel>& panels
 
 }  // namespace
 
+namespace mainwindow {
+
 // The opened test's header stands in the window's top band, so every page shows whose test it
 // is; the device model stands beside "MODEL" on the patient panel.
-void Form2::layoutHeader() {
-    platform::SSPanel& patient = headerPanel(SSPanel6, 5, this);
+void FrameLayout::layoutHeader() {
+    platform::SSPanel& patient = headerPanel(f.SSPanel6, 5, &f);
     patient.setGeometryTwips(1680, 15, 12900, 2 * kLineHeight + 30);
     for (const auto& [index, row, left, width] : kPatientLines) {
-        headerLine(Label11[index], patient, row, left, width);
+        headerLine(f.Label11[index], patient, row, left, width);
     }
 
-    platform::SSPanel& test = headerPanel(SSPanel6, 6, this);
+    platform::SSPanel& test = headerPanel(f.SSPanel6, 6, &f);
     test.setGeometryTwips(7560, 570, 7740, 2 * kLineHeight + 30);
     for (const auto& [index, row, left, width] : kTestLines) {
-        headerLine(Label11[index], test, row, left, width);
+        headerLine(f.Label11[index], test, row, left, width);
     }
-    if (!Label15.contains(7)) {
-        Label15.add(7, new platform::Label(&test));
+    if (!f.Label15.contains(7)) {
+        f.Label15.add(7, new platform::Label(&test));
     }
     auto* analysisCaption = new platform::Label(&test);
     const std::array<std::pair<platform::Label*, platform::Label*>, 3> times = {
-        std::pair{&Label11[11], &Label17[6]}, std::pair{analysisCaption, &Label17[23]},
-        std::pair{&Label15[7], &Label17[24]}};
+        std::pair{&f.Label11[11], &f.Label17[6]}, std::pair{analysisCaption, &f.Label17[23]},
+        std::pair{&f.Label15[7], &f.Label17[24]}};
     const std::array<int, 3> lefts = {0, 2580, 5160};
     for (std::size_t i = 0; i < times.size(); ++i) {
         const auto [caption, value] = times[i];
         headerLine(*caption, test, 1, lefts[i], 960);
         headerLine(*value, test, 1, lefts[i] + 960, 1560);
     }
-    Label11[11].setCaption(QStringLiteral("測定時間 ："));
+    f.Label11[11].setCaption(QStringLiteral("測定時間 ："));
     analysisCaption->setCaption(QStringLiteral("解析時間 ："));
-    Label15[7].setCaption(QStringLiteral("測定間隔 ："));
+    f.Label15[7].setCaption(QStringLiteral("測定間隔 ："));
 
-    auto* model = new platform::Label(testData().SSPanel4);
+    auto* model = new platform::Label(f.testData().SSPanel4);
     model->setGeometryTwips(7860, 810, 660, 270);
     model->setCaption(QStringLiteral("MODEL"));
-    testData().Label14->setParent(testData().SSPanel4);
-    testData().Label14->setGeometryTwips(8580, 810, 1380, 270);
-    testData().Label14->setVisible(true);
+    f.testData().Label14->setParent(f.testData().SSPanel4);
+    f.testData().Label14->setGeometryTwips(8580, 810, 1380, 270);
+    f.testData().Label14->setVisible(true);
 }
+
+}  // namespace mainwindow

@@ -4,6 +4,7 @@
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/ScreenResets.h"
 #include "mainwindow/TestDataPage.h"
 
 namespace {
@@ -22,28 +23,32 @@ void screenDates(Form2& f) {
 
 }  // namespace
 
-void Form2::Analysis_Displays_Reset() {
-    for (platform::VSDraw* graph : {graph().VSDraw1, graph().VSDraw2, graph().VSDraw3}) {
+namespace mainwindow {
+
+void ScreenResets::Analysis_Displays_Reset() {
+    for (platform::VSDraw* graph : {f.graph().VSDraw1, f.graph().VSDraw2, f.graph().VSDraw3}) {
         graph->clear();
     }
-    evaluation().reset();
-    live().reset();
-    screenDates(*this);
-    graph().reset();
-    Label50[45].setCaption(QString());
-    Label42[0].setCaption(QString());
+    f.evaluation().reset();
+    f.live().reset();
+    screenDates(f);
+    f.graph().reset();
+    f.Label50[45].setCaption(QString());
+    f.Label42[0].setCaption(QString());
 }
 
-void Form2::Analysis_Screen_Reset() {
+void ScreenResets::Analysis_Screen_Reset() {
     Analysis_Displays_Reset();
-    m_Compare->reset();
-    m_TestData->reset();
+    f.compare().reset();
+    f.testData().reset();
 }
+
+}  // namespace mainwindow
 
 void Module1::Analysis_Displays_Reset() {
-    Forms::Form2().Analysis_Displays_Reset();
+    Forms::Form2().resets().Analysis_Displays_Reset();
 }
 
 void Module1::Analysis_Screen_Reset() {
-    Forms::Form2().Analysis_Screen_Reset();
+    Forms::Form2().resets().Analysis_Screen_Reset();
 }
