@@ -2,21 +2,19 @@
 
 #include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 
 namespace mainwindow {
 
-Form2GraphFrame::Form2GraphFrame(Form2& form) : f(form), m_live(form), m_testData(form) {}
+Form2GraphFrame::Form2GraphFrame(Form2& form)
+    : f(form), m_compare(form), m_live(form), m_testData(form) {}
 
 platform::Form& Form2GraphFrame::window() {
     return f;
 }
 
-mainwindow::ComparePanel& Form2GraphFrame::compare() {
-    return f.compare();
-}
-
-mainwindow::HistoryPage& Form2GraphFrame::history() {
-    return f.history();
+graphs::ComparePanelView& Form2GraphFrame::compare() {
+    return m_compare;
 }
 
 graphs::LivePageView& Form2GraphFrame::live() {
@@ -133,6 +131,10 @@ const QString& Form2GraphFrame::Opened_Post_Rest_Minutes() const {
 
 void Form2GraphFrame::SSCommand6_Click(int Index) {
     f.SSCommand6_Click(Index);
+}
+
+platform::VSFlexGrid* Form2GraphFrame::vsFlexGrid2() {
+    return f.history().vsFlexGrid2;
 }
 
 void Form2GraphFrame::WT_Make_RT_Graph() {
