@@ -1,3 +1,4 @@
+#include "common/EvaluationCaptions.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "common/SettingsGlobals.h"
@@ -8,7 +9,6 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/TestDataFields.h"
-#include "mainwindow/EvaluationCaptions.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "store/ShownSeries.h"

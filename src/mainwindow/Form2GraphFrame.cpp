@@ -1,5 +1,6 @@
 #include "mainwindow/Form2GraphFrame.h"
 
+#include "graphs/EvaluationPages.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
