@@ -57,6 +57,11 @@ public:
     virtual const QString& Opened_Post_Rest_Minutes() const = 0;
 
     virtual void SSCommand6_Click(int Index) = 0;
+    // The shown test's record loaded into the analysis state, from its file or from memory, and
+    // the history list rebuilt after files were written.
+    virtual void Test_File_Load() = 0;
+    virtual void Shown_Test_Reload() = 0;
+    virtual void kensa_File_Show() = 0;
     // The history page's list, whose pressed row names the test a switch of span opens again.
     virtual platform::VSFlexGrid* vsFlexGrid2() = 0;
     // The RT import's graph of the imported log.

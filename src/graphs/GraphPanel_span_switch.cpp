@@ -14,7 +14,6 @@
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "mainwindow/Module1_TestLoad.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -126,7 +125,7 @@ void graphs::GraphPanel::Span_To_Walk() {
     g_Graph_Kind = Test_Record.Graph_Kind == 1 ? 0 : 1;
     const QString testFile = store::trimBlanks(g_Test_File);
     if (!testFile.isEmpty() && QFileInfo::exists(store::recordFilePath(g_Data_Folder, testFile))) {
-        skipOnFailure(Module1::Test_File_Load);
+        skipOnFailure([this] { f.Test_File_Load(); });
     } else if (m_Span_Walk_Kept) {
         g_Window_First = m_Span_Walk_First;
         g_Window_Samples = m_Span_Walk_Samples;

@@ -4,6 +4,8 @@
 #include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/Module1_TestList.h"
+#include "mainwindow/Module1_TestLoad.h"
 
 namespace mainwindow {
 
@@ -132,6 +134,18 @@ const QString& Form2GraphFrame::Opened_Post_Rest_Minutes() const {
 
 void Form2GraphFrame::SSCommand6_Click(int Index) {
     f.SSCommand6_Click(Index);
+}
+
+void Form2GraphFrame::Test_File_Load() {
+    Module1::Test_File_Load();
+}
+
+void Form2GraphFrame::Shown_Test_Reload() {
+    Module1::Shown_Test_Reload();
+}
+
+void Form2GraphFrame::kensa_File_Show() {
+    Module1::kensa_File_Show();
 }
 
 platform::VSFlexGrid* Form2GraphFrame::vsFlexGrid2() {

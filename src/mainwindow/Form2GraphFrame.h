@@ -45,6 +45,9 @@ public:
     const QString& Opened_Walk_Minutes() const override;
     const QString& Opened_Post_Rest_Minutes() const override;
     void SSCommand6_Click(int Index) override;
+    void Test_File_Load() override;
+    void Shown_Test_Reload() override;
+    void kensa_File_Show() override;
     platform::VSFlexGrid* vsFlexGrid2() override;
     void WT_Make_RT_Graph() override;
     void Tab_Koumoku_On_Off() override;
