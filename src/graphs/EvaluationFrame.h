@@ -5,12 +5,9 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
-namespace mainwindow {
-class ComparePanel;
-}  // namespace mainwindow
-
 namespace graphs {
 
+class ComparePanelView;
 class TestDataFields;
 
 // What the evaluation pages take from the main window: the window and the test-data page they
@@ -25,7 +22,7 @@ public:
     virtual platform::Form& window() = 0;
     virtual platform::SSTab* SSTab1() = 0;
 
-    virtual mainwindow::ComparePanel& compare() = 0;
+    virtual ComparePanelView& compare() = 0;
     virtual TestDataFields& testData() = 0;
 
     virtual platform::ControlArray<platform::Frame>& Frame19() = 0;

@@ -1,8 +1,8 @@
 #include "common/CompareGlobals.h"
+#include "common/LapPageButtons.h"
 #include "common/SettingsGlobals.h"
 #include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
-#include "mainwindow/LapPageButtons.h"
 
 // "分速 ・ 時速": the lap page's speeds in m/min and km/h in turn.
 void graphs::EvaluationPages::Lap_Unit_Switch() {

@@ -1,14 +1,14 @@
+#include "common/EvaluationCaptions.h"
 #include "common/EventFlags.h"
 #include "common/MS_Form3.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
 #include "common/WindowRequests.h"
+#include "graphs/ComparePanelView.h"
 #include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/TestDataFields.h"
-#include "mainwindow/ComparePanel.h"
-#include "mainwindow/EvaluationCaptions.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "store/ShownSeries.h"
@@ -66,11 +66,11 @@ void graphs::EvaluationPages::SSTab2_Click(int /*PreviousTab*/) {
         emit f.Label65()[0].Click();
         platform::DoEvents();
         // Hidden and shown again so the grid repaints after the list was filled.
-        f.compare().vsFlexGrid1->setVisible(false);
-        f.compare().vsFlexGrid1->setVisible(true);
+        f.compare().vsFlexGrid1()->setVisible(false);
+        f.compare().vsFlexGrid1()->setVisible(true);
         platform::DoEvents();
-        f.compare().vsFlexGrid1->setVisible(false);
-        f.compare().vsFlexGrid1->setVisible(true);
+        f.compare().vsFlexGrid1()->setVisible(false);
+        f.compare().vsFlexGrid1()->setVisible(true);
     }
 
     if (g_Window_Samples != 0) {

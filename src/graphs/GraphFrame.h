@@ -5,13 +5,9 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
-namespace mainwindow {
-class ComparePanel;
-class HistoryPage;
-}  // namespace mainwindow
-
 namespace graphs {
 
+class ComparePanelView;
 class LivePageView;
 class TestDataFields;
 
@@ -28,8 +24,7 @@ public:
     virtual platform::SSTab* SSTab1() = 0;
     virtual platform::SSTab* SSTab2() = 0;
 
-    virtual mainwindow::ComparePanel& compare() = 0;
-    virtual mainwindow::HistoryPage& history() = 0;
+    virtual ComparePanelView& compare() = 0;
     virtual LivePageView& live() = 0;
     virtual TestDataFields& testData() = 0;
 
@@ -62,6 +57,13 @@ public:
     virtual const QString& Opened_Post_Rest_Minutes() const = 0;
 
     virtual void SSCommand6_Click(int Index) = 0;
+    // The shown test's record loaded into the analysis state, from its file or from memory, and
+    // the history list rebuilt after files were written.
+    virtual void Test_File_Load() = 0;
+    virtual void Shown_Test_Reload() = 0;
+    virtual void kensa_File_Show() = 0;
+    // The history page's list, whose pressed row names the test a switch of span opens again.
+    virtual platform::VSFlexGrid* vsFlexGrid2() = 0;
     // The RT import's graph of the imported log.
     virtual void WT_Make_RT_Graph() = 0;
     virtual void Tab_Koumoku_On_Off() = 0;

@@ -13,7 +13,6 @@
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/TestDataFields.h"
-#include "mainwindow/Module1_TestList.h"
 #include "platform/Clock.h"
 #include "store/SampleFile.h"
 #include "store/ShownSeries.h"
@@ -129,7 +128,7 @@ void graphs::GraphPanel::Each_Save() {
             notSaved << QStringLiteral("No_") + graphs::eachSaveRecordingNumber(entry);
         }
     }
-    shell::skipOnFailure(Module1::kensa_File_Show);
+    shell::skipOnFailure([&] { f.kensa_File_Show(); });
     f.window().setMousePointer(platform::Form::DefaultPointer);
     // The marks stay in the download list, so the same save can be made again.
     if (!notSaved.isEmpty()) {

@@ -4,7 +4,6 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TestDataFields.h"
-#include "mainwindow/Module1_TestLoad.h"
 #include "settings/ParamLoad.h"
 #include "store/TimeText.h"
 
@@ -26,7 +25,7 @@ void graphs::GraphPanel::Para_Reset() {
     }
     if (store::trimBlanks(f.Label11()[1].caption()) != QStringLiteral("名前 ：") &&
         g_Walk_Graph_Made == 1) {
-        Module1::Shown_Test_Reload();
+        f.Shown_Test_Reload();
         Module1::Borg_Graph_Draw();
         Module1::Walk_Test_Analysis();
         Module1::Trend_Marker_Draw();

@@ -8,6 +8,7 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
+#include "graphs/ComparePanelView.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/PastGraphGlobals.h"
@@ -15,7 +16,6 @@
 #include "graphs/PastPlot.h"
 #include "graphs/TrendMarkerPass.h"
 #include "graphs/TrendPlot.h"
-#include "mainwindow/ComparePanel.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "store/CompareSeries.h"
@@ -48,7 +48,7 @@ int pastCaption16(const platform::Label& label) {
 // The past test's own seconds per sample, as its record gives them; the shown test's record
 // holds the shown test's.
 int pastOwnInterval(graphs::GraphFrame& f) {
-    const int own = f.compare().Past_Interval_Sec;
+    const int own = f.compare().Past_Interval_Sec();
     return own > 0 ? own : g_Sample_Interval;
 }
 

@@ -10,12 +10,10 @@
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TrendGlobals.h"
+#include "graphs/ComparePanelView.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "mainwindow/ComparePanel.h"
-#include "mainwindow/HistoryPage.h"
-#include "mainwindow/Module1_TestLoad.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -114,9 +112,9 @@ void graphs::GraphPanel::Span_To_Walk() {
     g_Live_Start_Flag = Test_Record.Live_Start_Flag;
     g_Full_Span_View = 0;
     skipOnFailure([this] {
-        if (f.history().vsFlexGrid2->row() > 0) {
-            g_Test_Date = store::trimBlanks(
-                f.history().vsFlexGrid2->textMatrix(f.history().vsFlexGrid2->row(), 10));
+        if (f.vsFlexGrid2()->row() > 0) {
+            g_Test_Date =
+                store::trimBlanks(f.vsFlexGrid2()->textMatrix(f.vsFlexGrid2()->row(), 10));
         }
     });
     g_Walk_Graph_Made = 1;
@@ -127,7 +125,7 @@ void graphs::GraphPanel::Span_To_Walk() {
     g_Graph_Kind = Test_Record.Graph_Kind == 1 ? 0 : 1;
     const QString testFile = store::trimBlanks(g_Test_File);
     if (!testFile.isEmpty() && QFileInfo::exists(store::recordFilePath(g_Data_Folder, testFile))) {
-        skipOnFailure(Module1::Test_File_Load);
+        skipOnFailure([this] { f.Test_File_Load(); });
     } else if (m_Span_Walk_Kept) {
         g_Window_First = m_Span_Walk_First;
         g_Window_Samples = m_Span_Walk_Samples;

@@ -1,8 +1,8 @@
 #include <cmath>
 
+#include "common/PastTestFile.h"
 #include "mainwindow/CompareFrame.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/PastTestFile.h"
 
 namespace mainwindow {
 

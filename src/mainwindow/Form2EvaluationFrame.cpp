@@ -5,7 +5,8 @@
 
 namespace mainwindow {
 
-Form2EvaluationFrame::Form2EvaluationFrame(Form2& form) : f(form), m_testData(form) {}
+Form2EvaluationFrame::Form2EvaluationFrame(Form2& form)
+    : f(form), m_compare(form), m_testData(form) {}
 
 platform::Form& Form2EvaluationFrame::window() {
     return f;
@@ -15,8 +16,8 @@ platform::SSTab* Form2EvaluationFrame::SSTab1() {
     return f.SSTab1;
 }
 
-ComparePanel& Form2EvaluationFrame::compare() {
-    return f.compare();
+graphs::ComparePanelView& Form2EvaluationFrame::compare() {
+    return m_compare;
 }
 
 graphs::TestDataFields& Form2EvaluationFrame::testData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphs/EvaluationFrame.h"
+#include "mainwindow/Form2ComparePanelView.h"
 #include "mainwindow/Form2TestDataFields.h"
 
 class Form2;
@@ -14,7 +15,7 @@ public:
 
     platform::Form& window() override;
     platform::SSTab* SSTab1() override;
-    ComparePanel& compare() override;
+    graphs::ComparePanelView& compare() override;
     graphs::TestDataFields& testData() override;
     platform::ControlArray<platform::Frame>& Frame19() override;
     platform::ControlArray<platform::Frame>& Frame24() override;
@@ -29,6 +30,7 @@ public:
 
 private:
     Form2& f;
+    Form2ComparePanelView m_compare;
     Form2TestDataFields m_testData;
 };
 

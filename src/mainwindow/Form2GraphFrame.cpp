@@ -1,24 +1,25 @@
 #include "mainwindow/Form2GraphFrame.h"
 
+#include "graphs/EvaluationPages.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
+#include "mainwindow/Module1_TestList.h"
+#include "mainwindow/Module1_TestLoad.h"
 #include "mainwindow/ShownAnalysis.h"
 #include "mainwindow/TestOpening.h"
 
 namespace mainwindow {
 
-Form2GraphFrame::Form2GraphFrame(Form2& form) : f(form), m_live(form), m_testData(form) {}
+Form2GraphFrame::Form2GraphFrame(Form2& form)
+    : f(form), m_compare(form), m_live(form), m_testData(form) {}
 
 platform::Form& Form2GraphFrame::window() {
     return f;
 }
 
-mainwindow::ComparePanel& Form2GraphFrame::compare() {
-    return f.compare();
-}
-
-mainwindow::HistoryPage& Form2GraphFrame::history() {
-    return f.history();
+graphs::ComparePanelView& Form2GraphFrame::compare() {
+    return m_compare;
 }
 
 graphs::LivePageView& Form2GraphFrame::live() {
@@ -135,6 +136,22 @@ const QString& Form2GraphFrame::Opened_Post_Rest_Minutes() const {
 
 void Form2GraphFrame::SSCommand6_Click(int Index) {
     f.SSCommand6_Click(Index);
+}
+
+void Form2GraphFrame::Test_File_Load() {
+    Module1::Test_File_Load();
+}
+
+void Form2GraphFrame::Shown_Test_Reload() {
+    Module1::Shown_Test_Reload();
+}
+
+void Form2GraphFrame::kensa_File_Show() {
+    Module1::kensa_File_Show();
+}
+
+platform::VSFlexGrid* Form2GraphFrame::vsFlexGrid2() {
+    return f.history().vsFlexGrid2;
 }
 
 void Form2GraphFrame::WT_Make_RT_Graph() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphs/GraphFrame.h"
+#include "mainwindow/Form2ComparePanelView.h"
 #include "mainwindow/Form2LivePageView.h"
 #include "mainwindow/Form2TestDataFields.h"
 
@@ -14,8 +15,7 @@ public:
     explicit Form2GraphFrame(Form2& form);
 
     platform::Form& window() override;
-    mainwindow::ComparePanel& compare() override;
-    mainwindow::HistoryPage& history() override;
+    graphs::ComparePanelView& compare() override;
     graphs::LivePageView& live() override;
     graphs::TestDataFields& testData() override;
     platform::Frame* Frame4() override;
@@ -45,6 +45,10 @@ public:
     const QString& Opened_Walk_Minutes() const override;
     const QString& Opened_Post_Rest_Minutes() const override;
     void SSCommand6_Click(int Index) override;
+    void Test_File_Load() override;
+    void Shown_Test_Reload() override;
+    void kensa_File_Show() override;
+    platform::VSFlexGrid* vsFlexGrid2() override;
     void WT_Make_RT_Graph() override;
     void Tab_Koumoku_On_Off() override;
     void Walk_Window_Rebuild() override;
@@ -52,6 +56,7 @@ public:
 
 private:
     Form2& f;
+    Form2ComparePanelView m_compare;
     Form2LivePageView m_live;
     Form2TestDataFields m_testData;
 };

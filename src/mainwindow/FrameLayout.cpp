@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <array>
 
+#include "common/EvaluationCaptions.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "live/RtImportPanel.h"
-#include "mainwindow/EvaluationCaptions.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/FrameLayout.h"
 #include "mainwindow/HistoryPage.h"

@@ -68,8 +68,8 @@ void FrameLayout::layoutMenuBar() {
         f.Frame9[i].setVisible(false);
     }
 
-    f.Text4->setGeometryTwips(600, 600, 9600, 3000);
-    f.Text4->setVisible(false);
+    f.live().Text4->setGeometryTwips(600, 600, 9600, 3000);
+    f.live().Text4->setVisible(false);
     f.graph().List2->setGeometryTwips(0, 0, 11000, 0);
     f.graph().List2->setVisible(false);
     f.SSPanel6[3].setGeometryTwips(11100, 8520, 3880, 330);

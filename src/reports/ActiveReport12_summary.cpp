@@ -3,10 +3,10 @@
 
 #include "analysis/AnalysisGlobals.h"
 #include "common/CompareGlobals.h"
+#include "common/PastTestFile.h"
 #include "common/ReportFieldText.h"
 #include "graphs/EvaluationPages.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/PastTestFile.h"
 #include "reports/ActiveReport12.h"
 #include "reports/LapReportRules.h"
 #include "store/ParamGlobals.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "mainwindow/PastTestFile.h"
+#include "common/PastTestFile.h"
 #include "mainwindow/PastTestList.h"
 #include "store/TestPairFile.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/LapPageButtons.h"
+#include "common/LapPageButtons.h"
 
 #include <gtest/gtest.h>
 

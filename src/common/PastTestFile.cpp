@@ -1,4 +1,4 @@
-#include "mainwindow/PastTestFile.h"
+#include "common/PastTestFile.h"
 
 #include <cmath>
 

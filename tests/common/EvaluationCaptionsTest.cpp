@@ -1,4 +1,4 @@
-#include "mainwindow/EvaluationCaptions.h"
+#include "common/EvaluationCaptions.h"
 
 #include <gtest/gtest.h>
 
