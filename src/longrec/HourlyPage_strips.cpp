@@ -151,7 +151,8 @@ void HourlyPage::Time_3600_GF() {
     platform::VSDraw* eventsOf = nullptr;
     platform::VSDraw* spo2Of = nullptr;
     platform::VSDraw* pulseOf = nullptr;
-    for (const longrec::HourPlace& place : pass.places) {
+    for (std::size_t j = 0; j < pass.places.size();) {
+        const longrec::HourPlace& place = pass.places[j++];
         shell::skipOnFailure([&] {
             if (place.panel != stripsPanel) {
                 eventsOf = &eventStrips[place.panel];
@@ -167,6 +168,17 @@ void HourlyPage::Time_3600_GF() {
             events.take(*eventsOf, place.x, spo2, pulse);
             curves.take(place, spo2, pulse, *spo2Of, *pulseOf);
         });
+        // Most of a day's samples join the curves one step after another: such a stretch is
+        // drawn at once. One that fails is left out, as its samples would be one by one.
+        if (curves.joining(place.panel)) {
+            std::size_t end = j;
+            shell::skipOnFailure([&] {
+                curves.takeStretch(
+                    pass.places, j, spo2Values, pulseValues, end,
+                    [&](int x, int spo2, int pulse) { events.take(*eventsOf, x, spo2, pulse); });
+            });
+            j = end;
+        }
     }
 
     shell::skipOnFailure([&] { events.finish(); });

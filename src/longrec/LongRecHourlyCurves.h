@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "longrec/LongRecCurveTraces.h"
 #include "longrec/LongRecHourly.h"
@@ -44,6 +46,18 @@ public:
         }
         unjoined(place, drawable, spo2, pulse, spo2Strip, pulseStrip);
     }
+    // Whether the curves join the next point of `panel` to the last one.
+    bool joining(int panel) const {
+        return !m_firstPoint && m_traces.tracing() && m_tracePanel == panel;
+    }
+    // The places from `from` on that join the curves as take() of each would join them: of the
+    // joining panel, one step apart, with a drawable SpO2 and pulse rate. They are taken at once,
+    // each given to `each(x, spo2, pulse)` first. `end` is set to the end of them before they
+    // are drawn, so that a drawing that fails leaves them out and no others.
+    template <class Each>
+    void takeStretch(const std::vector<HourPlace>& places, std::size_t from,
+                     std::span<const int> spo2, std::span<const int> pulse, std::size_t& end,
+                     Each&& each);
     // Draws the traces begun, if any.
     void finish() { m_traces.end(); }
 
@@ -61,5 +75,41 @@ private:
     int m_joinedPulse;
     int m_tracePanel = -1;
 };
+
+template <class Each>
+void HourlyCurves::takeStretch(const std::vector<HourPlace>& places, std::size_t from,
+                               std::span<const int> spo2, std::span<const int> pulse,
+                               std::size_t& end, Each&& each) {
+    end = from;
+    if (from + 1 >= places.size()) {
+        return;
+    }
+    const int x = places[from].x;
+    const int step = places[from + 1].x - x;
+    const std::size_t most = places.size() - from;
+    const CurveTraces::Room room = m_traces.room(most);
+    const auto valueOf = [](std::span<const int> values, int k) {
+        return k >= 0 && std::size_t(k) < values.size() ? values[std::size_t(k)] : 0;
+    };
+    std::size_t n = 0;
+    for (; n < most; ++n) {
+        const HourPlace& place = places[from + n];
+        const int s = valueOf(spo2, place.sample);
+        const int p = valueOf(pulse, place.sample);
+        if (place.opens || place.panel != m_tracePanel || place.x != x + int(n) * step || s < 20 ||
+            s > 100 || p > 253) {
+            break;
+        }
+        each(place.x, s, p);
+        room.spo2[n] = s;
+        room.pulse[n] = p;
+    }
+    end = from + n;
+    if (n > 0) {
+        m_joinedSpo2 = room.spo2[n - 1];
+        m_joinedPulse = room.pulse[n - 1];
+        m_traces.placed(n, x, step);
+    }
+}
 
 }  // namespace longrec

@@ -498,33 +498,6 @@ void hourlyPointByPoint(const longrec::HourPass& pass, const Recording& r, HourS
     endTraces();
 }
 
-TEST(LongRecCurvePicture, HourlyStripTracesDrawAsEveryPoint) {
-    for (const Case& c : cases()) {
-        const Recording& r = c.recording;
-        const longrec::HourPass pass = longrec::hourPass(r.time, int(r.time.size()) - 1, -1);
-        const int panels = pass.lastPanel + 1;
-        HourStrips expected(panels);
-        hourlyPointByPoint(pass, r, expected);
-
-        HourStrips drawn(panels);
-        longrec::HourlyCurves curves({kSpo2Top, kSpo2Bottom, kPulseTop, kPulseBottom}, kSpo2Pen,
-                                     kPulsePen, valueAt(r.spo2, 0), valueAt(r.pulse, 0),
-                                     pass.places.size());
-        for (const longrec::HourPlace& place : pass.places) {
-            curves.take(place, valueAt(r.spo2, place.sample), valueAt(r.pulse, place.sample),
-                        *drawn.spo2[place.panel], *drawn.pulse[place.panel]);
-        }
-        curves.finish();
-
-        for (int i = 0; i < panels; ++i) {
-            const std::string what = std::string(c.name) + ", panel " + std::to_string(i);
-            test_support::expectSamePictures(*expected.spo2[i], *drawn.spo2[i], what + " SpO2");
-            test_support::expectSamePictures(*expected.pulse[i], *drawn.pulse[i],
-                                             what + " pulse rate");
-        }
-    }
-}
-
 constexpr int kSpo2Lower = 90;
 constexpr int kPulseLower = 60;
 constexpr int kPulseUpper = 100;
@@ -578,6 +551,54 @@ void expectSameStripPictures(const platform::VSDraw& expected, const platform::V
     EXPECT_TRUE(test_support::renderedTrace(expected, QSize(1800, 40), true) ==
                 test_support::renderedTrace(drawn, QSize(1800, 40), true))
         << what << " in a recorded picture";
+}
+
+// The curves given place by place, and as the hourly page gives them: the stretches that join
+// one step after another at once, their events sample by sample.
+TEST(LongRecCurvePicture, HourlyStripTracesDrawAsEveryPoint) {
+    for (const bool stretches : {false, true}) {
+        for (const Case& c : cases()) {
+            const Recording& r = c.recording;
+            const longrec::HourPass pass = longrec::hourPass(r.time, int(r.time.size()) - 1, -1);
+            const int panels = pass.lastPanel + 1;
+            HourStrips expected(panels);
+            hourlyPointByPoint(pass, r, expected);
+            auto expectedEvents = eventStrips(panels);
+            eventsLineByLine(pass, r, expectedEvents);
+
+            HourStrips drawn(panels);
+            auto drawnEvents = eventStrips(panels);
+            longrec::HourlyCurves curves({kSpo2Top, kSpo2Bottom, kPulseTop, kPulseBottom}, kSpo2Pen,
+                                         kPulsePen, valueAt(r.spo2, 0), valueAt(r.pulse, 0),
+                                         pass.places.size());
+            longrec::HourEventMarks events({kSpo2Lower, kPulseLower, kPulseUpper},
+                                           {kSpo2Pen, kPulsePen, kBothPen});
+            for (std::size_t j = 0; j < pass.places.size();) {
+                const longrec::HourPlace& place = pass.places[j++];
+                const int spo2 = valueAt(r.spo2, place.sample);
+                const int pulse = valueAt(r.pulse, place.sample);
+                events.take(*drawnEvents[place.panel], place.x, spo2, pulse);
+                curves.take(place, spo2, pulse, *drawn.spo2[place.panel],
+                            *drawn.pulse[place.panel]);
+                if (stretches && curves.joining(place.panel)) {
+                    platform::VSDraw& strip = *drawnEvents[place.panel];
+                    curves.takeStretch(pass.places, j, r.spo2, r.pulse, j,
+                                       [&](int x, int s, int p) { events.take(strip, x, s, p); });
+                }
+            }
+            curves.finish();
+            events.finish();
+
+            for (int i = 0; i < panels; ++i) {
+                const std::string what = std::string(c.name) + ", panel " + std::to_string(i) +
+                                         (stretches ? " in stretches" : "");
+                test_support::expectSamePictures(*expected.spo2[i], *drawn.spo2[i], what + " SpO2");
+                test_support::expectSamePictures(*expected.pulse[i], *drawn.pulse[i],
+                                                 what + " pulse rate");
+                expectSameStripPictures(*expectedEvents[i], *drawnEvents[i], what + " events");
+            }
+        }
+    }
 }
 
 TEST(LongRecCurvePicture, HourlyEventStripsDrawAsALineForEachFlaggedSample) {
