@@ -17,14 +17,27 @@ QRect drawBevel(QPainter& painter, const QRect& rect, int style, int width) {
     const QColor dark = toQColor(syscolor::kButtonShadow);
     const QColor& topLeft = style == kBevelRaised ? light : dark;
     const QColor& bottomRight = style == kBevelRaised ? dark : light;
+    // Untransformed and aliased, each one-pixel edge line covers exactly the strip filled here,
+    // which the raster engine fills far faster than it strokes a line.
+    const bool strips =
+        !painter.testRenderHint(QPainter::Antialiasing) && painter.worldTransform().isIdentity();
     QRect r = rect;
     for (int i = 0; i < width && r.width() > 1 && r.height() > 1; ++i) {
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        if (strips) {
+            painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+            painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+            painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+            painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+            // The pen the lines leave, for whatever the caller draws next.
+            painter.setPen(bottomRight);
+        } else {
+            painter.setPen(topLeft);
+            painter.drawLine(r.topLeft(), r.topRight());
+            painter.drawLine(r.topLeft(), r.bottomLeft());
+            painter.setPen(bottomRight);
+            painter.drawLine(r.bottomLeft(), r.bottomRight());
+            painter.drawLine(r.topRight(), r.bottomRight());
+        }
         r.adjust(1, 1, -1, -1);
     }
     return r;
