@@ -38,6 +38,32 @@ int shiftNumber(Qt::KeyboardModifiers modifiers) {
     return n;
 }
 
+// The sunken Windows panel that qDrawWinPanel draws, in the same pixels, as rectangle fills: its
+// polylines cost a pen stroke per pixel. Panels too small for both rings, and screens that scale
+// pixels, are left to it.
+void drawSunkenPanel(QPainter& painter, const QRect& r, const QPalette& palette) {
+    const int x = r.x();
+    const int y = r.y();
+    const int w = r.width();
+    const int h = r.height();
+    if (w <= 4 || h <= 4 || painter.device()->devicePixelRatio() != 1) {
+        qDrawWinPanel(&painter, r, palette, true);
+        return;
+    }
+    const QColor outerTopLeft = palette.dark().color();
+    const QColor outerBottomRight = palette.light().color();
+    const QColor innerTopLeft = palette.shadow().color();
+    const QColor innerBottomRight = palette.midlight().color();
+    painter.fillRect(x, y, 1, h - 1, outerTopLeft);
+    painter.fillRect(x, y, w - 1, 1, outerTopLeft);
+    painter.fillRect(x, y + h - 1, w, 1, outerBottomRight);
+    painter.fillRect(x + w - 1, y, 1, h, outerBottomRight);
+    painter.fillRect(x + 1, y + 1, 1, h - 3, innerTopLeft);
+    painter.fillRect(x + 1, y + 1, w - 3, 1, innerTopLeft);
+    painter.fillRect(x + 1, y + h - 2, w - 2, 1, innerBottomRight);
+    painter.fillRect(x + w - 2, y + 1, 1, h - 2, innerBottomRight);
+}
+
 }  // namespace
 
 VSDraw::VSDraw(QWidget* parent) : Control<QWidget>(parent) {
@@ -146,7 +172,7 @@ void VSDraw::paintEvent(QPaintEvent*) {
     }
     if (m_borderStyle == FixedSingle) {
         if (m_appearance == ThreeD) {
-            qDrawWinPanel(&painter, rect(), palette(), true);
+            drawSunkenPanel(painter, rect(), palette());
         } else {
             painter.setPen(palette().color(QPalette::WindowText));
             painter.setBrush(Qt::NoBrush);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/qdrawutil.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -154,6 +155,26 @@ TEST(VSDraw, ManyThinLinesPaintAsEachOnItsOwnInTheirOrder) {
     }
     painter.end();
     EXPECT_EQ(surface.picture(), expected);
+}
+
+// The 3-D border is Qt's sunken Windows panel, pixel for pixel, at every size with a drawing
+// inside: the smallest, a narrow one, and the sizes of a graph and of an hourly strip.
+TEST(VSDraw, ThreeDBorderIsTheSunkenWindowsPanel) {
+    for (const QSize size : {QSize(5, 5), QSize(6, 40), QSize(204, 104), QSize(741, 68)}) {
+        VSDraw surface;
+        surface.resize(size);
+        surface.setBorderStyle(VSDraw::FixedSingle);
+        surface.setAppearance(VSDraw::ThreeD);
+        surface.setBackColor(rgb(255, 255, 0));
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(kYellow);
+        {
+            QPainter painter(&expected);
+            qDrawWinPanel(&painter, expected.rect(), surface.palette(), true);
+        }
+        EXPECT_TRUE(surface.grab().toImage().convertToFormat(QImage::Format_RGB32) == expected)
+            << size.width() << " x " << size.height();
+    }
 }
 
 TEST(VSDraw, SystemColourBackgroundFollowsThePalette) {
