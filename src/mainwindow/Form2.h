@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "common/MainWindowPatientRequests.h"
 #include "platform/Controls.h"
@@ -166,7 +163,6 @@ public:
     platform::ControlArray<platform::Label> Label15;
     platform::ControlArray<platform::Frame> Frame46;
 
-public:
     // The stored tests: the frames of the history page and the captions the test loader
     // restores; the save of the graph page's save button.
     platform::ControlArray<platform::Frame> Frame1;
@@ -236,7 +232,6 @@ private:
     platform::ControlArray<platform::SSPanel> makeMenuItems();
     void connectHoverLooks();
     void connectPanelToggles();
-    std::unique_ptr<mainwindow::MainMenu> m_Menu;
     void Page_Frames_MouseMove();
     void Button_MouseMove(platform::CommandButton& button);
     void Frame1_MouseMove();
@@ -247,6 +242,7 @@ private:
     void SSTab4_MouseMove();
     void Image1_MouseMove();
     void connectMenuBar();
+    std::unique_ptr<mainwindow::MainMenu> m_Menu;
 
 public:
     // The page switch of SSTab1 and the graph buttons it presses: the strips of the graph page
@@ -261,8 +257,7 @@ private:
     void connectTabSwitch();
 
 public:
-    // Sub-tab switches: the live Borg label the support window's hover reads.
-
+    // The sub-tabs' loss of the focus.
     void SSTab3_LostFocus();
 
 private:
@@ -310,8 +305,6 @@ public:
     // The result table's row and column headings.
     platform::ControlArray<platform::Label> ResultHeading;
 
-private:
-public:
     // The comparison panel's copy of the trend graphs beside the past-test list: the strip and
     // both graphs, their value and Borg caption strips, the time-axis captions and the walk-start
     // caption; and the axis strips of the minute and test-number evaluation charts.
@@ -361,8 +354,6 @@ public:
 private:
     std::unique_ptr<live::RtImportFrame> m_RtImportFrame;
     std::unique_ptr<live::RtImportPanel> m_RtImport;
-
-private:
     std::unique_ptr<mainwindow::CompareFrame> m_CompareFrame;
     std::unique_ptr<mainwindow::ComparePanel> m_Compare;
     std::unique_ptr<graphs::EvaluationFrame> m_EvaluationFrame;
