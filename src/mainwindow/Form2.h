@@ -44,6 +44,7 @@ class ScreenResets;
 class ShownAnalysis;
 class HistoryFrame;
 class HistoryPage;
+class HoverLooks;
 class MainMenu;
 class TestDataFrame;
 class TestDataPage;
@@ -230,19 +231,11 @@ protected:
 
 private:
     platform::ControlArray<platform::SSPanel> makeMenuItems();
-    void connectHoverLooks();
     void connectPanelToggles();
-    void Page_Frames_MouseMove();
-    void Button_MouseMove(platform::CommandButton& button);
-    void Frame1_MouseMove();
-    void Frame10_MouseMove();
-    void Frame16_MouseMove();
-    void Frame23_MouseMove();
-    void Frame4_MouseMove();
-    void SSTab4_MouseMove();
     void Image1_MouseMove();
     void connectMenuBar();
     std::unique_ptr<mainwindow::MainMenu> m_Menu;
+    std::unique_ptr<mainwindow::HoverLooks> m_Hover;
 
 public:
     // The page switch of SSTab1 and the graph buttons it presses: the strips of the graph page

@@ -3,6 +3,7 @@
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/FrameLayout.h"
+#include "mainwindow/HoverLooks.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/MenuItems.h"
 #include "platform/Beep.h"
@@ -16,7 +17,7 @@ void Form2::connectMenuBar() {
     layout.layoutMenuBar();
     layout.layoutPanelToggles();
     SSPanel2.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel2_Press(i); });
-    connectHoverLooks();
+    m_Hover->connectHoverLooks();
     connectPanelToggles();
 }
 
