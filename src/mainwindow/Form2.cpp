@@ -17,6 +17,8 @@
 #include "mainwindow/Form2TestDataFrame.h"
 #include "mainwindow/FrameLayout.h"
 #include "mainwindow/HistoryPage.h"
+#include "mainwindow/HoverLooks.h"
+#include "mainwindow/MainMenu.h"
 #include "mainwindow/ScreenResets.h"
 #include "mainwindow/ShownAnalysis.h"
 #include "mainwindow/TestDataPage.h"
@@ -31,6 +33,8 @@ Form2::Form2() {
     m_Opening = std::make_unique<mainwindow::TestOpening>(*this);
     m_ShownAnalysis = std::make_unique<mainwindow::ShownAnalysis>(*this);
     m_Resets = std::make_unique<mainwindow::ScreenResets>(*this);
+    m_Menu = std::make_unique<mainwindow::MainMenu>(*this);
+    m_Hover = std::make_unique<mainwindow::HoverLooks>(*this);
     m_ReceptionFrame = std::make_unique<mainwindow::Form2ReceptionFrame>(*this);
     m_Reception = std::make_unique<device::LiveReception>(*m_ReceptionFrame);
     m_LiveFrame = std::make_unique<mainwindow::Form2LiveFrame>(*this);

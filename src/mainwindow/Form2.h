@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "common/MainWindowPatientRequests.h"
 #include "platform/Controls.h"
@@ -47,6 +44,8 @@ class ScreenResets;
 class ShownAnalysis;
 class HistoryFrame;
 class HistoryPage;
+class HoverLooks;
+class MainMenu;
 class TestDataFrame;
 class TestDataPage;
 class TestOpening;
@@ -165,7 +164,6 @@ public:
     platform::ControlArray<platform::Label> Label15;
     platform::ControlArray<platform::Frame> Frame46;
 
-public:
     // The stored tests: the frames of the history page and the captions the test loader
     // restores; the save of the graph page's save button.
     platform::ControlArray<platform::Frame> Frame1;
@@ -235,28 +233,11 @@ protected:
 
 private:
     platform::ControlArray<platform::SSPanel> makeMenuItems();
-    void connectHoverLooks();
     void connectPanelToggles();
-    void Menu_Frames_Hide();
-    void Menu_Open_Close(platform::Frame& menu);
-    void Menu_Close_Steps(int Index);
-    void Menu_Parameters();
-    void Menu_Download();
-    void Menu_Report();
-    bool Menu_Patient_Change();
-    bool Menu_Main_Menu(int Index);
-    void Live_Stop_Reset();
-    void Monitoring_Panel_Show();
-    void Page_Frames_MouseMove();
-    void Button_MouseMove(platform::CommandButton& button);
-    void Frame1_MouseMove();
-    void Frame10_MouseMove();
-    void Frame16_MouseMove();
-    void Frame23_MouseMove();
-    void Frame4_MouseMove();
-    void SSTab4_MouseMove();
     void Image1_MouseMove();
     void connectMenuBar();
+    std::unique_ptr<mainwindow::MainMenu> m_Menu;
+    std::unique_ptr<mainwindow::HoverLooks> m_Hover;
 
 public:
     // The page switch of SSTab1 and the graph buttons it presses: the strips of the graph page
@@ -271,8 +252,7 @@ private:
     void connectTabSwitch();
 
 public:
-    // Sub-tab switches: the live Borg label the support window's hover reads.
-
+    // The sub-tabs' loss of the focus.
     void SSTab3_LostFocus();
 
 private:
@@ -320,8 +300,6 @@ public:
     // The result table's row and column headings.
     platform::ControlArray<platform::Label> ResultHeading;
 
-private:
-public:
     // The comparison panel's copy of the trend graphs beside the past-test list: the strip and
     // both graphs, their value and Borg caption strips, the time-axis captions and the walk-start
     // caption; and the axis strips of the minute and test-number evaluation charts.
@@ -371,8 +349,6 @@ public:
 private:
     std::unique_ptr<live::RtImportFrame> m_RtImportFrame;
     std::unique_ptr<live::RtImportPanel> m_RtImport;
-
-private:
     std::unique_ptr<mainwindow::CompareFrame> m_CompareFrame;
     std::unique_ptr<mainwindow::ComparePanel> m_Compare;
     std::unique_ptr<graphs::EvaluationFrame> m_EvaluationFrame;

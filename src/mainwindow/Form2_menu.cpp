@@ -3,6 +3,8 @@
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/FrameLayout.h"
+#include "mainwindow/HoverLooks.h"
+#include "mainwindow/MainMenu.h"
 #include "mainwindow/MenuItems.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -15,7 +17,7 @@ void Form2::connectMenuBar() {
     layout.layoutMenuBar();
     layout.layoutPanelToggles();
     SSPanel2.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel2_Press(i); });
-    connectHoverLooks();
+    m_Hover->connectHoverLooks();
     connectPanelToggles();
     // Of its array only the graph page's sample-list button is wired; 5 and 6 are the header.
     platform::SSPanel& list = SSPanel6[3];
@@ -81,92 +83,27 @@ void Form2::SSPanel2_Click(int Index) {
     bool closingSteps = true;
     switch (mainwindow::menuItem(Index).action) {
         case MenuAction::OpenClose:
-            Menu_Open_Close(menu);
+            m_Menu->Menu_Open_Close(menu);
             break;
         case MenuAction::Parameters:
-            Menu_Parameters();
+            m_Menu->Menu_Parameters();
             break;
         case MenuAction::Download:
-            Menu_Download();
+            m_Menu->Menu_Download();
             break;
         case MenuAction::Report:
-            Menu_Report();
+            m_Menu->Menu_Report();
             break;
         case MenuAction::PatientChange:
-            closingSteps = Menu_Patient_Change();
+            closingSteps = m_Menu->Menu_Patient_Change();
             break;
         case MenuAction::MainMenu:
-            closingSteps = Menu_Main_Menu(Index);
+            closingSteps = m_Menu->Menu_Main_Menu(Index);
             break;
         case MenuAction::Blank:
             break;
     }
     if (closingSteps) {
-        Menu_Close_Steps(Index);
+        m_Menu->Menu_Close_Steps(Index);
     }
-}
-
-void Form2::Menu_Close_Steps(int Index) {
-    if (mainwindow::menuItem(Index).closesList && graph().List2->visible()) {
-        graph().Sample_List_Hide();
-    }
-    // A choice closes the menu, which would otherwise stay over the graph.
-    const MenuAction action = mainwindow::menuItem(Index).action;
-    if (action != MenuAction::OpenClose && action != MenuAction::Blank) {
-        Menu_Frames_Hide();
-        SSPanel2[mainwindow::kMenuOpenClose].setCaption(QStringLiteral("その他項目"));
-        SSPanel2[mainwindow::kMenuOpenClose].setForeColor(platform::syscolor::kButtonText);
-    }
-    // The monitoring item is only of use while a walk is being measured.
-    SSPanel2[7].setEnabled(trimBlanks(live().SSCommand2->caption()) == QStringLiteral("測定中"));
-    setMousePointer(DefaultPointer);
-}
-
-void Form2::Menu_Frames_Hide() {
-    for (const int i : {4, 5, 6}) {
-        if (Frame9[i].visible()) {
-            Frame9[i].setVisible(false);
-        }
-    }
-}
-
-// "その他項目" / "閉じる": opens or closes the menu frame of the shown page.
-void Form2::Menu_Open_Close(platform::Frame& menu) {
-    const QString live = trimBlanks(this->live().SSCommand2->caption());
-    if (!this->live().SSCommand2->enabled() &&
-        (live == QStringLiteral("測定中") || live == QStringLiteral("終 了"))) {
-        this->live().SSCommand2->setEnabled(true);
-    }
-    if (!menu.visible()) {
-        menu.setVisible(true);
-        menu.raise();
-        SSPanel2[6].setEnabled(!trimBlanks(Label59[7].caption()).isEmpty());
-        SSPanel2[mainwindow::kMenuOpenClose].setCaption(QStringLiteral("閉じる"));
-    } else {
-        menu.setVisible(false);
-        SSPanel2[mainwindow::kMenuOpenClose].setCaption(QStringLiteral("その他項目"));
-        SSPanel2[mainwindow::kMenuOpenClose].setForeColor(platform::syscolor::kButtonText);
-    }
-    for (int i = 4; i < mainwindow::kMenuItemCount; ++i) {
-        SSPanel2[i].setHighlight(false);
-        SSPanel2[i].setBevelOuter(platform::SSPanel::Raised);
-    }
-    // The parameters may change only while no live test runs.
-    SSPanel2[8].setEnabled(!this->live().SSPanel16[0].enabled() &&
-                           this->live().SSPanel16[1].enabled());
-    if (mainwindow::liveTestMonitored(live)) {
-        Monitoring_Panel_Show();
-    } else {
-        Frame15->setVisible(false);
-    }
-    platform::DoEvents();
-}
-
-void Form2::Monitoring_Panel_Show() {
-    Frame15->setVisible(true);
-    Frame15->raise();
-    Label50[0].setVisible(true);
-    Label50[1].setVisible(true);
-    live().Label34[0].setVisible(true);
-    live().Label41[0].setVisible(true);
 }

@@ -6,6 +6,7 @@
 #include "device/Form12.h"
 #include "device/LinkGlobals.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/MainMenu.h"
 #include "patients/Form15.h"
 #include "platform/Clock.h"
 #include "settings/Form10.h"
@@ -17,10 +18,12 @@ using mainwindow::trimBlanks;
 
 using storemessages::notify;
 
+namespace mainwindow {
+
 // "パラメータ設定": the parameter window over the main window, read afresh from the file; the
 // menu frame stays open.
-void Form2::Menu_Parameters() {
-    setMousePointer(DefaultPointer);
+void MainMenu::Menu_Parameters() {
+    f.setMousePointer(platform::Form::DefaultPointer);
     Module1::Settings_File_Get();
     Forms::Form10().showForm(true);
     platform::DoEvents();
@@ -28,12 +31,12 @@ void Form2::Menu_Parameters() {
 
 // "ダウンロード" / "測定情報": during a live measurement the item shows and hides the monitoring
 // panel; otherwise it prepares the memory download.
-void Form2::Menu_Download() {
-    setMousePointer(DefaultPointer);
-    if (Frame4->visible()) {
-        if (Frame15->visible()) {
-            SSTab3->setTab(0);
-            Frame15->setVisible(false);
+void MainMenu::Menu_Download() {
+    f.setMousePointer(platform::Form::DefaultPointer);
+    if (f.Frame4->visible()) {
+        if (f.Frame15->visible()) {
+            f.SSTab3->setTab(0);
+            f.Frame15->setVisible(false);
         } else {
             Monitoring_Panel_Show();
         }
@@ -61,12 +64,12 @@ void Form2::Menu_Download() {
 }
 
 // "報告書": the report selection for a loaded test; the menu frames close either way.
-void Form2::Menu_Report() {
+void MainMenu::Menu_Report() {
     if (trimBlanks(g_File_Patient_Name).isEmpty() || g_Window_Samples == 0) {
         notify(QStringLiteral(" データファイル"),
                QStringLiteral("データがありません、ファイルを選択して下さい。"));
-        SSPanel2[2].setCaption(QStringLiteral("その他項目"));
-        setMousePointer(DefaultPointer);
+        f.SSPanel2[2].setCaption(QStringLiteral("その他項目"));
+        f.setMousePointer(platform::Form::DefaultPointer);
     } else {
         reports::Report_Selection_Show();
     }
@@ -74,15 +77,17 @@ void Form2::Menu_Report() {
 }
 
 // "患者情報変更": false when no test file is chosen (the click ends after its notice).
-bool Form2::Menu_Patient_Change() {
+bool MainMenu::Menu_Patient_Change() {
     if (trimBlanks(g_File_Patient_Name).isEmpty()) {
         notify(QStringLiteral(" 患者情報変更"),
                QStringLiteral("患者情報を変更するファイルを選択して下さい。 "));
         Menu_Frames_Hide();
-        setMousePointer(DefaultPointer);
+        f.setMousePointer(platform::Form::DefaultPointer);
         return false;
     }
     Forms::Form15().showForm(true);
     Menu_Frames_Hide();
     return true;
 }
+
+}  // namespace mainwindow
