@@ -23,6 +23,8 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "settings/ParamLoad.h"
+#include "store/ShownSeries.h"
+#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {
