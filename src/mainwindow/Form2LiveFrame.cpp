@@ -5,7 +5,7 @@
 
 namespace mainwindow {
 
-Form2LiveFrame::Form2LiveFrame(Form2& form) : f(form) {}
+Form2LiveFrame::Form2LiveFrame(Form2& form) : f(form), m_testData(form) {}
 
 platform::Form& Form2LiveFrame::window() {
     return f;
@@ -35,8 +35,8 @@ device::LiveReception& Form2LiveFrame::reception() {
     return f.reception();
 }
 
-TestDataPage& Form2LiveFrame::testData() {
-    return f.testData();
+live::TestDataFields& Form2LiveFrame::testData() {
+    return m_testData;
 }
 
 platform::Frame* Form2LiveFrame::Frame4() {
