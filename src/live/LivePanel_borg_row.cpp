@@ -1,7 +1,7 @@
+#include "common/BorgScaleRow.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/TestDataFields.h"
-#include "mainwindow/BorgScaleRow.h"
 #include "store/ParamGlobals.h"
 
 namespace live {

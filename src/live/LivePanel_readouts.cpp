@@ -1,9 +1,9 @@
 #include "common/LiveGlobals.h"
+#include "common/OpenedTestText.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/LiveReadOutColours.h"
 #include "live/TestDataFields.h"
-#include "mainwindow/OpenedTestText.h"
 #include "platform/Colors.h"
 #include "store/TestRecord.h"
 

@@ -1,3 +1,4 @@
+#include "common/BorgEntryRules.h"
 #include "common/FieldColours.h"
 #include "common/MainWindowGlobals.h"
 #include "common/ProtocolGlobals.h"
@@ -6,7 +7,6 @@
 #include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
 #include "live/TestDataFields.h"
-#include "mainwindow/BorgEntryRules.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
 

@@ -10,6 +10,7 @@
 #include "mainwindow/Form2DeviceRequests.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Colors.h"
+#include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 
