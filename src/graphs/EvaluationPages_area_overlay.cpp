@@ -14,7 +14,6 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/TestDataFields.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "platform/Label.h"
 #include "platform/TextBox.h"
@@ -56,10 +55,6 @@ void overlayMarker(platform::VSDraw& graph, double x, int width) {
 }
 
 }  // namespace
-
-void Module1::Area_HR_Graph_Draw() {
-    Forms::Form2().evaluation().Area_HR_Graph_Draw();
-}
 
 void graphs::EvaluationPages::Area_HR_Graph_Draw() {
     if (!overlayPageDrawn(f, *this)) {

@@ -10,7 +10,6 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
 #include "graphs/TestDataFields.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -44,10 +43,6 @@ void areaApplyTimeAxis(graphs::EvaluationPages& pages, const graphs::AreaTimeAxi
 }
 
 }  // namespace
-
-void Module1::Area_Recovery_Calc() {
-    Forms::Form2().evaluation().Area_Recovery_Calc();
-}
 
 void graphs::EvaluationPages::Area_Recovery_Calc() {
     if (areaPatientMissing(f) || g_Window_Samples == 0) {

@@ -2,11 +2,6 @@
 #include "common/SettingsGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_AreaPage.h"
-#include "mainwindow/Form2.h"
-
-void Module1::Area_HR_Scale_Reset() {
-    Forms::Form2().evaluation().Area_HR_Scale_Reset();
-}
 
 void graphs::EvaluationPages::Area_HR_Scale_Reset() {
     Command17[18].setCaption(QStringLiteral("AUTO"));

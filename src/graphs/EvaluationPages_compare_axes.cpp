@@ -4,7 +4,6 @@
 #include "graphs/EvalGraphGlobals.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
-#include "mainwindow/Form2.h"
 
 namespace {
 
@@ -17,19 +16,11 @@ void compareAxesWrite(platform::ControlArray<platform::Label>& labels, int first
 
 }  // namespace
 
-void Module1::RefDist_Axis_Set() {
-    Forms::Form2().evaluation().RefDist_Axis_Set();
-}
-
 void graphs::EvaluationPages::RefDist_Axis_Set() {
     const graphs::CompareAxisPick pick = graphs::distanceAxisPick(g_Cmp_Max_Distance);
     g_Ref_Dist_Axis_M = pick.step;
     g_Ref_Dist_Axis_Step_No = pick.stepNo;
     compareAxesWrite(Label73, 2, pick.captions);
-}
-
-void Module1::History_Time_Axis_Set() {
-    Forms::Form2().evaluation().History_Time_Axis_Set();
 }
 
 void graphs::EvaluationPages::History_Time_Axis_Set() {
@@ -40,10 +31,6 @@ void graphs::EvaluationPages::History_Time_Axis_Set() {
 }
 
 // A caption that cannot be written is passed over; the rest of both axes are still written.
-void Module1::History_Distance_Axis_Set() {
-    Forms::Form2().evaluation().History_Distance_Axis_Set();
-}
-
 void graphs::EvaluationPages::History_Distance_Axis_Set() {
     const graphs::CompareAxisPick distance = graphs::distanceAxisPick(g_Cmp_Max_Distance);
     g_Dist_Axis_M = distance.step;

@@ -19,7 +19,6 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/RecoveryText.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 
@@ -292,10 +291,6 @@ void correlationMarkers(platform::VSDraw& g, const CorrelationRun& run) {
 
 // Recovery time against walking distance for the shown test and up to nine past tests, inside
 // the band of the standard distances and the post-walk rest, with the table beside it.
-void Module1::History_Distance_Graph() {
-    Forms::Form2().evaluation().History_Distance_Graph();
-}
-
 void graphs::EvaluationPages::History_Distance_Graph() {
     Module1::Graph_Colour_Set();
     correlationSwatches(*this);

@@ -9,14 +9,9 @@
 #include "graphs/LapRun.h"
 #include "graphs/LapSectionPick.h"
 #include "graphs/Module1_LapPage.h"
-#include "mainwindow/Form2.h"
 
 // The whole lap page from the lap entries, the lap-length captions and the lap settings; a
 // section that fails leaves what it would have written and the run goes on.
-void Module1::Lap_Speed_Analysis() {
-    Forms::Form2().evaluation().Lap_Speed_Analysis();
-}
-
 void graphs::EvaluationPages::Lap_Speed_Analysis() {
     graphs::LapRun run;
     shell::skipOnFailure([&] { lapOpening(run); });
@@ -46,10 +41,6 @@ void graphs::EvaluationPages::Lap_Speed_Analysis() {
 
 // The step and tick captions for the longest lap of the last run; the captions are what the
 // next run reads its axis top from.
-void Module1::Lap_Axis_Set() {
-    Forms::Form2().evaluation().Lap_Axis_Set();
-}
-
 void graphs::EvaluationPages::Lap_Axis_Set() {
     const std::optional<graphs::LapAxisStep> step = graphs::lapAxisStepFor(g_Lap_Max_Sec);
     if (!step) {

@@ -18,7 +18,6 @@
 #include "graphs/Module1_CompareGraphs.h"
 #include "graphs/RecoveryText.h"
 #include "graphs/RecoveryTimeValues.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 
@@ -163,10 +162,6 @@ void recoveryColumnMarks(platform::VSDraw& graph) {
 
 // The SpO2 and PR recovery times of the shown test and the past tests, one column each, against
 // the post-walk rest; fills the table beside it and finds the largest time the axis must show.
-void Module1::History_Time_Graph() {
-    Forms::Form2().evaluation().History_Time_Graph();
-}
-
 void graphs::EvaluationPages::History_Time_Graph() {
     Module1::Graph_Colour_Set();
     recoveryColours(*this);

@@ -14,7 +14,6 @@
 #include "graphs/EvaluationFrame.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_CompareGraphs.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/TimeText.h"
@@ -158,10 +157,6 @@ void refGraphFillTable(graphs::EvaluationFrame& f, const graphs::RefDistanceTabl
 // The shown test and up to nine past tests: walking distance as joined boxes, the reference as
 // a circle with its range, on the distance axis of the last pick; also the table beside it and
 // the largest distance the next pick must show.
-void Module1::History_RefDistance_Graph() {
-    Forms::Form2().evaluation().History_RefDistance_Graph();
-}
-
 void graphs::EvaluationPages::History_RefDistance_Graph() {
     Module1::Graph_Colour_Set();
     for (int i = 0; i < kRefDistanceSlots; ++i) {

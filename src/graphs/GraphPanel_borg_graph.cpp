@@ -7,7 +7,6 @@
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -29,10 +28,6 @@ void borgGraphPhaseLine(graphs::GraphPanel& g, double x) {
 
 // The walk-test view's Borg overlay: the walk-start and walk-end lines, the state captions of
 // the graph buttons, and the per-minute marks with their minute lines and prompt ticks.
-void Module1::Borg_Graph_Draw() {
-    Forms::Form2().graph().Borg_Graph_Draw();
-}
-
 void graphs::GraphPanel::Borg_Graph_Draw() {
     Module1::Graph_Colour_Set();
     const std::optional<analysis::BorgLayout> layout = graphs::shownBorgLayout();

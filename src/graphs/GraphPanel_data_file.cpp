@@ -6,7 +6,6 @@
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "mainwindow/Form2.h"
 #include "platform/Beep.h"
 #include "platform/MsgBox.h"
 #include "store/ShownSeries.h"
@@ -26,10 +25,6 @@ void dataFileKeep(const platform::Label& caption, int& axis, int& view) {
 
 // A freshly loaded recording over its whole length in the standard scale; a recording without
 // a valid sample is refused and the graphs stay as they were.
-bool Module1::Data_File_Show() {
-    return Forms::Form2().graph().Data_File_Show();
-}
-
 bool graphs::GraphPanel::Data_File_Show() {
     f.window().setMousePointer(platform::Form::Hourglass);
     if (g_Data_File_Invalid == 1) {

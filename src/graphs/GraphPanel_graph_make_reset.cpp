@@ -3,17 +3,12 @@
 #include "graphs/GraphFrame.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ShownTest.h"
 
 // Ends the graph-creation mode: the creation button offers "開 始" again, what the walk-start
 // pick locked is usable again, and no range, window count or phase band of the last creation
 // is left.
-void Module1::Graph_Make_Reset() {
-    Forms::Form2().graph().Graph_Make_Reset();
-}
-
 void graphs::GraphPanel::Graph_Make_Reset() {
     SSCommand11->setCaption(QStringLiteral("開 始"));
     SSCommand11->setForeColor(platform::syscolor::kButtonText);

@@ -4,11 +4,6 @@
 #include "common/TestDataCheck.h"
 #include "graphs/GraphPanel.h"
 #include "graphs/TestDataFields.h"
-#include "mainwindow/Form2.h"
-
-void Module2::Graph_Panel_Clear() {
-    Forms::Form2().graph().Graph_Panel_Clear();
-}
 
 void graphs::GraphPanel::Graph_Panel_Clear() {
     for (const int i : {0, 1, 2, 3, 8, 9, 10, 13}) {

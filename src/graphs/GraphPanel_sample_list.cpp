@@ -4,15 +4,10 @@
 #include "graphs/LivePageView.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/SampleListRows.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
 
 // The rows go into the list in one go: a recording of a day lists 32,000 rows.
-void Module1::Sample_List_Show() {
-    Forms::Form2().graph().Sample_List_Show();
-}
-
 void graphs::GraphPanel::Sample_List_Show() {
     List2->addItems(graphs::sampleListRows(g_Sample_Spo2.asVector(), g_Sample_Pulse.asVector(),
                                            g_Sample_Time.asVector(), g_Window_First,

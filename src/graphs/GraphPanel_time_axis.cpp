@@ -2,12 +2,7 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/TimeAxisCaptions.h"
-#include "mainwindow/Form2.h"
 #include "store/ShownSeries.h"
-
-void Module1::Time_Axis_Labels() {
-    Forms::Form2().graph().Time_Axis_Labels();
-}
 
 void graphs::GraphPanel::Time_Axis_Labels() {
     const std::optional<std::array<QString, 9>> captions =

@@ -17,7 +17,6 @@
 #include "graphs/TrendGraphFrame.h"
 #include "graphs/TrendPlot.h"
 #include "graphs/TrendStepDraw.h"
-#include "mainwindow/Form2.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -122,10 +121,6 @@ void trendClose(graphs::GraphPanel& g) {
 
 // Both trend graphs of the main window, the alarm strip and the caption strips, redrawn whole
 // from the shown window of the current series.
-void Module1::Trend_Graph_Draw() {
-    Forms::Form2().graph().Trend_Graph_Draw();
-}
-
 void graphs::GraphPanel::Trend_Graph_Draw() {
     namespace frame = graphs::trendframe;
     skipOnFailure([] {

@@ -8,7 +8,6 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "graphs/ShownMarkerInput.h"
 #include "graphs/TrendMarkerPass.h"
-#include "mainwindow/Form2.h"
 #include "platform/Clock.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -73,10 +72,6 @@ void graphs::GraphPanel::drawTrendMarkers(const graphs::MarkerPassResult& pass) 
 
 // The walk-stop, comment and recovery markers of the shown test over both trend graphs, and the
 // rest-break positions the trend drawing shades.
-void Module1::Trend_Marker_Draw() {
-    Forms::Form2().graph().Trend_Marker_Draw();
-}
-
 void graphs::GraphPanel::Trend_Marker_Draw() {
     skipOnFailure(Module1::Graph_Colour_Set);
     const graphs::MarkerPassResult pass = graphs::trendMarkerPass(graphs::shownMarkerInput());

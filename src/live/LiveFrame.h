@@ -21,10 +21,11 @@ class GraphPanel;
 namespace mainwindow {
 class ComparePanel;
 class HistoryPage;
-class TestDataPage;
 }  // namespace mainwindow
 
 namespace live {
+
+class TestDataFields;
 
 // What the live walk test takes from the main window: the window and the tabs it is built on, the
 // pages it shows a live test in, the frame's controls it sets beside them and the frame's
@@ -43,7 +44,7 @@ public:
     virtual graphs::GraphPanel& graph() = 0;
     virtual mainwindow::HistoryPage& history() = 0;
     virtual device::LiveReception& reception() = 0;
-    virtual mainwindow::TestDataPage& testData() = 0;
+    virtual TestDataFields& testData() = 0;
 
     virtual platform::Frame* Frame4() = 0;
     virtual platform::Frame* Frame15() = 0;

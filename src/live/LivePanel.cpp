@@ -5,8 +5,8 @@
 #include "common/LiveRunState.h"
 #include "live/LiveExtremes.h"
 #include "live/LiveFrame.h"
+#include "live/TestDataFields.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/TestDataPage.h"
 
 namespace live {
 
@@ -40,7 +40,7 @@ void LivePanel::makeLimitPanels() {
 }
 
 void LivePanel::makeBorgValueLabels() {
-    Label70 = platform::makeControls<platform::Label>(&f.testData().Frame49[1], 0, 23);
+    Label70 = platform::makeControls<platform::Label>(&f.testData().Frame49()[1], 0, 23);
 }
 
 void LivePanel::makeLiveTimers() {
@@ -80,7 +80,7 @@ void LivePanel::makeLiveControlControls() {
     Timer3 = new platform::Timer(&f.window(), 500, false);
     Timer20 = new platform::Timer(&f.window(), 1000, false);
     Timer26 = new platform::Timer(&f.window(), 1000, false);
-    Label71 = platform::makeControls<platform::Label>(&f.testData().Frame49[1], {1});
+    Label71 = platform::makeControls<platform::Label>(&f.testData().Frame49()[1], {1});
 }
 
 void LivePanel::makeMarksControls() {
@@ -95,7 +95,7 @@ void LivePanel::makeLiveGraphControls() {
 }
 
 void LivePanel::makeLiveClockControls() {
-    VSDraw4 = new platform::VSDraw(&f.testData().Frame49[1]);
+    VSDraw4 = new platform::VSDraw(&f.testData().Frame49()[1]);
     measureStartPress = new platform::Timer(&f.window(), 1, false);
 }
 

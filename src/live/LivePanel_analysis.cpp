@@ -9,7 +9,7 @@
 #include "graphs/GraphPanel.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -59,7 +59,7 @@ void LivePanel::Blu_6mw_Analysis() {
     }
     in.scan = &livePhases();
 
-    const EngineResult r = analyseOverBorgBoxes(in, f.testData().Text10, f.testData().Text14);
+    const EngineResult r = analyseOverBorgBoxes(in, f.testData().Text10(), f.testData().Text14());
 
     g_Base_Spo2 = r.base.spo2;
     g_Base_Pulse = r.base.pulse;

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisGlobals.h"
 #include "common/FieldNumbers.h"
 #include "common/LiveGlobals.h"
+#include "common/MenuItems.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"
@@ -13,8 +14,7 @@
 #include "graphs/GraphPanel.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/MenuItems.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -131,7 +131,7 @@ void LivePanel::Live_Auto_End_Run() {
 
     Timer12->setEnabled(false);
     Timer26->setEnabled(false);
-    f.testData().Frame49[1].setEnabled(false);
+    f.testData().Frame49()[1].setEnabled(false);
     f.Label50()[9].setCaption(QStringLiteral("修正ボルグ スケール"));
     f.Label50()[9].setForeColor(kGrey);
     f.reception().PDQComm2->setRThreshold(0);

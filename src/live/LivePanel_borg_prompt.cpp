@@ -5,7 +5,7 @@
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/MeasureClock.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void LivePanel::open(std::uint32_t colour, bool& popupRequested) {
     g_Countdown_Chimes = g_Borg_Chest_Chime;
     Timer10->setInterval(100);
     Timer10->setEnabled(true);
-    f.testData().Frame49[1].setEnabled(true);
+    f.testData().Frame49()[1].setEnabled(true);
     f.Label50()[9].setCaption(QString());
     Timer12->setEnabled(true);
     eachValueLabel(Label70, [colour](platform::Label& label) {
@@ -94,13 +94,13 @@ void LivePanel::clear(bool recovery) {
     if (recovery) {
         Label70[10].setEnabled(false);
     }
-    f.testData().Frame49[1].setEnabled(false);
+    f.testData().Frame49()[1].setEnabled(false);
     f.Label50()[9].setCaption(QString());
     Timer12->setEnabled(false);
 }
 
 void LivePanel::walkClosed() {
-    f.testData().Frame49[1].setEnabled(false);
+    f.testData().Frame49()[1].setEnabled(false);
     f.Label50()[9].setCaption(QStringLiteral("ボルグスケール"));
     Timer12->setEnabled(false);
     eachValueLabel(Label70, [](platform::Label& label) {

@@ -15,8 +15,8 @@
 #include "graphs/Module1_ResultLabels.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
+#include "live/TestDataFields.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -336,7 +336,7 @@ void LivePanel::Live_Walk_Start() {
     Label71[1].setCaption(QString::number(g_Walk_Step * 60) + QStringLiteral(" 秒"));
     g_Step_Elapsed_Sec = 0;
     g_Live_Clock_Start = platform::clock().secondsOfDay();
-    f.testData().Frame49[1].setEnabled(true);
+    f.testData().Frame49()[1].setEnabled(true);
     g_Borg_Input_Pos = g_Pre_Rest_Steps;
     const bool due = g_Borg_Prompt_Minutes.at(g_Pre_Rest_Steps) == 1;
     for (int i = 0; i <= 23; ++i) {
@@ -362,10 +362,10 @@ void LivePanel::Live_Walk_Start() {
 // never be stored as a rating of 2.
 void LivePanel::Live_Borg_Boxes_Reset() {
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
-        f.testData().Text10[i].setText(QStringLiteral("0"));
-        g_Borg_Chest_Values[i] = trimBlanks(f.testData().Text10[i].text()).toDouble();
-        f.testData().Text14[i].setText(QStringLiteral("0"));
-        g_Borg_Leg_Values[i] = trimBlanks(f.testData().Text14[i].text()).toDouble();
+        f.testData().Text10()[i].setText(QStringLiteral("0"));
+        g_Borg_Chest_Values[i] = trimBlanks(f.testData().Text10()[i].text()).toDouble();
+        f.testData().Text14()[i].setText(QStringLiteral("0"));
+        g_Borg_Leg_Values[i] = trimBlanks(f.testData().Text14()[i].text()).toDouble();
     }
 }
 
@@ -373,8 +373,8 @@ void LivePanel::Live_Borg_Boxes_Reset() {
 // minute without one takes no part in the Borg results, in the test as in its saved files.
 void LivePanel::Live_Borg_Boxes_Unrated() {
     for (int i = 0; i < mainwindow::kBorgSlots; ++i) {
-        f.testData().Text10[i].setText(QString());
-        f.testData().Text14[i].setText(QString());
+        f.testData().Text10()[i].setText(QString());
+        f.testData().Text14()[i].setText(QString());
         g_Borg_Chest_Values[i] = 0;
         g_Borg_Leg_Values[i] = 0;
     }

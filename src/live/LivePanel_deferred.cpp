@@ -3,7 +3,7 @@
 #include "graphs/GraphPanel.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 namespace live {
 
 // Deferred clicks: the button is pressed after the handler that asked for it has returned.

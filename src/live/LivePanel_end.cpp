@@ -5,6 +5,7 @@
 #include "common/LiveGlobals.h"
 #include "common/MS_Form3.h"
 #include "common/MS_form.h"
+#include "common/MenuItems.h"
 #include "common/ProtocolGlobals.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
@@ -16,8 +17,7 @@
 #include "live/Form7.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/MenuItems.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -158,7 +158,7 @@ void LivePanel::Live_Save_Question() {
     f.Label50()[46].setVisible(false);
     SSCommand2->setCaption(QStringLiteral("開 始"));
     SSCommand2->setForeColor(platform::syscolor::kButtonText);
-    f.testData().Label24[2].setCaption(platform::clockText());
+    f.testData().Label24()[2].setCaption(platform::clockText());
     f.Frame15()->setVisible(false);
     const bool saved = Blu_Data_PUT();
     f.SSCommand6()[0].setEnabled(false);
@@ -298,7 +298,7 @@ void LivePanel::Live_Back_To_Waiting() {
     SSCommand30[0].setForeColor(0);
     Label26[1].setCaption(QStringLiteral("00:00"));
     for (int i = 0; i <= 9; ++i) {
-        f.testData().Label38[i].setCaption(QString());
+        f.testData().Label38()[i].setCaption(QString());
     }
     g_Rest_Marker_Start.fill(0);
     g_Rest_Marker_End.fill(0);
@@ -306,7 +306,7 @@ void LivePanel::Live_Back_To_Waiting() {
     g_Break_End_Pos.fill(0);
     g_Comment_Time.fill(0);
     Forms::Form7().Text1->setText(QString());
-    f.testData().Text3[0].setText(QString());
+    f.testData().Text3()[0].setText(QString());
     g_Lap_Count = 0;
     Timer16->setEnabled(false);
     Timer15->setEnabled(false);
@@ -316,7 +316,7 @@ void LivePanel::Live_Back_To_Waiting() {
                              QStringLiteral(" ］ ") + trimBlanks(g_Lap_Length) +
                              QStringLiteral(" m") + QStringLiteral(" ") + g_Test_Lap_Form_Word);
     for (int i = 0; i <= 3; ++i) {
-        f.testData().Combo13[i].setText(QString());
+        f.testData().Combo13()[i].setText(QString());
     }
     g_Borg_Input_Pos = g_Pre_Rest_Steps;
     if (borgEntryOn(g_Borg_Chest_Mode) || borgEntryOn(g_Borg_Legs_Mode)) {
@@ -327,8 +327,8 @@ void LivePanel::Live_Back_To_Waiting() {
                               QStringLiteral(" 秒"));
         g_Step_Elapsed_Sec = 0;
         g_Live_Clock_Start = platform::clock().secondsOfDay();
-        f.testData().Text10[g_Borg_Input_Pos].setText(QStringLiteral("0"));
-        f.testData().Text14[g_Borg_Input_Pos].setText(QStringLiteral("0"));
+        f.testData().Text10()[g_Borg_Input_Pos].setText(QStringLiteral("0"));
+        f.testData().Text14()[g_Borg_Input_Pos].setText(QStringLiteral("0"));
         for (int i = 0; i <= 23; ++i) {
             if (i == 10 || i == 11) {
                 continue;

@@ -11,7 +11,7 @@
 #include "graphs/GraphPanel.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
@@ -42,8 +42,8 @@ void LivePanel::Blu_Borg_Show2() {
 void LivePanel::Live_Borg_Show(bool legs) {
     bool anyValue = false;
     for (int i = 0; i <= 74 && !anyValue; ++i) {
-        anyValue = !store::trimBlanks(f.testData().Text10[i].text()).isEmpty() ||
-                   !store::trimBlanks(f.testData().Text14[i].text()).isEmpty();
+        anyValue = !store::trimBlanks(f.testData().Text10()[i].text()).isEmpty() ||
+                   !store::trimBlanks(f.testData().Text14()[i].text()).isEmpty();
     }
     if (!anyValue) {
         return;
@@ -69,7 +69,7 @@ void LivePanel::Live_Borg_Show(bool legs) {
     g_Pre_Rest_Samples = layout->preRestSamples;
 
     platform::ControlArray<platform::TextBox>& boxes =
-        legs ? f.testData().Text14 : f.testData().Text10;
+        legs ? f.testData().Text14() : f.testData().Text10();
     const int mode = legs ? g_Borg_Legs_Mode : g_Borg_Chest_Mode;
     const bool inputOn = mode == 0 || mode == 2;
     std::vector<double>& table = legs ? g_Plot_Borg_Legs : g_Plot_Borg_Chest;
@@ -129,7 +129,7 @@ void LivePanel::Live_Borg_Show(bool legs) {
                     }
                 }
                 (legs ? g_Borg_Legs_Drawn : g_Borg_Chest_Drawn) = 1;
-                const QString chest = store::trimBlanks(f.testData().Text10[slot.slot].text());
+                const QString chest = store::trimBlanks(f.testData().Text10()[slot.slot].text());
                 const bool narrow =
                     legs && value == (chest.isEmpty() ? QStringLiteral("0") : chest);
                 const double w = analysis::borgMarkHalfWidth(layout->totalSamples, narrow);

@@ -7,8 +7,8 @@
 #include "common/StoreMessages.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
+#include "live/TestDataFields.h"
 #include "mainwindow/Module1_TestList.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Clock.h"
 #include "store/BorgLayout.h"
 #include "store/BorgUnrated.h"
@@ -61,27 +61,27 @@ void graphSaveMarkers(store::Test_Record& r) {
 // The test data typed or picked on the main window.
 void graphSaveFields(live::LiveFrame& f, store::Test_Record& r) {
     const auto text = [](QString& field, const QString& source) { field = trimBlanks(source); };
-    text(r.FVC, f.testData().Text9[0].text());
-    text(r.FEV1, f.testData().Text9[1].text());
-    text(r.Pct_FEV1, f.testData().Text9[2].text());
-    text(r.MRC_Scale, f.testData().Combo12[0].text());
-    text(r.GOLD_Stage, f.testData().Combo12[1].text());
-    text(r.Smoking_Per_Day, f.testData().Combo11[0].text());
-    text(r.Smoking_Years, f.testData().Combo11[1].text());
-    text(r.Walk_Distance, f.testData().Text9[3].text());
+    text(r.FVC, f.testData().Text9()[0].text());
+    text(r.FEV1, f.testData().Text9()[1].text());
+    text(r.Pct_FEV1, f.testData().Text9()[2].text());
+    text(r.MRC_Scale, f.testData().Combo12()[0].text());
+    text(r.GOLD_Stage, f.testData().Combo12()[1].text());
+    text(r.Smoking_Per_Day, f.testData().Combo11()[0].text());
+    text(r.Smoking_Years, f.testData().Combo11()[1].text());
+    text(r.Walk_Distance, f.testData().Text9()[3].text());
     const std::array<QString*, 10> breaks = store::breakTexts(r);
     for (int i = 0; i < 10; ++i) {
-        text(*breaks[std::size_t(i)], f.testData().Label38[i].caption());
+        text(*breaks[std::size_t(i)], f.testData().Label38()[i].caption());
     }
     const std::array<QString*, 30> laps = store::lapTimeTexts(r);
     for (int i = 0; i < 30; ++i) {
-        text(*laps[std::size_t(i)], f.testData().Combo13[i].text());
+        text(*laps[std::size_t(i)], f.testData().Combo13()[i].text());
     }
     r.Lap_Form = qint16(g_Test_Lap_Form);
     QString* pressures[] = {&r.Bp_Pre_Systolic,   &r.Bp_Pre_Diastolic, &r.Bp_Walk_Systolic,
                             &r.Bp_Walk_Diastolic, &r.Bp_Post_Systolic, &r.Bp_Post_Diastolic};
     for (int i = 0; i < 6; ++i) {
-        text(*pressures[i], f.testData().Text12[i].text());
+        text(*pressures[i], f.testData().Text12()[i].text());
     }
     text(r.Walk_Stop_Text, f.Label42()[1].caption());
     QString* items[] = {&r.Item_1,  &r.Item_2,  &r.Item_3,  &r.Item_4,  &r.Item_5,
@@ -89,23 +89,23 @@ void graphSaveFields(live::LiveFrame& f, store::Test_Record& r) {
                         &r.Item_11, &r.Item_12, &r.Item_13, &r.Item_14, &r.Item_15,
                         &r.Item_16, &r.Item_17, &r.Item_18, &r.Item_19, &r.Item_20};
     for (int k = 1; k <= 20; ++k) {
-        text(*items[k - 1], f.testData().Text12[k <= 4 ? k + 5 : k + 8].text());
+        text(*items[k - 1], f.testData().Text12()[k <= 4 ? k + 5 : k + 8].text());
     }
-    text(r.Blood_Gas_pH, f.testData().Text12[10].text());
-    text(r.Blood_Gas_PaO2, f.testData().Text12[11].text());
-    text(r.Blood_Gas_PaCO2, f.testData().Text12[12].text());
+    text(r.Blood_Gas_pH, f.testData().Text12()[10].text());
+    text(r.Blood_Gas_PaO2, f.testData().Text12()[11].text());
+    text(r.Blood_Gas_PaCO2, f.testData().Text12()[12].text());
     r.Walk_Start_Clock = g_Walk_Start_Clock;
     store::BorgUnratedSlots chestUnrated{};
     store::BorgUnratedSlots legsUnrated{};
     store::BorgUnratedSlots chestClosed{};
     store::BorgUnratedSlots legsClosed{};
     for (std::size_t i = 0; i < 75; ++i) {
-        graphSaveBorg(r.Borg_Chest[i], f.testData().Text10[int(i)]);
-        graphSaveBorg(r.Borg_Legs[i], f.testData().Text14[int(i)]);
-        chestUnrated[i] = trimBlanks(f.testData().Text10[int(i)].text()).isEmpty();
-        legsUnrated[i] = trimBlanks(f.testData().Text14[int(i)].text()).isEmpty();
-        chestClosed[i] = !f.testData().Text10[int(i)].enabled();
-        legsClosed[i] = !f.testData().Text14[int(i)].enabled();
+        graphSaveBorg(r.Borg_Chest[i], f.testData().Text10()[int(i)]);
+        graphSaveBorg(r.Borg_Legs[i], f.testData().Text14()[int(i)]);
+        chestUnrated[i] = trimBlanks(f.testData().Text10()[int(i)].text()).isEmpty();
+        legsUnrated[i] = trimBlanks(f.testData().Text14()[int(i)].text()).isEmpty();
+        chestClosed[i] = !f.testData().Text10()[int(i)].enabled();
+        legsClosed[i] = !f.testData().Text14()[int(i)].enabled();
     }
     store::markUnratedBorg(r.Borg_Chest, chestUnrated, chestClosed);
     store::markUnratedBorg(r.Borg_Legs, legsUnrated, legsClosed);

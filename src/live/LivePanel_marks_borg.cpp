@@ -8,7 +8,7 @@
 #include "live/Form17.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 #include "settings/Form10.h"
 namespace {
 
@@ -115,19 +115,19 @@ void LivePanel::Borg_Pick_Write(int Index) {
             shell::skipOnFailure([&] {
                 f.Label50()[9].setCaption(kScaleCaption);
                 f.Label50()[9].setForeColor(kDoneGrey);
-                f.testData().Frame49[1].setEnabled(false);
+                f.testData().Frame49()[1].setEnabled(false);
             });
             break;
         case device::BorgPickMode::ChestOnly:
             shell::skipOnFailure([&] { entryDone(kChestColour); });
-            shell::skipOnFailure([&] { f.testData().Text10[g_Borg_Input_Pos].setText(value); });
+            shell::skipOnFailure([&] { f.testData().Text10()[g_Borg_Input_Pos].setText(value); });
             break;
         case device::BorgPickMode::LegsOnly:
             shell::skipOnFailure([&] { entryDone(kLegsColour); });
-            shell::skipOnFailure([&] { f.testData().Text14[g_Borg_Input_Pos].setText(value); });
+            shell::skipOnFailure([&] { f.testData().Text14()[g_Borg_Input_Pos].setText(value); });
             break;
         case device::BorgPickMode::ChestFirst:
-            shell::skipOnFailure([&] { f.testData().Text10[g_Borg_Input_Pos].setText(value); });
+            shell::skipOnFailure([&] { f.testData().Text10()[g_Borg_Input_Pos].setText(value); });
             shell::skipOnFailure([&] {
                 f.Label50()[9].setCaption(device::kBorgLegsPrompt);
                 f.Label50()[9].setForeColor(kLegsColour);
@@ -139,7 +139,7 @@ void LivePanel::Borg_Pick_Write(int Index) {
             });
             return;
         case device::BorgPickMode::LegsSecond:
-            shell::skipOnFailure([&] { f.testData().Text14[g_Borg_Input_Pos].setText(value); });
+            shell::skipOnFailure([&] { f.testData().Text14()[g_Borg_Input_Pos].setText(value); });
             shell::skipOnFailure([&] { entryDone(kChestColour); });
             break;
     }

@@ -1,7 +1,7 @@
 #include "graphs/GraphPanel.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 namespace {
 
 const QString kPanelFont = QStringLiteral("ＭＳ Ｐゴシック");
@@ -61,7 +61,7 @@ void LivePanel::connectMarks() {
     Label70.connectEach(&platform::Label::Click, [this](int i) { Label70_Click(i); });
     Label70.connectEach(&platform::Label::MouseMove,
                         [this](int i, auto&&...) { Label70_MouseMove(i); });
-    connect(&f.testData().Frame49[1], &platform::Frame::MouseMove, this,
+    connect(&f.testData().Frame49()[1], &platform::Frame::MouseMove, this,
             [this] { Frame49_MouseMove(1); });
     connect(Label31, &platform::Label::Click, this, &LivePanel::Label31_Click);
     SSPanel16.connectEach(&platform::SSPanel::Click, [this](int i) { SSPanel16_Click(i); });

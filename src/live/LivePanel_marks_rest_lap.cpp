@@ -6,7 +6,7 @@
 #include "live/LiveBlinks.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 #include "platform/Beep.h"
 #include "platform/Dora.h"
 #include "store/ParamGlobals.h"
@@ -81,7 +81,7 @@ void LivePanel::Lap_Press() {
                 platform::Beep();
                 return;
             }
-            f.testData().Combo13[g_Lap_Count].setText(device::minutesSecondsField(lapTime));
+            f.testData().Combo13()[g_Lap_Count].setText(device::minutesSecondsField(lapTime));
             g_Lap_Count += 1;
             button.setForeColor(live::kBlinkOrange);
             button.setCaption(device::lapCaption(g_Lap_Count + 1));
@@ -112,7 +112,8 @@ void LivePanel::Lap_Press() {
             Timer15->setEnabled(false);
             const QString lapTime = Label26[0].caption().trimmed();
             if (g_Lap_Count >= 1) {
-                f.testData().Combo13[g_Lap_Count - 1].setText(device::minutesSecondsField(lapTime));
+                f.testData().Combo13()[g_Lap_Count - 1].setText(
+                    device::minutesSecondsField(lapTime));
             }
             if (g_Lap_Count == kMaxLaps) {
                 Lap_Frame_Caption();
@@ -186,7 +187,7 @@ void LivePanel::Rest_Press() {
 void LivePanel::Rest_Fields_Write() {
     std::array<QString, 10> fields;
     for (int i = 0; i < 10; ++i) {
-        fields[i] = f.testData().Label38[i].caption();
+        fields[i] = f.testData().Label38()[i].caption();
     }
     const int target = device::restFieldToWrite(fields);
     if (target < 0) {
@@ -194,9 +195,9 @@ void LivePanel::Rest_Fields_Write() {
     }
     if (target % 2 == 0) {
         g_Rest_Start_Walk_Text = g_Walk_Elapsed_Text;
-        f.testData().Label38[target].setCaption(device::restStartField(g_Walk_Elapsed_Text));
+        f.testData().Label38()[target].setCaption(device::restStartField(g_Walk_Elapsed_Text));
     } else {
-        f.testData().Label38[target].setCaption(
+        f.testData().Label38()[target].setCaption(
             device::restLengthField(g_Walk_Elapsed_Text, g_Rest_Start_Walk_Text));
     }
 }

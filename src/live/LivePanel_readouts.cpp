@@ -1,9 +1,9 @@
 #include "common/LiveGlobals.h"
+#include "common/OpenedTestText.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/LiveReadOutColours.h"
-#include "mainwindow/OpenedTestText.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 #include "platform/Colors.h"
 #include "store/TestRecord.h"
 
@@ -37,11 +37,11 @@ void LivePanel::Live_Readouts_Reset() {
 // The header names the patient this test measures, as the patient boxes hold them.
 void LivePanel::Live_Patient_Header() {
     store::Test_Record patient;
-    patient.Patient_Name = f.testData().Text2[1].text();
-    patient.Patient_ID = f.testData().Text2[0].text();
-    patient.Doctor = f.testData().Combo4->text();
-    patient.Therapist = f.testData().Combo10->text();
-    patient.Department = f.testData().Combo1->text();
+    patient.Patient_Name = f.testData().Text2()[1].text();
+    patient.Patient_ID = f.testData().Text2()[0].text();
+    patient.Doctor = f.testData().Combo4()->text();
+    patient.Therapist = f.testData().Combo10()->text();
+    patient.Department = f.testData().Combo1()->text();
     for (const mainwindow::opening::HeaderCaption& line :
          mainwindow::opening::patientHeaderCaptions(patient)) {
         if (platform::Label* header = f.Label11().at(line.label)) {

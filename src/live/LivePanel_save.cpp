@@ -7,7 +7,7 @@
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/LiveSave.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
@@ -31,58 +31,58 @@ const QString kLiveCaption = QStringLiteral("〔 Blu_ File 〕");
 // The window's fields as the record takes them.
 store::ShownTestFields liveFields(live::LiveFrame& f) {
     store::ShownTestFields out;
-    out.patientId = f.testData().Text2[0].text();
-    out.orderNo = f.testData().Text2[6].text();
-    out.department = f.testData().Combo1->text();
-    out.doctor = f.testData().Combo4->text();
-    out.therapist = f.testData().Combo10->text();
-    out.weight = f.testData().Text2[8].text();
-    out.height = f.testData().Text2[7].text();
-    out.deviceModel = f.testData().Label14->caption();
-    out.deviceSerial = f.testData().Text2[5].text();
-    out.birthYear = f.testData().Text2[2].text();
-    out.birthMonth = f.testData().Text2[3].text();
-    out.birthDay = f.testData().Text2[4].text();
-    out.age = f.testData().Text8->text();
-    out.fvc = f.testData().Text9[0].text();
-    out.fev1 = f.testData().Text9[1].text();
-    out.pctFev1 = f.testData().Text9[2].text();
-    out.mrcScale = f.testData().Combo12[0].text();
-    out.goldStage = f.testData().Combo12[1].text();
-    out.smokingPerDay = f.testData().Combo11[0].text();
-    out.smokingYears = f.testData().Combo11[1].text();
-    out.walkDistance = f.testData().Text9[3].text();
+    out.patientId = f.testData().Text2()[0].text();
+    out.orderNo = f.testData().Text2()[6].text();
+    out.department = f.testData().Combo1()->text();
+    out.doctor = f.testData().Combo4()->text();
+    out.therapist = f.testData().Combo10()->text();
+    out.weight = f.testData().Text2()[8].text();
+    out.height = f.testData().Text2()[7].text();
+    out.deviceModel = f.testData().Label14()->caption();
+    out.deviceSerial = f.testData().Text2()[5].text();
+    out.birthYear = f.testData().Text2()[2].text();
+    out.birthMonth = f.testData().Text2()[3].text();
+    out.birthDay = f.testData().Text2()[4].text();
+    out.age = f.testData().Text8()->text();
+    out.fvc = f.testData().Text9()[0].text();
+    out.fev1 = f.testData().Text9()[1].text();
+    out.pctFev1 = f.testData().Text9()[2].text();
+    out.mrcScale = f.testData().Combo12()[0].text();
+    out.goldStage = f.testData().Combo12()[1].text();
+    out.smokingPerDay = f.testData().Combo11()[0].text();
+    out.smokingYears = f.testData().Combo11()[1].text();
+    out.walkDistance = f.testData().Text9()[3].text();
     for (int i = 0; i < 10; ++i) {
-        out.breaks[std::size_t(i)] = f.testData().Label38[i].caption();
+        out.breaks[std::size_t(i)] = f.testData().Label38()[i].caption();
     }
     for (int i = 0; i < 30; ++i) {
-        out.lapTimes[std::size_t(i)] = f.testData().Combo13[i].text();
+        out.lapTimes[std::size_t(i)] = f.testData().Combo13()[i].text();
     }
-    out.diagnosis = f.testData().Combo15->text();
-    out.o2Flow = f.testData().Text11[1].text();
+    out.diagnosis = f.testData().Combo15()->text();
+    out.o2Flow = f.testData().Text11()[1].text();
     for (int i = 0; i < 6; ++i) {
-        out.bloodPressure[std::size_t(i)] = f.testData().Text12[i].text();
+        out.bloodPressure[std::size_t(i)] = f.testData().Text12()[i].text();
     }
     out.walkStopText = f.Label42()[1].caption();
     for (int k = 1; k <= 20; ++k) {
-        out.items[std::size_t(k - 1)] = f.testData().Text12[k <= 4 ? k + 5 : k + 8].text();
+        out.items[std::size_t(k - 1)] = f.testData().Text12()[k <= 4 ? k + 5 : k + 8].text();
     }
-    out.bloodGas = {f.testData().Text12[10].text(), f.testData().Text12[11].text(),
-                    f.testData().Text12[12].text()};
+    out.bloodGas = {f.testData().Text12()[10].text(), f.testData().Text12()[11].text(),
+                    f.testData().Text12()[12].text()};
     // A minute without a rating stays empty on the screen, out of the Borg results.
     for (int i = 0; i < 75; ++i) {
-        out.borgChest[std::size_t(i)] = f.testData().Text10[i].text();
-        out.borgLegs[std::size_t(i)] = f.testData().Text14[i].text();
+        out.borgChest[std::size_t(i)] = f.testData().Text10()[i].text();
+        out.borgLegs[std::size_t(i)] = f.testData().Text14()[i].text();
     }
-    out.distanceLapComment = f.testData().Text3[4].text();
-    out.recoveryComment = f.testData().Text3[6].text();
-    out.targetHrComment = f.testData().Text3[7].text();
+    out.distanceLapComment = f.testData().Text3()[4].text();
+    out.recoveryComment = f.testData().Text3()[6].text();
+    out.targetHrComment = f.testData().Text3()[7].text();
     return out;
 }
 
 // The dates, times, duration and sample count of the record, in the record's order.
 void setLiveTimes(live::LiveFrame& f, live::LivePanel& live, store::Test_Record& r) {
-    r.Reception_Date = formatDateText(trimBlanks(f.testData().Label24[0].caption()));
+    r.Reception_Date = formatDateText(trimBlanks(f.testData().Label24()[0].caption()));
     g_Rec_Start_Date = formatDateText(trimBlanks(live.Label30[5].caption()));
     r.Test_Date = g_Rec_Start_Date;
     g_Rec_End_Date = formatDateText(trimBlanks(live.Label30[7].caption()));
@@ -135,7 +135,7 @@ bool LivePanel::Blu_Data_PUT() {
     g_Rec_Start_Date = formatDateText(trimBlanks(Label30[5].caption()));
     g_Rec_End_Time = formatTimeText(trimBlanks(Label30[8].caption()));
     g_Rec_End_Date = formatDateText(trimBlanks(Label30[7].caption()));
-    const QString patientName = f.testData().Text2[1].text();
+    const QString patientName = f.testData().Text2()[1].text();
     const live::LiveFileName names =
         live::freeLiveFileName(g_Data_Folder, patientName, platform::clock().now());
     g_Saved_As_New = 1;
@@ -159,11 +159,11 @@ bool LivePanel::Blu_Data_PUT() {
     skipOnFailure([&] {
         std::array<QString, 30> laps;
         for (int i = 0; i < 30; ++i) {
-            laps[std::size_t(i)] = f.testData().Combo13[i].text();
+            laps[std::size_t(i)] = f.testData().Combo13()[i].text();
         }
         if (const std::optional<QString> distance = live::liveWalkDistance(
-                f.testData().Text9[3].text(), laps, g_Lap_Length, g_Walk_Remainder)) {
-            f.testData().Text9[3].setText(*distance);
+                f.testData().Text9()[3].text(), laps, g_Lap_Length, g_Walk_Remainder)) {
+            f.testData().Text9()[3].setText(*distance);
         }
     });
     store::Test_Record record;

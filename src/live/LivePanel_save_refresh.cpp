@@ -13,9 +13,9 @@
 #include "live/Form7.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
+#include "live/TestDataFields.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
-#include "mainwindow/TestDataPage.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -70,7 +70,7 @@ void LivePanel::liveSaveRefresh(const QString& baseName, bool written) {
     g_Range_End_Index = 0;
     g_Range_Start = 0;
     g_Plot_X_Built = 1;
-    f.testData().Label14->setCaption(trimBlanks(g_Download_Model));
+    f.testData().Label14()->setCaption(trimBlanks(g_Download_Model));
     skipOnFailure([&] {
         for (int c = 11; c >= 1; --c) {
             grid.setCol(c);

@@ -20,8 +20,8 @@
 #include "live/LiveExtremes.h"
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
+#include "live/TestDataFields.h"
 #include "mainwindow/ComparePanel.h"
-#include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -146,7 +146,7 @@ void LivePanel::Live_Start_Sequence() {
     g_Recovery_Done_Time.clear();
     f.graph().Label19[12].setCaption(QString());
 
-    if (trimBlanks(f.testData().Text2[1].text()).isEmpty()) {
+    if (trimBlanks(f.testData().Text2()[1].text()).isEmpty()) {
         platform::Beep();
         f.window().setMousePointer(platform::Form::DefaultPointer);
         MS_Form3& box = Forms::MS_Form3();
@@ -274,7 +274,7 @@ void LivePanel::Live_Start_Panels() {
             }
         }
         Label70[10].setEnabled(false);
-        f.testData().Frame49[1].setEnabled(false);
+        f.testData().Frame49()[1].setEnabled(false);
     } else if (g_Borg_Chest_Mode == 1 && (g_Borg_Legs_Mode == 0 || g_Borg_Legs_Mode == 2)) {
         for (int i = 0; i <= 23; ++i) {
             if (i != 10 && i != 11) {
@@ -464,7 +464,7 @@ void LivePanel::Live_Panel_Show() {
     Label26[1].setEnabled(g_Rest_Timing_Off == 0);
     SSCommand30[0].setEnabled(false);
     if (g_Borg_Chest_Mode == 1 && g_Borg_Legs_Mode == 1) {
-        f.testData().Frame49[1].setEnabled(false);
+        f.testData().Frame49()[1].setEnabled(false);
         f.Label50()[9].setCaption(QStringLiteral("修正ボルグ スケール"));
         f.Label50()[9].setForeColor(kGrey);
         for (int i = 0; i <= 23; ++i) {
@@ -474,7 +474,7 @@ void LivePanel::Live_Panel_Show() {
             }
         }
     } else {
-        f.testData().Frame49[1].setEnabled(true);
+        f.testData().Frame49()[1].setEnabled(true);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/LiveTimeLimit.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Dora.h"
@@ -92,7 +92,7 @@ void LivePanel::Live_Time_Over() {
     if (measuring) {
         Live_Auto_Remainder();
         Live_Teardown();
-        f.testData().Label24[2].setCaption(platform::clockText());
+        f.testData().Label24()[2].setCaption(platform::clockText());
         f.Frame15()->setVisible(false);
         if (!Live_Auto_Save()) {
             Live_Unsaved_Kept();

@@ -8,7 +8,7 @@
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/MeasureClock.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 #include "platform/Clock.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -42,7 +42,7 @@ void stepTime() {
 // Moves the Borg slot to the first slot of from..to that exists for this protocol.
 void slotAdvance(live::LiveFrame& f, int from, int to) {
     const std::optional<int> slot = live::slotAdvance(
-        from, to, [&f](int s) { return s >= 0 && s <= 74 && f.testData().Text10[s].enabled(); });
+        from, to, [&f](int s) { return s >= 0 && s <= 74 && f.testData().Text10()[s].enabled(); });
     if (slot) {
         g_Borg_Input_Pos = *slot;
     }

@@ -11,10 +11,11 @@ class GraphPanel;
 }  // namespace graphs
 namespace mainwindow {
 class HistoryPage;
-class TestDataPage;
 }  // namespace mainwindow
 
 namespace live {
+
+class TestDataFields;
 
 class LivePanel;
 
@@ -34,7 +35,7 @@ public:
     virtual graphs::GraphPanel& graph() = 0;
     virtual mainwindow::HistoryPage& history() = 0;
     virtual LivePanel& live() = 0;
-    virtual mainwindow::TestDataPage& testData() = 0;
+    virtual TestDataFields& testData() = 0;
 
     virtual platform::SSCommand* SSCommand11() = 0;
     virtual platform::VSDraw* VSDraw1() = 0;

@@ -1,12 +1,12 @@
+#include "common/BorgEntryRules.h"
 #include "common/FieldColours.h"
 #include "common/MainWindowGlobals.h"
 #include "common/ProtocolGlobals.h"
 #include "graphs/EvaluationPages.h"
-#include "live/RtImportFrame.h"
 #include "graphs/GraphPanel.h"
+#include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
-#include "mainwindow/BorgEntryRules.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
 
@@ -30,7 +30,7 @@ void RtImportPanel::Import_Clear_Shown() {
         g_Borg_Chest_Values[std::size_t(i)] = 0;
         g_Borg_Leg_Values[std::size_t(i)] = 0;
         const bool open = borg::inBlock(i, blocks);
-        for (platform::TextBox* box : {&f.testData().Text10[i], &f.testData().Text14[i]}) {
+        for (platform::TextBox* box : {&f.testData().Text10()[i], &f.testData().Text14()[i]}) {
             if (open) {
                 box->setText(QStringLiteral("0"));
                 box->setEnabled(true);
@@ -46,10 +46,10 @@ void RtImportPanel::Import_Clear_Shown() {
     }
     f.Label65()[0].setEnabled(false);
     for (int i = 0; i <= 7; ++i) {
-        f.testData().Label38[i].setCaption(QString());
+        f.testData().Label38()[i].setCaption(QString());
     }
     for (int i = 0; i <= 29; ++i) {
-        f.testData().Combo13[i].setText(QString());
+        f.testData().Combo13()[i].setText(QString());
         g_Saved_Test_Fields.Combo13[std::size_t(i)].clear();
     }
     for (int i = 15; i <= 132; ++i) {
@@ -67,7 +67,7 @@ void RtImportPanel::Import_Clear_Shown() {
     f.VSDraw1()->clear();
     f.VSDraw2()->clear();
     f.VSDraw3()->clear();
-    f.testData().Text2[0].setFocus();
+    f.testData().Text2()[0].setFocus();
 }
 
 }  // namespace live

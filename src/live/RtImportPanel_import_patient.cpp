@@ -3,7 +3,7 @@
 #include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
 #include "live/RtImportText.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
@@ -62,7 +62,7 @@ void RtImportPanel::Import_Patient_Fields() {
     f.Label15()[1].setCaption(live::importPhaseCaption(g_Walk_Minutes));
     f.Label15()[3].setCaption(live::importPhaseCaption(g_Post_Rest_Minutes));
 
-    const platform::SSOption* eraButton = f.testData().SSOption1.at(r.Birth_Era);
+    const platform::SSOption* eraButton = f.testData().SSOption1().at(r.Birth_Era);
     const live::ImportHeader header =
         live::importHeader(r, eraButton ? eraButton->caption() : QString());
     f.Label11()[1].setCaption(header.name);
@@ -81,7 +81,7 @@ void RtImportPanel::Import_Patient_Fields() {
         f.Label11()[0].setCaption(header.birth);
     }
     f.Label11()[10].setCaption(header.age);
-    f.testData().Label24[0].setCaption(trimBlanks(r.Reception_Date));
+    f.testData().Label24()[0].setCaption(trimBlanks(r.Reception_Date));
 
     g_Rec_Start_Date = r.Test_Date;
     f.Label11()[4].setCaption(QStringLiteral("検査日：  ") + trimBlanks(r.Test_Date));

@@ -7,7 +7,7 @@
 #include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
 #include "live/RtMergeWindow.h"
-#include "mainwindow/TestDataPage.h"
+#include "live/TestDataFields.h"
 #include "settings/ParamLoadRules.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -52,7 +52,7 @@ void markersRests(RtImportFrame& f, const rtmerge::Placement& placement) {
     rtmerge::markRests(g_Sample_Spo2_Marked.asWritableVector(), marks);
     const std::array<QString, 10> captions = rtmerge::restListCaptions(marks);
     for (int i = 0; i < 10; ++i) {
-        f.testData().Label38[i].setCaption(captions[std::size_t(i)]);
+        f.testData().Label38()[i].setCaption(captions[std::size_t(i)]);
     }
 }
 
@@ -62,10 +62,10 @@ void markersBorg(RtImportFrame& f) {
     for (int i = 0; i < 75; ++i) {
         const rtmerge::BorgSlot chest =
             rtmerge::borgSlot(Test_Record.RT_Borg_Chest[std::size_t(i)]);
-        f.testData().Text10[i].setText(chest.text);
+        f.testData().Text10()[i].setText(chest.text);
         g_Borg_Chest_Values[std::size_t(i)] = chest.value;
         const rtmerge::BorgSlot legs = rtmerge::borgSlot(Test_Record.RT_Borg_Legs[std::size_t(i)]);
-        f.testData().Text14[i].setText(legs.text);
+        f.testData().Text14()[i].setText(legs.text);
         g_Borg_Leg_Values[std::size_t(i)] = legs.value;
         if (!legs.text.isEmpty() && legs.text != QStringLiteral("0")) {
             f.graph().SSPanel13->setVisible(true);
@@ -111,7 +111,7 @@ void markersDistance(RtImportFrame& f) {
     }
     if (const std::optional<QString> sum =
             rtmerge::distanceSum(Test_Record.RT_Walk_Distance, Test_Record.RT_Walk_Remainder)) {
-        f.testData().Text9[3].setText(*sum);
+        f.testData().Text9()[3].setText(*sum);
     }
 }
 

@@ -1,5 +1,5 @@
+#include "common/MenuItems.h"
 #include "longrec/Form22.h"
-#include "mainwindow/MenuItems.h"
 
 namespace {
 

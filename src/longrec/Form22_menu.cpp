@@ -1,4 +1,5 @@
 #include "common/EventFlags.h"
+#include "common/MenuItems.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
 #include "common/TrendGlobals.h"
@@ -10,7 +11,6 @@
 #include "longrec/LongRecGlobals.h"
 #include "longrec/Module1_F22Stats.h"
 #include "longrec/ViewButtonRules.h"
-#include "mainwindow/MenuItems.h"
 #include "patients/Form15.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"

@@ -1,12 +1,12 @@
 #include <QFile>
 
 #include "common/HistoryGlobals.h"
+#include "common/OpenedTestText.h"
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/Module1_TestList.h"
-#include "mainwindow/OpenedTestText.h"
 #include "mainwindow/SearchKeys.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Colors.h"

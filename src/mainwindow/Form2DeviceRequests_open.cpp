@@ -12,6 +12,7 @@
 #include "mainwindow/TestDataPage.h"
 #include "mainwindow/TestOpening.h"
 #include "platform/Colors.h"
+#include "store/ShownSeries.h"
 #include "store/ShownTest.h"
 #include "store/TimeText.h"
 

@@ -1,5 +1,9 @@
 #include "mainwindow/Form2EvaluationFrame.h"
 
+#include "graphs/EvaluationPages.h"
+#include "graphs/Module1_AreaPage.h"
+#include "graphs/Module1_CompareGraphs.h"
+#include "graphs/Module1_LapPage.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/FrameLayout.h"
 
@@ -65,3 +69,50 @@ void Form2EvaluationFrame::moveInto(QWidget& control, QWidget* container) {
 }
 
 }  // namespace mainwindow
+
+// The evaluation pages' procedures as other subsystems call them by their module's name: they reach
+// the pages through the main window, so they stand with the window's adapter.
+
+void Module1::Area_HR_Graph_Draw() {
+    Forms::Form2().evaluation().Area_HR_Graph_Draw();
+}
+
+void Module1::Area_Recovery_Calc() {
+    Forms::Form2().evaluation().Area_Recovery_Calc();
+}
+
+void Module1::Area_HR_Scale_Reset() {
+    Forms::Form2().evaluation().Area_HR_Scale_Reset();
+}
+
+void Module1::RefDist_Axis_Set() {
+    Forms::Form2().evaluation().RefDist_Axis_Set();
+}
+
+void Module1::History_Time_Axis_Set() {
+    Forms::Form2().evaluation().History_Time_Axis_Set();
+}
+
+void Module1::History_Distance_Axis_Set() {
+    Forms::Form2().evaluation().History_Distance_Axis_Set();
+}
+
+void Module1::History_Distance_Graph() {
+    Forms::Form2().evaluation().History_Distance_Graph();
+}
+
+void Module1::Lap_Speed_Analysis() {
+    Forms::Form2().evaluation().Lap_Speed_Analysis();
+}
+
+void Module1::Lap_Axis_Set() {
+    Forms::Form2().evaluation().Lap_Axis_Set();
+}
+
+void Module1::History_Time_Graph() {
+    Forms::Form2().evaluation().History_Time_Graph();
+}
+
+void Module1::History_RefDistance_Graph() {
+    Forms::Form2().evaluation().History_RefDistance_Graph();
+}

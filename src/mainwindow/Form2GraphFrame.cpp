@@ -1,6 +1,9 @@
 #include "mainwindow/Form2GraphFrame.h"
 
 #include "graphs/EvaluationPages.h"
+#include "graphs/GraphPanel.h"
+#include "graphs/Module1_TrendGraph.h"
+#include "graphs/Module2_GraphPanel.h"
 #include "live/RtImportPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
@@ -171,3 +174,38 @@ void Form2GraphFrame::lockCutControls(bool locked) {
 }
 
 }  // namespace mainwindow
+
+// The graph panel's procedures as other subsystems call them by their module's name: they reach
+// the panel through the main window, so they stand with the window's adapter.
+
+void Module1::Borg_Graph_Draw() {
+    Forms::Form2().graph().Borg_Graph_Draw();
+}
+
+bool Module1::Data_File_Show() {
+    return Forms::Form2().graph().Data_File_Show();
+}
+
+void Module1::Graph_Make_Reset() {
+    Forms::Form2().graph().Graph_Make_Reset();
+}
+
+void Module2::Graph_Panel_Clear() {
+    Forms::Form2().graph().Graph_Panel_Clear();
+}
+
+void Module1::Sample_List_Show() {
+    Forms::Form2().graph().Sample_List_Show();
+}
+
+void Module1::Time_Axis_Labels() {
+    Forms::Form2().graph().Time_Axis_Labels();
+}
+
+void Module1::Trend_Graph_Draw() {
+    Forms::Form2().graph().Trend_Graph_Draw();
+}
+
+void Module1::Trend_Marker_Draw() {
+    Forms::Form2().graph().Trend_Marker_Draw();
+}

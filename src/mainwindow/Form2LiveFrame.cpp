@@ -8,7 +8,7 @@
 
 namespace mainwindow {
 
-Form2LiveFrame::Form2LiveFrame(Form2& form) : f(form) {}
+Form2LiveFrame::Form2LiveFrame(Form2& form) : f(form), m_testData(form) {}
 
 platform::Form& Form2LiveFrame::window() {
     return f;
@@ -38,8 +38,8 @@ device::LiveReception& Form2LiveFrame::reception() {
     return f.reception();
 }
 
-TestDataPage& Form2LiveFrame::testData() {
-    return f.testData();
+live::TestDataFields& Form2LiveFrame::testData() {
+    return m_testData;
 }
 
 platform::Frame* Form2LiveFrame::Frame4() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live/LiveFrame.h"
+#include "mainwindow/Form2LiveTestDataFields.h"
 
 class Form2;
 
@@ -18,7 +19,7 @@ public:
     graphs::GraphPanel& graph() override;
     HistoryPage& history() override;
     device::LiveReception& reception() override;
-    TestDataPage& testData() override;
+    live::TestDataFields& testData() override;
     platform::Frame* Frame4() override;
     platform::Frame* Frame15() override;
     platform::Frame* Frame27() override;
@@ -61,6 +62,7 @@ public:
 
 private:
     Form2& f;
+    Form2LiveTestDataFields m_testData;
 };
 
 }  // namespace mainwindow

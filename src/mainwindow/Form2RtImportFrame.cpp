@@ -8,7 +8,7 @@
 
 namespace mainwindow {
 
-Form2RtImportFrame::Form2RtImportFrame(Form2& form) : f(form) {}
+Form2RtImportFrame::Form2RtImportFrame(Form2& form) : f(form), m_testData(form) {}
 
 platform::Form& Form2RtImportFrame::window() {
     return f;
@@ -34,8 +34,8 @@ live::LivePanel& Form2RtImportFrame::live() {
     return f.live();
 }
 
-TestDataPage& Form2RtImportFrame::testData() {
-    return f.testData();
+live::TestDataFields& Form2RtImportFrame::testData() {
+    return m_testData;
 }
 
 platform::SSCommand* Form2RtImportFrame::SSCommand11() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live/RtImportFrame.h"
+#include "mainwindow/Form2LiveTestDataFields.h"
 
 class Form2;
 
@@ -17,7 +18,7 @@ public:
     graphs::GraphPanel& graph() override;
     HistoryPage& history() override;
     live::LivePanel& live() override;
-    TestDataPage& testData() override;
+    live::TestDataFields& testData() override;
     platform::SSCommand* SSCommand11() override;
     platform::VSDraw* VSDraw1() override;
     platform::VSDraw* VSDraw2() override;
@@ -45,6 +46,7 @@ public:
 
 private:
     Form2& f;
+    Form2LiveTestDataFields m_testData;
 };
 
 }  // namespace mainwindow

@@ -1,4 +1,5 @@
 #include "analysis/Module1_Analysis.h"
+#include "common/BorgEntryRules.h"
 #include "common/CompareGlobals.h"
 #include "common/EventFlags.h"
 #include "common/LiveGlobals.h"
@@ -14,7 +15,6 @@
 #include "graphs/GraphPanel.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
-#include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"

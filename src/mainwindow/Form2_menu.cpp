@@ -1,3 +1,4 @@
+#include "common/MenuItems.h"
 #include "common/TestDataCheck.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
@@ -5,7 +6,6 @@
 #include "mainwindow/FrameLayout.h"
 #include "mainwindow/HoverLooks.h"
 #include "mainwindow/MainMenu.h"
-#include "mainwindow/MenuItems.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 

@@ -1,3 +1,4 @@
+#include "common/MenuItems.h"
 #include "common/ShellPictures.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
@@ -5,7 +6,6 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/FrameLayout.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/MenuItems.h"
 #include "mainwindow/TestDataPage.h"
 
 namespace {

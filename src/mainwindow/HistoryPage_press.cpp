@@ -1,13 +1,13 @@
 #include <QFile>
 
 #include "common/HistoryGlobals.h"
+#include "common/OpenedTestText.h"
 #include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "live/LivePanel.h"
 #include "mainwindow/HistoryFrame.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
-#include "mainwindow/OpenedTestText.h"
 #include "mainwindow/SearchKeys.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"

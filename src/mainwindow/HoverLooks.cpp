@@ -1,10 +1,10 @@
 #include "mainwindow/HoverLooks.h"
+#include "common/MenuItems.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/MenuItems.h"
 #include "mainwindow/TestDataPage.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "mainwindow/MainMenu.h"
+#include "common/MenuItems.h"
 #include "common/TestDataCheck.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/MenuItems.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 

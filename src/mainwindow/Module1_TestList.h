@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "mainwindow/OpenedTestText.h"
+#include "common/OpenedTestText.h"
 #include "store/TestList.h"
 
 namespace platform {

@@ -1,10 +1,10 @@
 #include <cmath>
 
+#include "common/BorgEntryRules.h"
 #include "common/FieldColours.h"
 #include "common/MainWindowGlobals.h"
 #include "common/ProtocolGlobals.h"
 #include "common/TestDataCheck.h"
-#include "mainwindow/BorgEntryRules.h"
 #include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
 #include "platform/Beep.h"

@@ -1,7 +1,7 @@
 #include "common/LiveGlobals.h"
 #include "common/MainWindowGlobals.h"
+#include "common/OpenedTestText.h"
 #include "mainwindow/Form2.h"
-#include "mainwindow/OpenedTestText.h"
 #include "mainwindow/TestDataPage.h"
 #include "mainwindow/TestOpening.h"
 #include "store/ShownTest.h"

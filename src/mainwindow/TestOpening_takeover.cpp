@@ -2,6 +2,7 @@
 
 #include "common/EventFlags.h"
 #include "common/MainWindowGlobals.h"
+#include "common/OpenedTestText.h"
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
@@ -9,7 +10,6 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
-#include "mainwindow/OpenedTestText.h"
 #include "mainwindow/TestDataPage.h"
 #include "mainwindow/TestOpening.h"
 #include "platform/Clock.h"

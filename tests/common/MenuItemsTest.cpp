@@ -1,4 +1,4 @@
-#include "mainwindow/MenuItems.h"
+#include "common/MenuItems.h"
 
 #include <gtest/gtest.h>
 

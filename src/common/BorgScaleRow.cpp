@@ -1,4 +1,4 @@
-#include "mainwindow/BorgScaleRow.h"
+#include "common/BorgScaleRow.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/OpenedTestText.h"
+#include "common/OpenedTestText.h"
 
 #include "common/WalkWindowCut.h"
 #include "platform/Colors.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/BorgEntryRules.h"
+#include "common/BorgEntryRules.h"
 
 #include <QRegularExpression>
 #include <cmath>

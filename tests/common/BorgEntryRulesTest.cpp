@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mainwindow/BorgEntryRules.h"
+#include "common/BorgEntryRules.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis/WindowExtremes.h"
-#include "mainwindow/OpenedTestText.h"
+#include "common/OpenedTestText.h"
 #include "platform/Colors.h"
 #include "store/SampleSeries.h"
 
