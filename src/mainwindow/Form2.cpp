@@ -1,6 +1,7 @@
 #include "mainwindow/Form2.h"
 
 #include "device/LiveReception.h"
+#include "device/MainWindowRequests.h"
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "live/LivePanel.h"

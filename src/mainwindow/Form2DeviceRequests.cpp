@@ -1,5 +1,6 @@
 #include "mainwindow/Form2DeviceRequests.h"
 
+#include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/ScreenResets.h"
 #include "mainwindow/TestDataPage.h"
