@@ -64,6 +64,8 @@ public:
     virtual void Tab_Koumoku_On_Off() = 0;
     virtual void SSPanel2_Click(int Index) = 0;
     virtual void SSCommand11_Click() = 0;
+    // The shown patient's reference walking distance and achievement worked out again.
+    virtual void Yosoku_Walk_distance() = 0;
 
 protected:
     RtImportFrame() = default;

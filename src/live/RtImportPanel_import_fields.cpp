@@ -8,7 +8,6 @@
 #include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
 #include "live/TestDataFields.h"
-#include "mainwindow/Module1_RefDistance.h"
 #include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
@@ -76,7 +75,7 @@ void RtImportPanel::Import_Test_Fields() {
     }
     f.testData().Text9()[3].setText(trimBlanks(r.Walk_Distance));
     saved.Text9[3] = trimBlanks(r.Walk_Distance);
-    skipOnFailure(Module1::Yosoku_Walk_distance);
+    skipOnFailure([&] { f.Yosoku_Walk_distance(); });
 
     for (int i = 0; i <= 9; ++i) {
         f.testData().Label38()[i].setCaption(QString());

@@ -5,7 +5,6 @@
 #include "common/SkipOnFailure.h"
 #include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
-#include "mainwindow/Module1_RefDistance.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -46,7 +45,7 @@ void RtImportPanel::WT_Make_RT_Graph() {
     g_Walk_Minutes = QString::number(Test_Record.RT_Walk_Min);
     g_Post_Rest_Minutes = QString::number(Test_Record.RT_Post_Rest_Min);
     placeEvents(match);
-    shell::skipOnFailure(Module1::Yosoku_Walk_distance);
+    shell::skipOnFailure([&] { f.Yosoku_Walk_distance(); });
     fillPatient();
     buildGraph(match);
 }

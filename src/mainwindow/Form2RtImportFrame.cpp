@@ -3,6 +3,7 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataPage.h"
 #include "mainwindow/TestOpening.h"
 
@@ -132,6 +133,10 @@ void Form2RtImportFrame::SSPanel2_Click(int Index) {
 
 void Form2RtImportFrame::SSCommand11_Click() {
     f.graph().SSCommand11_Click();
+}
+
+void Form2RtImportFrame::Yosoku_Walk_distance() {
+    Module1::Yosoku_Walk_distance();
 }
 
 }  // namespace mainwindow

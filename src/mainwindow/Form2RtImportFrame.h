@@ -43,6 +43,7 @@ public:
     void Tab_Koumoku_On_Off() override;
     void SSPanel2_Click(int Index) override;
     void SSCommand11_Click() override;
+    void Yosoku_Walk_distance() override;
 
 private:
     Form2& f;
