@@ -108,6 +108,7 @@ public:
 
     void SSTab1_Click(int PreviousTab);
     void SSTab3_Click(int PreviousTab);
+    void SSTab3_LostFocus();
     // The window's key-down, which sees a key before the focused control: the graph page's
     // cursor keys.
     void Form_KeyDown(int KeyCode, int Shift);
@@ -250,12 +251,6 @@ public:
 
 private:
     void connectTabSwitch();
-
-public:
-    // The sub-tabs' loss of the focus.
-    void SSTab3_LostFocus();
-
-private:
     void Recovery_Edit_Cancel();
     void connectSubTabs();
 
@@ -263,13 +258,6 @@ public:
     // Loading, activation, resizing and the main tabs: the code that decides which main tabs and
     // result pages are open.
     void Tab_Koumoku_On_Off();
-    // The open test's record read into Test_Record, its analysis state and the lap-length, phase
-    // and axis captions restored; see Module1::Test_File_Load.
-    void Test_File_Load();
-    // The same from the test in memory over the window shown; see Module1::Shown_Test_Reload.
-    void Shown_Test_Reload();
-    // The history grid's height with the file-operation frame open under it, or without.
-    void History_Grid_Fit(bool fileOperations);
     // The frame's shared controls back to empty before another test, recording, measurement or
     // patient is shown, and every page's reset.
     mainwindow::ScreenResets& resets() { return *m_Resets; }

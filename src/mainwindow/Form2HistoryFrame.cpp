@@ -70,7 +70,7 @@ int& Form2HistoryFrame::Grid_Mouse_Y() {
 }
 
 void Form2HistoryFrame::History_Grid_Fit(bool fileOperations) {
-    f.History_Grid_Fit(fileOperations);
+    FrameLayout(f).History_Grid_Fit(fileOperations);
 }
 
 void Form2HistoryFrame::Pages_Reset() {

@@ -16,6 +16,7 @@
 #include "graphs/Module1_TrendGraph.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/FrameLayout.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestDataPage.h"
@@ -128,7 +129,7 @@ void Form2::Form_Resize() {
     redrawByWidth(Frame9[1]);
     platform::DoEvents();
     redrawByWidth(Label59[2]);
-    History_Grid_Fit(!history().SSCommand1[5].enabled());
+    mainwindow::FrameLayout(*this).History_Grid_Fit(!history().SSCommand1[5].enabled());
     Module1::kensa_File_Show();
     for (platform::Label* label : {&Label33[18], &Label59[0], &Label59[3]}) {
         label->setVisible(false);

@@ -26,6 +26,7 @@
 #include "live/LivePanel.h"
 #include "live/SampleClock.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/FrameLayout.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/LoadFailureText.h"
 #include "mainwindow/MainPickLists.h"
@@ -88,7 +89,7 @@ void Form2::Load_Steps() {
     history().Combo7[0].setText(QString::number(today.year()));
     history().Combo7[1].addItems(mainwindow::searchMonths());
     history().Combo7[1].setText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
-    History_Grid_Fit(false);
+    mainwindow::FrameLayout(*this).History_Grid_Fit(false);
     g_Sample_Interval = 4;
 
     if (shell::anotherCopyRunning()) {
@@ -222,11 +223,4 @@ void Form2::Message_Boxes_Unload() {
     if (Forms::MS_Form5_Loaded()) {
         Forms::MS_Form5().unload();
     }
-}
-
-// The history grid fills the history page, or leaves room for the file-operation panel.
-void Form2::History_Grid_Fit(bool fileOperations) {
-    const double share = fileOperations ? 0.565 : 0.823;
-    history().vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * share));
-    Frame9[3].setVisible(fileOperations);
 }

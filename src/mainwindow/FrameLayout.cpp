@@ -205,7 +205,7 @@ void FrameLayout::layoutHistoryPage() {
 
     constexpr int kGridTop = 420;
     f.history().vsFlexGrid2->setGeometryTwips(120, kGridTop, 15000, 0);
-    f.History_Grid_Fit(false);
+    History_Grid_Fit(false);
     const int below = kGridTop + qRound(f.SSFrame2->heightTwips() * 0.823) + 60;
     const int rowHeight = std::max(600, height - below - 60);
     f.Frame9[0].setGeometryTwips(120, below, 7200, rowHeight);

@@ -16,6 +16,8 @@ public:
     void layoutMenuBar();
     void layoutPanelToggles();
     void layoutSubTabs();
+    // The history grid's height with the file-operation frame open under it, or without.
+    void History_Grid_Fit(bool fileOperations);
 
     // A box or frame moves into the container it belongs to, keeping whether it is shown.
     static void moveInto(QWidget& control, QWidget* container);

@@ -42,6 +42,11 @@ public:
     // What a test shown before leaves behind, emptied for the recording or test opened next:
     // its analysis, comparison, walk window, laps and marks.
     void Shown_Test_Reset();
+    // The open test's record read into Test_Record, its analysis state and the lap-length, phase
+    // and axis captions restored; see Module1::Test_File_Load.
+    void Test_File_Load();
+    // The same from the test in memory over the window shown; see Module1::Shown_Test_Reload.
+    void Shown_Test_Reload();
 
 private:
     void Open_Reset_State();

@@ -9,6 +9,7 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/TestOpening.h"
 #include "settings/Form10.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownTest.h"
@@ -55,12 +56,14 @@ void testStateRestore(Form2& f, store::RestoredWindow window) {
 
 }  // namespace
 
+namespace mainwindow {
+
 // The restored window gets its own time axis and extremes, not those of a view shown before
 // (the whole recording).
-void Form2::Test_File_Load() {
+void TestOpening::Test_File_Load() {
     store::readTestRecordFile(store::recordFilePath(g_Data_Folder, store::trimBlanks(g_Test_File)),
                               Test_Record);
-    testStateRestore(*this, store::RestoredWindow::FromRecord);
+    testStateRestore(f, store::RestoredWindow::FromRecord);
     shell::skipOnFailure(Module1::MinMax_Header_Show);
     shell::skipOnFailure(Module1::Time_Axis_Labels);
     shell::skipOnFailure(Module1::Trend_Graph_Draw);
@@ -68,17 +71,19 @@ void Form2::Test_File_Load() {
 
 // The record's window may differ from the one shown (a walk start found again from its time), so
 // a reload keeps the shown window and its cut.
-void Form2::Shown_Test_Reload() {
-    testStateRestore(*this, store::RestoredWindow::KeepShown);
+void TestOpening::Shown_Test_Reload() {
+    testStateRestore(f, store::RestoredWindow::KeepShown);
     shell::skipOnFailure(Module1::MinMax_Header_Show);
     shell::skipOnFailure(Module1::Time_Axis_Labels);
     shell::skipOnFailure(Module1::Trend_Graph_Draw);
 }
 
+}  // namespace mainwindow
+
 void Module1::Test_File_Load() {
-    Forms::Form2().Test_File_Load();
+    Forms::Form2().opening().Test_File_Load();
 }
 
 void Module1::Shown_Test_Reload() {
-    Forms::Form2().Shown_Test_Reload();
+    Forms::Form2().opening().Shown_Test_Reload();
 }
