@@ -48,6 +48,23 @@ const MenuItem& menuItem(int index) {
     return kItems.at(static_cast<std::size_t>(index));
 }
 
+int menuRow(MenuAction action) {
+    switch (action) {
+        case MenuAction::Download:
+            return 0;
+        case MenuAction::Parameters:
+            return 1;
+        case MenuAction::Report:
+            return 2;
+        case MenuAction::MainMenu:
+            return 3;
+        case MenuAction::Blank:
+            return 4;
+        default:
+            return 5;
+    }
+}
+
 int menuFrameOfPage(int page) {
     return 4 + page;
 }

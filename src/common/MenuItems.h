@@ -28,6 +28,9 @@ struct MenuItem {
 
 // The item of an index 0..18.
 const MenuItem& menuItem(int index);
+// The row of an item's action in its menu frame, the same order on every page and in both
+// windows.
+int menuRow(MenuAction action);
 // The menu frame (Frame9 index) of a page of the main tab control.
 int menuFrameOfPage(int page);
 // Items refused while the walk start is being picked on the graph; the same items of the

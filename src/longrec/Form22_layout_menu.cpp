@@ -6,24 +6,6 @@ namespace {
 constexpr int kForm22MenuItemHeight = 390;
 constexpr int kForm22MenuRowStep = 420;
 
-// Rows of a menu group, the same order on every page.
-int form22MenuRow(mainwindow::MenuAction action) {
-    switch (action) {
-        case mainwindow::MenuAction::Download:
-            return 0;
-        case mainwindow::MenuAction::Parameters:
-            return 1;
-        case mainwindow::MenuAction::Report:
-            return 2;
-        case mainwindow::MenuAction::MainMenu:
-            return 3;
-        case mainwindow::MenuAction::Blank:
-            return 4;
-        default:
-            return 5;
-    }
-}
-
 }  // namespace
 
 // The long-recording window's menu holds the same nineteen items in the same groups as the
@@ -51,8 +33,8 @@ void Form22::layoutMenu() {
         if (item.frame == 0) {
             panel.setGeometryTwips(60, 60, 1500, 450);
         } else {
-            panel.setGeometryTwips(90, 210 + form22MenuRow(item.action) * kForm22MenuRowStep, 2040,
-                                   kForm22MenuItemHeight);
+            panel.setGeometryTwips(90, 210 + mainwindow::menuRow(item.action) * kForm22MenuRowStep,
+                                   2040, kForm22MenuItemHeight);
         }
     }
     SSPanel2[5].setBevelInner(platform::SSPanel::Inset);

@@ -10,24 +10,6 @@
 
 namespace {
 
-// Rows of a menu frame, the same order on every page.
-int menuRow(mainwindow::MenuAction action) {
-    switch (action) {
-        case mainwindow::MenuAction::Download:
-            return 0;
-        case mainwindow::MenuAction::Parameters:
-            return 1;
-        case mainwindow::MenuAction::Report:
-            return 2;
-        case mainwindow::MenuAction::MainMenu:
-            return 3;
-        case mainwindow::MenuAction::Blank:
-            return 4;
-        default:
-            return 5;
-    }
-}
-
 void placeButton(platform::CommandButton& button, const char* caption, int left, int top, int width,
                  int height) {
     button.setGeometryTwips(left, top, width, height);
@@ -58,7 +40,8 @@ void FrameLayout::layoutMenuBar() {
         if (item.frame == 0) {
             panel.setGeometryTwips(60, 60, 1500, 450);
         } else {
-            panel.setGeometryTwips(90, 210 + menuRow(item.action) * kRowStep, 2040, kItemHeight);
+            panel.setGeometryTwips(90, 210 + mainwindow::menuRow(item.action) * kRowStep, 2040,
+                                   kItemHeight);
         }
     }
     f.SSPanel2[5].setBevelInner(platform::SSPanel::Inset);
