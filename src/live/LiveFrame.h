@@ -19,7 +19,6 @@ namespace graphs {
 class GraphPanel;
 }
 namespace mainwindow {
-class ComparePanel;
 class HistoryPage;
 }  // namespace mainwindow
 
@@ -40,7 +39,6 @@ public:
     virtual platform::SSTab* SSTab1() = 0;
     virtual platform::SSTab* SSTab3() = 0;
 
-    virtual mainwindow::ComparePanel& compare() = 0;
     virtual graphs::GraphPanel& graph() = 0;
     virtual mainwindow::HistoryPage& history() = 0;
     virtual device::LiveReception& reception() = 0;
@@ -71,6 +69,8 @@ public:
     virtual platform::ControlArray<platform::Label>& Label46() = 0;
     virtual platform::ControlArray<platform::Label>& Label50() = 0;
     virtual platform::ControlArray<platform::Label>& Label65() = 0;
+    // The comparison page's row of open buttons, which a live test disables.
+    virtual platform::ControlArray<platform::CommandButton>& Command9() = 0;
     virtual platform::ControlArray<platform::OptionButton>& Option1() = 0;
     virtual platform::ControlArray<platform::SSCommand>& SSCommand6() = 0;
     virtual platform::ControlArray<platform::SSPanel>& SSPanel2() = 0;

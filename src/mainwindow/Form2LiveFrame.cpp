@@ -1,6 +1,7 @@
 #include "mainwindow/Form2LiveFrame.h"
 
 #include "graphs/GraphPanel.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/FrameLayout.h"
 #include "mainwindow/ScreenResets.h"
@@ -20,10 +21,6 @@ platform::SSTab* Form2LiveFrame::SSTab1() {
 
 platform::SSTab* Form2LiveFrame::SSTab3() {
     return f.SSTab3;
-}
-
-ComparePanel& Form2LiveFrame::compare() {
-    return f.compare();
 }
 
 graphs::GraphPanel& Form2LiveFrame::graph() {
@@ -140,6 +137,10 @@ platform::ControlArray<platform::Label>& Form2LiveFrame::Label50() {
 
 platform::ControlArray<platform::Label>& Form2LiveFrame::Label65() {
     return f.Label65;
+}
+
+platform::ControlArray<platform::CommandButton>& Form2LiveFrame::Command9() {
+    return f.compare().Command9;
 }
 
 platform::ControlArray<platform::OptionButton>& Form2LiveFrame::Option1() {

@@ -15,7 +15,6 @@ public:
     platform::Form& window() override;
     platform::SSTab* SSTab1() override;
     platform::SSTab* SSTab3() override;
-    ComparePanel& compare() override;
     graphs::GraphPanel& graph() override;
     HistoryPage& history() override;
     device::LiveReception& reception() override;
@@ -45,6 +44,7 @@ public:
     platform::ControlArray<platform::Label>& Label46() override;
     platform::ControlArray<platform::Label>& Label50() override;
     platform::ControlArray<platform::Label>& Label65() override;
+    platform::ControlArray<platform::CommandButton>& Command9() override;
     platform::ControlArray<platform::OptionButton>& Option1() override;
     platform::ControlArray<platform::SSCommand>& SSCommand6() override;
     platform::ControlArray<platform::SSPanel>& SSPanel2() override;
