@@ -4,6 +4,8 @@
 #include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/FrameLayout.h"
+#include "mainwindow/HistoryPage.h"
+#include "mainwindow/Module1_TestList.h"
 #include "mainwindow/ScreenResets.h"
 #include "mainwindow/ShownAnalysis.h"
 
@@ -25,10 +27,6 @@ platform::SSTab* Form2LiveFrame::SSTab3() {
 
 graphs::GraphPanel& Form2LiveFrame::graph() {
     return f.graph();
-}
-
-HistoryPage& Form2LiveFrame::history() {
-    return f.history();
 }
 
 device::LiveReception& Form2LiveFrame::reception() {
@@ -69,6 +67,10 @@ platform::Label* Form2LiveFrame::Label10() {
 
 platform::SSCommand* Form2LiveFrame::SSCommand11() {
     return f.graph().SSCommand11;
+}
+
+platform::VSFlexGrid* Form2LiveFrame::vsFlexGrid2() {
+    return f.history().vsFlexGrid2;
 }
 
 platform::SSFrame* Form2LiveFrame::SSFrame1() {
@@ -177,6 +179,22 @@ void Form2LiveFrame::SSCommand11_Click() {
 
 void Form2LiveFrame::Pages_Reset() {
     f.resets().Pages_Reset();
+}
+
+void Form2LiveFrame::kensa_File_Show() {
+    Module1::kensa_File_Show();
+}
+
+void Form2LiveFrame::History_Fixed_Cells_Shade(std::uint32_t colour) {
+    Module1::History_Fixed_Cells_Shade(colour);
+}
+
+void Form2LiveFrame::History_Row_Keep() {
+    Module1::History_Row_Keep();
+}
+
+void Form2LiveFrame::History_Marks_Clear() {
+    Module1::History_Marks_Clear();
 }
 
 void Form2LiveFrame::readMainWindowFields(analysis::PublishInput& in) {

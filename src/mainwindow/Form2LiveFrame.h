@@ -16,7 +16,6 @@ public:
     platform::SSTab* SSTab1() override;
     platform::SSTab* SSTab3() override;
     graphs::GraphPanel& graph() override;
-    HistoryPage& history() override;
     device::LiveReception& reception() override;
     live::TestDataFields& testData() override;
     platform::Frame* Frame4() override;
@@ -27,6 +26,7 @@ public:
     platform::Label* Label9() override;
     platform::Label* Label10() override;
     platform::SSCommand* SSCommand11() override;
+    platform::VSFlexGrid* vsFlexGrid2() override;
     platform::SSFrame* SSFrame1() override;
     platform::SSFrame* SSFrame4() override;
     platform::VSDraw* VSDraw1() override;
@@ -54,6 +54,10 @@ public:
     void SSCommand6_Click(int Index) override;
     void SSCommand11_Click() override;
     void Pages_Reset() override;
+    void kensa_File_Show() override;
+    void History_Fixed_Cells_Shade(std::uint32_t colour) override;
+    void History_Row_Keep() override;
+    void History_Marks_Clear() override;
     void readMainWindowFields(analysis::PublishInput& in) override;
     void applyLabelWrites(
         const std::vector<analysis::LabelWrite>& writes,
