@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/MainWindowLiveRequests.h"
+
+namespace mainwindow {
+
+// The main window as the live test's own windows see it: it reaches the window on every request,
+// so that it holds nothing and can be given out before the window is made.
+class Form2LiveRequests final : public common::MainWindowLiveRequests {
+public:
+    platform::Form& window() override;
+    platform::ControlArray<platform::Label>& Label50() override;
+    platform::Timer* Timer12() override;
+    platform::Timer* Timer50() override;
+    platform::ControlArray<platform::Label>& Label70() override;
+};
+
+}  // namespace mainwindow
