@@ -13,6 +13,17 @@ public:
     platform::Timer* Timer12() override;
     platform::Timer* Timer50() override;
     platform::ControlArray<platform::Label>& Label70() override;
+    platform::VSFlexGrid* vsFlexGrid2() override;
+    platform::ControlArray<platform::TextBox>& Text9() override;
+    platform::ControlArray<platform::TextBox>& Text10() override;
+    platform::ControlArray<platform::TextBox>& Text14() override;
+    platform::VSDraw* VSDraw1() override;
+    platform::VSDraw* VSDraw2() override;
+    platform::VSDraw* VSDraw3() override;
+    void kensa_File_Show() override;
+    void History_Fixed_Cells_Shade(std::uint32_t colour) override;
+    void History_Row_Keep() override;
+    void History_Marks_Clear() override;
 };
 
 }  // namespace mainwindow
