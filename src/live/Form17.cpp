@@ -1,6 +1,6 @@
 #include "live/Form17.h"
 
-#include "mainwindow/Form2.h"
+#include "common/MainWindowLiveRequests.h"
 
 PEDION_DEFINE_FORM(Form17)
 
@@ -38,7 +38,7 @@ platform::ControlArray<platform::SSPanel> Form17::makePanels() {
 // until the prompt blink writes it.
 void Form17::Form_Load() {
     platform::DoEvents();
-    Form2& main = Forms::Form2();
+    platform::Form& main = common::mainWindowForLive().window();
     moveTwips(main.leftTwips(), main.topTwips());
     resizeTwips(main.widthTwips(), main.heightTwips());
     SSPanel13[25].setCaption(QString());

@@ -1,10 +1,9 @@
 #include "common/LiveGlobals.h"
+#include "common/MainWindowLiveRequests.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
-#include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 
 namespace {
 
@@ -28,8 +27,7 @@ void Form17::SSPanel13_Click(int Index) {
         return;
     }
     g_Borg_Pick = 23 - Index;
-    Form2& main = Forms::Form2();
-    skipOnFailure([&] { main.live().Label70[10].setEnabled(false); });
+    skipOnFailure([&] { common::mainWindowForLive().Label70()[10].setEnabled(false); });
     switch (live::borgInputs(g_Borg_Chest_Mode, g_Borg_Legs_Mode)) {
         case live::BorgInputs::Neither:
             break;
@@ -41,13 +39,14 @@ void Form17::SSPanel13_Click(int Index) {
             bool chestPhase = false;
             skipOnFailure([&] {
                 chestPhase =
-                    live::borgChestPhase(main.Label50[9].caption(), main.Label50[9].foreColor());
+                    live::borgChestPhase(common::mainWindowForLive().Label50()[9].caption(),
+                                         common::mainWindowForLive().Label50()[9].foreColor());
             });
             if (!chestPhase) {
                 Borg_Window_Close();
                 return;
             }
-            main.live().Timer50->setEnabled(true);
+            common::mainWindowForLive().Timer50()->setEnabled(true);
             break;
         }
     }

@@ -1,10 +1,9 @@
 #include "common/LiveGlobals.h"
+#include "common/MainWindowLiveRequests.h"
 #include "common/SettingsGlobals.h"
 #include "common/SkipOnFailure.h"
 #include "live/BorgPrompt.h"
 #include "live/Form17.h"
-#include "live/LivePanel.h"
-#include "mainwindow/Form2.h"
 
 namespace {
 
@@ -23,13 +22,12 @@ bool timeOutSecond(const QString& clock) {
 
 // The window ends by itself in mid-minute; an open prompt then takes the value "0".
 void Form17::Timer1_Timer() {
-    Form2& main = Forms::Form2();
     QString clock;
-    skipOnFailure([&] { clock = main.Label50[10].caption(); });
+    skipOnFailure([&] { clock = common::mainWindowForLive().Label50()[10].caption(); });
     if (!timeOutSecond(clock)) {
         return;
     }
-    if (main.live().Timer12->enabled()) {
+    if (common::mainWindowForLive().Timer12()->enabled()) {
         Prompt_Time_Out();
     }
     if (isVisible()) {
@@ -41,8 +39,7 @@ void Form17::Timer1_Timer() {
 // (its text or its grey blank) puts the chest text back, so the opening call records the chest
 // value; the leg phase records the leg value.
 void Form17::Prompt_Time_Out() {
-    Form2& main = Forms::Form2();
-    platform::Label& prompt = main.Label50[9];
+    platform::Label& prompt = common::mainWindowForLive().Label50()[9];
     switch (live::borgInputs(g_Borg_Chest_Mode, g_Borg_Legs_Mode)) {
         case live::BorgInputs::Neither:
             break;
@@ -66,11 +63,11 @@ void Form17::Prompt_Time_Out() {
             g_Borg_Pick = kValueZero;
             break;
     }
-    main.live().Timer12->setEnabled(false);
+    common::mainWindowForLive().Timer12()->setEnabled(false);
     for (int i = 12; i <= 23; ++i) {
         skipOnFailure([&] {
-            main.live().Label70[i].setBackColor(platform::syscolor::kButtonFace);
-            main.live().Label70[i].setEnabled(false);
+            common::mainWindowForLive().Label70()[i].setBackColor(platform::syscolor::kButtonFace);
+            common::mainWindowForLive().Label70()[i].setEnabled(false);
         });
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <QtGlobal>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -18,10 +19,6 @@ class LiveReception;
 namespace graphs {
 class GraphPanel;
 }
-namespace mainwindow {
-class ComparePanel;
-class HistoryPage;
-}  // namespace mainwindow
 
 namespace live {
 
@@ -40,9 +37,7 @@ public:
     virtual platform::SSTab* SSTab1() = 0;
     virtual platform::SSTab* SSTab3() = 0;
 
-    virtual mainwindow::ComparePanel& compare() = 0;
     virtual graphs::GraphPanel& graph() = 0;
-    virtual mainwindow::HistoryPage& history() = 0;
     virtual device::LiveReception& reception() = 0;
     virtual TestDataFields& testData() = 0;
 
@@ -54,6 +49,8 @@ public:
     virtual platform::Label* Label9() = 0;
     virtual platform::Label* Label10() = 0;
     virtual platform::SSCommand* SSCommand11() = 0;
+    // The history page's list.
+    virtual platform::VSFlexGrid* vsFlexGrid2() = 0;
     virtual platform::SSFrame* SSFrame1() = 0;
     virtual platform::SSFrame* SSFrame4() = 0;
     virtual platform::VSDraw* VSDraw1() = 0;
@@ -71,6 +68,8 @@ public:
     virtual platform::ControlArray<platform::Label>& Label46() = 0;
     virtual platform::ControlArray<platform::Label>& Label50() = 0;
     virtual platform::ControlArray<platform::Label>& Label65() = 0;
+    // The comparison page's row of open buttons, which a live test disables.
+    virtual platform::ControlArray<platform::CommandButton>& Command9() = 0;
     virtual platform::ControlArray<platform::OptionButton>& Option1() = 0;
     virtual platform::ControlArray<platform::SSCommand>& SSCommand6() = 0;
     virtual platform::ControlArray<platform::SSPanel>& SSPanel2() = 0;
@@ -81,6 +80,12 @@ public:
     virtual void SSCommand6_Click(int Index) = 0;
     virtual void SSCommand11_Click() = 0;
     virtual void Pages_Reset() = 0;
+    // The history list rebuilt after a save, its fixed cells shaded, the shown test's row kept
+    // and the chosen-row marks taken off.
+    virtual void kensa_File_Show() = 0;
+    virtual void History_Fixed_Cells_Shade(std::uint32_t colour) = 0;
+    virtual void History_Row_Keep() = 0;
+    virtual void History_Marks_Clear() = 0;
     virtual void readMainWindowFields(analysis::PublishInput& in) = 0;
     virtual void applyLabelWrites(
         const std::vector<analysis::LabelWrite>& writes,

@@ -2,11 +2,9 @@
 
 #include "analysis/PhaseWindows.h"
 #include "common/LivePlot.h"
-#include "common/LiveRunState.h"
 #include "live/LiveExtremes.h"
 #include "live/LiveFrame.h"
 #include "live/TestDataFields.h"
-#include "mainwindow/Form2.h"
 
 namespace live {
 
@@ -17,10 +15,6 @@ LivePanel::LivePanel(LiveFrame& frame)
       m_Live_Phases(std::make_unique<analysis::PhaseScan>()) {}
 
 LivePanel::~LivePanel() = default;
-
-QString startButtonCaption() {
-    return Forms::Form2().live().SSCommand2->caption();
-}
 
 // Children of the window, as every control is, with the parents they always had.
 void LivePanel::makePretestPanels() {

@@ -16,7 +16,6 @@
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/TestDataFields.h"
-#include "mainwindow/ComparePanel.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -202,7 +201,7 @@ void LivePanel::Live_Measure_Start() {
     f.VSDraw1()->setEnabled(false);
     f.VSDraw2()->setEnabled(false);
     f.Label65()[0].setEnabled(false);
-    f.compare().Command9[0].setEnabled(false);
+    f.Command9()[0].setEnabled(false);
     const QString head = QStringLiteral("〔  ");
     const QString tail = QStringLiteral(" 分  〕");
     f.Label15()[0].setCaption(head + trimBlanks(g_Pre_Rest_Minutes) + tail);

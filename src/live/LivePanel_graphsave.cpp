@@ -8,7 +8,6 @@
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/TestDataFields.h"
-#include "mainwindow/Module1_TestList.h"
 #include "platform/Clock.h"
 #include "store/BorgLayout.h"
 #include "store/BorgUnrated.h"
@@ -165,7 +164,7 @@ void LivePanel::WT_6mw_Graph_Save() {
                               QStringLiteral("テストグラフ を 保存できませんでした。"));
     }
     if (g_Search_Item_Chosen != 1 && f.Frame1()[14].visible()) {
-        Module1::kensa_File_Show();
+        f.kensa_File_Show();
     }
     g_Print_Mono = 0;
     f.window().setMousePointer(platform::Form::DefaultPointer);

@@ -14,8 +14,6 @@
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/TestDataFields.h"
-#include "mainwindow/HistoryPage.h"
-#include "mainwindow/Module1_TestList.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
@@ -53,11 +51,11 @@ void selectByMode(platform::VSFlexGrid& grid) {
 namespace live {
 
 void LivePanel::liveSaveRefresh(const QString& baseName, bool written) {
-    platform::VSFlexGrid& grid = *f.history().vsFlexGrid2;
-    skipOnFailure(Module1::kensa_File_Show);
-    skipOnFailure([] { Module1::History_Fixed_Cells_Shade(kFixedCell); });
-    skipOnFailure(Module1::History_Row_Keep);
-    skipOnFailure(Module1::History_Marks_Clear);
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2();
+    skipOnFailure([this] { f.kensa_File_Show(); });
+    skipOnFailure([this] { f.History_Fixed_Cells_Shade(kFixedCell); });
+    skipOnFailure([this] { f.History_Row_Keep(); });
+    skipOnFailure([this] { f.History_Marks_Clear(); });
     skipOnFailure([&] { selectByMode(grid); });
     f.VSDraw1()->setBackColor(kWhite);
     f.VSDraw2()->setBackColor(kWhite);
@@ -82,7 +80,7 @@ void LivePanel::liveSaveRefresh(const QString& baseName, bool written) {
         const QString path =
             store::recordFilePath(trimBlanks(g_Data_Folder), store::safeFileName(prereg));
         if (QFileInfo::exists(path) && QFile::remove(path)) {
-            skipOnFailure(Module1::kensa_File_Show);
+            skipOnFailure([this] { f.kensa_File_Show(); });
         }
     }
     if (written) {

@@ -21,7 +21,6 @@
 #include "live/LiveFrame.h"
 #include "live/LivePanel.h"
 #include "live/TestDataFields.h"
-#include "mainwindow/ComparePanel.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -388,7 +387,7 @@ void LivePanel::Live_Start_Screen() {
     Live_Patient_Header();
     f.SSFrame1()->setEnabled(true);
     f.Label65()[0].setEnabled(false);
-    f.compare().Command9[0].setEnabled(false);
+    f.Command9()[0].setEnabled(false);
     f.Label17()[24].setCaption(QStringLiteral(" ") + QString::number(g_Sample_Interval) +
                                QStringLiteral("秒"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -9,9 +10,6 @@ namespace graphs {
 class EvaluationPages;
 class GraphPanel;
 }  // namespace graphs
-namespace mainwindow {
-class HistoryPage;
-}  // namespace mainwindow
 
 namespace live {
 
@@ -33,11 +31,14 @@ public:
 
     virtual graphs::EvaluationPages& evaluation() = 0;
     virtual graphs::GraphPanel& graph() = 0;
-    virtual mainwindow::HistoryPage& history() = 0;
     virtual LivePanel& live() = 0;
     virtual TestDataFields& testData() = 0;
 
     virtual platform::SSCommand* SSCommand11() = 0;
+    // The history page's list, its frame and the listed files' own names, one per data row.
+    virtual platform::VSFlexGrid* vsFlexGrid2() = 0;
+    virtual platform::Frame* Frame10() = 0;
+    virtual std::vector<QString>& History_Base_Names() = 0;
     virtual platform::VSDraw* VSDraw1() = 0;
     virtual platform::VSDraw* VSDraw2() = 0;
     virtual platform::VSDraw* VSDraw3() = 0;
@@ -64,6 +65,7 @@ public:
     virtual void Tab_Koumoku_On_Off() = 0;
     virtual void SSPanel2_Click(int Index) = 0;
     virtual void SSCommand11_Click() = 0;
+    virtual void SSCommand17_Click(int Index) = 0;
     // The shown patient's reference walking distance and achievement worked out again.
     virtual void Yosoku_Walk_distance() = 0;
 

@@ -6,7 +6,6 @@
 #include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
 #include "live/RtImportText.h"
-#include "mainwindow/HistoryPage.h"
 #include "platform/Clock.h"
 #include "store/ShownTest.h"
 #include "store/TestFileNames.h"
@@ -74,17 +73,17 @@ void RtImportPanel::Patient_jizen_file_torikomi() {
     g_Import_File = newBase;
     g_File_Base_Name = newBase;
     // The row that named the file shows its new key; its own file name follows.
-    const int row = f.history().vsFlexGrid2->row();
-    f.history().vsFlexGrid2->setTextMatrix(row, 11, keyText);
-    if (row >= 1 && row <= int(f.history().History_Base_Names.size())) {
-        f.history().History_Base_Names[std::size_t(row - 1)] = newBase;
+    const int row = f.vsFlexGrid2()->row();
+    f.vsFlexGrid2()->setTextMatrix(row, 11, keyText);
+    if (row >= 1 && row <= int(f.History_Base_Names().size())) {
+        f.History_Base_Names()[std::size_t(row - 1)] = newBase;
     }
     Import_Done = true;
 
     Import_Result_Notice();
     Import_Clear_Shown();
     if (!f.Frame1()[14].visible()) {
-        shell::skipOnFailure([this] { f.history().SSCommand17_Click(1); });
+        shell::skipOnFailure([this] { f.SSCommand17_Click(1); });
     }
 }
 
@@ -99,7 +98,7 @@ void RtImportPanel::Import_Result_Notice() {
     const live::ImportNotice notice = live::importNotice(!pretest, g_File_Patient_Name);
     storemessages::notifyTwoLines(notice.caption, notice.line0, notice.line1);
     f.Import_Patient_Name() = trimBlanks(g_File_Patient_Name);
-    const QString row = live::importRowCaption(f.history().vsFlexGrid2->row(), g_File_Patient_Name);
+    const QString row = live::importRowCaption(f.vsFlexGrid2()->row(), g_File_Patient_Name);
     for (const int i : {7, 8}) {
         if (platform::Label* label = f.Label59().at(i)) {
             label->setForeColor(pretest ? kImportRowPretest : kImportRowRtCapture);

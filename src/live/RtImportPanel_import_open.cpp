@@ -10,7 +10,6 @@
 #include "live/RtImportFile.h"
 #include "live/RtImportFrame.h"
 #include "live/RtImportPanel.h"
-#include "mainwindow/HistoryPage.h"
 #include "patients/PatientFileChange.h"
 #include "platform/Beep.h"
 #include "store/ShownSeries.h"
@@ -46,13 +45,13 @@ namespace live {
 // The row open of a pre-registered or RT-capture patient file: with a recording shown the
 // operator confirms first, then the file is imported and the graph source follows its log.
 void RtImportPanel::Row_Open_Import() {
-    platform::VSFlexGrid& grid = *f.history().vsFlexGrid2;
+    platform::VSFlexGrid& grid = *f.vsFlexGrid2();
     f.window().setMousePointer(platform::Form::Hourglass);
     const int row = grid.row();
     g_File_Key = store::fileKeyNumber(trimBlanks(grid.textMatrix(row, 11)));
     g_File_Patient_Name = trimBlanks(grid.textMatrix(row, 2));
-    const QString listed = row >= 1 && row <= int(f.history().History_Base_Names.size())
-                               ? f.history().History_Base_Names[row - 1]
+    const QString listed = row >= 1 && row <= int(f.History_Base_Names().size())
+                               ? f.History_Base_Names()[row - 1]
                                : QString();
     g_Test_File = patients::chosenTestBaseName(g_File_Patient_Name, g_File_Key, listed);
     if (!importOpenKindAgrees(g_Test_File)) {

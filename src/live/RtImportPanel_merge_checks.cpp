@@ -9,7 +9,6 @@
 #include "live/RtImportPanel.h"
 #include "live/RtMergeTexts.h"
 #include "live/RtMergeWindow.h"
-#include "mainwindow/HistoryPage.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
@@ -70,8 +69,8 @@ bool RtImportPanel::readCapture(store::Test_Record& capture) {
     }
     storemessages::notify(QStringLiteral(" 歩行グラフの作成"), rtmerge::notRtCaptureText());
     f.window().setMousePointer(platform::Form::DefaultPointer);
-    f.history().vsFlexGrid2->setEnabled(true);
-    f.history().Frame10->setEnabled(true);
+    f.vsFlexGrid2()->setEnabled(true);
+    f.Frame10()->setEnabled(true);
     return false;
 }
 

@@ -1,16 +1,13 @@
 #include <QString>
 
 #include "common/EventFlags.h"
+#include "common/MainWindowLiveRequests.h"
 #include "common/ProgramFolders.h"
 #include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
-#include "graphs/GraphPanel.h"
 #include "graphs/Module1_ResultLabels.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "live/form5.h"
-#include "mainwindow/Form2.h"
-#include "mainwindow/HistoryPage.h"
-#include "mainwindow/TestDataPage.h"
 #include "patients/PatientFieldRules.h"
 #include "patients/PatientFileFields.h"
 #include "patients/PatientFileRegister.h"
@@ -27,10 +24,11 @@ constexpr int kPreregBorgMinutes = 75;
 
 // Whether the main window's history list shows a pre-registered file of this name.
 bool historyListsPreRegistered(const QString& name) {
-    if (!Forms::Form2_Loaded()) {
+    common::MainWindowLiveRequests* main = common::loadedMainWindowForLive();
+    if (main == nullptr) {
         return false;
     }
-    const platform::VSFlexGrid& grid = *Forms::Form2().history().vsFlexGrid2;
+    const platform::VSFlexGrid& grid = *main->vsFlexGrid2();
     for (int row = 1; row < grid.rows(); ++row) {
         if (grid.textMatrix(row, 2).trimmed() == name &&
             grid.textMatrix(row, 7).trimmed() == QStringLiteral("hh:mm:ss") &&
@@ -134,23 +132,20 @@ void form5::RT_Patient_jizen_touroku() {
     m_Chosen_Patient_File = registered.baseName;
     m_List_Pretest_Only = 1;
     Patient_kako_Rireki();
-    if (Forms::Form2_Loaded()) {
-        Form2& main = Forms::Form2();
+    if (common::MainWindowLiveRequests* main = common::loadedMainWindowForLive()) {
         for (int m = 0; m < kPreregBorgMinutes; ++m) {
-            main.testData().Text10[m].setText(QStringLiteral("02"));
-            main.testData().Text14[m].setText(QStringLiteral("0"));
+            main->Text10()[m].setText(QStringLiteral("02"));
+            main->Text14()[m].setText(QStringLiteral("0"));
         }
-        main.testData().Text9[3].setText(QString());
+        main->Text9()[3].setText(QString());
     }
     Text11[1].setText(QString());
     Label40[2].setCaption(QString());
     Label40[3].setCaption(QString());
     refreshHistoryList();
     g_Window_Samples = 0;
-    if (Forms::Form2_Loaded()) {
-        Form2& main = Forms::Form2();
-        for (platform::VSDraw* graph :
-             {main.graph().VSDraw1, main.graph().VSDraw2, main.graph().VSDraw3}) {
+    if (common::MainWindowLiveRequests* main = common::loadedMainWindowForLive()) {
+        for (platform::VSDraw* graph : {main->VSDraw1(), main->VSDraw2(), main->VSDraw3()}) {
             graph->clear();
         }
     }

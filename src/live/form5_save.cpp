@@ -3,6 +3,7 @@
 
 #include "common/GraphCreateGlobals.h"
 #include "common/LiveGlobals.h"
+#include "common/MainWindowLiveRequests.h"
 #include "common/ProgramFolders.h"
 #include "common/RtLogGlobals.h"
 #include "common/SettingsGlobals.h"
@@ -12,8 +13,6 @@
 #include "live/RtSaveGlobals.h"
 #include "live/RtSaveTarget.h"
 #include "live/form5.h"
-#include "mainwindow/Form2.h"
-#include "mainwindow/Module1_TestList.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -173,11 +172,12 @@ live::RtLogValues form5::rtLogValues(const QDate& saveDate, const QString& keyTe
 // The main window's history list shows the saved file; a main window not yet loaded lists
 // the folder when it loads.
 void form5::refreshHistoryList() {
-    if (!Forms::Form2_Loaded()) {
+    common::MainWindowLiveRequests* main = common::loadedMainWindowForLive();
+    if (main == nullptr) {
         return;
     }
-    shell::skipOnFailure(Module1::kensa_File_Show);
-    shell::skipOnFailure([] { Module1::History_Fixed_Cells_Shade(platform::colour::kLightGrey); });
-    shell::skipOnFailure(Module1::History_Row_Keep);
-    shell::skipOnFailure(Module1::History_Marks_Clear);
+    shell::skipOnFailure([main] { main->kensa_File_Show(); });
+    shell::skipOnFailure([main] { main->History_Fixed_Cells_Shade(platform::colour::kLightGrey); });
+    shell::skipOnFailure([main] { main->History_Row_Keep(); });
+    shell::skipOnFailure([main] { main->History_Marks_Clear(); });
 }

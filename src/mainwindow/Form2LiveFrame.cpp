@@ -1,8 +1,11 @@
 #include "mainwindow/Form2LiveFrame.h"
 
 #include "graphs/GraphPanel.h"
+#include "mainwindow/ComparePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/FrameLayout.h"
+#include "mainwindow/HistoryPage.h"
+#include "mainwindow/Module1_TestList.h"
 #include "mainwindow/ScreenResets.h"
 #include "mainwindow/ShownAnalysis.h"
 
@@ -22,16 +25,8 @@ platform::SSTab* Form2LiveFrame::SSTab3() {
     return f.SSTab3;
 }
 
-ComparePanel& Form2LiveFrame::compare() {
-    return f.compare();
-}
-
 graphs::GraphPanel& Form2LiveFrame::graph() {
     return f.graph();
-}
-
-HistoryPage& Form2LiveFrame::history() {
-    return f.history();
 }
 
 device::LiveReception& Form2LiveFrame::reception() {
@@ -72,6 +67,10 @@ platform::Label* Form2LiveFrame::Label10() {
 
 platform::SSCommand* Form2LiveFrame::SSCommand11() {
     return f.graph().SSCommand11;
+}
+
+platform::VSFlexGrid* Form2LiveFrame::vsFlexGrid2() {
+    return f.history().vsFlexGrid2;
 }
 
 platform::SSFrame* Form2LiveFrame::SSFrame1() {
@@ -142,6 +141,10 @@ platform::ControlArray<platform::Label>& Form2LiveFrame::Label65() {
     return f.Label65;
 }
 
+platform::ControlArray<platform::CommandButton>& Form2LiveFrame::Command9() {
+    return f.compare().Command9;
+}
+
 platform::ControlArray<platform::OptionButton>& Form2LiveFrame::Option1() {
     return f.graph().Option1;
 }
@@ -176,6 +179,22 @@ void Form2LiveFrame::SSCommand11_Click() {
 
 void Form2LiveFrame::Pages_Reset() {
     f.resets().Pages_Reset();
+}
+
+void Form2LiveFrame::kensa_File_Show() {
+    Module1::kensa_File_Show();
+}
+
+void Form2LiveFrame::History_Fixed_Cells_Shade(std::uint32_t colour) {
+    Module1::History_Fixed_Cells_Shade(colour);
+}
+
+void Form2LiveFrame::History_Row_Keep() {
+    Module1::History_Row_Keep();
+}
+
+void Form2LiveFrame::History_Marks_Clear() {
+    Module1::History_Marks_Clear();
 }
 
 void Form2LiveFrame::readMainWindowFields(analysis::PublishInput& in) {

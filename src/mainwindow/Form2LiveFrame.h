@@ -15,9 +15,7 @@ public:
     platform::Form& window() override;
     platform::SSTab* SSTab1() override;
     platform::SSTab* SSTab3() override;
-    ComparePanel& compare() override;
     graphs::GraphPanel& graph() override;
-    HistoryPage& history() override;
     device::LiveReception& reception() override;
     live::TestDataFields& testData() override;
     platform::Frame* Frame4() override;
@@ -28,6 +26,7 @@ public:
     platform::Label* Label9() override;
     platform::Label* Label10() override;
     platform::SSCommand* SSCommand11() override;
+    platform::VSFlexGrid* vsFlexGrid2() override;
     platform::SSFrame* SSFrame1() override;
     platform::SSFrame* SSFrame4() override;
     platform::VSDraw* VSDraw1() override;
@@ -45,6 +44,7 @@ public:
     platform::ControlArray<platform::Label>& Label46() override;
     platform::ControlArray<platform::Label>& Label50() override;
     platform::ControlArray<platform::Label>& Label65() override;
+    platform::ControlArray<platform::CommandButton>& Command9() override;
     platform::ControlArray<platform::OptionButton>& Option1() override;
     platform::ControlArray<platform::SSCommand>& SSCommand6() override;
     platform::ControlArray<platform::SSPanel>& SSPanel2() override;
@@ -54,6 +54,10 @@ public:
     void SSCommand6_Click(int Index) override;
     void SSCommand11_Click() override;
     void Pages_Reset() override;
+    void kensa_File_Show() override;
+    void History_Fixed_Cells_Shade(std::uint32_t colour) override;
+    void History_Row_Keep() override;
+    void History_Marks_Clear() override;
     void readMainWindowFields(analysis::PublishInput& in) override;
     void applyLabelWrites(
         const std::vector<analysis::LabelWrite>& writes,

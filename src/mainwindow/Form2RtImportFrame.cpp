@@ -3,6 +3,7 @@
 #include "graphs/EvaluationPages.h"
 #include "graphs/GraphPanel.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataPage.h"
 #include "mainwindow/TestOpening.h"
@@ -27,10 +28,6 @@ graphs::GraphPanel& Form2RtImportFrame::graph() {
     return f.graph();
 }
 
-HistoryPage& Form2RtImportFrame::history() {
-    return f.history();
-}
-
 live::LivePanel& Form2RtImportFrame::live() {
     return f.live();
 }
@@ -41,6 +38,18 @@ live::TestDataFields& Form2RtImportFrame::testData() {
 
 platform::SSCommand* Form2RtImportFrame::SSCommand11() {
     return f.graph().SSCommand11;
+}
+
+platform::VSFlexGrid* Form2RtImportFrame::vsFlexGrid2() {
+    return f.history().vsFlexGrid2;
+}
+
+platform::Frame* Form2RtImportFrame::Frame10() {
+    return f.history().Frame10;
+}
+
+std::vector<QString>& Form2RtImportFrame::History_Base_Names() {
+    return f.history().History_Base_Names;
 }
 
 platform::VSDraw* Form2RtImportFrame::VSDraw1() {
@@ -133,6 +142,10 @@ void Form2RtImportFrame::SSPanel2_Click(int Index) {
 
 void Form2RtImportFrame::SSCommand11_Click() {
     f.graph().SSCommand11_Click();
+}
+
+void Form2RtImportFrame::SSCommand17_Click(int Index) {
+    f.history().SSCommand17_Click(Index);
 }
 
 void Form2RtImportFrame::Yosoku_Walk_distance() {

@@ -16,10 +16,12 @@ public:
     platform::SSTab* SSTab4() override;
     graphs::EvaluationPages& evaluation() override;
     graphs::GraphPanel& graph() override;
-    HistoryPage& history() override;
     live::LivePanel& live() override;
     live::TestDataFields& testData() override;
     platform::SSCommand* SSCommand11() override;
+    platform::VSFlexGrid* vsFlexGrid2() override;
+    platform::Frame* Frame10() override;
+    std::vector<QString>& History_Base_Names() override;
     platform::VSDraw* VSDraw1() override;
     platform::VSDraw* VSDraw2() override;
     platform::VSDraw* VSDraw3() override;
@@ -43,6 +45,7 @@ public:
     void Tab_Koumoku_On_Off() override;
     void SSPanel2_Click(int Index) override;
     void SSCommand11_Click() override;
+    void SSCommand17_Click(int Index) override;
     void Yosoku_Walk_distance() override;
 
 private:
