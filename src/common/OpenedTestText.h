@@ -22,6 +22,9 @@ QString rowNumberText(int row);
 // Stripe colour of data row `row`: odd rows the window background, or light yellow while the
 // chosen folder is listed; even rows grey.
 std::uint32_t stripeColour(int row, int chosenFolderListed);
+// The pressed row's colour, and that of a pressed row whose test misses a file.
+constexpr std::uint32_t kPressedRowColour = 0xC0E0FF;
+constexpr std::uint32_t kBrokenRowColour = 0xC0FFFF;
 // The row the highlight goes to after an arrow key (step -1 or +1) pressed on row `current`,
 // with `lastRow` the last data row in use.
 int arrowTarget(int current, int step, int lastRow);

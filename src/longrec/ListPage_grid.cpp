@@ -21,19 +21,6 @@ using longrec::ListPage;
 using mainwindow::opening::PressedFile;
 using store::trimBlanks;
 
-namespace {
-
-constexpr std::uint32_t kGridChosenRow = 0xC0E0FF;
-constexpr std::uint32_t kGridBrokenRow = 0xC0FFFF;
-
-void gridPaintRow(platform::VSFlexGrid& grid, int row, std::uint32_t colour) {
-    for (int c = 11; c >= 1; --c) {
-        grid.setCellBackColorAt(row, c, colour);
-    }
-}
-
-}  // namespace
-
 void ListPage::vsFlexGrid2_MouseMove(int /*Button*/, int /*Shift*/, double /*X*/, double Y) {
     Grid_Mouse_Y = mainwindow::gridPointerMoved(Y, Label59[2]);
 }
@@ -48,8 +35,9 @@ int ListPage::History_Highlight_Clear() {
         if (grid.textMatrix(r, 0).isEmpty()) {
             break;
         }
-        if (grid.cellBackColorAt(r, 1) == kGridChosenRow) {
-            gridPaintRow(grid, r, mainwindow::opening::stripeColour(r, g_Selected_Folder_Listed));
+        if (grid.cellBackColorAt(r, 1) == mainwindow::opening::kPressedRowColour) {
+            mainwindow::paintListRow(
+                grid, r, mainwindow::opening::stripeColour(r, g_Selected_Folder_Listed));
         }
     }
     return grid.row();
@@ -70,7 +58,8 @@ void ListPage::vsFlexGrid2_KeyDown(int& KeyCode, int /*Shift*/) {
     const int current = grid.row();
     const int lastRow = History_Highlight_Clear();
     const int step = KeyCode == platform::keys::kUp ? -1 : 1;
-    gridPaintRow(grid, mainwindow::opening::arrowTarget(current, step, lastRow), kGridChosenRow);
+    mainwindow::paintListRow(grid, mainwindow::opening::arrowTarget(current, step, lastRow),
+                             mainwindow::opening::kPressedRowColour);
     grid.setRow(current);
 }
 
@@ -99,7 +88,7 @@ void ListPage::vsFlexGrid2_MouseDown(int /*Button*/, int /*Shift*/, double /*X*/
     g_List_Number = trimBlanks(grid.textMatrix(row, 0)).toInt();
     History_Highlight_Clear();
     grid.setRow(row);
-    gridPaintRow(grid, row, kGridChosenRow);
+    mainwindow::paintListRow(grid, row, mainwindow::opening::kPressedRowColour);
     grid.setCol(1);
 
     const Module1::HistoryRowChoice choice =
@@ -115,7 +104,7 @@ void ListPage::vsFlexGrid2_MouseDown(int /*Button*/, int /*Shift*/, double /*X*/
         storemessages::notify(QStringLiteral(" 選択データファイル"),
                               QStringLiteral("無効データファイル  "));
         platform::DoEvents();
-        gridPaintRow(grid, row, kGridBrokenRow);
+        mainwindow::paintListRow(grid, row, mainwindow::opening::kBrokenRowColour);
     }
     f.setMousePointer(f.DefaultPointer);
 }

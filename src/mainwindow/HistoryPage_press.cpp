@@ -19,19 +19,6 @@
 using mainwindow::opening::PressedFile;
 using store::trimBlanks;
 
-namespace {
-
-constexpr std::uint32_t kPressHighlight = 0xC0E0FF;
-constexpr std::uint32_t kPressInvalid = 0xC0FFFF;
-
-void pressPaintRow(platform::VSFlexGrid& grid, int row, std::uint32_t colour) {
-    for (int c = 11; c >= 1; --c) {
-        grid.setCellBackColorAt(row, c, colour);
-    }
-}
-
-}  // namespace
-
 namespace mainwindow {
 
 void HistoryPage::wireHistoryOpen() {
@@ -69,8 +56,9 @@ int HistoryPage::History_Highlight_Clear() {
         if (grid.textMatrix(r, 0).isEmpty()) {
             break;
         }
-        if (grid.cellBackColorAt(r, 1) == kPressHighlight) {
-            pressPaintRow(grid, r, mainwindow::opening::stripeColour(r, g_Selected_Folder_Listed));
+        if (grid.cellBackColorAt(r, 1) == mainwindow::opening::kPressedRowColour) {
+            mainwindow::paintListRow(
+                grid, r, mainwindow::opening::stripeColour(r, g_Selected_Folder_Listed));
         }
     }
     return grid.row();
@@ -105,7 +93,7 @@ void HistoryPage::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*
     g_List_Number = trimBlanks(grid.textMatrix(row, 0)).toInt();
     History_Highlight_Clear();
     grid.setRow(row);
-    pressPaintRow(grid, row, kPressHighlight);
+    mainwindow::paintListRow(grid, row, mainwindow::opening::kPressedRowColour);
 
     g_List_Saved_Row = row;
     // A chosen row may be copied or deleted again after a refused copy or a folder change.
@@ -122,7 +110,7 @@ void HistoryPage::vsFlexGrid2_Row_Press(int /*Button*/, int /*Shift*/, double /*
         f.window().setMousePointer(platform::Form::DefaultPointer);
         storemessages::notify(QStringLiteral(" 選択データファイル"),
                               QStringLiteral("無効データファイル  "));
-        pressPaintRow(grid, row, kPressInvalid);
+        mainwindow::paintListRow(grid, row, mainwindow::opening::kBrokenRowColour);
         return;
     }
     f.window().setMousePointer(platform::Form::DefaultPointer);
@@ -142,7 +130,8 @@ void HistoryPage::vsFlexGrid2_KeyDown(int& KeyCode, int /*Shift*/) {
     const int current = grid.row();
     const int lastRow = History_Highlight_Clear();
     const int step = KeyCode == platform::keys::kUp ? -1 : 1;
-    pressPaintRow(grid, mainwindow::opening::arrowTarget(current, step, lastRow), kPressHighlight);
+    mainwindow::paintListRow(grid, mainwindow::opening::arrowTarget(current, step, lastRow),
+                             mainwindow::opening::kPressedRowColour);
     grid.setRow(current);
 }
 

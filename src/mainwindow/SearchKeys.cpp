@@ -41,4 +41,10 @@ int gridPointerMoved(double Y, platform::Label& sortSwitch) {
     return qRound(Y);
 }
 
+void paintListRow(platform::VSFlexGrid& grid, int row, std::uint32_t colour) {
+    for (int c = 11; c >= 1; --c) {
+        grid.setCellBackColorAt(row, c, colour);
+    }
+}
+
 }  // namespace mainwindow
