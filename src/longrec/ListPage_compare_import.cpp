@@ -5,6 +5,7 @@
 #include "common/StoreMessages.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
+#include "mainwindow/ComparisonPartnerCopy.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Form.h"
 #include "store/ShownTest.h"
@@ -33,27 +34,18 @@ void ListPage::Compare_Flg_Chk() {
         return;
     }
     Label99[1].setCaption(copied.Past_File_Name);
-    const QString caption = QStringLiteral(" 比較患者ファイル");
     if (!QFileInfo::exists(store::sampleFilePath(source, *partner)) ||
         !QFileInfo::exists(store::recordFilePath(source, *partner))) {
         f.setMousePointer(f.DefaultPointer);
-        storemessages::notify(caption, QStringLiteral("比較患者ファイルが見つかりませでした。  "));
+        storemessages::notify(mainwindow::kComparisonPartnerCaption,
+                              QStringLiteral("比較患者ファイルが見つかりませでした。  "));
         platform::DoEvents();
         return;
     }
     const QString destination = g_Selected_Folder_Listed == 1
                                     ? store::trimBlanks(g_Start_Dir) + QStringLiteral("/data/")
                                     : store::trimBlanks(Label55->caption());
-    if (mainwindow::pairExistsIn(destination, *partner) &&
-        storemessages::ask(caption,
-                           QStringLiteral("コピー先に同じ名前の比較患者ファイルがあります。"),
-                           QStringLiteral("上書きしますか？")) != 1) {
-        return;
+    if (mainwindow::copyComparisonPartner(source, destination, *partner)) {
+        platform::DoEvents();
     }
-    const mainwindow::PairCopyResult result =
-        mainwindow::copyTestPair(source, destination, *partner);
-    storemessages::notify(
-        caption, result.allCopied() ? QStringLiteral("比較患者ファイルを取り込みました。  ")
-                                    : QStringLiteral("比較患者ファイルを取り込めませんでした。  "));
-    platform::DoEvents();
 }

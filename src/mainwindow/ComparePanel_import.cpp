@@ -4,6 +4,7 @@
 #include "common/StoreMessages.h"
 #include "mainwindow/CompareFrame.h"
 #include "mainwindow/ComparePanel.h"
+#include "mainwindow/ComparisonPartnerCopy.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestPairCopy.h"
 #include "platform/Form.h"
@@ -26,27 +27,17 @@ void ComparePanel::Compare_Flg_Chk() {
     if (!partner) {
         return;
     }
-    const QString caption = QStringLiteral(" 比較患者ファイル");
     if (!QFileInfo::exists(store::sampleFilePath(source, *partner)) ||
         !QFileInfo::exists(store::recordFilePath(source, *partner))) {
         f.window().setMousePointer(platform::Form::DefaultPointer);
-        storemessages::notify(caption, QStringLiteral("比較患者ファイルが見つかりませでした。  "));
+        storemessages::notify(mainwindow::kComparisonPartnerCaption,
+                              QStringLiteral("比較患者ファイルが見つかりませでした。  "));
         return;
     }
     const QString destination = f.history().SSOption3[1].value()
                                     ? store::trimBlanks(g_Start_Dir) + QStringLiteral("/data/")
                                     : store::trimBlanks(f.Label55()->caption());
-    if (mainwindow::pairExistsIn(destination, *partner) &&
-        storemessages::ask(caption,
-                           QStringLiteral("コピー先に同じ名前の比較患者ファイルがあります。"),
-                           QStringLiteral("上書きしますか？")) != 1) {
-        return;
-    }
-    const mainwindow::PairCopyResult result =
-        mainwindow::copyTestPair(source, destination, *partner);
-    storemessages::notify(
-        caption, result.allCopied() ? QStringLiteral("比較患者ファイルを取り込みました。  ")
-                                    : QStringLiteral("比較患者ファイルを取り込めませんでした。  "));
+    mainwindow::copyComparisonPartner(source, destination, *partner);
 }
 
 }  // namespace mainwindow
