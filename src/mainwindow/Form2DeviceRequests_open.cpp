@@ -13,7 +13,6 @@
 #include "mainwindow/TestOpening.h"
 #include "platform/Colors.h"
 #include "store/ShownSeries.h"
-#include "store/ShownTest.h"
 #include "store/TimeText.h"
 
 namespace {
@@ -120,17 +119,7 @@ void Form2DeviceRequests::openRow(Form12& w) {
     g_Borg_Chest_Drawn = 0;
     g_Borg_Legs_Drawn = 0;
     f.opening().Shown_Test_Reset();
-    // The recording is a new test: it names no stored file and starts an empty record until it
-    // is saved, unless it goes into the patient file brought in for it. Otherwise a save or a
-    // reload would take the last test's file, and a graph made on it that test's comment, marks
-    // and Borg values.
-    if (g_File_Is_Pretest != 1 && g_File_Is_Rt_Capture != 1) {
-        for (QString* identity :
-             {&g_Test_File, &g_Opened_Test_File, &g_Opened_Patient_Name, &g_Opened_Key_Text}) {
-            identity->clear();
-        }
-        ::Test_Record = store::Test_Record{};
-    }
+    f.opening().New_Recording_Start();
     device::openReload();
     skipOnFailure([&] {
         f.Label17[24].setCaption(QLatin1Char(' ') + QString::number(g_Sample_Interval) +

@@ -171,6 +171,19 @@ void TestOpening::Shown_Test_Reset() {
     g_Max_Sample_Count = 0;
 }
 
+// Otherwise a save or a reload would take the last test's file, and a graph made on the recording
+// that test's comment, marks and Borg values.
+void TestOpening::New_Recording_Start() {
+    if (g_File_Is_Pretest == 1 || g_File_Is_Rt_Capture == 1) {
+        return;
+    }
+    for (QString* identity :
+         {&g_Test_File, &g_Opened_Test_File, &g_Opened_Patient_Name, &g_Opened_Key_Text}) {
+        identity->clear();
+    }
+    ::Test_Record = store::Test_Record{};
+}
+
 void TestOpening::Opened_Recording_Controls() {
     for (const int i : {0, 1, 2, 3}) {
         f.graph().Option1[i].setEnabled(true);

@@ -42,6 +42,9 @@ public:
     // What a test shown before leaves behind, emptied for the recording or test opened next:
     // its analysis, comparison, walk window, laps and marks.
     void Shown_Test_Reset();
+    // A downloaded recording opened as a new test: it names no stored file and starts an empty
+    // record until it is saved, unless it goes into the patient file brought in for it.
+    void New_Recording_Start();
     // The open test's record read into Test_Record, its analysis state and the lap-length, phase
     // and axis captions restored; see Module1::Test_File_Load.
     void Test_File_Load();
