@@ -1,7 +1,7 @@
 #pragma once
 
 #include "live/LiveFrame.h"
-#include "mainwindow/Form2LiveTestDataFields.h"
+#include "mainwindow/Form2TestDataFields.h"
 
 class Form2;
 
@@ -66,7 +66,7 @@ public:
 
 private:
     Form2& f;
-    Form2LiveTestDataFields m_testData;
+    Form2TestDataFields m_testData;
 };
 
 }  // namespace mainwindow
