@@ -36,10 +36,7 @@ public:
 
     // The history list rebuilt after a save, its fixed cells shaded, the shown test's row kept
     // and the chosen-row marks taken off.
-    virtual void kensa_File_Show() = 0;
-    virtual void History_Fixed_Cells_Shade(std::uint32_t colour) = 0;
-    virtual void History_Row_Keep() = 0;
-    virtual void History_Marks_Clear() = 0;
+    virtual void History_Refresh() = 0;
 };
 
 // The main window, made and loaded on the first touch; null while it is not loaded

@@ -80,12 +80,10 @@ public:
     virtual void SSCommand6_Click(int Index) = 0;
     virtual void SSCommand11_Click() = 0;
     virtual void Pages_Reset() = 0;
-    // The history list rebuilt after a save, its fixed cells shaded, the shown test's row kept
-    // and the chosen-row marks taken off.
+    // The history list rebuilt after a save: listed again alone, or also with its fixed cells
+    // shaded, the shown test's row kept and the chosen-row marks taken off.
     virtual void kensa_File_Show() = 0;
-    virtual void History_Fixed_Cells_Shade(std::uint32_t colour) = 0;
-    virtual void History_Row_Keep() = 0;
-    virtual void History_Marks_Clear() = 0;
+    virtual void History_Refresh() = 0;
     virtual void readMainWindowFields(analysis::PublishInput& in) = 0;
     virtual void applyLabelWrites(
         const std::vector<analysis::LabelWrite>& writes,

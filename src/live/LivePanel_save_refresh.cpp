@@ -26,7 +26,6 @@ namespace {
 using shell::skipOnFailure;
 using store::trimBlanks;
 
-constexpr std::uint32_t kFixedCell = platform::rgb(224, 224, 224);
 constexpr std::uint32_t kSelectedRow = platform::rgb(255, 224, 192);
 using platform::colour::kWhite;
 
@@ -52,10 +51,7 @@ namespace live {
 
 void LivePanel::liveSaveRefresh(const QString& baseName, bool written) {
     platform::VSFlexGrid& grid = *f.vsFlexGrid2();
-    skipOnFailure([this] { f.kensa_File_Show(); });
-    skipOnFailure([this] { f.History_Fixed_Cells_Shade(kFixedCell); });
-    skipOnFailure([this] { f.History_Row_Keep(); });
-    skipOnFailure([this] { f.History_Marks_Clear(); });
+    f.History_Refresh();
     skipOnFailure([&] { selectByMode(grid); });
     f.VSDraw1()->setBackColor(kWhite);
     f.VSDraw2()->setBackColor(kWhite);

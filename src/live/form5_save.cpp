@@ -7,7 +7,6 @@
 #include "common/ProgramFolders.h"
 #include "common/RtLogGlobals.h"
 #include "common/SettingsGlobals.h"
-#include "common/SkipOnFailure.h"
 #include "common/StoreMessages.h"
 #include "live/RtLogRecord.h"
 #include "live/RtSaveGlobals.h"
@@ -15,7 +14,6 @@
 #include "live/form5.h"
 #include "patients/PatientGlobals.h"
 #include "platform/Clock.h"
-#include "platform/Colors.h"
 #include "store/ParamGlobals.h"
 #include "store/ShownSeries.h"
 #include "store/ShownTest.h"
@@ -176,8 +174,5 @@ void form5::refreshHistoryList() {
     if (main == nullptr) {
         return;
     }
-    shell::skipOnFailure([main] { main->kensa_File_Show(); });
-    shell::skipOnFailure([main] { main->History_Fixed_Cells_Shade(platform::colour::kLightGrey); });
-    shell::skipOnFailure([main] { main->History_Row_Keep(); });
-    shell::skipOnFailure([main] { main->History_Marks_Clear(); });
+    main->History_Refresh();
 }

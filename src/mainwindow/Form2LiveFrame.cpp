@@ -185,16 +185,8 @@ void Form2LiveFrame::kensa_File_Show() {
     Module1::kensa_File_Show();
 }
 
-void Form2LiveFrame::History_Fixed_Cells_Shade(std::uint32_t colour) {
-    Module1::History_Fixed_Cells_Shade(colour);
-}
-
-void Form2LiveFrame::History_Row_Keep() {
-    Module1::History_Row_Keep();
-}
-
-void Form2LiveFrame::History_Marks_Clear() {
-    Module1::History_Marks_Clear();
+void Form2LiveFrame::History_Refresh() {
+    Module1::History_Refresh();
 }
 
 void Form2LiveFrame::readMainWindowFields(analysis::PublishInput& in) {

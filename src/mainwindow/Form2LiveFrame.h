@@ -55,9 +55,7 @@ public:
     void SSCommand11_Click() override;
     void Pages_Reset() override;
     void kensa_File_Show() override;
-    void History_Fixed_Cells_Shade(std::uint32_t colour) override;
-    void History_Row_Keep() override;
-    void History_Marks_Clear() override;
+    void History_Refresh() override;
     void readMainWindowFields(analysis::PublishInput& in) override;
     void applyLabelWrites(
         const std::vector<analysis::LabelWrite>& writes,

@@ -58,20 +58,8 @@ platform::VSDraw* Form2LiveRequests::VSDraw3() {
     return Forms::Form2().graph().VSDraw3;
 }
 
-void Form2LiveRequests::kensa_File_Show() {
-    Module1::kensa_File_Show();
-}
-
-void Form2LiveRequests::History_Fixed_Cells_Shade(std::uint32_t colour) {
-    Module1::History_Fixed_Cells_Shade(colour);
-}
-
-void Form2LiveRequests::History_Row_Keep() {
-    Module1::History_Row_Keep();
-}
-
-void Form2LiveRequests::History_Marks_Clear() {
-    Module1::History_Marks_Clear();
+void Form2LiveRequests::History_Refresh() {
+    Module1::History_Refresh();
 }
 
 }  // namespace mainwindow

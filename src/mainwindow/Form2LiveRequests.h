@@ -20,10 +20,7 @@ public:
     platform::VSDraw* VSDraw1() override;
     platform::VSDraw* VSDraw2() override;
     platform::VSDraw* VSDraw3() override;
-    void kensa_File_Show() override;
-    void History_Fixed_Cells_Shade(std::uint32_t colour) override;
-    void History_Row_Keep() override;
-    void History_Marks_Clear() override;
+    void History_Refresh() override;
 };
 
 }  // namespace mainwindow

@@ -23,7 +23,6 @@ namespace {
 
 using store::trimBlanks;
 
-constexpr std::uint32_t kFixedHistoryCells = 0xE0E0E0;
 constexpr std::uint32_t kDataFolderTitle = 0xFF0000;
 constexpr std::uint32_t kChosenFolderTitle = 0x40C0;
 
@@ -120,13 +119,7 @@ public:
         f.testData().Command4[1].setEnabled(false);
     }
 
-    void historyRefresh() override {
-        using shell::skipOnFailure;
-        skipOnFailure(Module1::kensa_File_Show);
-        skipOnFailure([] { Module1::History_Fixed_Cells_Shade(kFixedHistoryCells); });
-        skipOnFailure(Module1::History_Row_Keep);
-        skipOnFailure(Module1::History_Marks_Clear);
-    }
+    void historyRefresh() override { Module1::History_Refresh(); }
 
     void historyMarkAgain() override {
         platform::VSFlexGrid& grid = *f.history().vsFlexGrid2;

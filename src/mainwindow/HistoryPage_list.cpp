@@ -3,6 +3,7 @@
 #include "common/HistoryGlobals.h"
 #include "common/ListFileCaption.h"
 #include "common/MainWindowGlobals.h"
+#include "common/SkipOnFailure.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryFrame.h"
 #include "mainwindow/HistoryPage.h"
@@ -133,6 +134,13 @@ void Module1::History_Row_Keep() {
 
 void Module1::History_Marks_Clear() {
     Forms::Form2().history().History_Marks_Clear();
+}
+
+void Module1::History_Refresh() {
+    shell::skipOnFailure(Module1::kensa_File_Show);
+    shell::skipOnFailure([] { Module1::History_Fixed_Cells_Shade(platform::colour::kLightGrey); });
+    shell::skipOnFailure(Module1::History_Row_Keep);
+    shell::skipOnFailure(Module1::History_Marks_Clear);
 }
 
 void Module1::History_Row_Mark(int row) {

@@ -97,6 +97,9 @@ void History_Row_Keep();
 
 // Takes the chosen-row mark off every history row above the first empty one.
 void History_Marks_Clear();
+// The history list rebuilt after a written file: listed again, its fixed cells shaded light grey,
+// the shown test's row kept and the chosen-row marks taken off, each step on its own.
+void History_Refresh();
 // Makes row the current row and marks it as the chosen one.
 void History_Row_Mark(int row);
 
