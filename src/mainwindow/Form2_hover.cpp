@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr std::uint32_t kHoverFace = 0xE0E0E0;
-constexpr std::uint32_t kListButtonFace = 0xC0E0FF;
-constexpr std::uint32_t kButtonFace = platform::syscolor::kButtonFace;
-
 // The two items with an inner bevel show their hover on it instead of the outer one.
 bool innerBevelItem(int index) {
     return index == 5 || index == 6;
