@@ -181,7 +181,7 @@ TEST(RtMergeFields, BorgSlots) {
         {"abc", ""},  {"2.5", "2.5"}, {" 7 ", "7"}, {".5", ".5"}, {"20", "20"}, {"20.5", ""},
     };
     for (const auto& [stored, shown] : cases) {
-        const rtmerge::BorgSlot slot = borgSlot(stored);
+        const BorgSlot slot = borgSlot(stored);
         EXPECT_EQ(slot.text, shown) << stored.toStdString();
         EXPECT_EQ(slot.value, shown.toDouble()) << stored.toStdString();
     }

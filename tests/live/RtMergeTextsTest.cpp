@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "live/RtMergeTexts.h"
 
 namespace {

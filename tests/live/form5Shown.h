@@ -12,6 +12,7 @@
 #include "GridPress.h"
 #include "ScreenPress.h"
 #include "common/MS_Form5.h"
+#include "common/ProgramFolders.h"
 #include "live/form5.h"
 #include "patients/PatientFileRegister.h"
 #include "patients/PatientGlobals.h"

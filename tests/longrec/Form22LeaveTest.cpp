@@ -11,6 +11,7 @@
 #include "longrec/Form22.h"
 #include "store/TestPairFile.h"
 #include "store/TestRecord.h"
+#include "store/TimeText.h"
 
 // Named: the test files of a folder are compiled together, each with its own names.
 namespace form22leave {

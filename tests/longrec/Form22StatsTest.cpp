@@ -6,6 +6,7 @@
 
 #include "Form22Screen.h"
 #include "analysis/AnalysisGlobals.h"
+#include "common/EventFlags.h"
 #include "common/Module1_Palette.h"
 #include "common/Module1_Time.h"
 #include "common/SettingsGlobals.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../longrec/Form22Screen.h"
+#include "../longrec/Form22ListSupport.h"
 #include "DayRoads.h"
 #include "GridPress.h"
 #include "MemoryDevice.h"
