@@ -1,5 +1,3 @@
-#include <QFile>
-
 #include "common/HistoryGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/ReportRequests.h"
@@ -11,7 +9,6 @@
 #include "longrec/ListPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "patients/Form15.h"
-#include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "store/ShownTest.h"
@@ -52,7 +49,7 @@ void ListPage::SSCommand1_Click(int Index) {
     SSCommand25[1].setForeColor(platform::colour::kBlack);
     switch (Index) {
         case 1:
-            fileOpsDelete();
+            File_Ops.deleteChosen();
             break;
         case 3:
             reports::printHistoryList(*vsFlexGrid2, g_List_File_Count);
@@ -83,44 +80,35 @@ void ListPage::SSCommand1_Click(int Index) {
     f.setMousePointer(f.DefaultPointer);
 }
 
-// The current file loses its two files after the operator confirmed the row that shows it; the
-// recording shown in the graphs only after a question of its own. The questions name the file
-// that is deleted, never another row that happens to be current.
-void ListPage::fileOpsDelete() {
-    platform::VSFlexGrid& grid = *vsFlexGrid2;
-    const int row = Module1::History_Chosen_Row(grid, History_Base_Names);
-    if (row == 0) {
-        platform::Beep();
-        return;
-    }
-    const QString keyText = store::fileKeyDigits(g_File_Key);
-    const bool shownRecording = trimBlanks(f.dataPage().Label270->caption()) ==
-                                trimBlanks(g_File_Patient_Name) + u'-' + keyText;
-    if (!storemessages::askDeleteTest(shownRecording, trimBlanks(grid.textMatrix(row, 0)),
-                                      trimBlanks(grid.textMatrix(row, 2)))) {
-        return;
-    }
-    if (shownRecording) {
-        Module1::Analysis_Screen_Reset();
-        Module1::Patient_Header_Reset(Module1::HeaderWindow::LongRecording);
-    }
-    const QString folder = trimBlanks(g_Data_Folder);
-    const QString baseName = History_Base_Names[std::size_t(row - 1)];
-    QFile::remove(store::recordFilePath(folder, baseName));
-    QFile::remove(store::sampleFilePath(folder, baseName));
+// The recording shown in the graphs is the current file when the data page names it.
+bool ListPage::showsTest(const QString& /*baseName*/) {
+    return trimBlanks(f.dataPage().Label270->caption()) ==
+           trimBlanks(g_File_Patient_Name) + u'-' + store::fileKeyDigits(g_File_Key);
+}
+
+bool ListPage::deletableRow(int /*row*/) {
+    return true;
+}
+
+void ListPage::shownTestReset() {
+    Module1::Analysis_Screen_Reset();
+    Module1::Patient_Header_Reset(Module1::HeaderWindow::LongRecording);
+}
+
+void ListPage::listAgain() {
     kensa_File_Show22();
-    platform::DoEvents();
-    grid.update();
-    if (!listPageEnabled()) {
-        if (g_Selected_Folder_Listed == 1) {
-            SSCommand25_Click(0);
-        } else {
-            grid.clearCells();
-            grid.setRows(25);
-        }
-        return;
-    }
-    fileOpsRowSelect(1);
+}
+
+bool ListPage::listInUse() {
+    return listPageEnabled();
+}
+
+void ListPage::panelClose() {
+    SSCommand25_Click(0);
+}
+
+void ListPage::rowSelect(int row) {
+    fileOpsRowSelect(row);
 }
 
 // Makes `row` the chosen row: the highlight leaves the other rows and marks this one.

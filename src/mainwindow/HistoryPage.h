@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/Page.h"
+#include "mainwindow/TestListFileOps.h"
+#include "mainwindow/TestListOwner.h"
 #include "platform/Controls.h"
 
 namespace store {
@@ -19,7 +21,7 @@ class HistoryFrame;
 
 // The history page of the main window: the stored test list's presses, its sort, the search
 // frame and the file-operation frame (delete, print, patient change, folder and copy).
-class HistoryPage : public QObject, public common::Page {
+class HistoryPage : public QObject, public common::Page, private TestListOwner {
 public:
     explicit HistoryPage(HistoryFrame& frame);
     ~HistoryPage() override;
@@ -130,14 +132,36 @@ private:
     void Search_Grid_Fill(const std::vector<store::TestListRow>& rows);
     int History_Highlight_Clear();
     void listOpsFillCombo8(int column);
-    void listOpsCopyRefused(const QString& message);
-    void listOpsCopy(bool kdfExists, bool kpfExists);
     void listOpsFrameRule();
-    void listOpsDelete();
     void listOpsOpenFrame();
     void listOpsCloseFrame();
     void listOpsFolderDialog();
     void listOpsSortOffLook();
+
+    // The delete and the copy, which the long-recording window's list shares.
+    TestListFileOps File_Ops{*this};
+    platform::Form& listWindow() override;
+    platform::VSFlexGrid& listGrid() override;
+    const std::vector<QString>& listBaseNames() override;
+    platform::ControlArray<platform::SSCommand>& listButtons() override;
+    platform::ControlArray<platform::SSCommand>& panelButtons() override;
+    platform::ControlArray<platform::SSOption>& folderOptions() override;
+    platform::Frame& statusLine() override;
+    platform::Label& listTitle() override;
+    platform::Label& selectedFolder() override;
+    bool deletableRow(int row) override;
+    bool showsTest(const QString& baseName) override;
+    void shownTestReset() override;
+    void listAgain() override;
+    bool listInUse() override;
+    void panelClose() override;
+    void rowSelect(int row) override;
+    std::optional<QString> copyChoice() override;
+    std::array<QString, 2> copyTips() override;
+    QString copyCheckedFolder(const QString& destination) override;
+    int& copyOptionGuard() override;
+    void copyFollow(const PairCopyResult& copied) override;
+    void copyDoneNotice(bool intoSelected, const QString& text) override;
 };
 
 }  // namespace mainwindow

@@ -1,5 +1,3 @@
-#include <QFile>
-
 #include "common/HistoryGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/ReportRequests.h"
@@ -9,7 +7,6 @@
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "patients/Form15.h"
-#include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "store/ShownTest.h"
@@ -29,7 +26,7 @@ void HistoryPage::SSCommand1_Click(int Index) {
     }
     switch (Index) {
         case 1:
-            listOpsDelete();
+            File_Ops.deleteChosen();
             break;
         case 3:
             reports::printHistoryList(*vsFlexGrid2, g_List_File_Count);
@@ -56,42 +53,37 @@ void HistoryPage::SSCommand1_Click(int Index) {
     f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
-// The test of the row pressed last loses both its files, after questions that name that test
-// wherever a sort or a search has moved its row; the one shown in the graphs only after a
-// question of its own.
-void HistoryPage::listOpsDelete() {
-    platform::VSFlexGrid& grid = *vsFlexGrid2;
-    const int row = Module1::History_Chosen_Row(grid, History_Base_Names);
-    if (row == 0 || trimBlanks(grid.textMatrix(row, 2)).isEmpty()) {
-        platform::Beep();
-        return;
-    }
-    const QString baseName = History_Base_Names[std::size_t(row - 1)];
+// A row without a name names no test to delete.
+bool HistoryPage::deletableRow(int row) {
+    return !trimBlanks(vsFlexGrid2->textMatrix(row, 2)).isEmpty();
+}
+
+// The shown test is the row's when the caption under the graphs names it by its own name or by
+// its patient and key.
+bool HistoryPage::showsTest(const QString& baseName) {
     const QString shown = trimBlanks(f.Label27()->caption());
-    const bool shownTest = shown == baseName || shown == trimBlanks(g_File_Patient_Name) + u'-' +
-                                                             store::fileKeyDigits(g_File_Key);
-    if (!storemessages::askDeleteTest(shownTest, trimBlanks(grid.textMatrix(row, 0)),
-                                      trimBlanks(grid.textMatrix(row, 2)))) {
-        return;
-    }
-    if (shownTest) {
-        f.Pages_Reset();
-    }
-    const QString folder = trimBlanks(g_Data_Folder);
-    QFile::remove(store::recordFilePath(folder, baseName));
-    QFile::remove(store::sampleFilePath(folder, baseName));
+    return shown == baseName ||
+           shown == trimBlanks(g_File_Patient_Name) + u'-' + store::fileKeyDigits(g_File_Key);
+}
+
+void HistoryPage::shownTestReset() {
+    f.Pages_Reset();
+}
+
+void HistoryPage::listAgain() {
     Module1::kensa_File_Show();
-    platform::DoEvents();
-    if (!f.SSFrame2()->enabled()) {
-        if (g_Selected_Folder_Listed == 1) {
-            SSCommand25_Click(0);
-        } else {
-            grid.clearCells();
-            grid.setRows(25);
-        }
-        return;
-    }
-    History_Row_Reselect(1);
+}
+
+bool HistoryPage::listInUse() {
+    return f.SSFrame2()->enabled();
+}
+
+void HistoryPage::panelClose() {
+    SSCommand25_Click(0);
+}
+
+void HistoryPage::rowSelect(int row) {
+    History_Row_Reselect(row);
 }
 
 }  // namespace mainwindow

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace mainwindow {
+
+struct PairCopyResult;
+
+// The page that shows a test list with its file buttons and file-operations panel (the main
+// window's history page, the long-recording window's list page), as the delete and the copy
+// they share see it: its controls, and the steps where the two lists go their own ways.
+class TestListOwner {
+public:
+    virtual ~TestListOwner() = default;
+    TestListOwner(const TestListOwner&) = delete;
+    TestListOwner& operator=(const TestListOwner&) = delete;
+
+    virtual platform::Form& listWindow() = 0;
+    virtual platform::VSFlexGrid& listGrid() = 0;
+    // The listed files' own names, one per data row.
+    virtual const std::vector<QString>& listBaseNames() = 0;
+    // The buttons under the list (1 deletes) and the panel's (1 copies).
+    virtual platform::ControlArray<platform::SSCommand>& listButtons() = 0;
+    virtual platform::ControlArray<platform::SSCommand>& panelButtons() = 0;
+    // The folder switch: the data folder (0) or the selected folder (1) listed.
+    virtual platform::ControlArray<platform::SSOption>& folderOptions() = 0;
+    // The panel's status line.
+    virtual platform::Frame& statusLine() = 0;
+    // The list's title, which names the listed folder while the panel is open.
+    virtual platform::Label& listTitle() = 0;
+    // The selected folder, the other side of a copy.
+    virtual platform::Label& selectedFolder() = 0;
+
+    // The delete: whether the chosen row may lose its files, whether it holds the test the
+    // window shows, and the reset that follows the deletion of that one.
+    virtual bool deletableRow(int row) = 0;
+    virtual bool showsTest(const QString& baseName) = 0;
+    virtual void shownTestReset() = 0;
+    // The list built again from its folder, whether it is in use after that, the panel's close
+    // and the choice of a row, as a press on it chooses it.
+    virtual void listAgain() = 0;
+    virtual bool listInUse() = 0;
+    virtual void panelClose() = 0;
+    virtual void rowSelect(int row) = 0;
+
+    // The copy: the chosen test's base name (none while no test is chosen), the two lines that
+    // name it in the question, the folder whose storage the checks ask, the guard that keeps
+    // the folder switch from acting on the copy's own selection of an option, and what follows
+    // a copy: the comparison test it names and the notice of the end.
+    virtual std::optional<QString> copyChoice() = 0;
+    virtual std::array<QString, 2> copyTips() = 0;
+    virtual QString copyCheckedFolder(const QString& destination) = 0;
+    virtual int& copyOptionGuard() = 0;
+    virtual void copyFollow(const PairCopyResult& copied) = 0;
+    virtual void copyDoneNotice(bool intoSelected, const QString& text) = 0;
+
+protected:
+    TestListOwner() = default;
+};
+
+}  // namespace mainwindow
