@@ -8,6 +8,7 @@
 #include "common/Page.h"
 #include "mainwindow/TestListFileOps.h"
 #include "mainwindow/TestListOwner.h"
+#include "mainwindow/TestListRowPress.h"
 #include "platform/Controls.h"
 
 class Form22;
@@ -120,7 +121,6 @@ private:
     std::unique_ptr<store::TestListCache> History_List_Cache;
 
     Module1::HistoryListView listView();
-    int History_Highlight_Clear();
     void List_Current_Cell(bool measuredPainted);
     void Search_Pick_Fill(int column);
     void fileOpsOpenPanel();
@@ -129,7 +129,8 @@ private:
     void fileOpsFrameRule();
     void fileOpsRowSelect(int row);
 
-    // The delete and the copy, which the main window's history list shares.
+    // The press on a row, the delete and the copy, which the main window's history list shares.
+    mainwindow::TestListRowPress Row_Press{*this, true};
     mainwindow::TestListFileOps File_Ops{*this};
     platform::Form& listWindow() override;
     platform::VSFlexGrid& listGrid() override;
@@ -140,6 +141,13 @@ private:
     platform::Frame& statusLine() override;
     platform::Label& listTitle() override;
     platform::Label& selectedFolder() override;
+    int pointerHeight() override;
+    platform::Label& sortSwitch() override;
+    void sortByHeader() override;
+    platform::Label& rowCaption() override;
+    bool pressRefused() override;
+    void rowPressed(int row) override;
+    void invalidFileNoticed() override;
     bool deletableRow(int row) override;
     bool showsTest(const QString& baseName) override;
     void shownTestReset() override;

@@ -8,6 +8,7 @@
 #include "common/Page.h"
 #include "mainwindow/TestListFileOps.h"
 #include "mainwindow/TestListOwner.h"
+#include "mainwindow/TestListRowPress.h"
 #include "platform/Controls.h"
 
 namespace store {
@@ -130,7 +131,6 @@ private:
 
     void Search_Box_Show(platform::TextBox* box);
     void Search_Grid_Fill(const std::vector<store::TestListRow>& rows);
-    int History_Highlight_Clear();
     void listOpsFillCombo8(int column);
     void listOpsFrameRule();
     void listOpsOpenFrame();
@@ -138,7 +138,9 @@ private:
     void listOpsFolderDialog();
     void listOpsSortOffLook();
 
-    // The delete and the copy, which the long-recording window's list shares.
+    // The press on a row, the delete and the copy, which the long-recording window's list
+    // shares.
+    TestListRowPress Row_Press{*this, false};
     TestListFileOps File_Ops{*this};
     platform::Form& listWindow() override;
     platform::VSFlexGrid& listGrid() override;
@@ -149,6 +151,13 @@ private:
     platform::Frame& statusLine() override;
     platform::Label& listTitle() override;
     platform::Label& selectedFolder() override;
+    int pointerHeight() override;
+    platform::Label& sortSwitch() override;
+    void sortByHeader() override;
+    platform::Label& rowCaption() override;
+    bool pressRefused() override;
+    void rowPressed(int row) override;
+    void invalidFileNoticed() override;
     bool deletableRow(int row) override;
     bool showsTest(const QString& baseName) override;
     void shownTestReset() override;

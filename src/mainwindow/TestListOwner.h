@@ -13,8 +13,9 @@ namespace mainwindow {
 struct PairCopyResult;
 
 // The page that shows a test list with its file buttons and file-operations panel (the main
-// window's history page, the long-recording window's list page), as the delete and the copy
-// they share see it: its controls, and the steps where the two lists go their own ways.
+// window's history page, the long-recording window's list page), as the press on a row, the
+// delete and the copy they share see it: its controls, and the steps where the two lists go
+// their own ways.
 class TestListOwner {
 public:
     virtual ~TestListOwner() = default;
@@ -36,6 +37,18 @@ public:
     virtual platform::Label& listTitle() = 0;
     // The selected folder, the other side of a copy.
     virtual platform::Label& selectedFolder() = 0;
+
+    // The press: the pointer's height over the grid at its last move, in twips; the sort switch,
+    // the sort by the pressed header and the caption that numbers the chosen row; whether a
+    // press is refused (it has told the operator why), what a chosen row brings besides the
+    // shared steps, and what follows the notice of an invalid file.
+    virtual int pointerHeight() = 0;
+    virtual platform::Label& sortSwitch() = 0;
+    virtual void sortByHeader() = 0;
+    virtual platform::Label& rowCaption() = 0;
+    virtual bool pressRefused() = 0;
+    virtual void rowPressed(int row) = 0;
+    virtual void invalidFileNoticed() = 0;
 
     // The delete: whether the chosen row may lose its files, whether it holds the test the
     // window shows, and the reset that follows the deletion of that one.
