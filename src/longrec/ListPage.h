@@ -148,6 +148,8 @@ private:
     bool pressRefused() override;
     void rowPressed(int row) override;
     void invalidFileNoticed() override;
+    void panelOpen() override;
+    void patientChangeClosed() override;
     bool deletableRow(int row) override;
     bool showsTest(const QString& baseName) override;
     void shownTestReset() override;

@@ -1,14 +1,11 @@
 #include "common/HistoryGlobals.h"
 #include "common/ProgramFolders.h"
-#include "common/ReportRequests.h"
 #include "common/SettingsGlobals.h"
-#include "common/StoreMessages.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/Module1_TestList.h"
-#include "patients/Form15.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "store/ShownTest.h"
@@ -42,42 +39,20 @@ void ListPage::connectFileOperations() {
     Label23[5].setVisible(false);
 }
 
-// The file buttons under the list: delete, print the list, change the patient, and the
-// file-operations panel.
 void ListPage::SSCommand1_Click(int Index) {
-    f.setMousePointer(f.Hourglass);
-    SSCommand25[1].setForeColor(platform::colour::kBlack);
-    switch (Index) {
-        case 1:
-            File_Ops.deleteChosen();
-            break;
-        case 3:
-            reports::printHistoryList(*vsFlexGrid2, g_List_File_Count);
-            break;
-        case 4: {
-            if (trimBlanks(g_File_Patient_Name).isEmpty()) {
-                storemessages::notify(
-                    QStringLiteral(" 患者情報変更"),
-                    QStringLiteral("患者情報を変更するファイルを選択して下さい。 "));
-                break;
-            }
-            for (int i : {1, 3, 5}) {
-                SSCommand1[i].setEnabled(false);
-            }
-            f.setMousePointer(f.DefaultPointer);
-            Forms::Form15().showForm(true);
-            SSCommand1[1].setEnabled(true);
-            SSCommand1[3].setEnabled(true);
-            SSCommand1[5].setEnabled(!Frame9[3].visible());
-            break;
-        }
-        case 5:
-            fileOpsOpenPanel();
-            break;
-        default:
-            break;
-    }
-    f.setMousePointer(f.DefaultPointer);
+    File_Ops.listButtonPressed(Index);
+}
+
+void ListPage::panelOpen() {
+    fileOpsOpenPanel();
+}
+
+// The list's buttons come back as the patient window leaves them, the panel's opener only while
+// the panel is closed.
+void ListPage::patientChangeClosed() {
+    SSCommand1[1].setEnabled(true);
+    SSCommand1[3].setEnabled(true);
+    SSCommand1[5].setEnabled(!Frame9[3].visible());
 }
 
 // The recording shown in the graphs is the current file when the data page names it.

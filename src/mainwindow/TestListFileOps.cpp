@@ -4,10 +4,14 @@
 
 #include "common/HistoryGlobals.h"
 #include "common/ProgramFolders.h"
+#include "common/ReportRequests.h"
 #include "common/StoreMessages.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestPairCopy.h"
+#include "patients/Form15.h"
 #include "platform/Beep.h"
+#include "platform/Colors.h"
+#include "store/ShownTest.h"
 #include "store/TestFileNames.h"
 #include "store/TimeText.h"
 
@@ -30,6 +34,43 @@ QString fileOpsNotWritable() {
 }  // namespace
 
 TestListFileOps::TestListFileOps(TestListOwner& owner) : owner(owner) {}
+
+void TestListFileOps::listButtonPressed(int Index) {
+    platform::Form& window = owner.listWindow();
+    window.setMousePointer(platform::Form::Hourglass);
+    if (owner.panelButtons().contains(1)) {
+        owner.panelButtons()[1].setForeColor(platform::colour::kBlack);
+    }
+    platform::ControlArray<platform::SSCommand>& buttons = owner.listButtons();
+    switch (Index) {
+        case 1:
+            deleteChosen();
+            break;
+        case 3:
+            reports::printHistoryList(owner.listGrid(), g_List_File_Count);
+            break;
+        case 4:
+            if (trimBlanks(g_File_Patient_Name).isEmpty()) {
+                storemessages::notify(
+                    QStringLiteral(" 患者情報変更"),
+                    QStringLiteral("患者情報を変更するファイルを選択して下さい。 "));
+                break;
+            }
+            for (int i : {1, 3, 5}) {
+                buttons[i].setEnabled(false);
+            }
+            window.setMousePointer(platform::Form::DefaultPointer);
+            Forms::Form15().showForm(true);
+            owner.patientChangeClosed();
+            break;
+        case 5:
+            owner.panelOpen();
+            break;
+        default:
+            break;
+    }
+    window.setMousePointer(platform::Form::DefaultPointer);
+}
 
 void TestListFileOps::deleteChosen() {
     platform::VSFlexGrid& grid = owner.listGrid();

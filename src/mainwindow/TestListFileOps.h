@@ -6,13 +6,16 @@
 
 namespace mainwindow {
 
-// The delete and the copy of a test list's chosen test, which the main window's history page
-// and the long-recording window's list page share; each page owns one and answers for what
-// differs through TestListOwner.
+// The buttons under a test list and the delete and the copy of its chosen test, which the main
+// window's history page and the long-recording window's list page share; each page owns one and
+// answers for what differs through TestListOwner.
 class TestListFileOps {
 public:
     explicit TestListFileOps(TestListOwner& owner);
 
+    // The buttons under the list: delete (1), print the list (3), change the patient (4), and
+    // the file-operations panel (5).
+    void listButtonPressed(int Index);
     // The chosen test loses its two files after the operator's yes, the shown test only after a
     // question of its own; the list is built again and its first row chosen.
     void deleteChosen();

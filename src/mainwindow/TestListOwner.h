@@ -50,6 +50,11 @@ public:
     virtual void rowPressed(int row) = 0;
     virtual void invalidFileNoticed() = 0;
 
+    // The buttons under the list: the panel's opening, and what follows the patient window's
+    // closing.
+    virtual void panelOpen() = 0;
+    virtual void patientChangeClosed() = 0;
+
     // The delete: whether the chosen row may lose its files, whether it holds the test the
     // window shows, and the reset that follows the deletion of that one.
     virtual bool deletableRow(int row) = 0;
