@@ -70,6 +70,14 @@ platform::Label& ListPage::listTitle() {
     return f.Label33[18];
 }
 
+platform::Frame& ListPage::searchGroup() {
+    return Frame9[0];
+}
+
+platform::Label& ListPage::dataFolderCaption() {
+    return Label59[5];
+}
+
 platform::Label& ListPage::selectedFolder() {
     return *Label55;
 }

@@ -123,10 +123,8 @@ private:
     Module1::HistoryListView listView();
     void List_Current_Cell(bool measuredPainted);
     void Search_Pick_Fill(int column);
-    void fileOpsOpenPanel();
     void fileOpsClosePanel();
     void fileOpsFolderDialog();
-    void fileOpsFrameRule();
     void fileOpsRowSelect(int row);
 
     // The press on a row, the delete and the copy, which the main window's history list shares.
@@ -140,6 +138,8 @@ private:
     platform::ControlArray<platform::SSOption>& folderOptions() override;
     platform::Frame& statusLine() override;
     platform::Label& listTitle() override;
+    platform::Frame& searchGroup() override;
+    platform::Label& dataFolderCaption() override;
     platform::Label& selectedFolder() override;
     int pointerHeight() override;
     platform::Label& sortSwitch() override;
@@ -148,13 +148,14 @@ private:
     bool pressRefused() override;
     void rowPressed(int row) override;
     void invalidFileNoticed() override;
-    void panelOpen() override;
+    void panelFit(bool open) override;
     void patientChangeClosed() override;
     bool deletableRow(int row) override;
     bool showsTest(const QString& baseName) override;
     void shownTestReset() override;
     void listAgain() override;
     bool listInUse() override;
+    void setListInUse(bool on) override;
     void panelClose() override;
     void rowSelect(int row) override;
     std::optional<QString> copyChoice() override;

@@ -131,19 +131,7 @@ void ListPage::fileOpsFolderDialog() {
         kensa_File_Show22();
     }
     platform::DoEvents();
-    fileOpsFrameRule();
-}
-
-// After a folder change: an empty folder leaves the list with its header row alone.
-void ListPage::fileOpsFrameRule() {
-    if (listPageEnabled()) {
-        Frame9[0].setEnabled(true);
-        return;
-    }
-    setListPageEnabled(true);
-    Frame9[0].setEnabled(false);
-    SSCommand1[1].setEnabled(false);
-    vsFlexGrid2->setRows(1);
+    File_Ops.folderChangeRule();
 }
 
 // Closing lists the existing folder again, offers to register a newly chosen folder, and selects
@@ -153,8 +141,7 @@ void ListPage::fileOpsClosePanel() {
     if (SSOption3[1].value()) {
         SSOption3_Click(0);
     }
-    Frame9[3].setVisible(false);
-    vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * 0.823));
+    panelFit(false);
     if (trimBlanks(Label55->caption()) != trimBlanks(g_Selected_Folder) &&
         storemessages::ask(QStringLiteral("  保 存"),
                            QStringLiteral("ダイアログで変更した\r[   ") +

@@ -18,7 +18,6 @@ using store::trimBlanks;
 
 namespace {
 
-constexpr std::uint32_t kFileOpsBlue = 0xFF0000;
 constexpr std::uint32_t kFileOpsChosenRow = 0xC0E0FF;
 constexpr std::uint32_t kFileOpsChosenList = 0xC0FFFF;
 constexpr std::uint32_t kFileOpsHover = 0xE0E0E0;
@@ -43,8 +42,9 @@ void ListPage::SSCommand1_Click(int Index) {
     File_Ops.listButtonPressed(Index);
 }
 
-void ListPage::panelOpen() {
-    fileOpsOpenPanel();
+void ListPage::panelFit(bool open) {
+    vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * (open ? 0.565 : 0.823)));
+    Frame9[3].setVisible(open);
 }
 
 // The list's buttons come back as the patient window leaves them, the panel's opener only while
@@ -76,6 +76,10 @@ void ListPage::listAgain() {
 
 bool ListPage::listInUse() {
     return listPageEnabled();
+}
+
+void ListPage::setListInUse(bool on) {
+    setListPageEnabled(on);
 }
 
 void ListPage::panelClose() {
@@ -117,24 +121,4 @@ void ListPage::fileOpsRowSelect(int row) {
     for (int c = 11; c >= 1; --c) {
         grid.setCellBackColorAt(row, c, kFileOpsChosenRow);
     }
-}
-
-// The panel opens on the existing folder, with no row chosen for copying.
-void ListPage::fileOpsOpenPanel() {
-    SSCommand25[1].setEnabled(true);
-    SSCommand1[5].setEnabled(false);
-    f.Label33[18].setForeColor(kFileOpsBlue);
-    f.Label33[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
-    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
-    vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * 0.565));
-    Frame9[3].setVisible(true);
-    g_Row_Kdf_Path.clear();
-    g_No_List_Refresh = 1;
-    SSOption3[0].setValue(true);
-    SSOption3[0].setForeColor(kFileOpsBlue);
-    g_Selected_Folder_Listed = 0;
-    g_No_List_Refresh = 0;
-    g_Other_Folder = g_Data_Folder;
-    Label59[5].setCaption(trimBlanks(g_Data_Folder));
-    Label55->setCaption(trimBlanks(g_Selected_Folder));
 }

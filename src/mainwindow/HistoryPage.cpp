@@ -44,6 +44,14 @@ platform::Label& HistoryPage::listTitle() {
     return f.Label33()[18];
 }
 
+platform::Frame& HistoryPage::searchGroup() {
+    return f.Frame9()[0];
+}
+
+platform::Label& HistoryPage::dataFolderCaption() {
+    return f.Label59()[5];
+}
+
 platform::Label& HistoryPage::selectedFolder() {
     return *f.Label55();
 }

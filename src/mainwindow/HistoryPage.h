@@ -132,8 +132,6 @@ private:
     void Search_Box_Show(platform::TextBox* box);
     void Search_Grid_Fill(const std::vector<store::TestListRow>& rows);
     void listOpsFillCombo8(int column);
-    void listOpsFrameRule();
-    void listOpsOpenFrame();
     void listOpsCloseFrame();
     void listOpsFolderDialog();
     void listOpsSortOffLook();
@@ -150,6 +148,8 @@ private:
     platform::ControlArray<platform::SSOption>& folderOptions() override;
     platform::Frame& statusLine() override;
     platform::Label& listTitle() override;
+    platform::Frame& searchGroup() override;
+    platform::Label& dataFolderCaption() override;
     platform::Label& selectedFolder() override;
     int pointerHeight() override;
     platform::Label& sortSwitch() override;
@@ -158,13 +158,14 @@ private:
     bool pressRefused() override;
     void rowPressed(int row) override;
     void invalidFileNoticed() override;
-    void panelOpen() override;
+    void panelFit(bool open) override;
     void patientChangeClosed() override;
     bool deletableRow(int row) override;
     bool showsTest(const QString& baseName) override;
     void shownTestReset() override;
     void listAgain() override;
     bool listInUse() override;
+    void setListInUse(bool on) override;
     void panelClose() override;
     void rowSelect(int row) override;
     std::optional<QString> copyChoice() override;

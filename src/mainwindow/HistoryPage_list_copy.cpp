@@ -55,35 +55,6 @@ std::array<QString, 2> listOpsRowTips(const platform::VSFlexGrid& grid, int row)
 
 namespace mainwindow {
 
-void HistoryPage::listOpsOpenFrame() {
-    SSCommand25[1].setEnabled(true);
-    SSCommand1[5].setEnabled(false);
-    f.Label33()[18].setForeColor(kListOpsBlue);
-    f.Label33()[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
-    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
-    f.History_Grid_Fit(true);
-    g_No_List_Refresh = 1;
-    SSOption3[0].setValue(true);
-    SSOption3[0].setForeColor(kListOpsBlue);
-    g_Selected_Folder_Listed = 0;
-    g_No_List_Refresh = 0;
-    g_Other_Folder = g_Data_Folder;
-    f.Label59()[5].setCaption(trimBlanks(g_Data_Folder));
-    f.Label55()->setCaption(trimBlanks(g_Selected_Folder));
-}
-
-// The list-frame rule after a folder change: an empty folder leaves only the header row.
-void HistoryPage::listOpsFrameRule() {
-    if (f.SSFrame2()->enabled()) {
-        f.Frame9()[0].setEnabled(true);
-        return;
-    }
-    f.SSFrame2()->setEnabled(true);
-    f.Frame9()[0].setEnabled(false);
-    SSCommand1[1].setEnabled(false);
-    vsFlexGrid2->setRows(1);
-}
-
 void HistoryPage::SSOption3_Click(int Index) {
     if (Copy_Option_State == 2) {
         platform::Beep();
@@ -136,7 +107,7 @@ void HistoryPage::SSOption3_Click(int Index) {
         Module1::History_Sort_Reset(*vsFlexGrid2, f.Label59()[2], f.Label22()[3]);
         Module1::kensa_File_Show();
     }
-    listOpsFrameRule();
+    File_Ops.folderChangeRule();
     f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
@@ -166,7 +137,7 @@ void HistoryPage::listOpsFolderDialog() {
         Module1::kensa_File_Show();
     }
     platform::DoEvents();
-    listOpsFrameRule();
+    File_Ops.folderChangeRule();
 }
 
 void HistoryPage::listOpsCloseFrame() {

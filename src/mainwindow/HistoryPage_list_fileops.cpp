@@ -17,8 +17,8 @@ void HistoryPage::SSCommand1_Click(int Index) {
     File_Ops.listButtonPressed(Index);
 }
 
-void HistoryPage::panelOpen() {
-    listOpsOpenFrame();
+void HistoryPage::panelFit(bool open) {
+    f.History_Grid_Fit(open);
 }
 
 // The patient window enables the list's buttons again as it closes.
@@ -47,6 +47,10 @@ void HistoryPage::listAgain() {
 
 bool HistoryPage::listInUse() {
     return f.SSFrame2()->enabled();
+}
+
+void HistoryPage::setListInUse(bool on) {
+    f.SSFrame2()->setEnabled(on);
 }
 
 void HistoryPage::panelClose() {

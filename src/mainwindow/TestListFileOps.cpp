@@ -5,6 +5,7 @@
 #include "common/HistoryGlobals.h"
 #include "common/ProgramFolders.h"
 #include "common/ReportRequests.h"
+#include "common/SettingsGlobals.h"
 #include "common/StoreMessages.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestPairCopy.h"
@@ -22,6 +23,7 @@ namespace mainwindow {
 namespace {
 
 constexpr std::uint32_t kRefusalRed = 0xFF;
+constexpr std::uint32_t kDataFolderBlue = 0xFF0000;
 
 QString fileOpsDataFolder() {
     return trimBlanks(g_Start_Dir) + QStringLiteral("/data/");
@@ -64,12 +66,41 @@ void TestListFileOps::listButtonPressed(int Index) {
             owner.patientChangeClosed();
             break;
         case 5:
-            owner.panelOpen();
+            openPanel();
             break;
         default:
             break;
     }
     window.setMousePointer(platform::Form::DefaultPointer);
+}
+
+void TestListFileOps::openPanel() {
+    owner.panelButtons()[1].setEnabled(true);
+    owner.listButtons()[5].setEnabled(false);
+    owner.listTitle().setForeColor(kDataFolderBlue);
+    owner.listTitle().setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
+    owner.listGrid().setBackColor(platform::syscolor::kWindowBackground);
+    owner.panelFit(true);
+    g_Row_Kdf_Path.clear();
+    g_No_List_Refresh = 1;
+    owner.folderOptions()[0].setValue(true);
+    owner.folderOptions()[0].setForeColor(kDataFolderBlue);
+    g_Selected_Folder_Listed = 0;
+    g_No_List_Refresh = 0;
+    g_Other_Folder = g_Data_Folder;
+    owner.dataFolderCaption().setCaption(trimBlanks(g_Data_Folder));
+    owner.selectedFolder().setCaption(trimBlanks(g_Selected_Folder));
+}
+
+void TestListFileOps::folderChangeRule() {
+    if (owner.listInUse()) {
+        owner.searchGroup().setEnabled(true);
+        return;
+    }
+    owner.setListInUse(true);
+    owner.searchGroup().setEnabled(false);
+    owner.listButtons()[1].setEnabled(false);
+    owner.listGrid().setRows(1);
 }
 
 void TestListFileOps::deleteChosen() {

@@ -16,6 +16,10 @@ public:
     // The buttons under the list: delete (1), print the list (3), change the patient (4), and
     // the file-operations panel (5).
     void listButtonPressed(int Index);
+    // The panel opens on the data folder, with no row chosen for copying.
+    void openPanel();
+    // After a folder change: an empty folder leaves the list with its header row alone.
+    void folderChangeRule();
     // The chosen test loses its two files after the operator's yes, the shown test only after a
     // question of its own; the list is built again and its first row chosen.
     void deleteChosen();

@@ -35,6 +35,9 @@ public:
     virtual platform::Frame& statusLine() = 0;
     // The list's title, which names the listed folder while the panel is open.
     virtual platform::Label& listTitle() = 0;
+    // The search's group, and the panel's caption of the program's data folder.
+    virtual platform::Frame& searchGroup() = 0;
+    virtual platform::Label& dataFolderCaption() = 0;
     // The selected folder, the other side of a copy.
     virtual platform::Label& selectedFolder() = 0;
 
@@ -50,9 +53,9 @@ public:
     virtual void rowPressed(int row) = 0;
     virtual void invalidFileNoticed() = 0;
 
-    // The buttons under the list: the panel's opening, and what follows the patient window's
-    // closing.
-    virtual void panelOpen() = 0;
+    // The buttons under the list: the grid's height with the panel shown or hidden and the
+    // panel's showing, and what follows the patient window's closing.
+    virtual void panelFit(bool open) = 0;
     virtual void patientChangeClosed() = 0;
 
     // The delete: whether the chosen row may lose its files, whether it holds the test the
@@ -60,10 +63,12 @@ public:
     virtual bool deletableRow(int row) = 0;
     virtual bool showsTest(const QString& baseName) = 0;
     virtual void shownTestReset() = 0;
-    // The list built again from its folder, whether it is in use after that, the panel's close
+    // The list built again from its folder, whether it is in use after that (a folder without
+    // test files takes it out of use) and putting it back in use, the panel's close
     // and the choice of a row, as a press on it chooses it.
     virtual void listAgain() = 0;
     virtual bool listInUse() = 0;
+    virtual void setListInUse(bool on) = 0;
     virtual void panelClose() = 0;
     virtual void rowSelect(int row) = 0;
 
