@@ -145,6 +145,9 @@ public:
     void Combo11_KeyPress(int Index, int& KeyAscii);
     void Combo12_KeyPress(int Index, int& KeyAscii);
     void Combo12_KeyUp(int Index, int& KeyCode, int Shift);
+    void Pick_GotFocus(platform::ComboBox& field);
+    void Pick_LostFocus(platform::ComboBox& field);
+    void Pick_KeyDown(platform::ComboBox& field, int KeyCode);
     void Command4_MouseMove(int Index);
     void SSTab4_MouseMove();
 
@@ -162,9 +165,6 @@ private:
     QWidget* Distance_Next(int Index);
     void Fev1_Ratio_Show();
     void Walk_Speeds_Show();
-    void Pick_GotFocus(platform::ComboBox& field);
-    void Pick_LostFocus(platform::ComboBox& field);
-    void Pick_KeyDown(platform::ComboBox& field, int KeyCode);
     void Smoking_Index_Show();
     void Fold_Frame_Toggle(platform::Frame& frame, double factor);
     void Fold_Contents_Show(platform::Frame& frame);

@@ -23,20 +23,7 @@ constexpr std::pair<int, int> kCheckItems[] = {{6, 3},   {7, 4},   {8, 0},   {9,
 bool DataPage::Test_Data_Changed(QString& label) {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     mainwindow::ChangeScan scan;
-    scan.text(QStringLiteral("患者 ID"), Text2[0].text(), saved.Text2[0]);
-    scan.text(QStringLiteral("患者名"), Text2[1].text(), saved.Text2[1]);
-    scan.text(QStringLiteral("担当 医師"), Combo4->text(), saved.Combo4);
-    scan.text(QStringLiteral("理学療法士"), Combo10->text(), saved.Combo10);
-    scan.text(QStringLiteral("診療科名"), Combo1->text(), saved.Combo1);
-    scan.text(QStringLiteral("体重"), Text2[8].text(), saved.Text2[8]);
-    scan.text(QStringLiteral("身長"), Text2[7].text(), saved.Text2[7]);
-    scan.number(QStringLiteral("性別"), g_Sex, g_Check_Sex);
-    scan.number(QStringLiteral("年号"), g_Birth_Era, g_Check_Era);
-    const std::pair<int, const char*> device[] = {
-        {5, "機器識別番号"}, {2, "生年月日（年）"}, {3, "生年月日（月）"}, {4, "生年月日（日）"}};
-    for (const auto& [i, name] : device) {
-        scan.text(QString::fromUtf8(name), Text2[i].text(), saved.Text2[i]);
-    }
+    mainwindow::scanPatientToBirth(*this, scan, saved);
     scan.text(QStringLiteral("コメント"), Text3[0].text(), saved.Text3[0]);
     mainwindow::scanLungToPressures(*this, scan, saved);
     for (const auto& [box, frame] : kCheckItems) {
@@ -84,13 +71,7 @@ void DataPage::Check_Set() {
 // when a lung or smoking value is no 16-bit number.
 bool DataPage::Test_Data_Put_Back() {
     const Saved_Test_Fields& saved = g_Saved_Test_Fields;
-    Text2[0].setText(trimBlanks(saved.Text2[0]));
-    Text2[1].setText(trimBlanks(saved.Text2[1]));
-    Combo4->setText(trimBlanks(saved.Combo4));
-    Combo1->setText(trimBlanks(saved.Combo1));
-    Combo10->setText(trimBlanks(saved.Combo10));
-    Text2[8].setText(trimBlanks(saved.Text2[8]));
-    Text2[7].setText(trimBlanks(saved.Text2[7]));
+    mainwindow::putBackPatientTexts(*this, saved);
     if (SSOption2.contains(g_Check_Sex)) {
         SSOption2[g_Check_Sex].setValue(true);
         g_Sex = g_Check_Sex;

@@ -1,7 +1,5 @@
-#include <vector>
-
-#include "common/FieldColours.h"
 #include "longrec/DataPage.h"
+#include "mainwindow/EntryFieldWiring.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Colors.h"
 
@@ -19,10 +17,7 @@ void DataPage::connectFields() {
             &DataPage::Name_Length_Keep);
     connect(Text8, &platform::TextBox::KeyPress, this, &DataPage::Text8_KeyPress);
     connect(Text8, &platform::TextBox::KeyDown, this, &DataPage::Text8_KeyDown);
-    Text3.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text3_GotFocus(i); });
-    Text3.connectEach(&platform::TextBox::KeyDown,
-                      [this](int i, int& code, int shift) { Text3_KeyDown(i, code, shift); });
-    Text3.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text3_LostFocus(i); });
+    mainwindow::connectCommentBoxes(*this);
 
     SSOption1.connectEach(&platform::SSOption::GotFocus, [this](int i) { SSOption1_GotFocus(i); });
     SSOption1.connectEach(&platform::SSOption::KeyDown, [this](int i, int& code, int shift) {
@@ -48,18 +43,7 @@ void DataPage::connectTestDataFields() {
     Text9.connectEach(&platform::TextBox::KeyDown,
                       [this](int i, int& code, int shift) { Text9_KeyDown(i, code, shift); });
     Text9.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text9_LostFocus(i); });
-    Text11.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text11_GotFocus(i); });
-    Text11.connectEach(&platform::TextBox::KeyPress,
-                       [this](int i, int& ascii) { Text11_KeyPress(i, ascii); });
-    Text11.connectEach(&platform::TextBox::KeyDown,
-                       [this](int i, int& code, int shift) { Text11_KeyDown(i, code, shift); });
-    Text11.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text11_LostFocus(i); });
-    Text12.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text12_GotFocus(i); });
-    Text12.connectEach(&platform::TextBox::KeyPress,
-                       [this](int i, int& ascii) { Text12_KeyPress(i, ascii); });
-    Text12.connectEach(&platform::TextBox::KeyDown,
-                       [this](int i, int& code, int shift) { Text12_KeyDown(i, code, shift); });
-    Text12.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text12_LostFocus(i); });
+    mainwindow::connectOxygenAndItemBoxes(*this);
     Option7.connectEach(&platform::OptionButton::Click, [this](int i) { Option7_Click(i); });
     Option7.connectEach(&platform::OptionButton::GotFocus, [this](int i) { Option7_GotFocus(i); });
     Option7.connectEach(&platform::OptionButton::KeyDown,
@@ -76,21 +60,7 @@ void DataPage::connectTestDataFields() {
 }
 
 void DataPage::connectPickFields() {
-    std::vector<platform::ComboBox*> fields{Combo1, Combo4, Combo10, Combo15};
-    for (const int i : {0, 1}) {
-        fields.push_back(&Combo11[i]);
-        fields.push_back(&Combo12[i]);
-    }
-    for (platform::ComboBox* field : fields) {
-        connect(field, &platform::ComboBox::GotFocus, this,
-                [this, field] { Pick_GotFocus(*field); });
-        connect(field, &platform::ComboBox::DropDown, this,
-                [field] { field->setBackColor(mainwindow::kFieldFocusColour); });
-        connect(field, &platform::ComboBox::LostFocus, this,
-                [this, field] { Pick_LostFocus(*field); });
-        connect(field, &platform::ComboBox::KeyDown, this,
-                [this, field](int& code, int) { Pick_KeyDown(*field, code); });
-    }
+    mainwindow::connectPickFocus(*this);
     connect(Combo15, &platform::ComboBox::Click, this, &DataPage::Combo15_Click);
     Combo11.connectEach(&platform::ComboBox::Click, [this](int i) { Combo11_Click(i); });
     Combo11.connectEach(&platform::ComboBox::KeyPress,

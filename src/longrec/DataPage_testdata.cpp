@@ -7,6 +7,7 @@
 #include "common/TestItemRules.h"
 #include "longrec/DataPage.h"
 #include "longrec/LongRecDistance.h"
+#include "mainwindow/EntryFieldsTake.h"
 #include "patients/PatientBoxSteps.h"
 #include "patients/PatientFieldRules.h"
 #include "platform/Beep.h"
@@ -70,20 +71,8 @@ void DataPage::Text9_KeyDown(int Index, int& KeyCode, int /*Shift*/) {
     Walk_Speeds_Show();
 }
 
-// FVC, FEV1, %FEV1, the oxygen option in use; the distance hands over to the MRC grade.
 QWidget* DataPage::Distance_Next(int Index) {
-    switch (Index) {
-        case 0:
-            return &Text9[1];
-        case 1:
-            return &Text9[2];
-        case 2:
-            return Option7.at(g_O2_Use);
-        case kForm22Distance:
-            return Combo12.at(0);
-        default:
-            return nullptr;
-    }
+    return mainwindow::lungDistanceNext(*this, Index);
 }
 
 void DataPage::Text9_LostFocus(int Index) {

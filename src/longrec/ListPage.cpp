@@ -38,6 +38,50 @@ ListPage::ListPage(Form22& form, QWidget& page, platform::ControlArray<platform:
 
 ListPage::~ListPage() = default;
 
+platform::Form& ListPage::listWindow() {
+    return f;
+}
+
+platform::VSFlexGrid& ListPage::listGrid() {
+    return *vsFlexGrid2;
+}
+
+const std::vector<QString>& ListPage::listBaseNames() {
+    return History_Base_Names;
+}
+
+platform::ControlArray<platform::SSCommand>& ListPage::listButtons() {
+    return SSCommand1;
+}
+
+platform::ControlArray<platform::SSCommand>& ListPage::panelButtons() {
+    return SSCommand25;
+}
+
+platform::ControlArray<platform::SSOption>& ListPage::folderOptions() {
+    return SSOption3;
+}
+
+platform::Frame& ListPage::statusLine() {
+    return Frame9[2];
+}
+
+platform::Label& ListPage::listTitle() {
+    return f.Label33[18];
+}
+
+platform::Frame& ListPage::searchGroup() {
+    return Frame9[0];
+}
+
+platform::Label& ListPage::dataFolderCaption() {
+    return Label59[5];
+}
+
+platform::Label& ListPage::selectedFolder() {
+    return *Label55;
+}
+
 // The list shows the folder, not a test: an operation on a test leaves it as it is.
 void ListPage::reset() {}
 

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "common/Page.h"
+#include "mainwindow/TestListFileOps.h"
+#include "mainwindow/TestListOwner.h"
+#include "mainwindow/TestListRowPress.h"
 #include "platform/Controls.h"
 
 class Form22;
@@ -23,7 +26,7 @@ namespace longrec {
 // The long-recording window's test-list page: the list with its captions, the search, the file
 // buttons under the list and the file-operations panel with its folder switch and copy. The
 // search and file groups stand in the window's menu groups, which the window hands over.
-class ListPage : public QObject, public common::Page {
+class ListPage : public QObject, public common::Page, private mainwindow::TestListOwner {
 public:
     ListPage(Form22& form, QWidget& page, platform::ControlArray<platform::Frame>& groups);
     ~ListPage() override;
@@ -118,17 +121,49 @@ private:
     std::unique_ptr<store::TestListCache> History_List_Cache;
 
     Module1::HistoryListView listView();
-    int History_Highlight_Clear();
     void List_Current_Cell(bool measuredPainted);
     void Search_Pick_Fill(int column);
-    void fileOpsDelete();
-    void fileOpsOpenPanel();
     void fileOpsClosePanel();
     void fileOpsFolderDialog();
-    void fileOpsCopy(bool kdfExists, bool kpfExists);
-    void fileOpsRefuse(const QString& message, bool disableButtons);
-    void fileOpsFrameRule();
     void fileOpsRowSelect(int row);
+
+    // The press on a row, the delete and the copy, which the main window's history list shares.
+    mainwindow::TestListRowPress Row_Press{*this, true};
+    mainwindow::TestListFileOps File_Ops{*this};
+    platform::Form& listWindow() override;
+    platform::VSFlexGrid& listGrid() override;
+    const std::vector<QString>& listBaseNames() override;
+    platform::ControlArray<platform::SSCommand>& listButtons() override;
+    platform::ControlArray<platform::SSCommand>& panelButtons() override;
+    platform::ControlArray<platform::SSOption>& folderOptions() override;
+    platform::Frame& statusLine() override;
+    platform::Label& listTitle() override;
+    platform::Frame& searchGroup() override;
+    platform::Label& dataFolderCaption() override;
+    platform::Label& selectedFolder() override;
+    int pointerHeight() override;
+    platform::Label& sortSwitch() override;
+    void sortByHeader() override;
+    platform::Label& rowCaption() override;
+    bool pressRefused() override;
+    void rowPressed(int row) override;
+    void invalidFileNoticed() override;
+    void panelFit(bool open) override;
+    void patientChangeClosed() override;
+    bool deletableRow(int row) override;
+    bool showsTest(const QString& baseName) override;
+    void shownTestReset() override;
+    void listAgain() override;
+    bool listInUse() override;
+    void setListInUse(bool on) override;
+    void panelClose() override;
+    void rowSelect(int row) override;
+    std::optional<QString> copyChoice() override;
+    std::array<QString, 2> copyTips() override;
+    QString copyCheckedFolder(const QString& destination) override;
+    int& copyOptionGuard() override;
+    void copyFollow(const mainwindow::PairCopyResult& copied) override;
+    void copyDoneNotice(bool intoSelected, const QString& text) override;
 };
 
 }  // namespace longrec

@@ -9,7 +9,6 @@
 #include "longrec/ListPage.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestPairCopy.h"
-#include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "settings/ParamSave.h"
@@ -22,8 +21,6 @@ using longrec::ListPage;
 using store::trimBlanks;
 
 namespace {
-
-constexpr std::uint32_t kCopyRed = 0xFF;
 
 QString copyDataFolder() {
     return trimBlanks(g_Start_Dir) + QStringLiteral("/data/");
@@ -46,10 +43,6 @@ QString copyBaseName() {
     return store::testBaseName(trimBlanks(g_File_Patient_Name), store::fileKeyDigits(g_File_Key));
 }
 
-QString copyNotWritable() {
-    return QStringLiteral("[      書き込み禁止 OR ドライブが無効です。      ]");
-}
-
 }  // namespace
 
 // The panel's buttons: 0 and 3 close it, 1 copies the chosen test, 2 picks the selected folder.
@@ -69,8 +62,7 @@ void ListPage::SSCommand25_Click(int Index) {
             fileOpsClosePanel();
             break;
         case 1:
-            fileOpsCopy(kdfExists, kpfExists);
-            Folder_Option_Guard = 0;
+            File_Ops.copyChosen(kdfExists, kpfExists);
             break;
         case 2:
             f.setMousePointer(f.Hourglass);
@@ -82,83 +74,35 @@ void ListPage::SSCommand25_Click(int Index) {
     f.setMousePointer(f.DefaultPointer);
 }
 
-void ListPage::fileOpsRefuse(const QString& message, bool disableButtons) {
-    if (disableButtons) {
-        SSCommand25[1].setEnabled(false);
-        SSCommand1[1].setEnabled(false);
+std::optional<QString> ListPage::copyChoice() {
+    if (g_File_Key == 0 && trimBlanks(g_File_Patient_Name).isEmpty()) {
+        return std::nullopt;
     }
-    Frame9[2].setForeColor(kCopyRed);
-    Frame9[2].setCaption(message);
-    platform::Beep();
+    return copyBaseName();
 }
 
-// The chosen test's pair goes from the listed folder to the other one, after the checks of the
-// destination and the operator's consent; a pair already there is replaced only when the
-// operator agrees, and a copy that fails is reported as such.
-void ListPage::fileOpsCopy(bool kdfExists, bool kpfExists) {
-    if (g_File_Key == 0 && trimBlanks(g_File_Patient_Name).isEmpty()) {
-        storemessages::notify(QStringLiteral(" コピー実行"),
-                              trimBlanks(f.Label33[18].caption()) +
-                                  QStringLiteral(" より コピーするファイルを 選択して下さい。"));
-        return;
-    }
-    f.setMousePointer(f.Hourglass);
-    const bool intoSelected = g_Selected_Folder_Listed == 0;
-    const QString source = trimBlanks(g_Data_Folder);
-    const QString destination = intoSelected ? trimBlanks(Label55->caption()) : copyDataFolder();
-    const QString baseName = copyBaseName();
-    // Without a selected folder the copy would land in the program's own folder.
-    if (destination.isEmpty()) {
-        fileOpsRefuse(copyNotWritable(), true);
-        return;
-    }
-    switch (mainwindow::copyCheck(mainwindow::copyStorage(), destination,
-                                  store::sampleFilePath(source, baseName), kdfExists && kpfExists,
-                                  intoSelected)) {
-        case mainwindow::CopyRefusal::NotWritable:
-            fileOpsRefuse(copyNotWritable(), true);
-            return;
-        case mainwindow::CopyRefusal::NoRoom:
-            fileOpsRefuse(QStringLiteral("[     ドライブの容量不足です。   ]"), true);
-            return;
-        case mainwindow::CopyRefusal::NotReadable:
-            fileOpsRefuse(QStringLiteral("[      読み込み出来ません」。      ]"), false);
-            return;
-        case mainwindow::CopyRefusal::None:
-            break;
-    }
-    Folder_Option_Guard = SSOption3[0].value() ? 0 : 1;
-    if (intoSelected ? destination == source : source == copyDataFolder()) {
-        storemessages::notifySameFolder(intoSelected);
-        return;
-    }
-    const int answer =
-        storemessages::askCopy(intoSelected, g_Row_Tip_Number_ID, g_Row_Tip_Name_Date);
-    if (intoSelected) {
-        const int listed = Folder_Option_Guard;
-        Folder_Option_Guard = 2;
-        g_Data_Folder = listed == 0 ? copyDataFolder() : trimBlanks(Label55->caption());
-        SSOption3[listed].setValue(true);
-    }
-    if (answer != 1) {
-        return;
-    }
-    if (!storemessages::mayOverwrite(mainwindow::pairExistsIn(destination, baseName))) {
-        return;
-    }
-    if (intoSelected) {
-        SSCommand25[1].setEnabled(false);
-    }
-    platform::DoEvents();
-    const mainwindow::PairCopyResult copied =
-        mainwindow::copyTestPair(source, destination, baseName);
-    const bool done = copied.allCopied() && copied.present > 0;
-    if (done) {
+std::array<QString, 2> ListPage::copyTips() {
+    return {g_Row_Tip_Number_ID, g_Row_Tip_Name_Date};
+}
+
+// The checks ask the destination's storage from the start, not the folder listed when the panel
+// opened.
+QString ListPage::copyCheckedFolder(const QString& destination) {
+    return destination;
+}
+
+int& ListPage::copyOptionGuard() {
+    return Folder_Option_Guard;
+}
+
+void ListPage::copyFollow(const mainwindow::PairCopyResult& copied) {
+    if (copied.allCopied() && copied.present > 0) {
         Compare_Flg_Chk();
     }
-    storemessages::notify(QStringLiteral(" 終了"),
-                          done ? QStringLiteral("[   　　終 了　    ]")
-                               : QStringLiteral("[   コピー出来ませんでした。   ]"));
+}
+
+void ListPage::copyDoneNotice(bool /*intoSelected*/, const QString& text) {
+    storemessages::notify(QStringLiteral(" 終了"), text);
 }
 
 // The folder dialog: the chosen folder is shown, and listed at once while the selected folder is
@@ -187,19 +131,7 @@ void ListPage::fileOpsFolderDialog() {
         kensa_File_Show22();
     }
     platform::DoEvents();
-    fileOpsFrameRule();
-}
-
-// After a folder change: an empty folder leaves the list with its header row alone.
-void ListPage::fileOpsFrameRule() {
-    if (listPageEnabled()) {
-        Frame9[0].setEnabled(true);
-        return;
-    }
-    setListPageEnabled(true);
-    Frame9[0].setEnabled(false);
-    SSCommand1[1].setEnabled(false);
-    vsFlexGrid2->setRows(1);
+    File_Ops.folderChangeRule();
 }
 
 // Closing lists the existing folder again, offers to register a newly chosen folder, and selects
@@ -209,8 +141,7 @@ void ListPage::fileOpsClosePanel() {
     if (SSOption3[1].value()) {
         SSOption3_Click(0);
     }
-    Frame9[3].setVisible(false);
-    vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * 0.823));
+    panelFit(false);
     if (trimBlanks(Label55->caption()) != trimBlanks(g_Selected_Folder) &&
         storemessages::ask(QStringLiteral("  保 存"),
                            QStringLiteral("ダイアログで変更した\r[   ") +

@@ -1,17 +1,11 @@
-#include <QFile>
-
 #include "common/HistoryGlobals.h"
 #include "common/ProgramFolders.h"
-#include "common/ReportRequests.h"
 #include "common/SettingsGlobals.h"
-#include "common/StoreMessages.h"
 #include "graphs/Module1_TrendGraph.h"
 #include "longrec/DataPage.h"
 #include "longrec/Form22.h"
 #include "longrec/ListPage.h"
 #include "mainwindow/Module1_TestList.h"
-#include "patients/Form15.h"
-#include "platform/Beep.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "store/ShownTest.h"
@@ -24,7 +18,6 @@ using store::trimBlanks;
 
 namespace {
 
-constexpr std::uint32_t kFileOpsBlue = 0xFF0000;
 constexpr std::uint32_t kFileOpsChosenRow = 0xC0E0FF;
 constexpr std::uint32_t kFileOpsChosenList = 0xC0FFFF;
 constexpr std::uint32_t kFileOpsHover = 0xE0E0E0;
@@ -45,82 +38,56 @@ void ListPage::connectFileOperations() {
     Label23[5].setVisible(false);
 }
 
-// The file buttons under the list: delete, print the list, change the patient, and the
-// file-operations panel.
 void ListPage::SSCommand1_Click(int Index) {
-    f.setMousePointer(f.Hourglass);
-    SSCommand25[1].setForeColor(platform::colour::kBlack);
-    switch (Index) {
-        case 1:
-            fileOpsDelete();
-            break;
-        case 3:
-            reports::printHistoryList(*vsFlexGrid2, g_List_File_Count);
-            break;
-        case 4: {
-            if (trimBlanks(g_File_Patient_Name).isEmpty()) {
-                storemessages::notify(
-                    QStringLiteral(" 患者情報変更"),
-                    QStringLiteral("患者情報を変更するファイルを選択して下さい。 "));
-                break;
-            }
-            for (int i : {1, 3, 5}) {
-                SSCommand1[i].setEnabled(false);
-            }
-            f.setMousePointer(f.DefaultPointer);
-            Forms::Form15().showForm(true);
-            SSCommand1[1].setEnabled(true);
-            SSCommand1[3].setEnabled(true);
-            SSCommand1[5].setEnabled(!Frame9[3].visible());
-            break;
-        }
-        case 5:
-            fileOpsOpenPanel();
-            break;
-        default:
-            break;
-    }
-    f.setMousePointer(f.DefaultPointer);
+    File_Ops.listButtonPressed(Index);
 }
 
-// The current file loses its two files after the operator confirmed the row that shows it; the
-// recording shown in the graphs only after a question of its own. The questions name the file
-// that is deleted, never another row that happens to be current.
-void ListPage::fileOpsDelete() {
-    platform::VSFlexGrid& grid = *vsFlexGrid2;
-    const int row = Module1::History_Chosen_Row(grid, History_Base_Names);
-    if (row == 0) {
-        platform::Beep();
-        return;
-    }
-    const QString keyText = store::fileKeyDigits(g_File_Key);
-    const bool shownRecording = trimBlanks(f.dataPage().Label270->caption()) ==
-                                trimBlanks(g_File_Patient_Name) + u'-' + keyText;
-    if (!storemessages::askDeleteTest(shownRecording, trimBlanks(grid.textMatrix(row, 0)),
-                                      trimBlanks(grid.textMatrix(row, 2)))) {
-        return;
-    }
-    if (shownRecording) {
-        Module1::Analysis_Screen_Reset();
-        Module1::Patient_Header_Reset(Module1::HeaderWindow::LongRecording);
-    }
-    const QString folder = trimBlanks(g_Data_Folder);
-    const QString baseName = History_Base_Names[std::size_t(row - 1)];
-    QFile::remove(store::recordFilePath(folder, baseName));
-    QFile::remove(store::sampleFilePath(folder, baseName));
+void ListPage::panelFit(bool open) {
+    vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * (open ? 0.565 : 0.823)));
+    Frame9[3].setVisible(open);
+}
+
+// The list's buttons come back as the patient window leaves them, the panel's opener only while
+// the panel is closed.
+void ListPage::patientChangeClosed() {
+    SSCommand1[1].setEnabled(true);
+    SSCommand1[3].setEnabled(true);
+    SSCommand1[5].setEnabled(!Frame9[3].visible());
+}
+
+// The recording shown in the graphs is the current file when the data page names it.
+bool ListPage::showsTest(const QString& /*baseName*/) {
+    return trimBlanks(f.dataPage().Label270->caption()) ==
+           trimBlanks(g_File_Patient_Name) + u'-' + store::fileKeyDigits(g_File_Key);
+}
+
+bool ListPage::deletableRow(int /*row*/) {
+    return true;
+}
+
+void ListPage::shownTestReset() {
+    Module1::Analysis_Screen_Reset();
+    Module1::Patient_Header_Reset(Module1::HeaderWindow::LongRecording);
+}
+
+void ListPage::listAgain() {
     kensa_File_Show22();
-    platform::DoEvents();
-    grid.update();
-    if (!listPageEnabled()) {
-        if (g_Selected_Folder_Listed == 1) {
-            SSCommand25_Click(0);
-        } else {
-            grid.clearCells();
-            grid.setRows(25);
-        }
-        return;
-    }
-    fileOpsRowSelect(1);
+}
+
+bool ListPage::listInUse() {
+    return listPageEnabled();
+}
+
+void ListPage::setListInUse(bool on) {
+    setListPageEnabled(on);
+}
+
+void ListPage::panelClose() {
+    SSCommand25_Click(0);
+}
+
+void ListPage::rowSelect(int row) {
+    fileOpsRowSelect(row);
 }
 
 // Makes `row` the chosen row: the highlight leaves the other rows and marks this one.
@@ -154,24 +121,4 @@ void ListPage::fileOpsRowSelect(int row) {
     for (int c = 11; c >= 1; --c) {
         grid.setCellBackColorAt(row, c, kFileOpsChosenRow);
     }
-}
-
-// The panel opens on the existing folder, with no row chosen for copying.
-void ListPage::fileOpsOpenPanel() {
-    SSCommand25[1].setEnabled(true);
-    SSCommand1[5].setEnabled(false);
-    f.Label33[18].setForeColor(kFileOpsBlue);
-    f.Label33[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
-    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
-    vsFlexGrid2->setHeightTwips(qRound(SSFrame2->heightTwips() * 0.565));
-    Frame9[3].setVisible(true);
-    g_Row_Kdf_Path.clear();
-    g_No_List_Refresh = 1;
-    SSOption3[0].setValue(true);
-    SSOption3[0].setForeColor(kFileOpsBlue);
-    g_Selected_Folder_Listed = 0;
-    g_No_List_Refresh = 0;
-    g_Other_Folder = g_Data_Folder;
-    Label59[5].setCaption(trimBlanks(g_Data_Folder));
-    Label55->setCaption(trimBlanks(g_Selected_Folder));
 }

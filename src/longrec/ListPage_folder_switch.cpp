@@ -85,13 +85,6 @@ void ListPage::SSOption3_Click(int Index) {
         Module1::History_Sort_Reset(*vsFlexGrid2, Label59[2], Label22[3]);
         kensa_File_Show22();
     }
-    if (listPageEnabled()) {
-        Frame9[0].setEnabled(true);
-    } else {
-        setListPageEnabled(true);
-        Frame9[0].setEnabled(false);
-        SSCommand1[1].setEnabled(false);
-        vsFlexGrid2->setRows(1);
-    }
+    File_Ops.folderChangeRule();
     f.setMousePointer(f.DefaultPointer);
 }

@@ -12,6 +12,50 @@ HistoryPage::HistoryPage(HistoryFrame& frame)
 
 HistoryPage::~HistoryPage() = default;
 
+platform::Form& HistoryPage::listWindow() {
+    return f.window();
+}
+
+platform::VSFlexGrid& HistoryPage::listGrid() {
+    return *vsFlexGrid2;
+}
+
+const std::vector<QString>& HistoryPage::listBaseNames() {
+    return History_Base_Names;
+}
+
+platform::ControlArray<platform::SSCommand>& HistoryPage::listButtons() {
+    return SSCommand1;
+}
+
+platform::ControlArray<platform::SSCommand>& HistoryPage::panelButtons() {
+    return SSCommand25;
+}
+
+platform::ControlArray<platform::SSOption>& HistoryPage::folderOptions() {
+    return SSOption3;
+}
+
+platform::Frame& HistoryPage::statusLine() {
+    return f.Frame9()[2];
+}
+
+platform::Label& HistoryPage::listTitle() {
+    return f.Label33()[18];
+}
+
+platform::Frame& HistoryPage::searchGroup() {
+    return f.Frame9()[0];
+}
+
+platform::Label& HistoryPage::dataFolderCaption() {
+    return f.Label59()[5];
+}
+
+platform::Label& HistoryPage::selectedFolder() {
+    return *f.Label55();
+}
+
 void HistoryPage::reset() {
     Combo6->clear();
     for (const QString& field : historySearchFields()) {

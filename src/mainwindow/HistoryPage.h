@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "common/Page.h"
+#include "mainwindow/TestListFileOps.h"
+#include "mainwindow/TestListOwner.h"
+#include "mainwindow/TestListRowPress.h"
 #include "platform/Controls.h"
 
 namespace store {
@@ -19,7 +22,7 @@ class HistoryFrame;
 
 // The history page of the main window: the stored test list's presses, its sort, the search
 // frame and the file-operation frame (delete, print, patient change, folder and copy).
-class HistoryPage : public QObject, public common::Page {
+class HistoryPage : public QObject, public common::Page, private TestListOwner {
 public:
     explicit HistoryPage(HistoryFrame& frame);
     ~HistoryPage() override;
@@ -128,16 +131,49 @@ private:
 
     void Search_Box_Show(platform::TextBox* box);
     void Search_Grid_Fill(const std::vector<store::TestListRow>& rows);
-    int History_Highlight_Clear();
     void listOpsFillCombo8(int column);
-    void listOpsCopyRefused(const QString& message);
-    void listOpsCopy(bool kdfExists, bool kpfExists);
-    void listOpsFrameRule();
-    void listOpsDelete();
-    void listOpsOpenFrame();
     void listOpsCloseFrame();
     void listOpsFolderDialog();
     void listOpsSortOffLook();
+
+    // The press on a row, the delete and the copy, which the long-recording window's list
+    // shares.
+    TestListRowPress Row_Press{*this, false};
+    TestListFileOps File_Ops{*this};
+    platform::Form& listWindow() override;
+    platform::VSFlexGrid& listGrid() override;
+    const std::vector<QString>& listBaseNames() override;
+    platform::ControlArray<platform::SSCommand>& listButtons() override;
+    platform::ControlArray<platform::SSCommand>& panelButtons() override;
+    platform::ControlArray<platform::SSOption>& folderOptions() override;
+    platform::Frame& statusLine() override;
+    platform::Label& listTitle() override;
+    platform::Frame& searchGroup() override;
+    platform::Label& dataFolderCaption() override;
+    platform::Label& selectedFolder() override;
+    int pointerHeight() override;
+    platform::Label& sortSwitch() override;
+    void sortByHeader() override;
+    platform::Label& rowCaption() override;
+    bool pressRefused() override;
+    void rowPressed(int row) override;
+    void invalidFileNoticed() override;
+    void panelFit(bool open) override;
+    void patientChangeClosed() override;
+    bool deletableRow(int row) override;
+    bool showsTest(const QString& baseName) override;
+    void shownTestReset() override;
+    void listAgain() override;
+    bool listInUse() override;
+    void setListInUse(bool on) override;
+    void panelClose() override;
+    void rowSelect(int row) override;
+    std::optional<QString> copyChoice() override;
+    std::array<QString, 2> copyTips() override;
+    QString copyCheckedFolder(const QString& destination) override;
+    int& copyOptionGuard() override;
+    void copyFollow(const PairCopyResult& copied) override;
+    void copyDoneNotice(bool intoSelected, const QString& text) override;
 };
 
 }  // namespace mainwindow

@@ -40,10 +40,6 @@ QString listOpsFolderText(const QString& path) {
     return trimmed.endsWith(u'/') ? trimmed : u' ' + trimmed + u'/';
 }
 
-QString listOpsNotWritable() {
-    return QStringLiteral("[      書き込み禁止 OR ドライブが無効です。      ]");
-}
-
 // The two lines that name the chosen test's row in the copy question.
 std::array<QString, 2> listOpsRowTips(const platform::VSFlexGrid& grid, int row) {
     if (row < 1 || row >= grid.rows()) {
@@ -58,35 +54,6 @@ std::array<QString, 2> listOpsRowTips(const platform::VSFlexGrid& grid, int row)
 }  // namespace
 
 namespace mainwindow {
-
-void HistoryPage::listOpsOpenFrame() {
-    SSCommand25[1].setEnabled(true);
-    SSCommand1[5].setEnabled(false);
-    f.Label33()[18].setForeColor(kListOpsBlue);
-    f.Label33()[18].setCaption(QStringLiteral("[ 　既存フォルダ 　 ]"));
-    vsFlexGrid2->setBackColor(platform::syscolor::kWindowBackground);
-    f.History_Grid_Fit(true);
-    g_No_List_Refresh = 1;
-    SSOption3[0].setValue(true);
-    SSOption3[0].setForeColor(kListOpsBlue);
-    g_Selected_Folder_Listed = 0;
-    g_No_List_Refresh = 0;
-    g_Other_Folder = g_Data_Folder;
-    f.Label59()[5].setCaption(trimBlanks(g_Data_Folder));
-    f.Label55()->setCaption(trimBlanks(g_Selected_Folder));
-}
-
-// The list-frame rule after a folder change: an empty folder leaves only the header row.
-void HistoryPage::listOpsFrameRule() {
-    if (f.SSFrame2()->enabled()) {
-        f.Frame9()[0].setEnabled(true);
-        return;
-    }
-    f.SSFrame2()->setEnabled(true);
-    f.Frame9()[0].setEnabled(false);
-    SSCommand1[1].setEnabled(false);
-    vsFlexGrid2->setRows(1);
-}
 
 void HistoryPage::SSOption3_Click(int Index) {
     if (Copy_Option_State == 2) {
@@ -140,7 +107,7 @@ void HistoryPage::SSOption3_Click(int Index) {
         Module1::History_Sort_Reset(*vsFlexGrid2, f.Label59()[2], f.Label22()[3]);
         Module1::kensa_File_Show();
     }
-    listOpsFrameRule();
+    File_Ops.folderChangeRule();
     f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
@@ -170,7 +137,7 @@ void HistoryPage::listOpsFolderDialog() {
         Module1::kensa_File_Show();
     }
     platform::DoEvents();
-    listOpsFrameRule();
+    File_Ops.folderChangeRule();
 }
 
 void HistoryPage::listOpsCloseFrame() {
@@ -206,15 +173,6 @@ void HistoryPage::listOpsCloseFrame() {
     }
 }
 
-void HistoryPage::listOpsCopyRefused(const QString& message) {
-    SSCommand25[1].setForeColor(platform::colour::kBlack);
-    SSCommand25[1].setEnabled(false);
-    SSCommand1[1].setEnabled(false);
-    f.Frame9()[2].setForeColor(kListOpsRed);
-    f.Frame9()[2].setCaption(message);
-    platform::Beep();
-}
-
 void HistoryPage::SSCommand25_Click(int Index) {
     f.Frame9()[2].setCaption(QString());
     const QString folder = trimBlanks(g_Data_Folder);
@@ -230,7 +188,7 @@ void HistoryPage::SSCommand25_Click(int Index) {
             listOpsCloseFrame();
             break;
         case 1:
-            listOpsCopy(kdfExists, kpfExists);
+            File_Ops.copyChosen(kdfExists, kpfExists);
             break;
         case 2:
             listOpsFolderDialog();
@@ -241,87 +199,41 @@ void HistoryPage::SSCommand25_Click(int Index) {
     f.window().setMousePointer(platform::Form::DefaultPointer);
 }
 
-// The chosen test's pair goes from the listed folder to the other one, after the checks of the
-// destination and the operator's consent, and never over a file there without asking.
-void HistoryPage::listOpsCopy(bool kdfExists, bool kpfExists) {
+std::optional<QString> HistoryPage::copyChoice() {
     const int row = Module1::History_Chosen_Row(*vsFlexGrid2, History_Base_Names);
     if (row == 0) {
-        storemessages::notify(QStringLiteral(" コピー実行"),
-                              trimBlanks(f.Label33()[18].caption()) +
-                                  QStringLiteral(" より コピーするファイルを 選択して下さい。"));
-        return;
+        return std::nullopt;
     }
-    f.window().setMousePointer(platform::Form::Hourglass);
-    const bool intoChosen = g_Selected_Folder_Listed == 0;
-    const QString source = trimBlanks(g_Data_Folder);
-    const QString destination =
-        intoChosen ? trimBlanks(f.Label55()->caption()) : listOpsDataFolder();
-    const QString baseName = History_Base_Names[std::size_t(row - 1)];
-    const mainwindow::CopyRefusal refusal = mainwindow::copyCheck(
-        mainwindow::copyStorage(), trimBlanks(g_Other_Folder),
-        store::sampleFilePath(source, baseName), kdfExists && kpfExists, intoChosen);
-    // Without a chosen folder the copy would land in the program's own folder.
-    if (destination.isEmpty()) {
-        listOpsCopyRefused(listOpsNotWritable());
-        return;
-    }
-    switch (refusal) {
-        case mainwindow::CopyRefusal::NotWritable:
-            listOpsCopyRefused(listOpsNotWritable());
-            return;
-        case mainwindow::CopyRefusal::NoRoom:
-            listOpsCopyRefused(QStringLiteral("[     ドライブの容量不足です。   ]"));
-            return;
-        case mainwindow::CopyRefusal::NotReadable:
-            f.Frame9()[2].setForeColor(kListOpsRed);
-            f.Frame9()[2].setCaption(QStringLiteral("[      読み込み出来ません」。      ]"));
-            platform::Beep();
-            return;
-        case mainwindow::CopyRefusal::None:
-            break;
-    }
-    Copy_Option_State = SSOption3[0].value() ? 0 : 1;
-    const bool sameFolder = intoChosen ? trimBlanks(f.Label55()->caption()) == source
-                                       : source == trimBlanks(listOpsDataFolder());
-    if (sameFolder) {
-        storemessages::notifySameFolder(intoChosen);
-        Copy_Option_State = 0;
-        return;
-    }
-    const std::array<QString, 2> tips = listOpsRowTips(*vsFlexGrid2, row);
-    const int answer = storemessages::askCopy(intoChosen, tips[0], tips[1]);
-    if (Copy_Option_State == 0) {
-        Copy_Option_State = 2;
-        g_Data_Folder = listOpsDataFolder();
-        SSOption3[0].setValue(true);
-    } else {
-        Copy_Option_State = 2;
-        g_Data_Folder = trimBlanks(f.Label55()->caption());
-        SSOption3[1].setValue(true);
-    }
-    Copy_Option_State = 0;
-    if (answer != 1) {
-        return;
-    }
-    if (!storemessages::mayOverwrite(mainwindow::pairExistsIn(destination, baseName))) {
-        return;
-    }
-    if (intoChosen) {
-        SSCommand25[1].setEnabled(false);
-    }
-    platform::DoEvents();
-    const mainwindow::PairCopyResult copied =
-        mainwindow::copyTestPair(source, destination, baseName);
+    return History_Base_Names[std::size_t(row - 1)];
+}
+
+std::array<QString, 2> HistoryPage::copyTips() {
+    return listOpsRowTips(*vsFlexGrid2,
+                          Module1::History_Chosen_Row(*vsFlexGrid2, History_Base_Names));
+}
+
+// The checks ask the storage of the other folder, which names the listed one until the operator
+// switches the folder or uses the dialog.
+QString HistoryPage::copyCheckedFolder(const QString& /*destination*/) {
+    return trimBlanks(g_Other_Folder);
+}
+
+int& HistoryPage::copyOptionGuard() {
+    return Copy_Option_State;
+}
+
+void HistoryPage::copyFollow(const PairCopyResult& copied) {
     if (copied.allCopied()) {
         f.compare().Compare_Flg_Chk();
     }
-    const QString done = copied.allCopied() && copied.present > 0
-                             ? QStringLiteral("[   　　終 了　    ]")
-                             : QStringLiteral("[   コピー出来ませんでした。   ]");
-    if (intoChosen) {
-        storemessages::notify(QStringLiteral(" 終了"), done);
+}
+
+// Into the data folder the end is told by the system's message box.
+void HistoryPage::copyDoneNotice(bool intoSelected, const QString& text) {
+    if (intoSelected) {
+        storemessages::notify(QStringLiteral(" 終了"), text);
     } else {
-        platform::MsgBox(QStringLiteral("          ") + done + QStringLiteral("            "),
+        platform::MsgBox(QStringLiteral("          ") + text + QStringLiteral("            "),
                          platform::vbOKOnly, QStringLiteral(" 終了"));
     }
 }

@@ -45,22 +45,7 @@ namespace mainwindow {
 bool TestDataPage::Test_Data_Changed(QString& label, QString& unreadable) {
     Saved_Test_Fields& saved = g_Saved_Test_Fields;
     mainwindow::ChangeScan scan;
-    const std::pair<int, const char*> patient[] = {{0, "患者 ID"}, {1, "患者名"}};
-    for (const auto& [i, name] : patient) {
-        scan.text(QString::fromUtf8(name), Text2[i].text(), saved.Text2[i]);
-    }
-    scan.text(QStringLiteral("担当 医師"), Combo4->text(), saved.Combo4);
-    scan.text(QStringLiteral("理学療法士"), Combo10->text(), saved.Combo10);
-    scan.text(QStringLiteral("診療科名"), Combo1->text(), saved.Combo1);
-    scan.text(QStringLiteral("体重"), Text2[8].text(), saved.Text2[8]);
-    scan.text(QStringLiteral("身長"), Text2[7].text(), saved.Text2[7]);
-    scan.number(QStringLiteral("性別"), g_Sex, g_Check_Sex);
-    scan.number(QStringLiteral("年号"), g_Birth_Era, g_Check_Era);
-    const std::pair<int, const char*> device[] = {
-        {5, "機器識別番号"}, {2, "生年月日（年）"}, {3, "生年月日（月）"}, {4, "生年月日（日）"}};
-    for (const auto& [i, name] : device) {
-        scan.text(QString::fromUtf8(name), Text2[i].text(), saved.Text2[i]);
-    }
+    mainwindow::scanPatientToBirth(*this, scan, saved);
     const std::pair<int, const char*> comments[] = {{0, "コメント"},
                                                     {4, "ラップタイム コメント"},
                                                     {6, "回復 コメント"},

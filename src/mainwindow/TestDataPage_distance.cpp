@@ -6,6 +6,7 @@
 #include "common/TestDataCheck.h"
 #include "graphs/Module1_CompareGraphs.h"
 #include "mainwindow/DistanceFieldRules.h"
+#include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/PatientBoxSteps.h"
 #include "patients/PatientFieldRules.h"
@@ -56,20 +57,8 @@ void TestDataPage::Distance_Enter(int Index) {
     Walk_Speeds_Show();
 }
 
-// FVC, FEV1, %FEV1, the oxygen option in use; the distance hands over to the MRC grade.
 QWidget* TestDataPage::Distance_Next(int Index) {
-    switch (Index) {
-        case 0:
-            return &Text9[1];
-        case 1:
-            return &Text9[2];
-        case 2:
-            return Option7.at(g_O2_Use);
-        case kDistance:
-            return Combo12.at(0);
-        default:
-            return nullptr;
-    }
+    return mainwindow::lungDistanceNext(*this, Index);
 }
 
 void TestDataPage::Text9_LostFocus(int Index) {

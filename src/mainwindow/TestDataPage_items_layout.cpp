@@ -1,4 +1,5 @@
 #include "common/TestItemRules.h"
+#include "mainwindow/EntryFieldWiring.h"
 #include "mainwindow/FoldFrameRows.h"
 #include "mainwindow/HistoryPage.h"
 #include "mainwindow/TestDataFrame.h"
@@ -26,25 +27,11 @@ void TestDataPage::connectItemFields() {
     layoutComments();
     f.history().layoutSearch();
 
-    Text11.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text11_GotFocus(i); });
-    Text11.connectEach(&platform::TextBox::KeyPress,
-                       [this](int i, int& ascii) { Text11_KeyPress(i, ascii); });
-    Text11.connectEach(&platform::TextBox::KeyDown,
-                       [this](int i, int& code, int shift) { Text11_KeyDown(i, code, shift); });
-    Text11.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text11_LostFocus(i); });
-    Text12.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text12_GotFocus(i); });
-    Text12.connectEach(&platform::TextBox::KeyPress,
-                       [this](int i, int& ascii) { Text12_KeyPress(i, ascii); });
-    Text12.connectEach(&platform::TextBox::KeyDown,
-                       [this](int i, int& code, int shift) { Text12_KeyDown(i, code, shift); });
-    Text12.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text12_LostFocus(i); });
+    mainwindow::connectOxygenAndItemBoxes(*this);
     connect(Text8, &platform::TextBox::KeyPress, this, &TestDataPage::Text8_KeyPress);
     connect(Text8, &platform::TextBox::KeyDown, this, &TestDataPage::Text8_KeyDown);
 
-    Text3.connectEach(&platform::TextBox::GotFocus, [this](int i) { Text3_GotFocus(i); });
-    Text3.connectEach(&platform::TextBox::KeyDown,
-                      [this](int i, int& code, int shift) { Text3_KeyDown(i, code, shift); });
-    Text3.connectEach(&platform::TextBox::LostFocus, [this](int i) { Text3_LostFocus(i); });
+    mainwindow::connectCommentBoxes(*this);
 }
 
 // The boxes sit in the frames of the test-data sheet: the blood pressures in Frame24(5), the

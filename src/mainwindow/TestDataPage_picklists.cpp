@@ -1,6 +1,7 @@
 #include "common/FieldColours.h"
 #include "common/SettingsGlobals.h"
 #include "common/TestDataCheck.h"
+#include "mainwindow/EntryFieldWiring.h"
 #include "mainwindow/TestDataPage.h"
 #include "patients/TestDataFieldRules.h"
 #include "platform/Beep.h"
@@ -19,21 +20,7 @@ constexpr int kGradeLength = 10;
 namespace mainwindow {
 
 void TestDataPage::connectPickFields() {
-    std::vector<platform::ComboBox*> fields{Combo1, Combo4, Combo10, Combo15};
-    for (const int i : {0, 1}) {
-        fields.push_back(&Combo11[i]);
-        fields.push_back(&Combo12[i]);
-    }
-    for (platform::ComboBox* field : fields) {
-        connect(field, &platform::ComboBox::GotFocus, this,
-                [this, field] { Pick_GotFocus(*field); });
-        connect(field, &platform::ComboBox::DropDown, this,
-                [field] { field->setBackColor(mainwindow::kFieldFocusColour); });
-        connect(field, &platform::ComboBox::LostFocus, this,
-                [this, field] { Pick_LostFocus(*field); });
-        connect(field, &platform::ComboBox::KeyDown, this,
-                [this, field](int& code, int) { Pick_KeyDown(*field, code); });
-    }
+    mainwindow::connectPickFocus(*this);
 }
 
 void TestDataPage::Pick_GotFocus(platform::ComboBox& field) {

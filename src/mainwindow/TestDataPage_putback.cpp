@@ -4,6 +4,7 @@
 #include "common/SkipOnFailure.h"
 #include "common/TestDataCheck.h"
 #include "graphs/Module1_LapPage.h"
+#include "mainwindow/EntryFieldsTake.h"
 #include "mainwindow/Module1_RefDistance.h"
 #include "mainwindow/TestDataFrame.h"
 #include "mainwindow/TestDataPage.h"
@@ -118,13 +119,7 @@ void TestDataPage::Check_Set() {
 // does the page switch.
 bool TestDataPage::Test_Data_Put_Back() {
     const Saved_Test_Fields& saved = g_Saved_Test_Fields;
-    Text2[0].setText(trimBlanks(saved.Text2[0]));
-    Text2[1].setText(trimBlanks(saved.Text2[1]));
-    Combo4->setText(trimBlanks(saved.Combo4));
-    Combo1->setText(trimBlanks(saved.Combo1));
-    Combo10->setText(trimBlanks(saved.Combo10));
-    Text2[8].setText(trimBlanks(saved.Text2[8]));
-    Text2[7].setText(trimBlanks(saved.Text2[7]));
+    putBackPatientTexts(*this, saved);
 
     if (SSOption2.contains(g_Check_Sex)) {
         SSOption2[g_Check_Sex].setValue(true);

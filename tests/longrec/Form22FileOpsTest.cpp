@@ -95,6 +95,44 @@ TEST_F(Form22FileOps, DeletingTheShownRecordingResetsTheIntervalCaption) {
     EXPECT_EQ(f->dataPage().Label17[24].caption(), QString());
 }
 
+// A recording opened from the list and then deleted from it: both questions, its pair gone, the
+// other test's pair as the test wrote it, the list built again on that test alone and the
+// header's values emptied.
+TEST_F(Form22FileOps, DeletingTheOpenedRecordingRemovesItsPairAndEmptiesTheHeader) {
+    f22files::writeRecording(40, 1);
+    writePair(g_Data_Folder, "A", "20240101100000");
+    const QString kept = g_Data_Folder + "A-20240101100000";
+    const QByteArray keptRecord = testsupport::readFile(kept + ".KPF");
+    const QByteArray keptSamples = testsupport::readFile(kept + ".KDF");
+    f22files::fillGrid(*f);
+    {
+        testsupport::NoticeAnswerer notices;
+        ASSERT_TRUE(testsupport::openF22Row(*f, 1));
+        ASSERT_TRUE(notices.lines.isEmpty());
+    }
+    ASSERT_EQ(f->dataPage().Label270->caption(), "R-20240601100000");
+    ASSERT_EQ(f->dataPage().Label17[24].caption(), QStringLiteral(" 1 秒"));
+    // The list view button brings the list back.
+    ASSERT_TRUE(f22files::pressShown(f->SSPanel10[3]));
+    ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
+
+    testsupport::QuestionAnswerer yes(1);
+    ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand1[1]));
+    EXPECT_EQ(yes.firstLines,
+              (QStringList{QStringLiteral("グラフに表示しているデータファイルを削除します。 "),
+                           QStringLiteral("番号 1")}));
+    EXPECT_FALSE(QFileInfo::exists(g_Data_Folder + "R-20240601100000.KPF"));
+    EXPECT_FALSE(QFileInfo::exists(g_Data_Folder + "R-20240601100000.KDF"));
+    EXPECT_EQ(testsupport::readFile(kept + ".KPF"), keptRecord);
+    EXPECT_EQ(testsupport::readFile(kept + ".KDF"), keptSamples);
+    const platform::VSFlexGrid& grid = *f->listPage().vsFlexGrid2;
+    EXPECT_EQ(store::trimBlanks(grid.textMatrix(1, 2)), "A");
+    EXPECT_TRUE(store::trimBlanks(grid.textMatrix(2, 2)).isEmpty());
+    EXPECT_EQ(g_List_Row, 1);
+    EXPECT_EQ(grid.cellBackColorAt(1, 11), kChosenRow);
+    EXPECT_EQ(f->dataPage().Label17[24].caption(), QString());
+}
+
 TEST_F(Form22FileOps, WithoutACurrentFileNothingIsAskedOrDeleted) {
     writeThree();
     f->listPage().vsFlexGrid2->setRow(2);
@@ -220,6 +258,27 @@ TEST_F(Form22Copy, CopyBothWaysBringsTheComparisonPairAndKeepsTheShownRecord) {
     const QString existing = g_Start_Dir + "/data/";
     EXPECT_TRUE(pairIn(existing, "T-20240601100000"));
     EXPECT_TRUE(pairIn(existing, "P-20240501100000"));
+}
+
+// A copy question answered "キャンセル" copies nothing; the listed folder's option is selected
+// again all the same, and the operator's next switch of the folder acts.
+TEST_F(Form22Copy, ACancelledCopyCopiesNothingAndLeavesTheSwitchToTheOperator) {
+    ASSERT_TRUE(testsupport::pressF22Row(*f, 1));
+    {
+        f22files::FourLineAnswerer cancel(0);
+        testsupport::NoticeAnswerer notices;
+        testsupport::QuestionAnswerer questions(1);
+        ASSERT_TRUE(f22files::pressShown(f->listPage().SSCommand25[1]));
+        EXPECT_EQ(cancel.lastLines, QStringList{QStringLiteral("を 選択フォルダにコピーします。")});
+        EXPECT_TRUE(notices.lines.isEmpty());
+        EXPECT_TRUE(questions.asked.isEmpty());
+    }
+    EXPECT_TRUE(QDir(other).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(g_Data_Folder, g_Start_Dir + "/data/");
+    EXPECT_TRUE(f->listPage().SSOption3[0].value());
+    ASSERT_TRUE(f22files::pressShown(f->listPage().SSOption3[1]));
+    EXPECT_EQ(g_Data_Folder, other);
+    EXPECT_EQ(f->Label33[18].caption(), QStringLiteral("[ 　選択 フォルダ   ]"));
 }
 
 TEST_F(Form22Copy, ACopyOverAnExistingPairAsksFirst) {
