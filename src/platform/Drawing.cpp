@@ -1275,6 +1275,17 @@ void Drawing::paint(QPainter& painter, const QRectF& target, double pixelScale, 
     painter.restore();
 }
 
+std::span<const DrawShape> Drawing::plainShapes() const {
+    std::size_t end = m_shapes.size();
+    if (!m_traces.empty()) {
+        end = std::min(end, m_traces.front().firstShape);
+    }
+    if (!m_markRuns.empty()) {
+        end = std::min(end, m_markRuns.front().firstShape);
+    }
+    return {m_shapes.data(), end};
+}
+
 const std::vector<DrawShape>& Drawing::displayList() const {
     if (m_lines.empty()) {
         return m_shapes;

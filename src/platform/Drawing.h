@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/SeriesTrace.h"
@@ -227,6 +228,9 @@ public:
     // The shapes at the start of the list that a later step only adds to: all of them, or those
     // up to the end of a kept run, after which a step draws its marks anew.
     std::size_t lastingShapes() const { return m_hasRun ? m_runEnd : m_shapes.size(); }
+    // The shapes at the start of the list before the first trace or run of marks: each is
+    // painted from its own entry alone, so the same entries under the same scale paint the same.
+    std::span<const DrawShape> plainShapes() const;
 
     // Paints the display list from index `first` up to `end`, scaled into `target`; `pixelScale`
     // is the number of device pixels per surface pixel (for pen widths). Painting is clipped to

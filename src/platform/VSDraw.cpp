@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <span>
 
 namespace platform {
 
@@ -136,7 +137,44 @@ void VSDraw::scheduleRepaint() {
 
 void VSDraw::invalidateCache() {
     m_cacheValid = false;
+    m_plainPicture = QImage();
+    m_plainShapes.clear();
     update();
+}
+
+void VSDraw::startCache(const QSize& size, qreal ratio, std::size_t lasting) {
+    const QSize deviceSize = size * ratio;
+    m_cachedRevision = layoutRevision();
+    m_cacheValid = true;
+    const std::span<const Shape> plain =
+        plainShapes().first(std::min(plainShapes().size(), lasting));
+    if (!m_plainPicture.isNull() && m_plainPicture.size() == deviceSize &&
+        m_plainPicture.devicePixelRatio() == ratio && m_plainScaleWidth == scaleWidth() &&
+        m_plainScaleHeight == scaleHeight() && m_plainShapes.size() <= plain.size() &&
+        std::equal(m_plainShapes.begin(), m_plainShapes.end(), plain.begin())) {
+        m_cache = m_plainPicture;
+        m_cachedShapes = m_plainShapes.size();
+        return;
+    }
+    m_cache = QImage(deviceSize, QImage::Format_RGB32);
+    m_cache.setDevicePixelRatio(ratio);
+    m_cache.fill(toQColor(backColor()));
+    m_cachedShapes = 0;
+    m_plainPicture = QImage();
+    m_plainShapes.clear();
+    if (plain.empty() || m_cache.isNull()) {
+        return;
+    }
+    {
+        QPainter painter(&m_cache);
+        paint(painter, QRectF(QPointF(0, 0), size), 1.0, 0, plain.size());
+    }
+    m_cachedShapes = plain.size();
+    // Shared until the rest of the drawing is painted onto the cache.
+    m_plainPicture = m_cache;
+    m_plainShapes.assign(plain.begin(), plain.end());
+    m_plainScaleWidth = scaleWidth();
+    m_plainScaleHeight = scaleHeight();
 }
 
 void VSDraw::bringCacheUpToDate() {
@@ -146,12 +184,7 @@ void VSDraw::bringCacheUpToDate() {
     const std::size_t lasting = std::min(lastingShapes(), shapeCount());
     if (!m_cacheValid || m_cache.size() != deviceSize || m_cache.devicePixelRatio() != ratio ||
         m_cachedRevision != layoutRevision() || m_cachedShapes > lasting) {
-        m_cache = QImage(deviceSize, QImage::Format_RGB32);
-        m_cache.setDevicePixelRatio(ratio);
-        m_cache.fill(toQColor(backColor()));
-        m_cachedShapes = 0;
-        m_cachedRevision = layoutRevision();
-        m_cacheValid = true;
+        startCache(size, ratio, lasting);
     }
     if (m_cachedShapes < lasting && !m_cache.isNull()) {
         QPainter painter(&m_cache);

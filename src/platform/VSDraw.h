@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Control.h"
 #include "platform/Drawing.h"
@@ -76,6 +77,8 @@ private:
     void scheduleRepaint();
     void invalidateCache();
     void bringCacheUpToDate();
+    // Starts the cache afresh, from the kept picture of its plain shapes where it still holds.
+    void startCache(const QSize& size, qreal ratio, std::size_t lasting);
     QPointF toUser(const QPointF& widgetPos) const;
     void emitMouse(void (VSDraw::*signal)(int, int, double, double), const QMouseEvent* event,
                    int button);
@@ -90,6 +93,13 @@ private:
     std::size_t m_cachedShapes = 0;
     std::uint64_t m_cachedRevision = 0;
     bool m_cacheValid = false;
+    // The picture of the plain shapes a cache last started with, under their scale: a drawing
+    // redone with the same frame (a graph's grid under another trace, a caption strip written
+    // again) starts from it instead of painting them again.
+    QImage m_plainPicture;
+    std::vector<Shape> m_plainShapes;
+    double m_plainScaleWidth = 0;
+    double m_plainScaleHeight = 0;
 };
 
 }  // namespace platform

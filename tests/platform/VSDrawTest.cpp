@@ -344,6 +344,106 @@ int differingPixels(const QImage& a, const QImage& b) {
 
 namespace {
 
+// A graph drawn anew as an opening draws it, under the scale `width`: its frame (a band, a
+// grid of `gridLines` dotted lines in `gridColour` and, with `caption`, a caption, in the same
+// units whatever the scale), then a trace through `points` and a run of marks, or the frame
+// alone when both are empty.
+struct Redrawing {
+    const char* what;
+    double width;
+    int gridLines;
+    std::uint32_t gridColour;
+    std::vector<QPointF> points;
+    int marks;
+    bool caption = true;
+};
+
+void redraw(VSDraw& surface, const Redrawing& r) {
+    surface.setAction(1);
+    surface.setScaleWidth(r.width);
+    surface.setScaleHeight(200);
+    surface.setPenColor(rgb(0, 0, 0));
+    surface.setBrushStyle(0);
+    surface.setBrushColor(rgb(192, 255, 192));
+    surface.drawRectangle(5000, 200, 10000, 0);
+    for (int i = 1; i <= r.gridLines; ++i) {
+        surface.setPenColor(r.gridColour);
+        surface.setPenStyle(2);
+        surface.drawLine(0, 20.0 * i, 20000, 20.0 * i);
+    }
+    surface.setPenStyle(0);
+    if (r.caption) {
+        surface.setTextX(1);
+        surface.setTextY(1);
+        surface.setText("100");
+    }
+    surface.setPenColor(rgb(255, 0, 0));
+    surface.drawLine(0, 100, 0, 100);
+    if (!r.points.empty()) {
+        surface.drawTrace(r.points);
+    }
+    if (r.marks > 0) {
+        surface.beginMarks(200, 180, std::size_t(r.marks));
+        for (int i = 0; i < r.marks; ++i) {
+            surface.markAt(i * 20000.0 / r.marks, i % 2 == 0 ? rgb(0, 0, 255) : rgb(0, 160, 0));
+        }
+        surface.endMarks();
+    }
+    surface.setAction(2);
+}
+
+}  // namespace
+
+// A drawing redone starts from the picture of the frame it had before where the frame is the
+// same: the screen shows what a fresh picture of each drawing shows, whatever the step before
+// left, a trace thinned to the columns or not.
+TEST(VSDraw, RedrawnDrawingShowsTheSameAsThePictureWhateverItSharesWithTheLast) {
+    std::vector<QPointF> dense = denseTrace();
+    std::vector<QPointF> other = dense;
+    for (QPointF& p : other) {
+        p.setY(200 - p.y());
+    }
+    const std::vector<QPointF> sparse{{10, 20}, {500, 180}, {900, 40}};
+    const std::uint32_t grey = rgb(128, 128, 128);
+    const std::uint32_t blue = rgb(0, 0, 255);
+    const std::vector<Redrawing> steps = {
+        {"first drawing", 20000, 8, grey, dense, 0},
+        {"the same frame under another trace", 20000, 8, grey, other, 0},
+        {"the same drawing again", 20000, 8, grey, other, 0},
+        {"the frame without its caption", 20000, 8, grey, other, 0, false},
+        {"the grid in another colour", 20000, 8, blue, other, 0},
+        {"a longer grid", 20000, 9, blue, sparse, 0},
+        {"a shorter grid", 20000, 3, blue, sparse, 0},
+        {"another scale", 10000, 3, blue, sparse, 0},
+        {"the frame alone", 10000, 3, blue, {}, 0},
+        {"the frame alone again", 10000, 3, blue, {}, 0},
+        {"marks over the frame", 10000, 3, blue, {}, 500},
+        {"a trace and marks over the frame", 10000, 3, blue, sparse, 500},
+    };
+    VSDraw surface;
+    surface.resize(400, 150);
+    surface.setBackColor(rgb(255, 255, 255));
+    surface.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+    for (const Redrawing& step : steps) {
+        SCOPED_TRACE(step.what);
+        redraw(surface, step);
+        QApplication::processEvents();
+        EXPECT_EQ(shownDrawing(surface), surface.picture());
+    }
+    for (const auto& [what, change] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"back colour", [&] { surface.setBackColor(rgb(255, 255, 192)); }},
+             {"resized", [&] { surface.resize(300, 150); }}}) {
+        SCOPED_TRACE(what);
+        change();
+        redraw(surface, steps.back());
+        QApplication::processEvents();
+        EXPECT_EQ(shownDrawing(surface), surface.picture());
+    }
+}
+
+namespace {
+
 void expectThinnedLikeEveryLine(const std::vector<QPointF>& points) {
     VSDraw thinned;
     VSDraw full;
