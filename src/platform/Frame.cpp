@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "platform/ThreedPaint.h"
+
 namespace platform {
 
 Frame::Frame(QWidget* parent) : StaticControl(parent) {
@@ -39,10 +41,9 @@ void Frame::paintEvent(QPaintEvent*) {
     const int top = metrics.height() / 2;
     if (m_borderStyle == FixedSingle) {
         const QRect outer = rect().adjusted(0, top, -2, -2);
-        painter.setPen(QGuiApplication::palette().color(QPalette::Dark));
-        painter.drawRect(outer);
-        painter.setPen(QGuiApplication::palette().color(QPalette::Light));
-        painter.drawRect(outer.translated(1, 1));
+        threed::drawOutline(painter, outer, QGuiApplication::palette().color(QPalette::Dark));
+        threed::drawOutline(painter, outer.translated(1, 1),
+                            QGuiApplication::palette().color(QPalette::Light));
     }
     if (m_caption.isEmpty()) {
         return;

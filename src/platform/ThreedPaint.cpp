@@ -43,6 +43,22 @@ QRect drawBevel(QPainter& painter, const QRect& rect, int style, int width) {
     return r;
 }
 
+void drawOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
+    painter.setPen(colour);
+    // Filled as strips for the reason drawBevel gives.
+    if (rect.isEmpty() || painter.testRenderHint(QPainter::Antialiasing) ||
+        !painter.worldTransform().isIdentity() || painter.brush().style() != Qt::NoBrush) {
+        painter.drawRect(rect);
+        return;
+    }
+    const int w = rect.width() + 1;
+    const int h = rect.height() + 1;
+    painter.fillRect(QRect(rect.left(), rect.top(), w, 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top() + h - 1, w, 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, h), colour);
+    painter.fillRect(QRect(rect.left() + w - 1, rect.top(), 1, h), colour);
+}
+
 QString displayText(const QString& caption) {
     QString text = caption;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));

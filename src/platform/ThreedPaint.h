@@ -17,6 +17,10 @@ constexpr int kBevelRaised = 2;
 // for a raised bevel, the other way round for an inset one) and returns the rectangle inside it.
 QRect drawBevel(QPainter& painter, const QRect& rect, int style, int width);
 
+// Strokes the outline of `rect` in `colour` as a one-pixel pen's drawRect does: its columns
+// left() and right() + 1, its rows top() and bottom() + 1.
+void drawOutline(QPainter& painter, const QRect& rect, const QColor& colour);
+
 // Captions may carry Windows line ends; the painter wants plain ones.
 QString displayText(const QString& caption);
 

@@ -73,4 +73,36 @@ TEST(ThreedPaint, BevelColoursItsRingsAndNothingElse) {
     }
 }
 
+// The outline is the one a one-pixel pen's drawRect strokes, pixel for pixel, whatever the size
+// of the rectangle, straight or through a shifted painter.
+TEST(ThreedPaint, OutlineIsTheStrokedRectangle) {
+    const QRgb ground = qRgb(1, 2, 3);
+    const QColor colour(200, 10, 30);
+    const QRect rects[] = {{3, 4, 12, 9}, {0, 0, 19, 17}, {5, 5, 1, 1},    {5, 5, 1, 7},
+                           {2, 6, 9, 1},  {4, 4, 0, 5},   {-3, -2, 30, 30}};
+    for (const QRect& rect : rects) {
+        for (const bool shifted : {false, true}) {
+            SCOPED_TRACE(testing::Message() << rect.x() << "," << rect.y() << " " << rect.width()
+                                            << "x" << rect.height() << (shifted ? " shifted" : ""));
+            QImage stroked(20, 18, QImage::Format_RGB32);
+            QImage outlined(20, 18, QImage::Format_RGB32);
+            stroked.fill(ground);
+            outlined.fill(ground);
+            const QPoint shift = shifted ? QPoint(2, 1) : QPoint();
+            {
+                QPainter painter(&stroked);
+                painter.translate(shift);
+                painter.setPen(colour);
+                painter.drawRect(rect);
+            }
+            {
+                QPainter painter(&outlined);
+                painter.translate(shift);
+                platform::threed::drawOutline(painter, rect, colour);
+            }
+            EXPECT_EQ(outlined, stroked);
+        }
+    }
+}
+
 }  // namespace
