@@ -92,8 +92,10 @@ OverviewPagePrint Overview_Page_Print() {
     return {page.VSDraw1, page.VSDraw6, page.Label44, page.Label3, f.Label33};
 }
 
+// A strip printed is drawn whole, in view or not.
 HourlyPagePrint Hourly_Page_Print() {
-    const HourlyPage& page = Forms::Form22().hourlyPage();
+    HourlyPage& page = Forms::Form22().hourlyPage();
+    page.drawAllStrips();
     return {page.VSDraw10, page.VSDraw11, page.VSDraw12, page.Label26, page.Label27,
             page.Label28,  page.Label29,  page.Label31,  page.Label60, page.Label61,
             page.Label62,  page.Label63,  page.Label64,  page.Label65, page.Label66,

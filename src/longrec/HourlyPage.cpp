@@ -1,4 +1,5 @@
 #include "longrec/HourlyPage.h"
+#include "longrec/LongRecHourDeferred.h"
 #include "longrec/LongRecHourly.h"
 
 using longrec::HourlyPage;
@@ -6,12 +7,14 @@ using longrec::HourlyPage;
 HourlyPage::HourlyPage(Form22& form, QWidget& frame, DayPasses& passes)
     : f(form), Frame(frame), Passes(passes) {
     VSViewPort1 = new platform::ScrollPort(&frame);
+    m_Deferred = std::make_unique<HourDeferred>();
 }
 
 HourlyPage::~HourlyPage() = default;
 
 // The drop-duration scale captions are the parameters', not the day's: they stay.
 void HourlyPage::reset() {
+    m_Deferred->drop();
     for (int i = 0; i <= kHourPanelLast; ++i) {
         SSPanel12[i].setVisible(false);
         VSDraw10[i].clear();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSize>
+#include <memory>
 
 #include "common/Page.h"
 #include "platform/Controls.h"
@@ -12,10 +13,12 @@ class Form22;
 namespace longrec {
 struct DayPasses;
 struct HourBounds;
+class HourDeferred;
 
 // The long-recording window's hourly strips: 37 hour panels in a scrolling column on the graph
 // tabs' second tab, each with its event, SpO2 and pulse-rate strips, scale bounds, number, clock
-// marks and the drop-duration scale captions.
+// marks and the drop-duration scale captions. The strips of a panel out of the port's view are
+// drawn when it scrolls into view; whatever reads the strips draws them all first.
 class HourlyPage : public QObject, public common::Page {
 public:
     // The page is made on the hourly tab's frame; the window's passes keep where the day's
@@ -25,6 +28,9 @@ public:
 
     // Every hour panel hidden and wiped, its captions as made, and the column scrolled to the top.
     void reset() override;
+
+    // Draws now whatever the strips of every panel still wait for, for a reader of the strips.
+    void drawAllStrips();
 
 private:
     Form22& f;
@@ -46,7 +52,14 @@ public:
     void Time_3600_GF();
     void Time_3600_Apnoea_GF();
 
+protected:
+    // A strip about to paint draws its panel first, wherever it comes into view from.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void drawStripsInView();
+    void drawPanel(int i);
+    std::unique_ptr<HourDeferred> m_Deferred;
     void hourPanelLayout(int i);
     void Hour_Panels_Fit();
     void hourPanelPlace(int i, double scaleX, double scaleY);

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "common/LiveGraphScale.h"
@@ -11,6 +13,7 @@
 #include "longrec/Form22.h"
 #include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecHourDeferred.h"
 #include "longrec/LongRecHourPanels.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/LongRecPassInputs.h"
@@ -38,34 +41,52 @@ void hourDesatTicks(platform::VSDraw& strip, int rounded, std::uint32_t colour) 
 }
 
 void hourDesatThreshold(platform::VSDraw& strip, int rounded, std::uint32_t colour,
-                        std::uint32_t after) {
+                        std::uint32_t after, double widthSec, double scaleMax) {
     strip.setPenColor(colour);
     strip.setPenStyle(0);
-    const double y =
-        rounded - static_cast<double>(g_Desat_Width_Sec) * rounded / g_Desat_Graph_Scale_Max;
+    const double y = rounded - widthSec * rounded / scaleMax;
     strip.drawLine(0, y, strip.scaleWidth(), y);
     strip.setPenStyle(0);
     strip.setPenColor(after);
 }
 
+// The seconds scale of the bars and the size of their caps, as the first panel's strip gives it.
+struct DesatBarScale {
+    double scaleMax = 0;
+    double interval = 0;
+    double halfWidth = 0;
+    double capHeight = 0;
+    int rounded = 0;
+};
+
+DesatBarScale desatBarScale(const platform::VSDraw& sizes, int rounded) {
+    return {static_cast<double>(g_Desat_Graph_Scale_Max), static_cast<double>(g_Sample_Interval),
+            0.007 * sizes.scaleWidth(), 0.07 * sizes.scaleHeight(), rounded};
+}
+
 // A bar from the bottom edge up to the run's duration on the seconds scale, with its cap.
-void hourDesatBar(platform::VSDraw& strip, const platform::VSDraw& sizes, double x, int rounded,
-                  int length, std::uint32_t barColour, std::uint32_t capColour) {
-    const double scale = g_Desat_Graph_Scale_Max;
+void hourDesatBar(platform::VSDraw& strip, const DesatBarScale& scale, double x, int length,
+                  std::uint32_t barColour, std::uint32_t capColour) {
+    const int rounded = scale.rounded;
     strip.setPenColor(barColour);
-    strip.drawLine(x, rounded - rounded * static_cast<double>(length) * g_Sample_Interval / scale,
-                   x, rounded);
+    strip.drawLine(
+        x, rounded - rounded * static_cast<double>(length) * scale.interval / scale.scaleMax, x,
+        rounded);
     strip.setPenColor(0);
     strip.setBrushColor(capColour);
     strip.setBrushStyle(0);
     const double centre = x + 0.5;
     const double base =
-        rounded - rounded * static_cast<double>(length - 2) * g_Sample_Interval / scale;
-    const double halfWidth = 0.007 * sizes.scaleWidth();
-    const double height = 0.07 * sizes.scaleHeight();
-    strip.drawRoundedRectangle(centre - halfWidth, base, centre + halfWidth, base - height, 500,
-                               500);
+        rounded - rounded * static_cast<double>(length - 2) * scale.interval / scale.scaleMax;
+    strip.drawRoundedRectangle(centre - scale.halfWidth, base, centre + scale.halfWidth,
+                               base - scale.capHeight, 500, 500);
 }
+
+struct DesatBar {
+    int x = 0;
+    int length = 0;
+    std::uint32_t cap = 0;
+};
 
 }  // namespace
 
@@ -84,6 +105,8 @@ void HourlyPage::Time_3600_Apnoea_GF() {
     int spo2Rounded = 0;
     int pulseRounded = 0;
     const int setUp = longrec::hourSetupCount(g_Sample_Count, g_Sample_Interval);
+    const double widthSec = g_Desat_Width_Sec;
+    const double scaleMax = g_Desat_Graph_Scale_Max;
     for (int i = 0; i <= std::min(setUp, longrec::kHourPanelLast); ++i) {
         shell::skipOnFailure([&] {
             const QString scale = QString::number(g_Desat_Graph_Scale_Max);
@@ -94,12 +117,16 @@ void HourlyPage::Time_3600_Apnoea_GF() {
             Label74[i].setCaption(width);
             spo2Rounded = store::roundHalfEven(VSDraw11[i].scaleHeight());
             pulseRounded = store::roundHalfEven(VSDraw12[i].scaleHeight());
-            hourDesatTicks(VSDraw11[i], spo2Rounded, markColour);
-            hourDesatTicks(VSDraw12[i], pulseRounded, markColour);
-            VSDraw11[i].setPenWidth(0);
-            VSDraw12[i].setPenWidth(0);
-            hourDesatThreshold(VSDraw11[i], spo2Rounded, markColour, penAfter);
-            hourDesatThreshold(VSDraw12[i], pulseRounded, markColour, penAfter);
+            // The strips draw their scale after the curves drawn on them.
+            m_Deferred->add(i, [this, i, spo2 = spo2Rounded, pulse = pulseRounded, markColour,
+                                penAfter, widthSec, scaleMax] {
+                hourDesatTicks(VSDraw11[i], spo2, markColour);
+                hourDesatTicks(VSDraw12[i], pulse, markColour);
+                VSDraw11[i].setPenWidth(0);
+                VSDraw12[i].setPenWidth(0);
+                hourDesatThreshold(VSDraw11[i], spo2, markColour, penAfter, widthSec, scaleMax);
+                hourDesatThreshold(VSDraw12[i], pulse, markColour, penAfter, widthSec, scaleMax);
+            });
         });
     }
 
@@ -125,35 +152,62 @@ void HourlyPage::Time_3600_Apnoea_GF() {
     const std::uint32_t ordinaryCap = live::paletteColour(g_Graph_Color_05);
     const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);
     const longrec::HourPanels<platform::VSDraw> pulseStrips(VSDraw12);
-    // Bars set no pen width, so each panel's strips take theirs at its first sample. An index
-    // without a run lasts no time, which a width of some time passes over at once.
-    int stripsPanel = -1;
+    // Every bar of a panel waits with it; each panel's strips take their pen width at its first
+    // place, bars or none. An index without a run lasts no time, which a width of some time
+    // passes over at once.
+    std::vector<std::vector<DesatBar>> bars(std::size_t(longrec::kHourPanelLast) + 1);
+    std::vector<bool> placed(bars.size(), false);
+    // The panels follow one another, each with a place at least.
+    if (!pass.places.empty()) {
+        for (int p = std::max(pass.places.front().panel, 0);
+             p <= std::min(pass.places.back().panel, longrec::kHourPanelLast); ++p) {
+            placed[std::size_t(p)] = true;
+        }
+    }
     const bool widthTakesTime = g_Desat_Width_Sec > 0;
     const longrec::RunColumn& runLengths = decline.runs.length;
     for (const longrec::HourPlace& place : pass.places) {
+        const int k = place.sample;
+        if (widthTakesTime &&
+            (k < 0 || std::size_t(k) >= runLengths.size() || runLengths[std::size_t(k)] == 0)) {
+            continue;
+        }
         shell::skipOnFailure([&] {
-            const int k = place.sample;
-            if (place.panel != stripsPanel) {
-                spo2Strips[place.panel].setPenWidth(0);
-                pulseStrips[place.panel].setPenWidth(0);
-                stripsPanel = place.panel;
-            }
-            if (widthTakesTime &&
-                (k < 0 || std::size_t(k) >= runLengths.size() || runLengths[std::size_t(k)] == 0)) {
-                return;
-            }
+            const std::size_t panel = std::size_t(place.panel);
             if (!longrec::declineQualifies(decline.runs, k, g_Sample_Interval, g_Desat_Width_Sec,
                                            g_Spo2_Drop_1)) {
                 return;
             }
             const int length = decline.runs.lengthAt(k);
-            const std::uint32_t cap = length == decline.longest ? longestCap : ordinaryCap;
-            hourDesatBar(spo2Strips[place.panel], spo2Strips[0], place.x, spo2Rounded, length,
-                         markColour, cap);
-            hourDesatBar(pulseStrips[place.panel], pulseStrips[0], place.x, pulseRounded, length,
-                         markColour, cap);
+            if (panel < bars.size()) {
+                bars[panel].push_back(
+                    {place.x, length, length == decline.longest ? longestCap : ordinaryCap});
+            }
         });
     }
+    shell::skipOnFailure([&] {
+        const DesatBarScale spo2Scale = desatBarScale(spo2Strips[0], spo2Rounded);
+        const DesatBarScale pulseScale = desatBarScale(pulseStrips[0], pulseRounded);
+        for (std::size_t p = 0; p < bars.size(); ++p) {
+            if (!placed[p]) {
+                continue;
+            }
+            const int i = static_cast<int>(p);
+            m_Deferred->add(
+                i, [this, i, panelBars = std::move(bars[p]), spo2Scale, pulseScale, markColour] {
+                    VSDraw11[i].setPenWidth(0);
+                    VSDraw12[i].setPenWidth(0);
+                    for (const DesatBar& bar : panelBars) {
+                        shell::skipOnFailure([&] {
+                            hourDesatBar(VSDraw11[i], spo2Scale, bar.x, bar.length, markColour,
+                                         bar.cap);
+                            hourDesatBar(VSDraw12[i], pulseScale, bar.x, bar.length, markColour,
+                                         bar.cap);
+                        });
+                    }
+                });
+        }
+    });
 
     shell::skipOnFailure([&] {
         platform::Label& number = Label31[pass.lastPanel];
@@ -173,4 +227,5 @@ void HourlyPage::Time_3600_Apnoea_GF() {
             SSPanel12[pass.lastPanel].setVisible(true);
         }
     });
+    drawStripsInView();
 }

@@ -1,4 +1,5 @@
 #include <QEvent>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -80,9 +81,11 @@ void HourlyPage::layoutHourPanels() {
         auto* panel = new platform::SSPanel(VSViewPort1->content());
         SSPanel12.add(i, panel);
         panel->setVisible(false);
-        VSDraw10.add(i, new platform::VSDraw(panel));
-        VSDraw11.add(i, new platform::VSDraw(panel));
-        VSDraw12.add(i, new platform::VSDraw(panel));
+        for (platform::ControlArray<platform::VSDraw>* strips : {&VSDraw10, &VSDraw11, &VSDraw12}) {
+            auto* strip = new platform::VSDraw(panel);
+            strips->add(i, strip);
+            strip->installEventFilter(this);
+        }
         for (platform::ControlArray<platform::Label>* labels :
              {&Label26, &Label27, &Label28, &Label29, &Label31, &Label34, &Label35, &Label60,
               &Label61, &Label62, &Label63, &Label64, &Label65, &Label66, &Label70, &Label71,
@@ -94,6 +97,8 @@ void HourlyPage::layoutHourPanels() {
     Hour_Panels_Fit();
     VSViewPort1->setScrollHeight(kHourPanelHeight + kHourPanelHeight / 2);
     new HourColumnFit(VSViewPort1, [this] { Hour_Panels_Fit(); });
+    connect(VSViewPort1->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { drawStripsInView(); });
 }
 
 void HourlyPage::hourPanelLayout(int i) {
@@ -146,6 +151,8 @@ void HourlyPage::Hour_Panels_Fit() {
         VSViewPort1->setScrollHeight(static_cast<int>(
             std::lround(double(VSViewPort1->scrollHeight()) * SSPanel12[0].height() / oldHeight)));
     }
+    // A taller port shows panels that were out of its view.
+    drawStripsInView();
 }
 
 void HourlyPage::hourPanelPlace(int i, double scaleX, double scaleY) {

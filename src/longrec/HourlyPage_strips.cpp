@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
@@ -13,8 +17,8 @@
 #include "longrec/Form22.h"
 #include "longrec/HourlyPage.h"
 #include "longrec/LongRecGlobals.h"
+#include "longrec/LongRecHourDeferred.h"
 #include "longrec/LongRecHourEvents.h"
-#include "longrec/LongRecHourPanels.h"
 #include "longrec/LongRecHourly.h"
 #include "longrec/LongRecHourlyCurves.h"
 #include "longrec/OverviewPage.h"
@@ -59,6 +63,113 @@ void hourlyTenMinuteLines(platform::VSDraw& strip, int height) {
     } while (strip.scaleWidth() > x);
 }
 
+// The grid, base, limit and 10-minute lines of every panel, as the settings stood when the
+// strips were drawn.
+struct HourScaleLines {
+    longrec::HourBounds bounds;
+    std::optional<double> spo2Base;
+    std::uint32_t spo2BaseColour = 0;
+    std::optional<double> spo2Upper;
+    std::optional<double> spo2Lower;
+    std::uint32_t spo2LimitColour = 0;
+    std::vector<int> pulseLimits;
+    std::uint32_t pulseLimitColour = 0;
+    std::uint32_t spo2Colour = 0;
+    std::uint32_t pulseColour = 0;
+};
+
+// The strips' scales are set as the panel is; what they draw follows here.
+void drawHourScaleLines(const HourScaleLines& lines, platform::VSDraw& events,
+                        platform::VSDraw& spo2Strip, platform::VSDraw& pulseStrip) {
+    events.setPenStyle(kHourlySolid);
+    spo2Strip.setPenWidth(0);
+    pulseStrip.setPenWidth(0);
+
+    const int spo2Height = 10 * lines.bounds.spo2Top - 10 * lines.bounds.spo2Bottom;
+    hourlyGrid(spo2Strip, spo2Height, spo2Height >= 0 && spo2Height <= 100 ? 10 : 20);
+    if (lines.spo2Base) {
+        spo2Strip.setPenStyle(kHourlyDashed);
+        spo2Strip.setPenWidth(1);
+        spo2Strip.setPenColor(lines.spo2BaseColour);
+        spo2Strip.drawLine(0, *lines.spo2Base, 3600, *lines.spo2Base);
+        spo2Strip.setPenWidth(0);
+    }
+    spo2Strip.setPenStyle(kHourlySolid);
+    spo2Strip.setPenWidth(0);
+    for (const std::optional<double>& limit : {lines.spo2Upper, lines.spo2Lower}) {
+        if (limit) {
+            spo2Strip.setPenColor(lines.spo2LimitColour);
+            spo2Strip.drawLine(0, *limit, 3600, *limit);
+        }
+    }
+    hourlyTenMinuteLines(spo2Strip, spo2Height);
+    spo2Strip.setPenStyle(kHourlySolid);
+    spo2Strip.setPenColor(lines.spo2Colour);
+
+    const int pulseHeight = lines.bounds.pulseTop - lines.bounds.pulseBottom;
+    hourlyGrid(pulseStrip, pulseHeight, 10);
+    pulseStrip.setPenStyle(kHourlySolid);
+    pulseStrip.setPenWidth(0);
+    for (const int level : lines.pulseLimits) {
+        pulseStrip.setPenColor(lines.pulseLimitColour);
+        pulseStrip.drawLine(0, lines.bounds.pulseTop - level, 3600, lines.bounds.pulseTop - level);
+    }
+    hourlyTenMinuteLines(pulseStrip, pulseHeight);
+    pulseStrip.setPenStyle(kHourlySolid);
+    pulseStrip.setPenColor(lines.pulseColour);
+}
+
+// The day's samples as the strips were drawn: their places, values and pens, which a panel
+// drawn later reads instead of the series that may have moved on.
+struct HourCurveDay {
+    std::shared_ptr<const longrec::HourPass> pass;
+    std::vector<int> spo2;
+    std::vector<int> pulse;
+    longrec::HourBounds bounds;
+    std::uint32_t spo2Colour = 0;
+    std::uint32_t pulseColour = 0;
+    longrec::HourEventLimits limits;
+    longrec::HourEventColours eventColours;
+};
+
+// One panel's places [from, to): its events sample by sample, its curves from what the samples
+// before it carry, the stretches that join one step after another at once. One that fails is
+// left out, as its samples would be one by one.
+void drawHourCurves(const HourCurveDay& day, std::size_t from, std::size_t to,
+                    const longrec::CurveCarry& carry, platform::VSDraw& events,
+                    platform::VSDraw& spo2Strip, platform::VSDraw& pulseStrip) {
+    longrec::HourlyCurves curves(day.bounds, day.spo2Colour, day.pulseColour, carry, to - from);
+    longrec::HourEventMarks marks(day.limits, day.eventColours);
+    const std::span<const longrec::HourPlace> places = std::span(day.pass->places).first(to);
+    // Nothing in the pass sets the strips' pen width again.
+    bool widthSet = false;
+    for (std::size_t j = from; j < to;) {
+        const longrec::HourPlace& place = places[j++];
+        shell::skipOnFailure([&] {
+            if (!widthSet) {
+                spo2Strip.setPenWidth(0);
+                pulseStrip.setPenWidth(0);
+                widthSet = true;
+            }
+            const int spo2 = hourlyValue(day.spo2, place.sample);
+            const int pulse = hourlyValue(day.pulse, place.sample);
+            marks.take(events, place.x, spo2, pulse);
+            curves.take(place, spo2, pulse, spo2Strip, pulseStrip);
+        });
+        if (curves.joining(place.panel)) {
+            std::size_t end = j;
+            shell::skipOnFailure([&] {
+                curves.takeStretch(
+                    places, j, day.spo2, day.pulse, end,
+                    [&](int x, int spo2, int pulse) { marks.take(events, x, spo2, pulse); });
+            });
+            j = end;
+        }
+    }
+    shell::skipOnFailure([&] { marks.finish(); });
+    shell::skipOnFailure([&] { curves.finish(); });
+}
+
 }  // namespace
 
 // The hourly strips: every slot is wiped, the panels the recording's length needs get their
@@ -71,6 +182,7 @@ void HourlyPage::Time_3600_GF() {
     // white on its way there would repaint for nothing.
     const int setUp = longrec::hourSetupCount(g_Sample_Count, g_Sample_Interval);
     const int lastSetUp = std::min(setUp, longrec::kHourPanelLast);
+    m_Deferred->drop();
     for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
         shell::skipOnFailure([&] {
             if (i > lastSetUp) {
@@ -94,10 +206,36 @@ void HourlyPage::Time_3600_GF() {
     }
     VSViewPort1->setScrollTop(0);
 
+    auto lines = std::make_shared<HourScaleLines>();
+    lines->bounds = bounds;
+    if (g_Show_Spo2_Base_Line == 1) {
+        lines->spo2Base = 10.0 * (bounds.spo2Top - g_Spo2_Base_Line);
+    }
+    lines->spo2BaseColour = live::paletteColour(g_Graph_Color_08);
+    if (g_Show_Spo2_Upper_Line == 1 &&
+        longrec::scaleCaptionValue(f.overviewPage().Label2->caption())) {
+        lines->spo2Upper = 10.0 * (bounds.spo2Top - std::min(g_Spo2_Upper_Line, 100));
+    }
+    if (g_Show_Spo2_Lower_Line == 1) {
+        lines->spo2Lower = 10.0 * (bounds.spo2Top - g_Spo2_Lower_Line);
+    }
+    lines->spo2LimitColour = live::paletteColour(g_Graph_Color_25);
+    for (const auto& [shown, level] : {std::pair{g_Show_Pulse_Upper_Line, g_Pulse_Upper_Line},
+                                       std::pair{g_Show_Pulse_Lower_Line, g_Pulse_Lower_Line}}) {
+        if (shown == 1) {
+            lines->pulseLimits.push_back(level);
+        }
+    }
+    lines->pulseLimitColour = live::paletteColour(g_Graph_Color_23);
+    lines->spo2Colour = live::paletteColour(g_Graph_Color_02);
+    lines->pulseColour = live::paletteColour(g_Graph_Color_03);
     for (int i = 0; i <= lastSetUp; ++i) {
         bool done = false;
         shell::skipOnFailure([&] {
             hourPanelSetUp(i, bounds);
+            m_Deferred->add(i, [this, i, lines] {
+                drawHourScaleLines(*lines, VSDraw10[i], VSDraw11[i], VSDraw12[i]);
+            });
             done = true;
         });
         if (!done) {
@@ -111,6 +249,7 @@ void HourlyPage::Time_3600_GF() {
     const longrec::HourPass& pass = Passes.Hour_Pass.passFor(
         g_Sample_Time.heldSpan(), g_Sample_Count, g_Range_State == 2 ? g_Range_End_Sample : -1,
         longrec::timesRevision(g_Sample_Time));
+    std::shared_ptr<const longrec::HourPass> heldPass = Passes.Hour_Pass.heldPass();
     for (std::size_t p = 0; p < pass.marks.size(); ++p) {
         const int i = static_cast<int>(p);
         const longrec::HourMarks& marks = pass.marks[p];
@@ -131,58 +270,43 @@ void HourlyPage::Time_3600_GF() {
         });
     }
 
-    const std::uint32_t spo2Colour = live::paletteColour(g_Graph_Color_02);
-    const std::uint32_t pulseColour = live::paletteColour(g_Graph_Color_03);
     // A sample past those the series hold reads as an empty one. The pass writes no sample, so
     // the series stay where they are.
     const std::span<const int> spo2Values = g_Sample_Spo2.heldSpan();
     const std::span<const int> pulseValues = g_Sample_Pulse.heldSpan();
-    longrec::HourlyCurves curves(bounds, spo2Colour, pulseColour, hourlyValue(spo2Values, 0),
-                                 hourlyValue(pulseValues, 0), pass.places.size());
-    longrec::HourEventMarks events(
-        {g_Spo2_Lower_Line, g_Pulse_Lower_Line, g_Pulse_Upper_Line},
-        {spo2Colour, pulseColour, live::paletteColour(g_Graph_Color_04)});
-    const longrec::HourPanels<platform::VSDraw> eventStrips(VSDraw10);
-    const longrec::HourPanels<platform::VSDraw> spo2Strips(VSDraw11);
-    const longrec::HourPanels<platform::VSDraw> pulseStrips(VSDraw12);
-    // The strips of the panel being drawn, found at its first sample; nothing in the pass sets
-    // their pen width again.
-    int stripsPanel = -1;
-    platform::VSDraw* eventsOf = nullptr;
-    platform::VSDraw* spo2Of = nullptr;
-    platform::VSDraw* pulseOf = nullptr;
-    for (std::size_t j = 0; j < pass.places.size();) {
-        const longrec::HourPlace& place = pass.places[j++];
-        shell::skipOnFailure([&] {
-            if (place.panel != stripsPanel) {
-                eventsOf = &eventStrips[place.panel];
-                spo2Of = &spo2Strips[place.panel];
-                pulseOf = &pulseStrips[place.panel];
-                spo2Of->setPenWidth(0);
-                pulseOf->setPenWidth(0);
-                stripsPanel = place.panel;
-            }
-            const int k = place.sample;
-            const int spo2 = hourlyValue(spo2Values, k);
-            const int pulse = hourlyValue(pulseValues, k);
-            events.take(*eventsOf, place.x, spo2, pulse);
-            curves.take(place, spo2, pulse, *spo2Of, *pulseOf);
+    // The values the places read, and no more: the places follow the samples in order.
+    const int lastSample = pass.places.empty() ? -1 : pass.places.back().sample;
+    const auto kept = [&](std::span<const int> values) {
+        return values.first(std::min(values.size(), std::size_t(std::max(lastSample + 1, 0))));
+    };
+    auto day = std::make_shared<HourCurveDay>();
+    day->pass = std::move(heldPass);
+    day->spo2.assign(kept(spo2Values).begin(), kept(spo2Values).end());
+    day->pulse.assign(kept(pulseValues).begin(), kept(pulseValues).end());
+    day->bounds = bounds;
+    day->spo2Colour = lines->spo2Colour;
+    day->pulseColour = lines->pulseColour;
+    day->limits = {g_Spo2_Lower_Line, g_Pulse_Lower_Line, g_Pulse_Upper_Line};
+    day->eventColours = {day->spo2Colour, day->pulseColour, live::paletteColour(g_Graph_Color_04)};
+    // Each panel's places follow one another, the panels in order; its curves start from what
+    // those before it left.
+    const longrec::CurveCarry first{true, hourlyValue(spo2Values, 0), hourlyValue(pulseValues, 0)};
+    for (auto from = pass.places.begin(); from != pass.places.end();) {
+        const int panel = from->panel;
+        const auto to = std::upper_bound(
+            from, pass.places.end(), panel,
+            [](int p, const longrec::HourPlace& place) { return p < place.panel; });
+        const std::size_t begin = std::size_t(from - pass.places.begin());
+        const std::size_t end = std::size_t(to - pass.places.begin());
+        const longrec::CurveCarry start =
+            longrec::CurveCarry::before(pass.places, begin, day->spo2, day->pulse, first);
+        m_Deferred->add(panel, [this, day, panel, begin, end, start] {
+            drawHourCurves(*day, begin, end, start, VSDraw10[panel], VSDraw11[panel],
+                           VSDraw12[panel]);
         });
-        // Most of a day's samples join the curves one step after another: such a stretch is
-        // drawn at once. One that fails is left out, as its samples would be one by one.
-        if (curves.joining(place.panel)) {
-            std::size_t end = j;
-            shell::skipOnFailure([&] {
-                curves.takeStretch(
-                    pass.places, j, spo2Values, pulseValues, end,
-                    [&](int x, int spo2, int pulse) { events.take(*eventsOf, x, spo2, pulse); });
-            });
-            j = end;
-        }
+        from = to;
     }
 
-    shell::skipOnFailure([&] { events.finish(); });
-    shell::skipOnFailure([&] { curves.finish(); });
     g_Hour_Panel_Last = pass.lastPanel;
     int shown = 0;
     shell::skipOnFailure([&] {
@@ -205,12 +329,12 @@ void HourlyPage::Time_3600_GF() {
     for (int j = std::max(shown, 0); j <= longrec::kHourPanelLast; ++j) {
         shell::skipOnFailure([&] { SSPanel12[j].setVisible(false); });
     }
+    drawStripsInView();
     // The window's pending events run once the column is in place, so that it paints once.
     platform::YieldEvents();
 }
 
-// One panel's scales: the event strip, the SpO2 strip with its grid, base and limit lines, the
-// pulse-rate strip with its grid and limit lines, and the 10-minute lines on both.
+// One panel's scales and captions; the lines its strips draw on them wait for the panel's view.
 void HourlyPage::hourPanelSetUp(int i, const longrec::HourBounds& bounds) {
     platform::ControlArray<platform::Label>* drops[] = {&Label70, &Label71, &Label72, &Label73,
                                                         &Label74, &Label75, &Label76, &Label77};
@@ -225,9 +349,6 @@ void HourlyPage::hourPanelSetUp(int i, const longrec::HourBounds& bounds) {
     events.setAction(1);
     events.setScaleWidth(3600);
     events.setScaleHeight(100);
-    events.setPenStyle(kHourlySolid);
-    VSDraw11[i].setPenWidth(0);
-    VSDraw12[i].setPenWidth(0);
 
     Label26[i].setCaption(QString::number(bounds.spo2Top));
     Label27[i].setCaption(QString::number(bounds.spo2Bottom));
@@ -240,56 +361,14 @@ void HourlyPage::hourPanelSetUp(int i, const longrec::HourBounds& bounds) {
 
     platform::VSDraw& spo2Strip = VSDraw11[i];
     spo2Strip.setAction(1);
-    const int spo2Height = 10 * bounds.spo2Top - 10 * bounds.spo2Bottom;
-    spo2Strip.setScaleHeight(spo2Height);
+    spo2Strip.setScaleHeight(10 * bounds.spo2Top - 10 * bounds.spo2Bottom);
     spo2Strip.setScaleWidth(3600);
-    hourlyGrid(spo2Strip, spo2Height, spo2Height >= 0 && spo2Height <= 100 ? 10 : 20);
-    if (g_Show_Spo2_Base_Line == 1) {
-        spo2Strip.setPenStyle(kHourlyDashed);
-        spo2Strip.setPenWidth(1);
-        spo2Strip.setPenColor(live::paletteColour(g_Graph_Color_08));
-        const double yb = 10.0 * (bounds.spo2Top - g_Spo2_Base_Line);
-        spo2Strip.drawLine(0, yb, 3600, yb);
-        spo2Strip.setPenWidth(0);
-    }
-    spo2Strip.setPenStyle(kHourlySolid);
-    spo2Strip.setPenWidth(0);
-    const std::uint32_t spo2Lines = live::paletteColour(g_Graph_Color_25);
-    if (g_Show_Spo2_Upper_Line == 1 &&
-        longrec::scaleCaptionValue(f.overviewPage().Label2->caption())) {
-        spo2Strip.setPenColor(spo2Lines);
-        const double yu = 10.0 * (bounds.spo2Top - std::min(g_Spo2_Upper_Line, 100));
-        spo2Strip.drawLine(0, yu, 3600, yu);
-    }
-    if (g_Show_Spo2_Lower_Line == 1) {
-        spo2Strip.setPenColor(spo2Lines);
-        const double yl = 10.0 * (bounds.spo2Top - g_Spo2_Lower_Line);
-        spo2Strip.drawLine(0, yl, 3600, yl);
-    }
-    hourlyTenMinuteLines(spo2Strip, spo2Height);
     Label34[i].setCaption(QStringLiteral("SpO2  (%)"));
-    spo2Strip.setPenStyle(kHourlySolid);
-    spo2Strip.setPenColor(live::paletteColour(g_Graph_Color_02));
 
     platform::VSDraw& pulseStrip = VSDraw12[i];
     pulseStrip.setAction(1);
-    const int pulseHeight = bounds.pulseTop - bounds.pulseBottom;
-    pulseStrip.setScaleHeight(pulseHeight);
+    pulseStrip.setScaleHeight(bounds.pulseTop - bounds.pulseBottom);
     pulseStrip.setScaleWidth(3600);
-    hourlyGrid(pulseStrip, pulseHeight, 10);
-    pulseStrip.setPenStyle(kHourlySolid);
-    pulseStrip.setPenWidth(0);
-    const std::uint32_t pulseLines = live::paletteColour(g_Graph_Color_23);
-    for (const auto& [shown, level] : {std::pair{g_Show_Pulse_Upper_Line, g_Pulse_Upper_Line},
-                                       std::pair{g_Show_Pulse_Lower_Line, g_Pulse_Lower_Line}}) {
-        if (shown == 1) {
-            pulseStrip.setPenColor(pulseLines);
-            pulseStrip.drawLine(0, bounds.pulseTop - level, 3600, bounds.pulseTop - level);
-        }
-    }
-    hourlyTenMinuteLines(pulseStrip, pulseHeight);
     Label35[i].setCaption(QStringLiteral("脈拍数  (bps)"));
-    pulseStrip.setPenStyle(kHourlySolid);
-    pulseStrip.setPenColor(live::paletteColour(g_Graph_Color_03));
     panel.setBackColor(platform::syscolor::kWindowBackground);
 }

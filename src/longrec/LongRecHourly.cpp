@@ -152,17 +152,20 @@ const HourPass& HourPassKeeper::passFor(std::span<const QString> times, int coun
                                         std::optional<std::uint64_t> revision) {
     if (revision && revision == m_revision && m_held && count == m_count &&
         rangeEnd == m_rangeEnd) {
-        return m_pass;
+        return *m_pass;
     }
     m_revision = revision;
     if (!sameInputs(times, count, rangeEnd)) {
-        hourPassInto(m_pass, times, count, rangeEnd);
+        if (m_pass.use_count() > 1) {
+            m_pass = std::make_shared<HourPass>();
+        }
+        hourPassInto(*m_pass, times, count, rangeEnd);
         keepTimes(times, readTimes(times, count));
         m_count = count;
         m_rangeEnd = rangeEnd;
         m_held = true;
     }
-    return m_pass;
+    return *m_pass;
 }
 
 std::size_t HourPassKeeper::readTimes(std::span<const QString> times, int count) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -80,6 +81,9 @@ public:
     // their drop bars look at a loaded day's clocks once.
     const HourPass& passFor(std::span<const QString> times, int count, int rangeEnd,
                             std::optional<std::uint64_t> revision = {});
+    // The pass last found, kept as it is for whoever holds it: a later pass of other inputs is
+    // found into storage of its own.
+    std::shared_ptr<const HourPass> heldPass() const { return m_pass; }
 
 private:
     static std::size_t readTimes(std::span<const QString> times, int count);
@@ -95,7 +99,7 @@ private:
     bool m_byClock = false;
     std::vector<int> m_clockSeconds;
     std::vector<QString> m_times;
-    HourPass m_pass;
+    std::shared_ptr<HourPass> m_pass = std::make_shared<HourPass>();
 };
 
 }  // namespace longrec

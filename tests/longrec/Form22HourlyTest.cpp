@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
 #include <QTest>
 #include <QTime>
+#include <QWheelEvent>
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "common/EventFlags.h"
+#include "common/LiveGraphScale.h"
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
@@ -92,6 +99,7 @@ protected:
 TEST_F(Form22Hourly, OnePanelPerClockHourWithItsMarksAndSamples) {
     Form22& f = window();
     f.hourlyPage().Time_3600_GF();
+    f.hourlyPage().drawAllStrips();
 
     EXPECT_EQ(g_Hour_Panel_Last, 3);
     for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
@@ -154,6 +162,7 @@ TEST_F(Form22Hourly, ResetLeavesNothingOfTheDayBefore) {
     Form22& f = window();
     longrec::HourlyPage& hours = f.hourlyPage();
     hours.Time_3600_GF();
+    hours.drawAllStrips();
     ASSERT_FALSE(hours.VSDraw11[3].displayList().empty());
 
     hours.reset();
@@ -177,6 +186,7 @@ TEST_F(Form22Hourly, TheDeclineStandsAsOneBarInItsHour) {
     Form22& f = window();
     f.hourlyPage().Time_3600_GF();
     f.hourlyPage().Time_3600_Apnoea_GF();
+    f.hourlyPage().drawAllStrips();
 
     EXPECT_EQ(f.hourlyPage().Label70[1].caption(), "120");
     EXPECT_EQ(f.hourlyPage().Label71[1].caption(), "10");
@@ -203,6 +213,15 @@ TEST_F(Form22Hourly, TheDeclineStandsAsOneBarInItsHour) {
         return s.kind == Shape::Kind::RoundedRectangle && s.brushColor == 0x8080FF;
     });
     EXPECT_EQ(caps, 1);
+    // The drop scale and the bar stand over the curve: drawn after its last line.
+    const std::uint32_t curve = live::paletteColour(g_Graph_Color_02);
+    const auto lastCurve = std::find_if(list.rbegin(), list.rend(), [&](const Shape& s) {
+        return s.kind == Shape::Kind::Line && s.penColor == curve;
+    });
+    const auto firstDrop =
+        std::find_if(list.begin(), list.end(), [](const Shape& s) { return s.penColor == 0xC0; });
+    ASSERT_NE(lastCurve, list.rend());
+    EXPECT_LT(list.rend() - lastCurve - 1, firstDrop - list.begin());
 }
 
 TEST_F(Form22Hourly, HiddenDropGraphsLeaveTheStripsWithoutBars) {
@@ -210,6 +229,7 @@ TEST_F(Form22Hourly, HiddenDropGraphsLeaveTheStripsWithoutBars) {
     Form22& f = window();
     f.hourlyPage().Time_3600_GF();
     f.hourlyPage().Time_3600_Apnoea_GF();
+    f.hourlyPage().drawAllStrips();
     EXPECT_TRUE(f.hourlyPage().Label70[0].isHidden());
     EXPECT_TRUE(shapes(f.hourlyPage().VSDraw11[1], 0xC0).empty());
 }
@@ -256,6 +276,131 @@ TEST_F(Form22Hourly, ThePanelsTakeTheRoomTheScaledWindowGives) {
     f.resize(design);
     f.vsElasticLight1->setEnabled(false);
     EXPECT_EQ(f.hourlyPage().SSPanel12[1].geometry(), panel);
+    f.hide();
+}
+
+// The clinician turns the mouse wheel over the column: the turn passes up from the control under
+// the pointer to the port's view, where it is given here (a turn sent to a control is not passed
+// up).
+void scrollDownOnce(platform::ScrollPort& port) {
+    QWidget& view = *port.viewport();
+    const QPoint local = view.rect().center();
+    QTest::mouseMove(&view, local);
+    QWheelEvent wheel(QPointF(local), QPointF(view.mapToGlobal(local)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+    QCoreApplication::processEvents();
+}
+
+struct StripDrawing {
+    std::vector<Shape> shapes;
+    QImage picture;
+    bool operator==(const StripDrawing&) const = default;
+};
+
+std::vector<StripDrawing> stripDrawings(const longrec::HourlyPage& hours) {
+    std::vector<StripDrawing> all;
+    for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
+        for (const platform::VSDraw* strip :
+             {&hours.VSDraw10[i], &hours.VSDraw11[i], &hours.VSDraw12[i]}) {
+            all.push_back({strip->displayList(), strip->picture()});
+        }
+    }
+    return all;
+}
+
+// A day at 4 s from `start`, SpO2 97 and pulse 70 apart from what `shape` makes of sample k.
+void dayOf(QTime start, int count, const std::function<void(int)>& shape) {
+    g_Sample_Count = count;
+    g_Sample_Spo2.assign(count + 2, 97);
+    g_Sample_Pulse.assign(count + 2, 70);
+    g_Sample_Time.assign(count + 2, QString());
+    for (int k = 0; k <= count; ++k) {
+        g_Sample_Time[k] = start.addSecs(4 * k).toString(QStringLiteral("hh:mm:ss"));
+        shape(k);
+    }
+    g_Hour_Spo2_Min = 80;
+    g_Hour_Pulse_Max = 160;
+    g_Hour_Pulse_Min = 30;
+}
+
+// A panel out of the port's view is drawn when it scrolls into view, and then holds what it holds
+// when every strip is drawn at once: over a night across midnight with its decline, a day of
+// hourly declines, events and a stretch without values across an hour's end, and a clock set
+// back, whose extra panel gets no scales.
+TEST_F(Form22Hourly, StripsDrawnAsTheyScrollIntoViewHoldWhatTheyHoldDrawnAtOnce) {
+    const struct {
+        const char* name;
+        std::function<void()> day;
+    } days[] = {
+        {"a night across midnight", [] {}},
+        {"a day of declines, events and a gap",
+         [] {
+             dayOf(QTime(0, 0), 21600, [](int k) {
+                 const int inHour = k % 900;
+                 if (inHour >= 450 && inHour < 456) {
+                     g_Sample_Spo2[k] = 95 - 2 * (inHour - 450);
+                 }
+                 if (inHour >= 600 && inHour < 610) {
+                     g_Sample_Pulse[k] = 155;
+                 }
+                 if (k >= 4490 && k < 4520) {
+                     g_Sample_Spo2[k] = 254;
+                     g_Sample_Pulse[k] = k < 4505 ? 255 : 254;
+                 }
+             });
+         }},
+        {"a clock set back",
+         [] {
+             dayOf(QTime(1, 10), 3000, [](int) {});
+             for (int k = 2000; k <= 3000; ++k) {
+                 g_Sample_Time[k] =
+                     QTime(1, 10).addSecs(4 * k - 5400).toString(QStringLiteral("hh:mm:ss"));
+             }
+         }},
+    };
+    Form22& f = window();
+    f.showForm(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    g_Suppress_Events = 1;
+    f.SSTab1->setTab(1);
+    g_Suppress_Events = 0;
+    longrec::HourlyPage& hours = f.hourlyPage();
+    // The hours switch draws the strips afresh. A strip keeps its pens from one drawing to the
+    // next, so both drawings compared follow a whole drawing of the same day.
+    const auto openHours = [&] {
+        f.SSTab2->setTab(0);
+        f.SSTab2->setTab(1);
+        QCoreApplication::processEvents();
+    };
+    for (const auto& d : days) {
+        SetUp();
+        d.day();
+        openHours();
+        hours.drawAllStrips();
+        openHours();
+        hours.drawAllStrips();
+        const std::vector<StripDrawing> atOnce = stripDrawings(hours);
+
+        openHours();
+        const int last = g_Hour_Panel_Last;
+        ASSERT_GE(last, 3) << d.name;
+        // A panel below the port's view waits.
+        if (hours.SSPanel12[last].y() >= hours.VSViewPort1->height()) {
+            EXPECT_TRUE(hours.VSDraw11[last].displayList().empty()) << d.name;
+        }
+        QScrollBar& bar = *hours.VSViewPort1->verticalScrollBar();
+        for (int wheel = 0; wheel < 1000 && bar.value() < bar.maximum(); ++wheel) {
+            scrollDownOnce(*hours.VSViewPort1);
+        }
+        ASSERT_EQ(bar.value(), bar.maximum()) << d.name;
+        const std::vector<StripDrawing> scrolled = stripDrawings(hours);
+        ASSERT_EQ(scrolled.size(), atOnce.size());
+        for (std::size_t s = 0; s < atOnce.size(); ++s) {
+            EXPECT_TRUE(scrolled[s] == atOnce[s])
+                << d.name << ", panel " << s / 3 << ", strip " << s % 3;
+        }
+    }
     f.hide();
 }
 

@@ -126,6 +126,17 @@ std::vector<Case> cases() {
                                  return s;
                              }),
                    1});
+    // An hour that holds no value: its lifts stand at the last level of the hour before.
+    all.push_back({"an hour without values",
+                   recording(3000, 1200, 1,
+                             [](int i) {
+                                 Sample s = wavy(i);
+                                 if (i >= 600) {
+                                     s.spo2 = 254;
+                                 }
+                                 return s;
+                             }),
+                   1});
     // Samples 2 s apart at 3 s a position: steps of two thirds, which a sum does not hold
     // exactly.
     all.push_back({"two-thirds steps", recording(0, 5000, 2, wavy), 3});
@@ -553,10 +564,39 @@ void expectSameStripPictures(const platform::VSDraw& expected, const platform::V
         << what << " in a recorded picture";
 }
 
+// The places [from, to) drawn as the hourly page gives them: each sample's events, its curves'
+// point, and the stretches that join one step after another at once where `stretches` holds.
+void hourlyAsThePageDraws(const longrec::HourPass& pass, std::size_t from, std::size_t to,
+                          const Recording& r, bool stretches, longrec::HourlyCurves& curves,
+                          HourStrips& drawn,
+                          std::vector<std::unique_ptr<platform::VSDraw>>& drawnEvents) {
+    longrec::HourEventMarks events({kSpo2Lower, kPulseLower, kPulseUpper},
+                                   {kSpo2Pen, kPulsePen, kBothPen});
+    for (std::size_t j = from; j < to;) {
+        const longrec::HourPlace& place = pass.places[j++];
+        const int spo2 = valueAt(r.spo2, place.sample);
+        const int pulse = valueAt(r.pulse, place.sample);
+        events.take(*drawnEvents[place.panel], place.x, spo2, pulse);
+        curves.take(place, spo2, pulse, *drawn.spo2[place.panel], *drawn.pulse[place.panel]);
+        if (stretches && curves.joining(place.panel)) {
+            platform::VSDraw& strip = *drawnEvents[place.panel];
+            curves.takeStretch(pass.places, j, r.spo2, r.pulse, j,
+                               [&](int x, int s, int p) { events.take(strip, x, s, p); });
+        }
+    }
+    curves.finish();
+    events.finish();
+}
+
+enum class HourlyOrder { PointByPoint, InStretches, PanelByPanel };
+
 // The curves given place by place, and as the hourly page gives them: the stretches that join
-// one step after another at once, their events sample by sample.
+// one step after another at once, their events sample by sample; and each panel drawn on its
+// own, the last first, from what the samples before it carry.
 TEST(LongRecCurvePicture, HourlyStripTracesDrawAsEveryPoint) {
-    for (const bool stretches : {false, true}) {
+    const longrec::HourBounds bounds{kSpo2Top, kSpo2Bottom, kPulseTop, kPulseBottom};
+    for (const HourlyOrder order :
+         {HourlyOrder::PointByPoint, HourlyOrder::InStretches, HourlyOrder::PanelByPanel}) {
         for (const Case& c : cases()) {
             const Recording& r = c.recording;
             const longrec::HourPass pass = longrec::hourPass(r.time, int(r.time.size()) - 1, -1);
@@ -568,34 +608,81 @@ TEST(LongRecCurvePicture, HourlyStripTracesDrawAsEveryPoint) {
 
             HourStrips drawn(panels);
             auto drawnEvents = eventStrips(panels);
-            longrec::HourlyCurves curves({kSpo2Top, kSpo2Bottom, kPulseTop, kPulseBottom}, kSpo2Pen,
-                                         kPulsePen, valueAt(r.spo2, 0), valueAt(r.pulse, 0),
-                                         pass.places.size());
-            longrec::HourEventMarks events({kSpo2Lower, kPulseLower, kPulseUpper},
-                                           {kSpo2Pen, kPulsePen, kBothPen});
-            for (std::size_t j = 0; j < pass.places.size();) {
-                const longrec::HourPlace& place = pass.places[j++];
-                const int spo2 = valueAt(r.spo2, place.sample);
-                const int pulse = valueAt(r.pulse, place.sample);
-                events.take(*drawnEvents[place.panel], place.x, spo2, pulse);
-                curves.take(place, spo2, pulse, *drawn.spo2[place.panel],
-                            *drawn.pulse[place.panel]);
-                if (stretches && curves.joining(place.panel)) {
-                    platform::VSDraw& strip = *drawnEvents[place.panel];
-                    curves.takeStretch(pass.places, j, r.spo2, r.pulse, j,
-                                       [&](int x, int s, int p) { events.take(strip, x, s, p); });
+            const longrec::CurveCarry first{true, valueAt(r.spo2, 0), valueAt(r.pulse, 0)};
+            if (order != HourlyOrder::PanelByPanel) {
+                longrec::HourlyCurves curves(bounds, kSpo2Pen, kPulsePen, first,
+                                             pass.places.size());
+                hourlyAsThePageDraws(pass, 0, pass.places.size(), r,
+                                     order == HourlyOrder::InStretches, curves, drawn, drawnEvents);
+            } else {
+                struct Start {
+                    std::size_t from;
+                    longrec::CurveCarry carry;
+                };
+                std::vector<Start> starts;
+                for (std::size_t j = 0; j < pass.places.size(); ++j) {
+                    if (j == 0 || pass.places[j].panel != pass.places[j - 1].panel) {
+                        starts.push_back({j, longrec::CurveCarry::before(pass.places, j, r.spo2,
+                                                                         r.pulse, first)});
+                    }
+                }
+                for (std::size_t s = starts.size(); s-- > 0;) {
+                    const std::size_t to =
+                        s + 1 < starts.size() ? starts[s + 1].from : pass.places.size();
+                    longrec::HourlyCurves curves(bounds, kSpo2Pen, kPulsePen, starts[s].carry,
+                                                 to - starts[s].from);
+                    hourlyAsThePageDraws(pass, starts[s].from, to, r, true, curves, drawn,
+                                         drawnEvents);
                 }
             }
-            curves.finish();
-            events.finish();
 
             for (int i = 0; i < panels; ++i) {
                 const std::string what = std::string(c.name) + ", panel " + std::to_string(i) +
-                                         (stretches ? " in stretches" : "");
+                                         (order == HourlyOrder::InStretches    ? " in stretches"
+                                          : order == HourlyOrder::PanelByPanel ? " on its own"
+                                                                               : "");
                 test_support::expectSamePictures(*expected.spo2[i], *drawn.spo2[i], what + " SpO2");
                 test_support::expectSamePictures(*expected.pulse[i], *drawn.pulse[i],
                                                  what + " pulse rate");
                 expectSameStripPictures(*expectedEvents[i], *drawnEvents[i], what + " events");
+                // A lift leaves the current point at the last joined level, where a later
+                // drawing on the strip starts.
+                EXPECT_EQ(drawn.spo2[i]->currentY(), expected.spo2[i]->currentY()) << what;
+                EXPECT_EQ(drawn.pulse[i]->currentY(), expected.pulse[i]->currentY()) << what;
+            }
+        }
+    }
+}
+
+// What the curves carry into a place, found from the places just before it, is what taking each
+// place before it in turn leaves, at every place of every recording.
+TEST(LongRecCurvePicture, TheCarryIntoAPlaceIsWhatThePlacesBeforeItLeave) {
+    for (const Case& c : cases()) {
+        const Recording& r = c.recording;
+        const longrec::HourPass pass = longrec::hourPass(r.time, int(r.time.size()) - 1, -1);
+        const longrec::CurveCarry first{true, valueAt(r.spo2, 0), valueAt(r.pulse, 0)};
+        longrec::CurveCarry taken = first;
+        for (std::size_t at = 0;; ++at) {
+            const longrec::CurveCarry found =
+                longrec::CurveCarry::before(pass.places, at, r.spo2, r.pulse, first);
+            ASSERT_EQ(found.firstPoint, taken.firstPoint) << c.name << " at " << at;
+            ASSERT_EQ(found.joinedSpo2, taken.joinedSpo2) << c.name << " at " << at;
+            ASSERT_EQ(found.joinedPulse, taken.joinedPulse) << c.name << " at " << at;
+            if (at == pass.places.size()) {
+                break;
+            }
+            const longrec::HourPlace& place = pass.places[at];
+            const int spo2 = valueAt(r.spo2, place.sample);
+            const int pulse = valueAt(r.pulse, place.sample);
+            if (place.opens) {
+                taken.firstPoint = true;
+            }
+            if (spo2 >= 20 && spo2 <= 100 && pulse < 254) {
+                if (!taken.firstPoint) {
+                    taken.joinedSpo2 = spo2;
+                    taken.joinedPulse = pulse;
+                }
+                taken.firstPoint = false;
             }
         }
     }
