@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "platform/Colors.h"
+#include "platform/ScrollBar.h"
 #include "platform/Twips.h"
 
 namespace platform {
@@ -16,6 +17,9 @@ ScrollPort::ScrollPort(QWidget* parent) : QScrollArea(parent), m_content(new QWi
     // port keeps its place in the Tab order, where the keys scroll it.
     setFocusPolicy(Qt::TabFocus);
     setFrameShape(QFrame::NoFrame);
+    // The bars keep their pixels: a page shown again repaints them as they were.
+    setVerticalScrollBar(new ScrollBar(Qt::Vertical));
+    setHorizontalScrollBar(new ScrollBar(Qt::Horizontal));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(false);
