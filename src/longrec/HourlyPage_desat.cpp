@@ -164,15 +164,9 @@ void HourlyPage::Time_3600_Apnoea_GF() {
             placed[std::size_t(p)] = true;
         }
     }
-    const bool widthTakesTime = g_Desat_Width_Sec > 0;
-    const longrec::RunColumn& runLengths = decline.runs.length;
-    for (const longrec::HourPlace& place : pass.places) {
-        const int k = place.sample;
-        if (widthTakesTime &&
-            (k < 0 || std::size_t(k) >= runLengths.size() || runLengths[std::size_t(k)] == 0)) {
-            continue;
-        }
+    const auto take = [&](const longrec::HourPlace& place) {
         shell::skipOnFailure([&] {
+            const int k = place.sample;
             const std::size_t panel = std::size_t(place.panel);
             if (!longrec::declineQualifies(decline.runs, k, g_Sample_Interval, g_Desat_Width_Sec,
                                            g_Spo2_Drop_1)) {
@@ -184,6 +178,32 @@ void HourlyPage::Time_3600_Apnoea_GF() {
                     {place.x, length, length == decline.longest ? longestCap : ordinaryCap});
             }
         });
+    };
+    const bool widthTakesTime = g_Desat_Width_Sec > 0;
+    if (widthTakesTime && decline.runs.indexed) {
+        // Only the places of the indexes that hold a run can take a bar: the runs are walked,
+        // each found among the places, which follow the samples in order.
+        auto at = pass.places.begin();
+        for (const int k : decline.runs.runIndexes) {
+            at = std::lower_bound(at, pass.places.end(), k,
+                                  [](const longrec::HourPlace& p, int s) { return p.sample < s; });
+            if (at == pass.places.end()) {
+                break;
+            }
+            if (at->sample == k) {
+                take(*at);
+            }
+        }
+    } else {
+        const longrec::RunColumn& runLengths = decline.runs.length;
+        for (const longrec::HourPlace& place : pass.places) {
+            const int k = place.sample;
+            if (widthTakesTime &&
+                (k < 0 || std::size_t(k) >= runLengths.size() || runLengths[std::size_t(k)] == 0)) {
+                continue;
+            }
+            take(place);
+        }
     }
     shell::skipOnFailure([&] {
         const DesatBarScale spo2Scale = desatBarScale(spo2Strips[0], spo2Rounded);
