@@ -13,6 +13,7 @@
 
 #include "common/EventFlags.h"
 #include "common/LiveGraphScale.h"
+#include "common/LongRecRequests.h"
 #include "common/Module1_Palette.h"
 #include "common/SettingsGlobals.h"
 #include "common/TrendGlobals.h"
@@ -402,6 +403,38 @@ TEST_F(Form22Hourly, StripsDrawnAsTheyScrollIntoViewHoldWhatTheyHoldDrawnAtOnce)
         }
     }
     f.hide();
+}
+
+// The print of the hourly graphs holds the strips of every hour, of those never scrolled into
+// view too: a day with a decline at half past each hour shows its bar in each.
+TEST_F(Form22Hourly, ThePrintHoldsTheStripsOfEveryHour) {
+    dayOf(QTime(0, 0), 21600, [](int k) {
+        const int inHour = k % 900;
+        if (inHour > 450 && inHour <= 456) {
+            g_Sample_Spo2[k] = 97 - 2 * (inHour - 450);
+        }
+    });
+    Form22& f = window();
+    longrec::HourlyPage& hours = f.hourlyPage();
+    hours.Time_3600_GF();
+    hours.Time_3600_Apnoea_GF();
+    ASSERT_TRUE(hours.VSDraw11[23].displayList().empty()) << "the last hour waits for its view";
+
+    const longrec::HourlyPagePrint print = longrec::Hourly_Page_Print();
+    const std::uint32_t curve = live::paletteColour(g_Graph_Color_02);
+    for (int i = 0; i <= 23; ++i) {
+        std::vector<Shape> bars;
+        for (const Shape& s : shapes(print.VSDraw11[i], 0xC0)) {
+            if (s.kind == Shape::Kind::Line && s.x1 == s.x2) {
+                bars.push_back(s);
+            }
+        }
+        // The run from half past stands at the sample before it, 29:56 into the hour.
+        ASSERT_EQ(bars.size(), 1u) << i;
+        EXPECT_EQ(bars[0].x1, 1796) << i;
+        EXPECT_FALSE(shapes(print.VSDraw11[i], curve).empty()) << i;
+        EXPECT_FALSE(print.VSDraw12[i].displayList().empty()) << i;
+    }
 }
 
 }  // namespace
