@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "platform/StaticControl.h"
+
+class QPainter;
 
 namespace platform {
 
@@ -16,6 +19,7 @@ public:
     enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
 
     explicit Label(QWidget* parent = nullptr);
+    ~Label() override;
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
@@ -38,7 +42,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    struct Kept;
+
     int textFlags() const;
+    void paintLook(QPainter& painter);
     void fitToCaption();
 
     QString m_caption;
@@ -47,6 +54,8 @@ private:
     int m_alignment = AlignLeft;
     bool m_wordWrap = false;
     bool m_autoSize = false;
+    // The pixels of the last paint of an opaque label, while nothing they depend on changed.
+    std::unique_ptr<Kept> m_kept;
 };
 
 }  // namespace platform

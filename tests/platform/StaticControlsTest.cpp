@@ -102,6 +102,104 @@ TEST_F(StaticControlsTest, LabelBackStyleAndAutoSize) {
     EXPECT_GT(label->height(), oneLine);
 }
 
+// The looks of labels that the pixel tests below draw: each on its own opaque ground in the
+// window, whose font the labels inherit.
+struct LabelLookCase {
+    const char* name;
+    QString caption;
+    int alignment = Label::AlignLeft;
+    bool border = false;
+    bool wrap = false;
+    bool enabled = true;
+    std::uint32_t fore = platform::rgb(0, 0, 0);
+};
+
+void setLook(Label& label, const LabelLookCase& c) {
+    label.setGeometry(10, 10, 90, 40);
+    label.setCaption(c.caption);
+    label.setAlignment(c.alignment);
+    label.setBorderStyle(c.border ? Label::FixedSingle : Label::NoBorder);
+    label.setWordWrap(c.wrap);
+    label.setEnabled(c.enabled);
+    label.setForeColor(c.fore);
+    label.setBackColor(platform::rgb(255, 255, 192));
+}
+
+// What the window shows where the label is.
+QImage shownAt(QWidget& window, const QWidget& label) {
+    return window.grab(label.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// An opaque label that looks the same again is copied from its last paint: the pixels are those
+// of the same label painted afresh straight on the window, as a transparent one on a ground of
+// its colour is.
+TEST_F(StaticControlsTest, OpaqueLabelShowsThePixelsOfAFreshPaint) {
+    const LabelLookCase cases[] = {
+        {"left", "Label 12"},
+        {"right, bordered", "SpO2 %", Label::AlignRight, true},
+        {"centred, two lines", QString::fromUtf8("最低 SpO2 値の時刻です"), Label::AlignCenter,
+         false, true},
+        {"disabled", QString::fromUtf8("脈拍数"), Label::AlignLeft, true, false, false},
+        {"hidden in its ground", "hidden", Label::AlignLeft, true, false, true,
+         platform::rgb(255, 255, 192)},
+        {"border alone", QString(), Label::AlignLeft, true},
+    };
+    QFont inherited(QStringLiteral("ＭＳ Ｐゴシック"));
+    inherited.setPointSize(11);
+    inherited.setBold(true);
+    window->setFont(inherited);
+    QWidget fresh;
+    fresh.resize(window->size());
+    fresh.setFont(inherited);
+    QPalette ground = fresh.palette();
+    ground.setColor(QPalette::Window, QColor(255, 255, 192));
+    fresh.setPalette(ground);
+    fresh.setAutoFillBackground(true);
+    for (const LabelLookCase& c : cases) {
+        Label* kept = place<Label>(window.get());
+        setLook(*kept, c);
+        Label* straight = place<Label>(&fresh);
+        setLook(*straight, c);
+        straight->setBackStyle(Label::Transparent);
+        const QImage expected = shownAt(fresh, *straight);
+        EXPECT_TRUE(shownAt(*window, *kept) == expected) << c.name;
+        EXPECT_TRUE(shownAt(*window, *kept) == expected) << c.name << ", painted again";
+        delete kept;
+        delete straight;
+    }
+}
+
+// Whatever changes after a paint, the label shows what a label made in its new state shows.
+TEST_F(StaticControlsTest, OpaqueLabelRepaintsEachChangeOfItsLook) {
+    struct Change {
+        const char* name;
+        void (*apply)(Label&);
+    };
+    const Change changes[] = {
+        {"caption", [](Label& l) { l.setCaption("Label 13"); }},
+        {"caption colour", [](Label& l) { l.setForeColor(platform::rgb(255, 0, 0)); }},
+        {"ground colour", [](Label& l) { l.setBackColor(platform::rgb(0, 255, 255)); }},
+        {"disabled", [](Label& l) { l.setEnabled(false); }},
+        {"border", [](Label& l) { l.setBorderStyle(Label::FixedSingle); }},
+        {"alignment", [](Label& l) { l.setAlignment(Label::AlignRight); }},
+        {"size", [](Label& l) { l.resize(50, 20); }},
+        {"font", [](Label& l) { l.setFontBold(true); }},
+    };
+    for (const Change& change : changes) {
+        Label* label = place<Label>(window.get());
+        setLook(*label, {"before", "Label 12"});
+        shownAt(*window, *label);
+        change.apply(*label);
+        const QImage changed = shownAt(*window, *label);
+        delete label;
+        Label* made = place<Label>(window.get());
+        setLook(*made, {"before", "Label 12"});
+        change.apply(*made);
+        EXPECT_TRUE(shownAt(*window, *made) == changed) << change.name;
+        delete made;
+    }
+}
+
 TEST_F(StaticControlsTest, ClickDoubleClickAndMousePositionsInTwips) {
     showWindow();
     Label* label = place<Label>(window.get());
