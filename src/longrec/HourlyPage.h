@@ -13,6 +13,7 @@ class Form22;
 namespace longrec {
 struct DayPasses;
 struct HourBounds;
+struct HourCurveDay;
 class HourDeferred;
 
 // The long-recording window's hourly strips: 37 hour panels in a scrolling column on the graph
@@ -58,14 +59,19 @@ protected:
 
 private:
     void drawStripsInView();
-    void drawPanel(int i);
+    // `mayWait`: a panel whose strips hold more than its layers so far is left for those to come.
+    void drawPanel(int i, bool mayWait);
     std::unique_ptr<HourDeferred> m_Deferred;
+    // The day the curves were last given, shared by the layers of every panel while it stays.
+    std::shared_ptr<const HourCurveDay> m_Day;
     void hourPanelLayout(int i);
     void Hour_Panels_Fit();
     void hourPanelPlace(int i, double scaleX, double scaleY);
     // The hourly port's size the panels' design twips are laid out for.
     QSize Hour_Port_Design;
     void hourPanelSetUp(int i, const HourBounds& fallback);
+    // Empties the panel's strips now, with nothing left to draw on them.
+    void wipeStrips(int i);
 };
 
 }  // namespace longrec

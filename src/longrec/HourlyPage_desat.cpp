@@ -57,6 +57,7 @@ struct DesatBarScale {
     double halfWidth = 0;
     double capHeight = 0;
     int rounded = 0;
+    bool operator==(const DesatBarScale&) const = default;
 };
 
 DesatBarScale desatBarScale(const platform::VSDraw& sizes, int rounded) {
@@ -86,6 +87,26 @@ struct DesatBar {
     int x = 0;
     int length = 0;
     std::uint32_t cap = 0;
+    bool operator==(const DesatBar&) const = default;
+};
+
+// A panel's seconds scale: its ticks and its threshold line on both strips.
+struct DesatScaleRecipe {
+    int spo2Rounded = 0;
+    int pulseRounded = 0;
+    std::uint32_t markColour = 0;
+    std::uint32_t penAfter = 0;
+    double widthSec = 0;
+    double scaleMax = 0;
+    bool operator==(const DesatScaleRecipe&) const = default;
+};
+
+struct DesatBarsRecipe {
+    std::vector<DesatBar> bars;
+    DesatBarScale spo2Scale;
+    DesatBarScale pulseScale;
+    std::uint32_t markColour = 0;
+    bool operator==(const DesatBarsRecipe&) const = default;
 };
 
 }  // namespace
@@ -118,15 +139,18 @@ void HourlyPage::Time_3600_Apnoea_GF() {
             spo2Rounded = store::roundHalfEven(VSDraw11[i].scaleHeight());
             pulseRounded = store::roundHalfEven(VSDraw12[i].scaleHeight());
             // The strips draw their scale after the curves drawn on them.
-            m_Deferred->add(i, [this, i, spo2 = spo2Rounded, pulse = pulseRounded, markColour,
-                                penAfter, widthSec, scaleMax] {
-                hourDesatTicks(VSDraw11[i], spo2, markColour);
-                hourDesatTicks(VSDraw12[i], pulse, markColour);
-                VSDraw11[i].setPenWidth(0);
-                VSDraw12[i].setPenWidth(0);
-                hourDesatThreshold(VSDraw11[i], spo2, markColour, penAfter, widthSec, scaleMax);
-                hourDesatThreshold(VSDraw12[i], pulse, markColour, penAfter, widthSec, scaleMax);
-            });
+            const DesatScaleRecipe recipe{spo2Rounded, pulseRounded, markColour,
+                                          penAfter,    widthSec,     scaleMax};
+            m_Deferred->add(i, longrec::hourLayer(recipe, [this, i](const DesatScaleRecipe& r) {
+                                hourDesatTicks(VSDraw11[i], r.spo2Rounded, r.markColour);
+                                hourDesatTicks(VSDraw12[i], r.pulseRounded, r.markColour);
+                                VSDraw11[i].setPenWidth(0);
+                                VSDraw12[i].setPenWidth(0);
+                                hourDesatThreshold(VSDraw11[i], r.spo2Rounded, r.markColour,
+                                                   r.penAfter, r.widthSec, r.scaleMax);
+                                hourDesatThreshold(VSDraw12[i], r.pulseRounded, r.markColour,
+                                                   r.penAfter, r.widthSec, r.scaleMax);
+                            }));
         });
     }
 
@@ -213,19 +237,20 @@ void HourlyPage::Time_3600_Apnoea_GF() {
                 continue;
             }
             const int i = static_cast<int>(p);
+            DesatBarsRecipe recipe{std::move(bars[p]), spo2Scale, pulseScale, markColour};
             m_Deferred->add(
-                i, [this, i, panelBars = std::move(bars[p]), spo2Scale, pulseScale, markColour] {
+                i, longrec::hourLayer(std::move(recipe), [this, i](const DesatBarsRecipe& r) {
                     VSDraw11[i].setPenWidth(0);
                     VSDraw12[i].setPenWidth(0);
-                    for (const DesatBar& bar : panelBars) {
+                    for (const DesatBar& bar : r.bars) {
                         shell::skipOnFailure([&] {
-                            hourDesatBar(VSDraw11[i], spo2Scale, bar.x, bar.length, markColour,
+                            hourDesatBar(VSDraw11[i], r.spo2Scale, bar.x, bar.length, r.markColour,
                                          bar.cap);
-                            hourDesatBar(VSDraw12[i], pulseScale, bar.x, bar.length, markColour,
+                            hourDesatBar(VSDraw12[i], r.pulseScale, bar.x, bar.length, r.markColour,
                                          bar.cap);
                         });
                     }
-                });
+                }));
         }
     });
 

@@ -76,6 +76,7 @@ struct HourScaleLines {
     std::uint32_t pulseLimitColour = 0;
     std::uint32_t spo2Colour = 0;
     std::uint32_t pulseColour = 0;
+    bool operator==(const HourScaleLines&) const = default;
 };
 
 // The strips' scales are set as the panel is; what they draw follows here.
@@ -119,23 +120,10 @@ void drawHourScaleLines(const HourScaleLines& lines, platform::VSDraw& events,
     pulseStrip.setPenColor(lines.pulseColour);
 }
 
-// The day's samples as the strips were drawn: their places, values and pens, which a panel
-// drawn later reads instead of the series that may have moved on.
-struct HourCurveDay {
-    std::shared_ptr<const longrec::HourPass> pass;
-    std::vector<int> spo2;
-    std::vector<int> pulse;
-    longrec::HourBounds bounds;
-    std::uint32_t spo2Colour = 0;
-    std::uint32_t pulseColour = 0;
-    longrec::HourEventLimits limits;
-    longrec::HourEventColours eventColours;
-};
-
 // One panel's places [from, to): its events sample by sample, its curves from what the samples
 // before it carry, the stretches that join one step after another at once. One that fails is
 // left out, as its samples would be one by one.
-void drawHourCurves(const HourCurveDay& day, std::size_t from, std::size_t to,
+void drawHourCurves(const longrec::HourCurveDay& day, std::size_t from, std::size_t to,
                     const longrec::CurveCarry& carry, platform::VSDraw& events,
                     platform::VSDraw& spo2Strip, platform::VSDraw& pulseStrip) {
     longrec::HourlyCurves curves(day.bounds, day.spo2Colour, day.pulseColour, carry, to - from);
@@ -170,10 +158,20 @@ void drawHourCurves(const HourCurveDay& day, std::size_t from, std::size_t to,
     shell::skipOnFailure([&] { curves.finish(); });
 }
 
+// One panel's curves: its places [begin, end) of the day, from what the places before left.
+struct HourCurveRecipe {
+    std::shared_ptr<const longrec::HourCurveDay> day;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    longrec::CurveCarry start;
+    // A day given again with the same samples and pens is the same object.
+    bool operator==(const HourCurveRecipe&) const = default;
+};
+
 }  // namespace
 
-// The hourly strips: every slot is wiped, the panels the recording's length needs get their
-// scales, then one pass draws each sample into the panel of its clock hour, and the panels that
+// The hourly strips: the panels the recording's length needs get their scales, every other slot
+// is wiped, then one pass draws each sample into the panel of its clock hour, and the panels that
 // received samples are shown together at the end, the rest hidden. A panel is shown or hidden
 // once, as it ends: hiding and showing again what stays shown costs each of its controls.
 void HourlyPage::Time_3600_GF() {
@@ -184,13 +182,15 @@ void HourlyPage::Time_3600_GF() {
     const int lastSetUp = std::min(setUp, longrec::kHourPanelLast);
     m_Deferred->drop();
     for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
+        // A panel that gets its scales is wiped as its strips are drawn, unless they hold what
+        // they are to draw already.
         shell::skipOnFailure([&] {
             if (i > lastSetUp) {
                 SSPanel12[i].setBackColor(kHourlyWhite);
+                if (!m_Deferred->blank(i)) {
+                    wipeStrips(i);
+                }
             }
-            VSDraw10[i].clear();
-            VSDraw11[i].clear();
-            VSDraw12[i].clear();
         });
     }
     longrec::HourBounds bounds = longrec::hourFallbackBounds(g_Hour_Spo2_Max, g_Hour_Spo2_Min,
@@ -206,40 +206,43 @@ void HourlyPage::Time_3600_GF() {
     }
     VSViewPort1->setScrollTop(0);
 
-    auto lines = std::make_shared<HourScaleLines>();
-    lines->bounds = bounds;
+    HourScaleLines lines;
+    lines.bounds = bounds;
     if (g_Show_Spo2_Base_Line == 1) {
-        lines->spo2Base = 10.0 * (bounds.spo2Top - g_Spo2_Base_Line);
+        lines.spo2Base = 10.0 * (bounds.spo2Top - g_Spo2_Base_Line);
     }
-    lines->spo2BaseColour = live::paletteColour(g_Graph_Color_08);
+    lines.spo2BaseColour = live::paletteColour(g_Graph_Color_08);
     if (g_Show_Spo2_Upper_Line == 1 &&
         longrec::scaleCaptionValue(f.overviewPage().Label2->caption())) {
-        lines->spo2Upper = 10.0 * (bounds.spo2Top - std::min(g_Spo2_Upper_Line, 100));
+        lines.spo2Upper = 10.0 * (bounds.spo2Top - std::min(g_Spo2_Upper_Line, 100));
     }
     if (g_Show_Spo2_Lower_Line == 1) {
-        lines->spo2Lower = 10.0 * (bounds.spo2Top - g_Spo2_Lower_Line);
+        lines.spo2Lower = 10.0 * (bounds.spo2Top - g_Spo2_Lower_Line);
     }
-    lines->spo2LimitColour = live::paletteColour(g_Graph_Color_25);
+    lines.spo2LimitColour = live::paletteColour(g_Graph_Color_25);
     for (const auto& [shown, level] : {std::pair{g_Show_Pulse_Upper_Line, g_Pulse_Upper_Line},
                                        std::pair{g_Show_Pulse_Lower_Line, g_Pulse_Lower_Line}}) {
         if (shown == 1) {
-            lines->pulseLimits.push_back(level);
+            lines.pulseLimits.push_back(level);
         }
     }
-    lines->pulseLimitColour = live::paletteColour(g_Graph_Color_23);
-    lines->spo2Colour = live::paletteColour(g_Graph_Color_02);
-    lines->pulseColour = live::paletteColour(g_Graph_Color_03);
+    lines.pulseLimitColour = live::paletteColour(g_Graph_Color_23);
+    lines.spo2Colour = live::paletteColour(g_Graph_Color_02);
+    lines.pulseColour = live::paletteColour(g_Graph_Color_03);
     for (int i = 0; i <= lastSetUp; ++i) {
         bool done = false;
         shell::skipOnFailure([&] {
             hourPanelSetUp(i, bounds);
-            m_Deferred->add(i, [this, i, lines] {
-                drawHourScaleLines(*lines, VSDraw10[i], VSDraw11[i], VSDraw12[i]);
-            });
+            m_Deferred->add(i, longrec::hourLayer(lines, [this, i](const HourScaleLines& recipe) {
+                                drawHourScaleLines(recipe, VSDraw10[i], VSDraw11[i], VSDraw12[i]);
+                            }));
             done = true;
         });
         if (!done) {
-            shell::skipOnFailure([&] { SSPanel12[i].setBackColor(kHourlyWhite); });
+            shell::skipOnFailure([&] {
+                SSPanel12[i].setBackColor(kHourlyWhite);
+                wipeStrips(i);
+            });
         }
     }
     const int panelHeight = platform::pixelsToTwips(SSPanel12[0].height());
@@ -279,15 +282,29 @@ void HourlyPage::Time_3600_GF() {
     const auto kept = [&](std::span<const int> values) {
         return values.first(std::min(values.size(), std::size_t(std::max(lastSample + 1, 0))));
     };
-    auto day = std::make_shared<HourCurveDay>();
-    day->pass = std::move(heldPass);
-    day->spo2.assign(kept(spo2Values).begin(), kept(spo2Values).end());
-    day->pulse.assign(kept(pulseValues).begin(), kept(pulseValues).end());
-    day->bounds = bounds;
-    day->spo2Colour = lines->spo2Colour;
-    day->pulseColour = lines->pulseColour;
-    day->limits = {g_Spo2_Lower_Line, g_Pulse_Lower_Line, g_Pulse_Upper_Line};
-    day->eventColours = {day->spo2Colour, day->pulseColour, live::paletteColour(g_Graph_Color_04)};
+    const longrec::HourEventLimits limits{g_Spo2_Lower_Line, g_Pulse_Lower_Line,
+                                          g_Pulse_Upper_Line};
+    const longrec::HourEventColours eventColours{lines.spo2Colour, lines.pulseColour,
+                                                 live::paletteColour(g_Graph_Color_04)};
+    const bool sameDay = m_Day && m_Day->pass == heldPass && m_Day->bounds == bounds &&
+                         m_Day->spo2Colour == lines.spo2Colour &&
+                         m_Day->pulseColour == lines.pulseColour && m_Day->limits == limits &&
+                         m_Day->eventColours == eventColours &&
+                         std::ranges::equal(m_Day->spo2, kept(spo2Values)) &&
+                         std::ranges::equal(m_Day->pulse, kept(pulseValues));
+    if (!sameDay) {
+        auto day = std::make_shared<longrec::HourCurveDay>();
+        day->pass = std::move(heldPass);
+        day->spo2.assign(kept(spo2Values).begin(), kept(spo2Values).end());
+        day->pulse.assign(kept(pulseValues).begin(), kept(pulseValues).end());
+        day->bounds = bounds;
+        day->spo2Colour = lines.spo2Colour;
+        day->pulseColour = lines.pulseColour;
+        day->limits = limits;
+        day->eventColours = eventColours;
+        m_Day = std::move(day);
+    }
+    const longrec::HourCurveDay& day = *m_Day;
     // Each panel's places follow one another, the panels in order; its curves start from what
     // those before it left.
     const longrec::CurveCarry first{true, hourlyValue(spo2Values, 0), hourlyValue(pulseValues, 0)};
@@ -299,11 +316,14 @@ void HourlyPage::Time_3600_GF() {
         const std::size_t begin = std::size_t(from - pass.places.begin());
         const std::size_t end = std::size_t(to - pass.places.begin());
         const longrec::CurveCarry start =
-            longrec::CurveCarry::before(pass.places, begin, day->spo2, day->pulse, first);
-        m_Deferred->add(panel, [this, day, panel, begin, end, start] {
-            drawHourCurves(*day, begin, end, start, VSDraw10[panel], VSDraw11[panel],
-                           VSDraw12[panel]);
-        });
+            longrec::CurveCarry::before(pass.places, begin, day.spo2, day.pulse, first);
+        m_Deferred->add(panel, longrec::hourLayer(HourCurveRecipe{m_Day, begin, end, start},
+                                                  [this, panel](const HourCurveRecipe& recipe) {
+                                                      drawHourCurves(
+                                                          *recipe.day, recipe.begin, recipe.end,
+                                                          recipe.start, VSDraw10[panel],
+                                                          VSDraw11[panel], VSDraw12[panel]);
+                                                  }));
         from = to;
     }
 
@@ -346,7 +366,6 @@ void HourlyPage::hourPanelSetUp(int i, const longrec::HourBounds& bounds) {
     panel.setGeometry(SSPanel12[0].x(), panel.y(), SSPanel12[0].width(), SSPanel12[0].height());
 
     platform::VSDraw& events = VSDraw10[i];
-    events.setAction(1);
     events.setScaleWidth(3600);
     events.setScaleHeight(100);
 
@@ -360,13 +379,11 @@ void HourlyPage::hourPanelSetUp(int i, const longrec::HourBounds& bounds) {
     panel.setTopTwips(100 + i * platform::pixelsToTwips(SSPanel12[0].height()));
 
     platform::VSDraw& spo2Strip = VSDraw11[i];
-    spo2Strip.setAction(1);
     spo2Strip.setScaleHeight(10 * bounds.spo2Top - 10 * bounds.spo2Bottom);
     spo2Strip.setScaleWidth(3600);
     Label34[i].setCaption(QStringLiteral("SpO2  (%)"));
 
     platform::VSDraw& pulseStrip = VSDraw12[i];
-    pulseStrip.setAction(1);
     pulseStrip.setScaleHeight(bounds.pulseTop - bounds.pulseBottom);
     pulseStrip.setScaleWidth(3600);
     Label35[i].setCaption(QStringLiteral("脈拍数  (bps)"));

@@ -14,12 +14,14 @@ struct HourEventLimits {
     int spo2Lower = 0;
     int pulseLower = 0;
     int pulseUpper = 0;
+    bool operator==(const HourEventLimits&) const = default;
 };
 
 struct HourEventColours {
     std::uint32_t spo2 = 0;
     std::uint32_t pulse = 0;
     std::uint32_t both = 0;
+    bool operator==(const HourEventColours&) const = default;
 };
 
 class HourEventMarks {

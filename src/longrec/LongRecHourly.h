@@ -31,6 +31,7 @@ struct HourBounds {
     int spo2Bottom = 0;
     int pulseTop = 0;
     int pulseBottom = 0;
+    bool operator==(const HourBounds&) const = default;
 };
 HourBounds hourFallbackBounds(int spo2Max, int spo2Min, int pulseMax, int pulseMin);
 

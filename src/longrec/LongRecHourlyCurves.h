@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "longrec/LongRecCurveTraces.h"
+#include "longrec/LongRecHourEvents.h"
 #include "longrec/LongRecHourly.h"
 #include "platform/VSDraw.h"
 
@@ -20,6 +23,8 @@ struct CurveCarry {
     int joinedSpo2 = 0;
     int joinedPulse = 0;
 
+    bool operator==(const CurveCarry&) const = default;
+
     static bool drawable(int spo2, int pulse) { return spo2 >= 20 && spo2 <= 100 && pulse != 254; }
     // What HourlyCurves::take() of places [0, at) in turn leaves, starting from `first`; found
     // from the places just before `at`: a point joins the curves when another drawable point
@@ -27,6 +32,19 @@ struct CurveCarry {
     static CurveCarry before(std::span<const HourPlace> places, std::size_t at,
                              std::span<const int> spo2, std::span<const int> pulse,
                              const CurveCarry& first);
+};
+
+// The day's samples as the strips were drawn: their places, values and pens, which a panel
+// drawn later reads instead of the series that may have moved on.
+struct HourCurveDay {
+    std::shared_ptr<const HourPass> pass;
+    std::vector<int> spo2;
+    std::vector<int> pulse;
+    HourBounds bounds;
+    std::uint32_t spo2Colour = 0;
+    std::uint32_t pulseColour = 0;
+    HourEventLimits limits;
+    HourEventColours eventColours;
 };
 
 class HourlyCurves {

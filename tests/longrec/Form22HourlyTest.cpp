@@ -367,8 +367,8 @@ TEST_F(Form22Hourly, StripsDrawnAsTheyScrollIntoViewHoldWhatTheyHoldDrawnAtOnce)
     f.SSTab1->setTab(1);
     g_Suppress_Events = 0;
     longrec::HourlyPage& hours = f.hourlyPage();
-    // The hours switch draws the strips afresh. A strip keeps its pens from one drawing to the
-    // next, so both drawings compared follow a whole drawing of the same day.
+    // The hours switch draws the strips of the day; the page's reset empties them, so that the
+    // drawing compared is made afresh, each panel as it comes into view.
     const auto openHours = [&] {
         f.SSTab2->setTab(0);
         f.SSTab2->setTab(1);
@@ -379,10 +379,9 @@ TEST_F(Form22Hourly, StripsDrawnAsTheyScrollIntoViewHoldWhatTheyHoldDrawnAtOnce)
         d.day();
         openHours();
         hours.drawAllStrips();
-        openHours();
-        hours.drawAllStrips();
         const std::vector<StripDrawing> atOnce = stripDrawings(hours);
 
+        hours.reset();
         openHours();
         const int last = g_Hour_Panel_Last;
         ASSERT_GE(last, 3) << d.name;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTime>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Form22FilesSupport.h"
 #include "common/MainWindowGlobals.h"
@@ -283,6 +288,101 @@ TEST_F(Form22HourlyPage, ARecordingOverThirtySixHoursFillsAllThirtySevenPanels) 
     // The pass stops at the first sample of the 37th hour, 12:00 of the second day.
     EXPECT_EQ(f->hourlyPage().Label66[35].caption(), QStringLiteral("12:00"));
     EXPECT_EQ(f->hourlyPage().Label31[36].caption(), QStringLiteral("37"));
+}
+
+struct ShownStrip {
+    std::vector<platform::DrawShape> shapes;
+    QImage picture;
+    std::uint64_t revision = 0;
+    // The same drawing, wiped and made again or not.
+    bool alike(const ShownStrip& other) const {
+        return shapes == other.shapes && picture == other.picture;
+    }
+};
+
+std::vector<ShownStrip> shownStrips(longrec::HourlyPage& hours) {
+    hours.drawAllStrips();
+    std::vector<ShownStrip> all;
+    for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
+        for (const platform::VSDraw* strip :
+             {&hours.VSDraw10[i], &hours.VSDraw11[i], &hours.VSDraw12[i]}) {
+            all.push_back({strip->displayList(), strip->picture(), strip->layoutRevision()});
+        }
+    }
+    return all;
+}
+
+// The page opened again over the same day keeps the strips as they were drawn; whatever they are
+// drawn from that changed in between shows on them as on strips drawn afresh, after the page's
+// reset. Two hours at 1 s from 10:30 with a decline of 20 s in the second.
+TEST_F(Form22HourlyPage, StripsShownAgainFollowWhatTheyAreDrawnFrom) {
+    const QSize port = f->hourlyPage().VSViewPort1->size();
+    const auto day = [] {
+        scaleRecording(QTime(10, 30), 7200, 1);
+        for (int k = 0; k < 20; ++k) {
+            g_Sample_Spo2[size_t(4000 + k)] = 94 - k;
+        }
+        g_Desat_Width_Sec = 10;
+        g_Desat_Graph_Scale_Max = 120;
+        g_Spo2_Drop_1 = 3;
+        g_Spo2_Drop_Hidden = 0;
+        g_Print_Mono = 0;
+        g_Pulse_Upper_Line = 120;
+    };
+    const struct {
+        const char* name;
+        std::function<void(Form22&)> change;
+    } changes[] = {
+        {"nothing", [](Form22&) {}},
+        {"a sample's SpO2", [](Form22&) { g_Sample_Spo2[3000] = 70; }},
+        {"a sample's pulse rate", [](Form22&) { g_Sample_Pulse[5000] = 160; }},
+        {"the clock", [](Form22&) { scaleRecording(QTime(10, 0), 7200, 1); }},
+        {"the pulse rate's upper limit", [](Form22&) { g_Pulse_Upper_Line = 60; }},
+        {"monochrome pens", [](Form22&) { g_Print_Mono = 1; }},
+        {"the drop width", [](Form22&) { g_Desat_Width_Sec = 30; }},
+        {"the drop scale", [](Form22&) { g_Desat_Graph_Scale_Max = 60; }},
+        {"the drop graphs hidden", [](Form22&) { g_Spo2_Drop_Hidden = 1; }},
+        {"a scale caption",
+         [](Form22& w) { w.overviewPage().Label2->setCaption(QStringLiteral("99")); }},
+        // As the elastic resizer scales the port with the window.
+        {"the port's size",
+         [&](Form22& w) {
+             w.hourlyPage().VSViewPort1->resize(port.width() * 5 / 4, port.height());
+         }},
+    };
+    longrec::HourlyPage& hours = f->hourlyPage();
+    const auto closeHours = [&] { ASSERT_TRUE(f22files::pressShown(f->SSPanel2[2])); };
+    for (const auto& c : changes) {
+        day();
+        f->overviewPage().Range_Scale_Standard();
+        openHours();
+        const std::vector<ShownStrip> before = shownStrips(hours);
+        closeHours();
+        c.change(*f);
+        openHours();
+        const std::vector<ShownStrip> shown = shownStrips(hours);
+        closeHours();
+        hours.reset();
+        openHours();
+        const std::vector<ShownStrip> fresh = shownStrips(hours);
+        closeHours();
+        hours.VSViewPort1->resize(port);
+
+        ASSERT_EQ(shown.size(), fresh.size());
+        bool changed = false;
+        for (std::size_t s = 0; s < shown.size(); ++s) {
+            EXPECT_TRUE(shown[s].alike(fresh[s]))
+                << c.name << ", panel " << s / 3 << ", strip " << s % 3;
+            changed = changed || !shown[s].alike(before[s]);
+        }
+        if (std::string(c.name) == "nothing") {
+            for (std::size_t s = 0; s < shown.size(); ++s) {
+                EXPECT_EQ(shown[s].revision, before[s].revision) << "kept, strip " << s;
+            }
+        } else {
+            EXPECT_TRUE(changed) << c.name << " shows on the strips";
+        }
+    }
 }
 
 TEST_F(Form22HourlyPage, TheSwitchOnTheHourlyPageGoesBackToTheGraphs) {
