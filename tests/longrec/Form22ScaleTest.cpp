@@ -2,12 +2,16 @@
 
 #include <QImage>
 #include <QTime>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Form22FilesSupport.h"
+#include "StartUpHeldClock.h"
+#include "common/LiveGraphScale.h"
 #include "common/MainWindowGlobals.h"
 #include "common/Module1_Palette.h"
 #include "common/Module1_Time.h"
@@ -383,6 +387,58 @@ TEST_F(Form22HourlyPage, StripsShownAgainFollowWhatTheyAreDrawnFrom) {
             EXPECT_TRUE(changed) << c.name << " shows on the strips";
         }
     }
+}
+
+// The real clock, with a look at the windows each time a piece of work lets the events run.
+class PumpWatchingClock : public testsupport::StartUpHeldClock {
+public:
+    explicit PumpWatchingClock(std::function<void()> look) : m_look(std::move(look)) {}
+    void doEvents() override {
+        m_look();
+        StartUpHeldClock::doEvents();
+    }
+    void yieldEvents() override {
+        m_look();
+        StartUpHeldClock::yieldEvents();
+    }
+
+private:
+    std::function<void()> m_look;
+};
+
+// The switch lets the window's events run once, as the page ends: the strips in view hold their
+// curves and the drop bar of a 20 s decline from 11:36:40 by then, so the page paints once.
+TEST_F(Form22HourlyPage, TheSwitchLetsTheEventsRunOnceWithTheStripsDrawn) {
+    scaleRecording(QTime(10, 30), 7200, 1);
+    for (int k = 0; k < 20; ++k) {
+        g_Sample_Spo2[size_t(4000 + k)] = 94 - k;
+    }
+    g_Desat_Width_Sec = 10;
+    g_Desat_Graph_Scale_Max = 120;
+    g_Spo2_Drop_1 = 3;
+    longrec::HourlyPage& hours = f->hourlyPage();
+    // The run starts at the last sample before the fall, 11:36:39, and stands where that sample
+    // is drawn: at the time of the one before it.
+    const auto barDrawn = [&] {
+        const std::uint32_t bar = live::paletteColour(g_Graph_Color_29);
+        const auto& list = hours.VSDraw11[1].displayList();
+        return std::any_of(list.begin(), list.end(), [&](const platform::DrawShape& s) {
+            return s.kind == platform::DrawShape::Kind::Line && s.penColor == bar &&
+                   s.x1 == 36 * 60 + 38 && s.x2 == s.x1;
+        });
+    };
+    int pumps = 0;
+    bool drawnAtPump = false;
+    platform::Clock::install(std::make_unique<PumpWatchingClock>([&] {
+        ++pumps;
+        drawnAtPump = !hours.VSDraw11[0].displayList().empty() && barDrawn();
+    }));
+    ASSERT_TRUE(f22files::pressShown(f->SSPanel2[2]));
+    pumps = 0;
+    ASSERT_TRUE(f22files::pressShown(f->SSPanel3[2]));
+    EXPECT_EQ(f->SSTab2->tab(), 1);
+    EXPECT_EQ(pumps, 1);
+    EXPECT_TRUE(drawnAtPump);
 }
 
 TEST_F(Form22HourlyPage, TheSwitchOnTheHourlyPageGoesBackToTheGraphs) {
