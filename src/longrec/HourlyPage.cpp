@@ -12,17 +12,20 @@ HourlyPage::~HourlyPage() = default;
 
 // The drop-duration scale captions are the parameters', not the day's: they stay.
 void HourlyPage::reset() {
-    for (int i = 0; i <= kHourPanelLast; ++i) {
-        SSPanel12[i].setVisible(false);
-        VSDraw10[i].clear();
-        VSDraw11[i].clear();
-        VSDraw12[i].clear();
-        for (platform::ControlArray<platform::Label>* labels :
-             {&Label26, &Label27, &Label28, &Label29, &Label34, &Label35, &Label60, &Label61,
-              &Label62, &Label63, &Label64, &Label65, &Label66}) {
-            (*labels)[i].setCaption(QString());
+    if (!m_hoursWiped) {
+        for (int i = 0; i <= kHourPanelLast; ++i) {
+            SSPanel12[i].setVisible(false);
+            VSDraw10[i].clear();
+            VSDraw11[i].clear();
+            VSDraw12[i].clear();
+            for (platform::ControlArray<platform::Label>* labels :
+                 {&Label26, &Label27, &Label28, &Label29, &Label34, &Label35, &Label60, &Label61,
+                  &Label62, &Label63, &Label64, &Label65, &Label66}) {
+                (*labels)[i].setCaption(QString());
+            }
+            Label31[i].setCaption(QString::number(i + 1));
         }
-        Label31[i].setCaption(QString::number(i + 1));
+        m_hoursWiped = true;
     }
     VSViewPort1->setScrollTop(0);
 }
