@@ -3,7 +3,10 @@
 #include <QDate>
 #include <QTime>
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <limits>
+#include <optional>
 
 #include "common/Module1_Time.h"
 #include "platform/WideLoops.h"
@@ -11,6 +14,39 @@
 namespace analysis {
 
 namespace {
+
+using Numbers = std::array<int, 3>;
+
+// The three numbers of `text` when it is three runs of digits, each of `fewest` to `most` of
+// them, with `separator` between them and nothing else; none for any other text.
+std::optional<Numbers> numbersApart(QStringView text, char16_t separator, const Numbers& most,
+                                    const Numbers& fewest) {
+    Numbers out{};
+    qsizetype at = 0;
+    for (std::size_t part = 0; part < out.size(); ++part) {
+        if (part > 0) {
+            if (at >= text.size() || text[at] != separator) {
+                return std::nullopt;
+            }
+            ++at;
+        }
+        int digits = 0;
+        int value = 0;
+        while (at < text.size() && text[at] >= u'0' && text[at] <= u'9' && digits < most[part]) {
+            value = value * 10 + (text[at].unicode() - u'0');
+            ++digits;
+            ++at;
+        }
+        if (digits < fewest[part]) {
+            return std::nullopt;
+        }
+        out[part] = value;
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+    return out;
+}
 
 // Without a jump: a sample that is no reading, or a pulse code beside one, counts with the
 // values the extremes start from, which change none of them, so that the compiler takes several
@@ -77,6 +113,17 @@ QString windowDurationText(qint64 seconds) {
 
 std::optional<QString> headerDate(const QString& date) {
     const QString t = date.trimmed();
+    // A stored date is read by hand where it has its usual shape; Qt's parser of a format
+    // takes many times as long and answers the same there.
+    for (const char16_t separator : {u'/', u'-'}) {
+        const std::optional<Numbers> n = numbersApart(t, separator, {4, 2, 2}, {4, 1, 1});
+        if (const QDate d = n ? QDate((*n)[0], (*n)[1], (*n)[2]) : QDate(); d.isValid()) {
+            return QStringLiteral("%1年%2月%3日")
+                .arg(d.year(), 4, 10, QLatin1Char('0'))
+                .arg(d.month(), 2, 10, QLatin1Char('0'))
+                .arg(d.day(), 2, 10, QLatin1Char('0'));
+        }
+    }
     for (const QString& form : {QStringLiteral("yyyy/M/d"), QStringLiteral("yyyy-M-d")}) {
         const QDate d = QDate::fromString(t, form);
         if (d.isValid()) {
@@ -87,11 +134,18 @@ std::optional<QString> headerDate(const QString& date) {
 }
 
 std::optional<QString> headerClock(const QString& time) {
-    const QTime t = QTime::fromString(time.trimmed(), QStringLiteral("h:m:s"));
+    const QString trimmed = time.trimmed();
+    const std::optional<Numbers> n = numbersApart(trimmed, u':', {2, 2, 2}, {1, 1, 1});
+    const QTime t = n && QTime::isValid((*n)[0], (*n)[1], (*n)[2])
+                        ? QTime((*n)[0], (*n)[1], (*n)[2])
+                        : QTime::fromString(trimmed, QStringLiteral("h:m:s"));
     if (!t.isValid()) {
         return std::nullopt;
     }
-    return t.toString(QStringLiteral("hh時mm分ss秒"));
+    return QStringLiteral("%1時%2分%3秒")
+        .arg(t.hour(), 2, 10, QLatin1Char('0'))
+        .arg(t.minute(), 2, 10, QLatin1Char('0'))
+        .arg(t.second(), 2, 10, QLatin1Char('0'));
 }
 
 QString headerDateLine(const QString& date) {

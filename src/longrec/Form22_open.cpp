@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "analysis/AnalysisGlobals.h"
 #include "analysis/Module1_Analysis.h"
@@ -139,8 +140,9 @@ void Form22::openRefuse() {
     listPage().vsFlexGrid2->setEnabled(true);
 }
 
-// Reads the record and the samples of the chosen pair; false when the row is refused. Neither
-// file is ever created: a pair that is gone is refused like one with too few samples.
+// Reads the record and the samples of the chosen pair, the record into the shown one; false
+// when the row is refused, which leaves the shown record as it was. Neither file is ever
+// created: a pair that is gone is refused like one with too few samples.
 bool Form22::openReadRecording(const QString& recordPath, const QString& samplePath) {
     store::Test_Record first;
     const bool recordRead = store::readTestRecordFile(recordPath, first);
@@ -169,6 +171,7 @@ bool Form22::openReadRecording(const QString& recordPath, const QString& sampleP
         g_Code260_Found = 1;
     }
     g_Pre_Rest_Shortfall = 0;
+    Shown_Record() = std::move(first);
     return true;
 }
 
@@ -240,8 +243,6 @@ void Form22::vsFlexGrid2_Row_Open() {
         return;
     }
 
-    Shown_Record() = store::Test_Record{};
-    store::readTestRecordFile(recordPath, Shown_Record());
     Shown_Record().Walk_Start_Text = trimBlanks(Shown_Record().Walk_Start_Text);
     skipOnFailure([this] { Opened_Data_Show(); });
     if (!trimBlanks(grid.textMatrix(row, 10)).isEmpty() && g_List_Col == 10) {

@@ -16,15 +16,18 @@ HourlyPage::~HourlyPage() = default;
 void HourlyPage::reset() {
     m_Deferred->drop();
     m_Day.reset();
-    for (int i = 0; i <= kHourPanelLast; ++i) {
-        SSPanel12[i].setVisible(false);
-        wipeStrips(i);
-        for (platform::ControlArray<platform::Label>* labels :
-             {&Label26, &Label27, &Label28, &Label29, &Label34, &Label35, &Label60, &Label61,
-              &Label62, &Label63, &Label64, &Label65, &Label66}) {
-            (*labels)[i].setCaption(QString());
+    if (!m_hoursWiped) {
+        for (int i = 0; i <= kHourPanelLast; ++i) {
+            SSPanel12[i].setVisible(false);
+            wipeStrips(i);
+            for (platform::ControlArray<platform::Label>* labels :
+                 {&Label26, &Label27, &Label28, &Label29, &Label34, &Label35, &Label60, &Label61,
+                  &Label62, &Label63, &Label64, &Label65, &Label66}) {
+                (*labels)[i].setCaption(QString());
+            }
+            Label31[i].setCaption(QString::number(i + 1));
         }
-        Label31[i].setCaption(QString::number(i + 1));
+        m_hoursWiped = true;
     }
     VSViewPort1->setScrollTop(0);
 }

@@ -69,6 +69,9 @@ private:
     void hourPanelPlace(int i, double scaleX, double scaleY);
     // The hourly port's size the panels' design twips are laid out for.
     QSize Hour_Port_Design;
+    // Whether the panels stand as a reset leaves them: an opening on a day whose hours were never
+    // drawn has nothing to wipe.
+    bool m_hoursWiped = false;
     void hourPanelSetUp(int i, const HourBounds& fallback);
     // Empties the panel's strips now, with nothing left to draw on them.
     void wipeStrips(int i);

@@ -117,6 +117,7 @@ void HourlyPage::Time_3600_Apnoea_GF() {
     if (g_Spo2_Drop_Hidden == 1) {
         return;
     }
+    m_hoursWiped = false;
     platform::YieldEvents();
     Module1::Graph_Colour_Set();
     VSViewPort1->setScrollTop(0);

@@ -175,6 +175,7 @@ struct HourCurveRecipe {
 // received samples are shown together at the end, the rest hidden. A panel is shown or hidden
 // once, as it ends: hiding and showing again what stays shown costs each of its controls.
 void HourlyPage::Time_3600_GF() {
+    m_hoursWiped = false;
     Module1::Graph_Colour_Set();
     // A panel that gets its scales ends in the window's colour, the rest white; a panel turned
     // white on its way there would repaint for nothing.

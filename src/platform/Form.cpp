@@ -255,7 +255,13 @@ void Form::moveTwipsWithinScreen(int leftTwips, int topTwips) {
 }
 
 void Form::setMousePointer(int pointer) {
+    const bool waited = m_pointer == Hourglass;
     m_pointer = pointer;
+    // Every change of the window's cursor goes to the window system; an opening sets the
+    // hourglass again and again while it already shows.
+    if ((pointer == Hourglass) == waited) {
+        return;
+    }
     if (pointer == Hourglass) {
         setCursor(Qt::WaitCursor);
     } else {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 namespace platform {
@@ -63,6 +64,24 @@ void drawSunkenPanel(QPainter& painter, const QRect& r, const QPalette& palette)
     painter.fillRect(x + 1, y + 1, w - 3, 1, innerTopLeft);
     painter.fillRect(x + 1, y + h - 2, w - 2, 1, innerBottomRight);
     painter.fillRect(x + w - 2, y + 1, 1, h - 2, innerBottomRight);
+}
+
+// Whether `image` alone holds pixels of this size and ratio that may be written over in place: a
+// picture drawn again in the same memory keeps its paint engine and is not allocated anew.
+bool ownsPixels(const QImage& image, const QSize& deviceSize, qreal ratio) {
+    return image.isDetached() && image.size() == deviceSize && image.devicePixelRatio() == ratio &&
+           image.format() == QImage::Format_RGB32;
+}
+
+// `from`'s pixels into `into`: copied into its own memory where that fits, otherwise shared until
+// either is painted on.
+void copyPixels(QImage& into, const QImage& from) {
+    if (ownsPixels(into, from.size(), from.devicePixelRatio()) &&
+        from.format() == QImage::Format_RGB32) {
+        std::memcpy(into.bits(), from.constBits(), std::size_t(from.sizeInBytes()));
+    } else {
+        into = from;
+    }
 }
 
 }  // namespace
@@ -152,17 +171,19 @@ void VSDraw::startCache(const QSize& size, qreal ratio, std::size_t lasting) {
         m_plainPicture.devicePixelRatio() == ratio && m_plainScaleWidth == scaleWidth() &&
         m_plainScaleHeight == scaleHeight() && m_plainShapes.size() <= plain.size() &&
         std::equal(m_plainShapes.begin(), m_plainShapes.end(), plain.begin())) {
-        m_cache = m_plainPicture;
+        copyPixels(m_cache, m_plainPicture);
         m_cachedShapes = m_plainShapes.size();
         return;
     }
-    m_cache = QImage(deviceSize, QImage::Format_RGB32);
-    m_cache.setDevicePixelRatio(ratio);
+    if (!ownsPixels(m_cache, deviceSize, ratio)) {
+        m_cache = QImage(deviceSize, QImage::Format_RGB32);
+        m_cache.setDevicePixelRatio(ratio);
+    }
     m_cache.fill(toQColor(backColor()));
     m_cachedShapes = 0;
-    m_plainPicture = QImage();
     m_plainShapes.clear();
     if (plain.empty() || m_cache.isNull()) {
+        m_plainPicture = QImage();
         return;
     }
     {
@@ -170,8 +191,7 @@ void VSDraw::startCache(const QSize& size, qreal ratio, std::size_t lasting) {
         paint(painter, QRectF(QPointF(0, 0), size), 1.0, 0, plain.size());
     }
     m_cachedShapes = plain.size();
-    // Shared until the rest of the drawing is painted onto the cache.
-    m_plainPicture = m_cache;
+    copyPixels(m_plainPicture, m_cache);
     m_plainShapes.assign(plain.begin(), plain.end());
     m_plainScaleWidth = scaleWidth();
     m_plainScaleHeight = scaleHeight();

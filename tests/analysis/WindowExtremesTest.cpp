@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "SampleRecording.h"
 #include "analysis/WindowExtremes.h"
 
@@ -87,4 +90,27 @@ TEST(WindowExtremes, TimesAndHeaderLines) {
     EXPECT_EQ(analysis::headerEndLine("23:59:59"), "終了時刻 ： 23時59分59秒");
     EXPECT_EQ(analysis::headerDateLine(""), "検査日 ： ");
     EXPECT_EQ(analysis::headerStartLine("::"), "開始時刻 ： ");
+}
+
+// Stored dates and clock times as the record files hold them, and the ones that are none.
+TEST(WindowExtremes, HeaderDatesAndClocks) {
+    const std::pair<const char*, std::optional<QString>> dates[] = {
+        {"2015/10/1", "2015年10月01日"},  {" 2016/2/29 ", "2016年02月29日"},
+        {"1999-12-31", "1999年12月31日"}, {"0999/01/01", "0999年01月01日"},
+        {"2015/2/29", std::nullopt},      {"2015/13/1", std::nullopt},
+        {"2015/1/1x", std::nullopt},      {"2015/1", std::nullopt},
+        {"2015-1/1", std::nullopt},       {"", std::nullopt},
+    };
+    for (const auto& [text, shown] : dates) {
+        EXPECT_EQ(analysis::headerDate(QString::fromUtf8(text)), shown) << text;
+    }
+    const std::pair<const char*, std::optional<QString>> clocks[] = {
+        {"9:05:30", "09時05分30秒"},  {"7:5:3", "07時05分03秒"},     {" 23:59:59", "23時59分59秒"},
+        {"00:00:00", "00時00分00秒"}, {"24:00:00", std::nullopt},    {"12:60:00", std::nullopt},
+        {"12:30", std::nullopt},      {"12:30:00:00", std::nullopt}, {"123:00:00", std::nullopt},
+        {"12:30:5a", std::nullopt},
+    };
+    for (const auto& [text, shown] : clocks) {
+        EXPECT_EQ(analysis::headerClock(QString::fromUtf8(text)), shown) << text;
+    }
 }

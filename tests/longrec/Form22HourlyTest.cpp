@@ -162,24 +162,32 @@ TEST_F(Form22Hourly, OnePanelPerClockHourWithItsMarksAndSamples) {
 TEST_F(Form22Hourly, ResetLeavesNothingOfTheDayBefore) {
     Form22& f = window();
     longrec::HourlyPage& hours = f.hourlyPage();
-    hours.Time_3600_GF();
-    hours.drawAllStrips();
-    ASSERT_FALSE(hours.VSDraw11[3].displayList().empty());
-
-    hours.reset();
-
-    for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
-        EXPECT_TRUE(hours.SSPanel12[i].isHidden()) << i;
-        for (const platform::VSDraw* strip :
-             {&hours.VSDraw10[i], &hours.VSDraw11[i], &hours.VSDraw12[i]}) {
-            EXPECT_TRUE(strip->displayList().empty()) << i;
+    // Each day is drawn after a reset that has already left the panels empty.
+    for (const bool bars : {false, true}) {
+        SCOPED_TRACE(bars ? "strips and bars" : "strips");
+        hours.reset();
+        hours.Time_3600_GF();
+        if (bars) {
+            hours.Time_3600_Apnoea_GF();
         }
-        for (const platform::ControlArray<platform::Label>* day :
-             {&hours.Label26, &hours.Label27, &hours.Label28, &hours.Label29, &hours.Label34,
-              &hours.Label35, &hours.Label60, &hours.Label65, &hours.Label66}) {
-            EXPECT_EQ((*day)[i].caption(), QString()) << i;
+        hours.drawAllStrips();
+        ASSERT_FALSE(hours.VSDraw11[3].displayList().empty());
+
+        hours.reset();
+
+        for (int i = 0; i <= longrec::kHourPanelLast; ++i) {
+            EXPECT_TRUE(hours.SSPanel12[i].isHidden()) << i;
+            for (const platform::VSDraw* strip :
+                 {&hours.VSDraw10[i], &hours.VSDraw11[i], &hours.VSDraw12[i]}) {
+                EXPECT_TRUE(strip->displayList().empty()) << i;
+            }
+            for (const platform::ControlArray<platform::Label>* day :
+                 {&hours.Label26, &hours.Label27, &hours.Label28, &hours.Label29, &hours.Label34,
+                  &hours.Label35, &hours.Label60, &hours.Label65, &hours.Label66}) {
+                EXPECT_EQ((*day)[i].caption(), QString()) << i;
+            }
+            EXPECT_EQ(hours.Label31[i].caption(), QString::number(i + 1));
         }
-        EXPECT_EQ(hours.Label31[i].caption(), QString::number(i + 1));
     }
 }
 

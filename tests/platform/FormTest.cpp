@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <vector>
 
 #include "platform/Form.h"
 #include "platform/Twips.h"
@@ -152,4 +153,29 @@ TEST_F(FormRuntime, AnUnloadedWindowOutlivesTheActivationHandlersThatPumpEvents)
     EXPECT_TRUE(next.watched.isNull());
     next.unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The cursor follows the last pointer set, however often the same one was set before it.
+TEST_F(FormRuntime, ShowsTheCursorOfTheLastPointerSet) {
+    struct Case {
+        std::vector<int> pointers;
+        bool waits;
+    };
+    const Case cases[] = {
+        {{Form::Hourglass}, true},
+        {{Form::Hourglass, Form::Hourglass, Form::DefaultPointer}, false},
+        {{Form::DefaultPointer, Form::Hourglass, Form::Hourglass}, true},
+        {{Form::Hourglass, Form::DefaultPointer, Form::DefaultPointer, Form::Hourglass}, true},
+        {{Form::Hourglass, 1, Form::DefaultPointer}, false},
+    };
+    for (const Case& c : cases) {
+        ProbeForm& form = probe().get();
+        for (int pointer : c.pointers) {
+            form.setMousePointer(pointer);
+        }
+        EXPECT_EQ(form.cursor().shape(), c.waits ? Qt::WaitCursor : Qt::ArrowCursor);
+        EXPECT_EQ(form.mousePointer(), c.pointers.back());
+        probe()->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -410,6 +410,7 @@ TEST(VSDraw, RedrawnDrawingShowsTheSameAsThePictureWhateverItSharesWithTheLast) 
         {"first drawing", 20000, 8, grey, dense, 0},
         {"the same frame under another trace", 20000, 8, grey, other, 0},
         {"the same drawing again", 20000, 8, grey, other, 0},
+        {"the first trace back over the frame", 20000, 8, grey, dense, 0},
         {"the frame without its caption", 20000, 8, grey, other, 0, false},
         {"the grid in another colour", 20000, 8, blue, other, 0},
         {"a longer grid", 20000, 9, blue, sparse, 0},
