@@ -2,14 +2,32 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <cstdint>
 
+#include "platform/KeptPixels.h"
 #include "platform/ThreedPaint.h"
 
 namespace platform {
 
+struct Frame::Kept {
+    struct Look {
+        WidgetLook widget;
+        QString caption;
+        int borderStyle = 0;
+        std::uint32_t fore = 0;
+        std::uint32_t back = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    KeptPixels<Look> pixels;
+};
+
 Frame::Frame(QWidget* parent) : StaticControl(parent) {
     applyColours();
 }
+
+Frame::~Frame() = default;
 
 void Frame::setCaption(const QString& caption) {
     if (caption == m_caption) {
@@ -31,11 +49,26 @@ void Frame::applyColours() {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// A frame with a caption is laid out and drawn once and then copied while it looks the same, as
+// a page shown again repaints the same frames.
+void Frame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_caption.isEmpty()) {
+        m_kept.reset();
+        paintLook(painter);
+        return;
+    }
+    if (!m_kept) {
+        m_kept = std::make_unique<Kept>();
+    }
+    const Kept::Look look{WidgetLook(*this), m_caption, m_borderStyle, foreColor(), backColor()};
+    m_kept->pixels.paint(painter, *this, look, [this](QPainter& p) { paintLook(p); });
+}
+
 // The border is an etched line (dark, with a light line inside it) at half the caption's
 // height; the caption interrupts it on the left. It is drawn here rather than by the style,
 // whose group-box frame leaves a title's height above the line as well.
-void Frame::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void Frame::paintLook(QPainter& painter) {
     painter.fillRect(rect(), toQColor(backColor()));
     const QFontMetrics metrics(font());
     const int top = metrics.height() / 2;

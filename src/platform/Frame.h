@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "platform/StaticControl.h"
+
+class QPainter;
 
 namespace platform {
 
@@ -15,6 +18,7 @@ public:
     enum BorderStyle { NoBorder = 0, FixedSingle = 1 };
 
     explicit Frame(QWidget* parent = nullptr);
+    ~Frame() override;
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
@@ -26,8 +30,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Kept;
+
+    void paintLook(QPainter& painter);
+
     QString m_caption;
     int m_borderStyle = FixedSingle;
+    // The pixels of the last paint of a frame with a caption, while nothing they depend on changed.
+    std::unique_ptr<Kept> m_kept;
 };
 
 }  // namespace platform
