@@ -62,7 +62,7 @@ void Frame::paintEvent(QPaintEvent*) {
         m_kept = std::make_unique<Kept>();
     }
     const Kept::Look look{WidgetLook(*this), m_caption, m_borderStyle, foreColor(), backColor()};
-    m_kept->pixels.paint(painter, *this, look, [this](QPainter& p) { paintLook(p); });
+    m_kept->pixels.paint(painter, *this, rect(), look, [this](QPainter& p) { paintLook(p); });
 }
 
 // The border is an etched line (dark, with a light line inside it) at half the caption's

@@ -17,9 +17,10 @@ namespace platform {
 // drawn on as ever.
 std::optional<QImage::Format> wholePixelRasterFormat(const QPainter& painter);
 
-// An image on which `widget` paints its rectangle as it would on its window: the window's pixel
+// An image of `size` on which `widget` paints as it would on its window: the window's pixel
 // format, its pixel ratio and its screen's font resolution.
-QImage widgetSizedImage(const QWidget& widget, QImage::Format format, qreal pixelRatio);
+QImage widgetSizedImage(const QWidget& widget, const QSize& size, QImage::Format format,
+                        qreal pixelRatio);
 
 // What the pixels of any widget's paint depend on besides its own properties.
 struct WidgetLook {
@@ -44,14 +45,18 @@ struct WidgetLook {
     bool operator==(const WidgetLook&) const = default;
 };
 
-// The pixels of a widget's last paint, kept with the look they show and copied while the widget
-// looks the same; `Look` holds everything they depend on. Kept only on a raster image painted
-// unscaled at whole pixels, in its format: any other target is painted on as ever.
+// The pixels of the last paint of an area of a widget, kept with the look they show and copied
+// while the widget looks the same there; `Look` holds everything they depend on, and
+// `paintLook` paints in the widget's coordinates everything that ends up in the area. Kept only
+// on a raster image painted unscaled at whole pixels, in its format: any other target is painted
+// on as ever. An area of fewer than 96 rows is copied on this thread; the raster engine splits
+// a taller one among its thread pool, whose hand-over costs more than drawing a caption afresh.
 template <class Look>
 class KeptPixels {
 public:
     template <class PaintLook>
-    void paint(QPainter& painter, const QWidget& widget, const Look& look, PaintLook&& paintLook) {
+    void paint(QPainter& painter, const QWidget& widget, const QRect& area, const Look& look,
+               PaintLook&& paintLook) {
         const std::optional<QImage::Format> format = wholePixelRasterFormat(painter);
         if (!format) {
             m_kept.reset();
@@ -59,23 +64,25 @@ public:
             return;
         }
         const qreal ratio = painter.device()->devicePixelRatio();
-        if (!m_kept || !(m_kept->look == look) || m_kept->format != *format ||
-            m_kept->ratio != ratio) {
-            QImage pixels = widgetSizedImage(widget, *format, ratio);
+        if (!m_kept || !(m_kept->look == look) || m_kept->area != area ||
+            m_kept->format != *format || m_kept->ratio != ratio) {
+            QImage pixels = widgetSizedImage(widget, area.size(), *format, ratio);
             {
                 QPainter onPixels(&pixels);
                 onPixels.setLayoutDirection(widget.layoutDirection());
+                onPixels.translate(-area.topLeft());
                 paintLook(onPixels);
             }
-            m_kept.emplace(Kept{look, *format, ratio, std::move(pixels)});
+            m_kept.emplace(Kept{look, area, *format, ratio, std::move(pixels)});
         }
-        painter.drawImage(0, 0, m_kept->pixels);
+        painter.drawImage(area.topLeft(), m_kept->pixels);
     }
     void reset() { m_kept.reset(); }
 
 private:
     struct Kept {
         Look look;
+        QRect area;
         QImage::Format format;
         qreal ratio;
         QImage pixels;

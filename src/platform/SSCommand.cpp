@@ -71,7 +71,7 @@ void SSCommand::paintEvent(QPaintEvent*) {
     const Kept::Look look{WidgetLook(*this), text(),     foreColor(),
                           backColor(),       hasFocus(), isDown() || m_highlight,
                           m_bevelWidth};
-    m_kept->pixels.paint(painter, *this, look, [this](QPainter& p) { paintLook(p); });
+    m_kept->pixels.paint(painter, *this, rect(), look, [this](QPainter& p) { paintLook(p); });
 }
 
 void SSCommand::paintLook(QPainter& painter) {
