@@ -17,6 +17,11 @@ namespace platform {
 // drawn on as ever.
 std::optional<QImage::Format> wholePixelRasterFormat(const QPainter& painter);
 
+// Whether text in `font` comes out the same wherever it is drawn: glyphs up to the raster
+// engine's cached size are copied from one rasterisation, larger ones are filled as outlines
+// whose edge pixels shift with the place on the window.
+bool textDrawnAlikeAnywhere(const QFont& font, qreal pixelRatio);
+
 // An image of `size` on which `widget` paints as it would on its window: the window's pixel
 // format, its pixel ratio and its screen's font resolution.
 QImage widgetSizedImage(const QWidget& widget, const QSize& size, QImage::Format format,
@@ -49,7 +54,8 @@ struct WidgetLook {
 // while the widget looks the same there; `Look` holds everything they depend on, and
 // `paintLook` paints in the widget's coordinates everything that ends up in the area. Kept only
 // on a raster image painted unscaled at whole pixels, in its format: any other target is painted
-// on as ever. An area of fewer than 96 rows is copied on this thread; the raster engine splits
+// on as ever, and so is text in a font whose glyphs come out differently at another place. An
+// area of fewer than 96 rows is copied on this thread; the raster engine splits
 // a taller one among its thread pool, whose hand-over costs more than drawing a caption afresh.
 template <class Look>
 class KeptPixels {
@@ -58,12 +64,12 @@ public:
     void paint(QPainter& painter, const QWidget& widget, const QRect& area, const Look& look,
                PaintLook&& paintLook) {
         const std::optional<QImage::Format> format = wholePixelRasterFormat(painter);
-        if (!format) {
+        const qreal ratio = painter.device()->devicePixelRatio();
+        if (!format || area.isEmpty() || !textDrawnAlikeAnywhere(widget.font(), ratio)) {
             m_kept.reset();
             paintLook(painter);
             return;
         }
-        const qreal ratio = painter.device()->devicePixelRatio();
         if (!m_kept || !(m_kept->look == look) || m_kept->area != area ||
             m_kept->format != *format || m_kept->ratio != ratio) {
             QImage pixels = widgetSizedImage(widget, area.size(), *format, ratio);
