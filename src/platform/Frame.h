@@ -6,6 +6,7 @@
 #include "platform/StaticControl.h"
 
 class QPainter;
+class QRect;
 
 namespace platform {
 
@@ -32,11 +33,13 @@ protected:
 private:
     struct Kept;
 
-    void paintLook(QPainter& painter);
+    QRect captionRect() const;
+    QRect captionArea() const;
+    void paintLook(QPainter& painter, bool withCaption);
 
     QString m_caption;
     int m_borderStyle = FixedSingle;
-    // The pixels of the last paint of a frame with a caption, while nothing they depend on changed.
+    // The pixels of the last paint of a frame's caption, while nothing they depend on changed.
     std::unique_ptr<Kept> m_kept;
 };
 
