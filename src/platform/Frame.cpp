@@ -2,14 +2,36 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <cstdint>
+#include <optional>
 
+#include "platform/KeptPixels.h"
 #include "platform/ThreedPaint.h"
 
 namespace platform {
 
+struct Frame::Kept {
+    struct Look {
+        WidgetLook widget;
+        QString caption;
+        int borderStyle = 0;
+        std::uint32_t fore = 0;
+        std::uint32_t back = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    // Where the caption's pixels reach, measured for the look it was measured for.
+    std::optional<Look> measured;
+    QRect area;
+    KeptPixels<Look> pixels;
+};
+
 Frame::Frame(QWidget* parent) : StaticControl(parent) {
     applyColours();
 }
+
+Frame::~Frame() = default;
 
 void Frame::setCaption(const QString& caption) {
     if (caption == m_caption) {
@@ -31,11 +53,50 @@ void Frame::applyColours() {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// A frame with a caption paints its ground and border and copies the caption's part of its
+// last paint while it looks the same, as a page shown again repaints the same frames: a copy of
+// the whole frame costs more than its ground and border.
+void Frame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_caption.isEmpty()) {
+        m_kept.reset();
+        paintLook(painter, false);
+        return;
+    }
+    if (!m_kept) {
+        m_kept = std::make_unique<Kept>();
+    }
+    const Kept::Look look{WidgetLook(*this), m_caption, m_borderStyle, foreColor(), backColor()};
+    if (m_kept->measured != look) {
+        m_kept->area = captionArea();
+        m_kept->measured = look;
+    }
+    paintLook(painter, false);
+    m_kept->pixels.paint(painter, *this, m_kept->area, look,
+                         [this](QPainter& p) { paintLook(p, true); });
+}
+
+QRect Frame::captionRect() const {
+    const QFontMetrics metrics(font());
+    const int indent = metrics.averageCharWidth();
+    return {indent, 0, metrics.horizontalAdvance(m_caption) + indent, metrics.height()};
+}
+
+// The caption's strip and its glyphs' ink, which may reach beyond the strip, with a pixel's
+// margin for the centring's fraction.
+QRect Frame::captionArea() const {
+    const QFontMetrics metrics(font());
+    const QRect strip = captionRect();
+    const int left = strip.left() + (strip.width() - metrics.horizontalAdvance(m_caption)) / 2;
+    const QRect ink =
+        metrics.boundingRect(m_caption).translated(left, metrics.ascent()).adjusted(-1, -1, 1, 1);
+    return strip.united(ink) & rect();
+}
+
 // The border is an etched line (dark, with a light line inside it) at half the caption's
 // height; the caption interrupts it on the left. It is drawn here rather than by the style,
 // whose group-box frame leaves a title's height above the line as well.
-void Frame::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void Frame::paintLook(QPainter& painter, bool withCaption) {
     painter.fillRect(rect(), toQColor(backColor()));
     const QFontMetrics metrics(font());
     const int top = metrics.height() / 2;
@@ -45,18 +106,16 @@ void Frame::paintEvent(QPaintEvent*) {
         threed::drawOutline(painter, outer.translated(1, 1),
                             QGuiApplication::palette().color(QPalette::Light));
     }
-    if (m_caption.isEmpty()) {
+    if (m_caption.isEmpty() || !withCaption) {
         return;
     }
-    const int indent = metrics.averageCharWidth();
-    const QRect captionRect(indent, 0, metrics.horizontalAdvance(m_caption) + indent,
-                            metrics.height());
-    painter.fillRect(captionRect, toQColor(backColor()));
+    const QRect strip = captionRect();
+    painter.fillRect(strip, toQColor(backColor()));
     painter.setFont(font());
     painter.setPen(
         isEnabled() ? toQColor(foreColor())
                     : QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(captionRect, Qt::AlignCenter, m_caption);
+    painter.drawText(strip, Qt::AlignCenter, m_caption);
 }
 
 }  // namespace platform

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "platform/StaticControl.h"
+
+class QPainter;
+class QRect;
 
 namespace platform {
 
@@ -15,6 +19,7 @@ public:
     enum BorderStyle { NoBorder = 0, FixedSingle = 1 };
 
     explicit Frame(QWidget* parent = nullptr);
+    ~Frame() override;
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
@@ -26,8 +31,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Kept;
+
+    QRect captionRect() const;
+    QRect captionArea() const;
+    void paintLook(QPainter& painter, bool withCaption);
+
     QString m_caption;
     int m_borderStyle = FixedSingle;
+    // The pixels of the last paint of a frame's caption, while nothing they depend on changed.
+    std::unique_ptr<Kept> m_kept;
 };
 
 }  // namespace platform

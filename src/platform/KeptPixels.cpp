@@ -32,8 +32,9 @@ bool textDrawnAlikeAnywhere(const QFont& font, qreal pixelRatio) {
     return QFontInfo(font).pixelSize() * pixelRatio < kLargestCachedGlyph;
 }
 
-QImage widgetSizedImage(const QWidget& widget, QImage::Format format, qreal pixelRatio) {
-    QImage image(widget.size() * pixelRatio, format);
+QImage widgetSizedImage(const QWidget& widget, const QSize& size, QImage::Format format,
+                        qreal pixelRatio) {
+    QImage image(size * pixelRatio, format);
     image.setDevicePixelRatio(pixelRatio);
     // Fonts resolve by the device's dots per inch, which an image keeps per metre.
     constexpr double kMetresPerInch = 0.0254;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
 #include <optional>
+#include <utility>
 
-class QFont;
-class QPainter;
-class QWidget;
+class QStyle;
 
 namespace platform {
 
@@ -19,8 +22,78 @@ std::optional<QImage::Format> wholePixelRasterFormat(const QPainter& painter);
 // whose edge pixels shift with the place on the window.
 bool textDrawnAlikeAnywhere(const QFont& font, qreal pixelRatio);
 
-// An image on which `widget` paints its rectangle as it would on its window: the window's pixel
+// An image of `size` on which `widget` paints as it would on its window: the window's pixel
 // format, its pixel ratio and its screen's font resolution.
-QImage widgetSizedImage(const QWidget& widget, QImage::Format format, qreal pixelRatio);
+QImage widgetSizedImage(const QWidget& widget, const QSize& size, QImage::Format format,
+                        qreal pixelRatio);
+
+// What the pixels of any widget's paint depend on besides its own properties.
+struct WidgetLook {
+    QSize size;
+    QFont font;
+    bool enabled = false;
+    qint64 palette = 0;
+    QPalette::ColorGroup group = QPalette::Active;
+    qint64 applicationPalette = 0;
+    const QStyle* style = nullptr;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+
+    explicit WidgetLook(const QWidget& widget)
+        : size(widget.size()),
+          font(widget.font()),
+          enabled(widget.isEnabled()),
+          palette(widget.palette().cacheKey()),
+          group(widget.palette().currentColorGroup()),
+          applicationPalette(QGuiApplication::palette().cacheKey()),
+          style(widget.style()),
+          direction(widget.layoutDirection()) {}
+    bool operator==(const WidgetLook&) const = default;
+};
+
+// The pixels of the last paint of an area of a widget, kept with the look they show and copied
+// while the widget looks the same there; `Look` holds everything they depend on, and
+// `paintLook` paints in the widget's coordinates everything that ends up in the area. Kept only
+// on a raster image painted unscaled at whole pixels, in its format: any other target is painted
+// on as ever, and so is text in a font whose glyphs come out differently at another place. An
+// area of fewer than 96 rows is copied on this thread; the raster engine splits
+// a taller one among its thread pool, whose hand-over costs more than drawing a caption afresh.
+template <class Look>
+class KeptPixels {
+public:
+    template <class PaintLook>
+    void paint(QPainter& painter, const QWidget& widget, const QRect& area, const Look& look,
+               PaintLook&& paintLook) {
+        const std::optional<QImage::Format> format = wholePixelRasterFormat(painter);
+        const qreal ratio = painter.device()->devicePixelRatio();
+        if (!format || area.isEmpty() || !textDrawnAlikeAnywhere(widget.font(), ratio)) {
+            m_kept.reset();
+            paintLook(painter);
+            return;
+        }
+        if (!m_kept || !(m_kept->look == look) || m_kept->area != area ||
+            m_kept->format != *format || m_kept->ratio != ratio) {
+            QImage pixels = widgetSizedImage(widget, area.size(), *format, ratio);
+            {
+                QPainter onPixels(&pixels);
+                onPixels.setLayoutDirection(widget.layoutDirection());
+                onPixels.translate(-area.topLeft());
+                paintLook(onPixels);
+            }
+            m_kept.emplace(Kept{look, area, *format, ratio, std::move(pixels)});
+        }
+        painter.drawImage(area.topLeft(), m_kept->pixels);
+    }
+    void reset() { m_kept.reset(); }
+
+private:
+    struct Kept {
+        Look look;
+        QRect area;
+        QImage::Format format;
+        qreal ratio;
+        QImage pixels;
+    };
+    std::optional<Kept> m_kept;
+};
 
 }  // namespace platform

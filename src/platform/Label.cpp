@@ -2,47 +2,30 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
-#include <QStyle>
 #include <cstdint>
-#include <optional>
 
 #include "platform/KeptPixels.h"
 
 namespace platform {
 
-namespace {
-
-// Everything the pixels of an opaque label depend on.
-struct LabelLook {
-    QSize size;
-    QString caption;
-    QFont font;
-    int flags = 0;
-    std::uint32_t fore = 0;
-    std::uint32_t back = 0;
-    bool enabled = false;
-    int frameStyle = 0;
-    int lineWidth = 0;
-    int midLineWidth = 0;
-    QRect contents;
-    qint64 palette = 0;
-    QPalette::ColorGroup group = QPalette::Active;
-    qint64 applicationPalette = 0;
-    const QStyle* style = nullptr;
-    Qt::LayoutDirection direction = Qt::LeftToRight;
-    QImage::Format format = QImage::Format_Invalid;
-    qreal pixelRatio = 1;
-
-    bool operator==(const LabelLook&) const = default;
-};
-
-}  // namespace
-
 struct Label::Kept {
-    LabelLook look;
-    QImage pixels;
+    // Everything the pixels of an opaque label depend on besides the widget-wide look.
+    struct Look {
+        WidgetLook widget;
+        QString caption;
+        int flags = 0;
+        std::uint32_t fore = 0;
+        std::uint32_t back = 0;
+        int frameStyle = 0;
+        int lineWidth = 0;
+        int midLineWidth = 0;
+        QRect contents;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    KeptPixels<Look> pixels;
 };
 
 Label::Label(QWidget* parent) : StaticControl(parent) {
@@ -151,42 +134,18 @@ void Label::changeEvent(QEvent* event) {
 // looks the same, as a page shown again mostly repaints the same captions.
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const std::optional<QImage::Format> format = wholePixelRasterFormat(painter);
-    if (!format || m_backStyle != Opaque || (m_caption.isEmpty() && frameShape() == NoFrame) ||
-        !textDrawnAlikeAnywhere(font(), painter.device()->devicePixelRatio())) {
+    if (m_backStyle != Opaque || (m_caption.isEmpty() && frameShape() == NoFrame)) {
         m_kept.reset();
         paintLook(painter);
         return;
     }
-    const QPalette& colours = palette();
-    const LabelLook look{size(),
-                         m_caption,
-                         font(),
-                         textFlags(),
-                         foreColor(),
-                         backColor(),
-                         isEnabled(),
-                         frameStyle(),
-                         lineWidth(),
-                         midLineWidth(),
-                         contentsRect(),
-                         colours.cacheKey(),
-                         colours.currentColorGroup(),
-                         QGuiApplication::palette().cacheKey(),
-                         style(),
-                         layoutDirection(),
-                         *format,
-                         painter.device()->devicePixelRatio()};
-    if (!m_kept || !(m_kept->look == look)) {
-        QImage pixels = widgetSizedImage(*this, look.format, look.pixelRatio);
-        {
-            QPainter onPixels(&pixels);
-            onPixels.setLayoutDirection(look.direction);
-            paintLook(onPixels);
-        }
-        m_kept = std::make_unique<Kept>(Kept{look, std::move(pixels)});
+    if (!m_kept) {
+        m_kept = std::make_unique<Kept>();
     }
-    painter.drawImage(0, 0, m_kept->pixels);
+    const Kept::Look look{WidgetLook(*this), m_caption,      textFlags(),
+                          foreColor(),       backColor(),    frameStyle(),
+                          lineWidth(),       midLineWidth(), contentsRect()};
+    m_kept->pixels.paint(painter, *this, rect(), look, [this](QPainter& p) { paintLook(p); });
 }
 
 void Label::paintLook(QPainter& painter) {

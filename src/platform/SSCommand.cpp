@@ -3,16 +3,36 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
 
+#include "platform/KeptPixels.h"
 #include "platform/ThreedPaint.h"
 
 namespace platform {
+
+struct SSCommand::Kept {
+    struct Look {
+        WidgetLook widget;
+        QString caption;
+        std::uint32_t fore = 0;
+        std::uint32_t back = 0;
+        bool focus = false;
+        bool down = false;
+        int bevelWidth = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    KeptPixels<Look> pixels;
+};
 
 // The face fills the whole rectangle, so that what lies under the button is not painted first.
 SSCommand::SSCommand(QWidget* parent) : ThreedButton(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QAbstractButton::clicked, this, &ThreedButton::Click);
 }
+
+SSCommand::~SSCommand() = default;
 
 void SSCommand::setBevelWidth(int pixels) {
     m_bevelWidth = std::max(0, pixels);
@@ -36,8 +56,25 @@ void SSCommand::acceptKey(QKeyEvent* event) {
     ThreedButton::acceptKey(event);
 }
 
+// A button with a caption is laid out and drawn once and then copied while it looks the same, as
+// a page shown again repaints the same buttons.
 void SSCommand::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (text().isEmpty()) {
+        m_kept.reset();
+        paintLook(painter);
+        return;
+    }
+    if (!m_kept) {
+        m_kept = std::make_unique<Kept>();
+    }
+    const Kept::Look look{WidgetLook(*this), text(),     foreColor(),
+                          backColor(),       hasFocus(), isDown() || m_highlight,
+                          m_bevelWidth};
+    m_kept->pixels.paint(painter, *this, rect(), look, [this](QPainter& p) { paintLook(p); });
+}
+
+void SSCommand::paintLook(QPainter& painter) {
     painter.fillRect(rect(), toQColor(backColor()));
     QRect inside = rect();
     if (hasFocus()) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/ThreedButton.h"
+
+class QPainter;
 
 namespace platform {
 
@@ -11,6 +15,7 @@ class SSCommand : public ThreedButton {
     Q_OBJECT
 public:
     explicit SSCommand(QWidget* parent = nullptr);
+    ~SSCommand() override;
 
     int bevelWidth() const { return m_bevelWidth; }
     void setBevelWidth(int pixels);
@@ -22,8 +27,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Kept;
+
+    void paintLook(QPainter& painter);
+
     int m_bevelWidth = 2;
     bool m_highlight = false;
+    // The pixels of the last paint of a button with a caption, while nothing they depend on
+    // changed.
+    std::unique_ptr<Kept> m_kept;
 };
 
 }  // namespace platform

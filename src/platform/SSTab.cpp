@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
+#include <cstdint>
 
+#include "platform/KeptPixels.h"
 #include "platform/ThreedControl.h"
 #include "platform/ThreedInput.h"
 #include "platform/ThreedPaint.h"
@@ -37,6 +39,20 @@ private:
     SSTab* m_owner;
 };
 
+struct SSTab::Kept {
+    // What the pixels of an enabled tab's caption depend on.
+    struct Look {
+        WidgetLook widget;
+        QString caption;
+        std::uint32_t fore = 0;
+        std::uint32_t back = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    std::vector<KeptPixels<Look>> captions;
+};
+
 SSTab::SSTab(QWidget* parent) : Control<QWidget>(parent) {
     setMouseTracking(true);
     // Only a press that chooses a tab takes the focus (mousePressEvent): with click focus, Qt
@@ -44,6 +60,8 @@ SSTab::SSTab(QWidget* parent) : Control<QWidget>(parent) {
     setFocusPolicy(Qt::TabFocus);
     setTabs(3);
 }
+
+SSTab::~SSTab() = default;
 
 void SSTab::setTabs(int count) {
     count = std::max(1, count);
@@ -182,10 +200,18 @@ void SSTab::applyColours() {
     }
 }
 
+// An enabled tab's caption, which its drawing keeps inside its place on the tab's face, is laid
+// out and drawn once and then copied while it looks the same, as the tabs are repainted with
+// every change of the current tab.
 void SSTab::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor back = toQColor(backColor());
     painter.setFont(font());
+    if (!m_kept) {
+        m_kept = std::make_unique<Kept>();
+    }
+    m_kept->captions.resize(m_tabs.size());
+    constexpr int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
     for (int i = 0; i < tabs(); ++i) {
         QRect r = tabRect(i);
         if (r.isEmpty()) {
@@ -196,10 +222,20 @@ void SSTab::paintEvent(QPaintEvent*) {
         }
         painter.fillRect(r, back);
         threed::drawBevel(painter, r.adjusted(0, 0, 0, 2), threed::kBevelRaised, 1);
-        threed::drawCaption(painter, r.adjusted(2, 1, -2, 0),
-                            Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
-                            m_tabs[i].caption, toQColor(foreColor()),
-                            isEnabled() && m_tabs[i].enabled);
+        const QRect place = r.adjusted(2, 1, -2, 0);
+        const QString& caption = m_tabs[i].caption;
+        // A disabled caption's engraving reaches a pixel beyond its place.
+        if (!isEnabled() || !m_tabs[i].enabled) {
+            threed::drawCaption(painter, place, flags, caption, toQColor(foreColor()), false);
+            continue;
+        }
+        const Kept::Look look{WidgetLook(*this), caption, foreColor(), backColor()};
+        m_kept->captions[std::size_t(i)].paint(
+            painter, *this, place, look, [this, place, back, &caption](QPainter& p) {
+                p.fillRect(place, back);
+                p.setFont(font());
+                threed::drawCaption(p, place, flags, caption, toQColor(foreColor()), true);
+            });
     }
 }
 

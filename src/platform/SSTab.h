@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "platform/Control.h"
@@ -24,6 +25,7 @@ class SSTab : public Control<QWidget> {
     Q_OBJECT
 public:
     explicit SSTab(QWidget* parent = nullptr);
+    ~SSTab() override;
 
     int tabs() const { return static_cast<int>(m_tabs.size()); }
     // At least one tab; the pages of removed tabs go with their controls.
@@ -72,6 +74,7 @@ private:
         bool visible = true;
         QWidget* page = nullptr;
     };
+    struct Kept;
     friend class SSTabPage;
 
     bool valid(int index) const { return index >= 0 && index < tabs(); }
@@ -88,6 +91,8 @@ private:
     int m_tabsPerRow = 3;
     int m_tabHeight = 500;
     threed::FocusEvents m_focusEvents;
+    // The pixels of the enabled tabs' captions, while nothing they depend on changed.
+    std::unique_ptr<Kept> m_kept;
 };
 
 }  // namespace platform

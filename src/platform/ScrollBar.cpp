@@ -77,7 +77,7 @@ void ScrollBar::paintEvent(QPaintEvent* event) {
                           *format,
                           painter.device()->devicePixelRatio()};
     if (!m_kept || !(m_kept->look == look)) {
-        QImage pixels = widgetSizedImage(*this, look.format, look.pixelRatio);
+        QImage pixels = widgetSizedImage(*this, size(), look.format, look.pixelRatio);
         // What the style leaves unpainted shows the ground, as it would on the window.
         pixels.fill(Qt::transparent);
         {

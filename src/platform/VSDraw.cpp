@@ -161,7 +161,7 @@ void VSDraw::invalidateCache() {
     update();
 }
 
-void VSDraw::startCache(const QSize& size, qreal ratio, std::size_t lasting) {
+bool VSDraw::startCache(const QSize& size, qreal ratio, std::size_t lasting) {
     const QSize deviceSize = size * ratio;
     m_cachedRevision = layoutRevision();
     m_cacheValid = true;
@@ -171,9 +171,9 @@ void VSDraw::startCache(const QSize& size, qreal ratio, std::size_t lasting) {
         m_plainPicture.devicePixelRatio() == ratio && m_plainScaleWidth == scaleWidth() &&
         m_plainScaleHeight == scaleHeight() && m_plainShapes.size() <= plain.size() &&
         std::equal(m_plainShapes.begin(), m_plainShapes.end(), plain.begin())) {
-        copyPixels(m_cache, m_plainPicture);
+        m_cache = m_plainPicture;
         m_cachedShapes = m_plainShapes.size();
-        return;
+        return true;
     }
     if (!ownsPixels(m_cache, deviceSize, ratio)) {
         m_cache = QImage(deviceSize, QImage::Format_RGB32);
@@ -184,7 +184,7 @@ void VSDraw::startCache(const QSize& size, qreal ratio, std::size_t lasting) {
     m_plainShapes.clear();
     if (plain.empty() || m_cache.isNull()) {
         m_plainPicture = QImage();
-        return;
+        return false;
     }
     {
         QPainter painter(&m_cache);
@@ -195,6 +195,7 @@ void VSDraw::startCache(const QSize& size, qreal ratio, std::size_t lasting) {
     m_plainShapes.assign(plain.begin(), plain.end());
     m_plainScaleWidth = scaleWidth();
     m_plainScaleHeight = scaleHeight();
+    return false;
 }
 
 void VSDraw::bringCacheUpToDate() {
@@ -204,7 +205,12 @@ void VSDraw::bringCacheUpToDate() {
     const std::size_t lasting = std::min(lastingShapes(), shapeCount());
     if (!m_cacheValid || m_cache.size() != deviceSize || m_cache.devicePixelRatio() != ratio ||
         m_cachedRevision != layoutRevision() || m_cachedShapes > lasting) {
-        startCache(size, ratio, lasting);
+        // A picture just started from the kept plain one is shown with the rest painted over
+        // it, and only a further paint of the same drawing copies it to add the rest: a drawing
+        // shown once is not copied for it.
+        if (startCache(size, ratio, lasting)) {
+            return;
+        }
     }
     if (m_cachedShapes < lasting && !m_cache.isNull()) {
         QPainter painter(&m_cache);

@@ -77,8 +77,9 @@ private:
     void scheduleRepaint();
     void invalidateCache();
     void bringCacheUpToDate();
-    // Starts the cache afresh, from the kept picture of its plain shapes where it still holds.
-    void startCache(const QSize& size, qreal ratio, std::size_t lasting);
+    // Starts the cache afresh, from the kept picture of its plain shapes where it still holds;
+    // true when it starts as that picture.
+    bool startCache(const QSize& size, qreal ratio, std::size_t lasting);
     QPointF toUser(const QPointF& widgetPos) const;
     void emitMouse(void (VSDraw::*signal)(int, int, double, double), const QMouseEvent* event,
                    int button);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QFont>
+#include <QImage>
 #include <QTest>
 #include <memory>
 #include <string>
 
+#include "platform/Colors.h"
 #include "platform/SSCommand.h"
 #include "platform/SSTab.h"
 #include "platform/Twips.h"
@@ -187,4 +190,53 @@ TEST_F(SSTabTest, FocusEventsAndFewerTabs) {
     EXPECT_EQ(takeClicks(), "2>1") << "the current tab moves to the last one left";
     EXPECT_EQ(tab->tabs(), 2);
     EXPECT_TRUE(tab->page(1)->isVisible());
+}
+
+// The tab row copies its captions' last paint while they look the same: after any change it
+// shows what a tab row made in the new state shows.
+TEST_F(SSTabTest, TabRowRepaintsEachChangeOfItsCaptions) {
+    struct Change {
+        const char* name;
+        void (*apply)(SSTab&);
+    };
+    const Change changes[] = {
+        {"caption", [](SSTab& t) { t.setTabCaption(1, QStringLiteral("グラフ")); }},
+        {"same length caption", [](SSTab& t) { t.setTabCaption(0, QStringLiteral("履歴")); }},
+        {"tab disabled", [](SSTab& t) { t.setTabEnabled(2, false); }},
+        {"control disabled", [](SSTab& t) { t.setEnabled(false); }},
+        {"caption colour", [](SSTab& t) { t.setForeColor(platform::rgb(255, 0, 0)); }},
+        {"face colour", [](SSTab& t) { t.setBackColor(platform::rgb(0, 255, 255)); }},
+        {"current tab", [](SSTab& t) { t.setTab(2); }},
+        {"fewer tabs", [](SSTab& t) { t.setTabs(2); }},
+        {"font", [](SSTab& t) { t.setFont(QFont(QStringLiteral("IPAGothic"), 14)); }},
+        {"width", [](SSTab& t) { t.resize(450, 400); }},
+    };
+    const auto made = [this] {
+        auto* t = new SSTab(window.get());
+        t->setGeometry(20, 20, 600, 400);
+        t->setTabCaption(0, QStringLiteral("検査"));
+        t->setTabCaption(1, QStringLiteral("&Graph"));
+        t->setTabCaption(2, QStringLiteral("一覧"));
+        t->show();
+        return t;
+    };
+    const auto shown = [this](const SSTab& t) {
+        return window->grab(t.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    delete tab;
+    tab = nullptr;
+    showWindow();
+    for (const Change& change : changes) {
+        SSTab* painted = made();
+        const QImage before = shown(*painted);
+        change.apply(*painted);
+        const QImage after = shown(*painted);
+        delete painted;
+        SSTab* fresh = made();
+        change.apply(*fresh);
+        const QImage expected = shown(*fresh);
+        delete fresh;
+        EXPECT_NE(after, before) << change.name << ": the change shows";
+        EXPECT_EQ(after, expected) << change.name;
+    }
 }

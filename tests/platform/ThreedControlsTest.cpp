@@ -6,8 +6,10 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "platform/Colors.h"
 #include "platform/Frame.h"
 #include "platform/SSCommand.h"
 #include "platform/SSFrame.h"
@@ -333,4 +335,74 @@ TEST_F(ThreedControls, OptionsOfOneParentHoldOneTrueAndClickWhenOneBecomesTrue) 
     options[1]->setValue(false);
     EXPECT_EQ(clicks, QList<int>({0, 2, 1})) << "becoming false raises nothing";
     EXPECT_FALSE(options[0]->value() || options[1]->value() || options[2]->value());
+}
+
+// A button or a frame with a caption copies its last paint while it looks the same: whatever
+// changes after a paint, it shows what one made in its new state shows.
+TEST_F(ThreedControls, CommandAndFrameRepaintEachChangeOfTheirLook) {
+    struct Change {
+        const char* name;
+        void (*apply)(QWidget&);
+    };
+    const Change commandChanges[] = {
+        {"caption", [](QWidget& w) { static_cast<SSCommand&>(w).setCaption("終 了"); }},
+        {"caption colour",
+         [](QWidget& w) { static_cast<SSCommand&>(w).setForeColor(platform::rgb(255, 0, 0)); }},
+        {"face colour",
+         [](QWidget& w) { static_cast<SSCommand&>(w).setBackColor(platform::rgb(0, 255, 255)); }},
+        {"disabled", [](QWidget& w) { w.setEnabled(false); }},
+        {"held down", [](QWidget& w) { static_cast<SSCommand&>(w).setHighlight(true); }},
+        {"bevel", [](QWidget& w) { static_cast<SSCommand&>(w).setBevelWidth(4); }},
+        {"size", [](QWidget& w) { w.resize(60, 20); }},
+        {"font", [](QWidget& w) { w.setFont(QFont(QStringLiteral("IPAGothic"), 14)); }},
+    };
+    const Change frameChanges[] = {
+        {"caption", [](QWidget& w) { static_cast<platform::Frame&>(w).setCaption("検査項目"); }},
+        {"caption colour",
+         [](QWidget& w) {
+             static_cast<platform::Frame&>(w).setForeColor(platform::rgb(255, 0, 0));
+         }},
+        {"ground colour",
+         [](QWidget& w) {
+             static_cast<platform::Frame&>(w).setBackColor(platform::rgb(0, 255, 255));
+         }},
+        {"disabled", [](QWidget& w) { w.setEnabled(false); }},
+        {"no border", [](QWidget& w) { static_cast<platform::Frame&>(w).setBorderStyle(0); }},
+        {"size", [](QWidget& w) { w.resize(60, 40); }},
+        {"font", [](QWidget& w) { w.setFont(QFont(QStringLiteral("IPAGothic"), 14)); }},
+    };
+    const auto made = [this](bool isCommand) -> QWidget* {
+        if (isCommand) {
+            auto* b = new SSCommand(window.get());
+            b->setCaption("開 始");
+            b->setGeometry(10, 10, 120, 40);
+            b->show();
+            return b;
+        }
+        auto* f = new platform::Frame(window.get());
+        f->setCaption("患者情報");
+        f->setGeometry(10, 10, 150, 90);
+        f->show();
+        return f;
+    };
+    const auto shown = [this](const QWidget& w) {
+        return window->grab(w.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (const bool isCommand : {true, false}) {
+        for (const Change& change : isCommand ? std::span<const Change>(commandChanges)
+                                              : std::span<const Change>(frameChanges)) {
+            SCOPED_TRACE(std::string(isCommand ? "button, " : "frame, ") + change.name);
+            QWidget* before = made(isCommand);
+            const QImage first = shown(*before);
+            EXPECT_EQ(shown(*before), first) << "painted again alike";
+            change.apply(*before);
+            const QImage changed = shown(*before);
+            EXPECT_NE(changed, first);
+            delete before;
+            QWidget* after = made(isCommand);
+            change.apply(*after);
+            EXPECT_EQ(shown(*after), changed);
+            delete after;
+        }
+    }
 }

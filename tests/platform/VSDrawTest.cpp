@@ -443,6 +443,42 @@ TEST(VSDraw, RedrawnDrawingShowsTheSameAsThePictureWhateverItSharesWithTheLast) 
     }
 }
 
+// A trace over a frame kept from the last drawing is shown over the kept frame's picture and
+// added to it only at a later paint; a surface inside its window, behind a border, shows the
+// drawing alike on each paint.
+TEST(VSDraw, TraceOverAKeptFrameShowsTheSameOnEveryPaintInsideAWindow) {
+    std::vector<QPointF> other = denseTrace();
+    for (QPointF& p : other) {
+        p.setY(200 - p.y());
+    }
+    const std::uint32_t grey = rgb(128, 128, 128);
+    QWidget window;
+    window.resize(500, 260);
+    auto* surface = new VSDraw(&window);
+    surface->setGeometry(37, 23, 404, 154);
+    surface->setBorderStyle(VSDraw::FixedSingle);
+    surface->setAppearance(VSDraw::ThreeD);
+    surface->setBackColor(rgb(255, 255, 255));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto shownInWindow = [&] {
+        return window.grab(surface->geometry())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(surface->drawingArea());
+    };
+    redraw(*surface, {"first drawing", 20000, 8, grey, denseTrace(), 0});
+    QApplication::processEvents();
+    redraw(*surface, {"another trace over the same frame", 20000, 8, grey, other, 0});
+    QApplication::processEvents();
+    EXPECT_EQ(shownInWindow(), surface->picture()) << "the first paint";
+    surface->repaint();
+    EXPECT_EQ(shownInWindow(), surface->picture()) << "the paint that keeps the trace";
+    surface->drawLine(100, 10, 19000, 190);
+    QApplication::processEvents();
+    EXPECT_EQ(shownInWindow(), surface->picture()) << "one more line";
+}
+
 namespace {
 
 void expectThinnedLikeEveryLine(const std::vector<QPointF>& points) {
