@@ -36,6 +36,10 @@ void Frame::applyColours() {
 // whose group-box frame leaves a title's height above the line as well.
 void Frame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintLook(painter);
+}
+
+void Frame::paintLook(QPainter& painter) {
     painter.fillRect(rect(), toQColor(backColor()));
     const QFontMetrics metrics(font());
     const int top = metrics.height() / 2;

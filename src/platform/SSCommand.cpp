@@ -38,6 +38,10 @@ void SSCommand::acceptKey(QKeyEvent* event) {
 
 void SSCommand::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintLook(painter);
+}
+
+void SSCommand::paintLook(QPainter& painter) {
     painter.fillRect(rect(), toQColor(backColor()));
     QRect inside = rect();
     if (hasFocus()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/LookPainting.h"
 #include "platform/ThreedButton.h"
 
 namespace platform {
@@ -7,7 +8,7 @@ namespace platform {
 // The 3-D push button. Click comes from the mouse, and from Space or Enter while it has the
 // focus; its face takes the back colour, so hover looks can colour it. The highlight flag holds
 // the button down (a running look, e.g. while a download runs) without raising Click.
-class SSCommand : public ThreedButton {
+class SSCommand : public ThreedButton, public LookPainting {
     Q_OBJECT
 public:
     explicit SSCommand(QWidget* parent = nullptr);
@@ -16,6 +17,9 @@ public:
     void setBevelWidth(int pixels);
     bool highlight() const { return m_highlight; }
     void setHighlight(bool on);
+
+    bool showsCaption() const override { return !text().isEmpty(); }
+    void paintLook(QPainter& painter) override;
 
 protected:
     void acceptKey(QKeyEvent* event) override;
