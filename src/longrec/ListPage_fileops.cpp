@@ -65,9 +65,12 @@ bool ListPage::deletableRow(int /*row*/) {
     return true;
 }
 
+// The emptied fields become the copies the change check compares with: a deleted recording has
+// nothing left to save, so leaving its pages asks nothing.
 void ListPage::shownTestReset() {
     Module1::Analysis_Screen_Reset();
     Module1::Patient_Header_Reset(Module1::HeaderWindow::LongRecording);
+    f.dataPage().Check_Set();
 }
 
 void ListPage::listAgain() {

@@ -97,6 +97,12 @@ bool History_List_Show(const HistoryListView& view) {
     const store::TestListing list = store::listTestFiles(g_Data_Folder, &view.cache);
     g_List_File_Count = list.filesFound;
     if (list.filesFound <= 0) {
+        // Nothing of an earlier listing stays: its names would choose files that are gone, and
+        // its count would name them.
+        view.baseNames.clear();
+        if (view.countCaption.caption().contains(QStringLiteral("ファイル数"))) {
+            view.countCaption.setCaption(store::fileCountCaption(0));
+        }
         view.form.setMousePointer(platform::Form::DefaultPointer);
         return false;
     }

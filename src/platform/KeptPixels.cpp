@@ -1,5 +1,6 @@
 #include "platform/KeptPixels.h"
 
+#include <QFontInfo>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
@@ -23,6 +24,12 @@ std::optional<QImage::Format> wholePixelRasterFormat(const QPainter& painter) {
         return std::nullopt;
     }
     return static_cast<const QImage*>(device)->format();
+}
+
+bool textDrawnAlikeAnywhere(const QFont& font, qreal pixelRatio) {
+    // The raster engine's limit for glyphs it keeps as images.
+    constexpr int kLargestCachedGlyph = 64;
+    return QFontInfo(font).pixelSize() * pixelRatio < kLargestCachedGlyph;
 }
 
 QImage widgetSizedImage(const QWidget& widget, QImage::Format format, qreal pixelRatio) {

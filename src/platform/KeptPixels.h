@@ -3,6 +3,7 @@
 #include <QImage>
 #include <optional>
 
+class QFont;
 class QPainter;
 class QWidget;
 
@@ -12,6 +13,11 @@ namespace platform {
 // whole pixels; none for any other target (a printer, a picture, a scaled painter), which is
 // drawn on as ever.
 std::optional<QImage::Format> wholePixelRasterFormat(const QPainter& painter);
+
+// Whether text in `font` comes out the same wherever it is drawn: glyphs up to the raster
+// engine's cached size are copied from one rasterisation, larger ones are filled as outlines
+// whose edge pixels shift with the place on the window.
+bool textDrawnAlikeAnywhere(const QFont& font, qreal pixelRatio);
 
 // An image on which `widget` paints its rectangle as it would on its window: the window's pixel
 // format, its pixel ratio and its screen's font resolution.

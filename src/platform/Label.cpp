@@ -152,7 +152,8 @@ void Label::changeEvent(QEvent* event) {
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const std::optional<QImage::Format> format = wholePixelRasterFormat(painter);
-    if (!format || m_backStyle != Opaque || (m_caption.isEmpty() && frameShape() == NoFrame)) {
+    if (!format || m_backStyle != Opaque || (m_caption.isEmpty() && frameShape() == NoFrame) ||
+        !textDrawnAlikeAnywhere(font(), painter.device()->devicePixelRatio())) {
         m_kept.reset();
         paintLook(painter);
         return;

@@ -131,6 +131,15 @@ TEST_F(Form22FileOps, DeletingTheOpenedRecordingRemovesItsPairAndEmptiesTheHeade
     EXPECT_EQ(g_List_Row, 1);
     EXPECT_EQ(grid.cellBackColorAt(1, 11), kChosenRow);
     EXPECT_EQ(f->dataPage().Label17[24].caption(), QString());
+
+    // The graph page and back to the list: the emptied header is no change to save, so nothing
+    // is asked and no file of the deleted pair comes back.
+    testsupport::NoticeAnswerer notices;
+    ASSERT_TRUE(f22files::pressShown(f->SSPanel10[1]));
+    ASSERT_TRUE(f22files::pressShown(f->SSPanel10[3]));
+    EXPECT_EQ(yes.firstLines.size(), 2);
+    EXPECT_TRUE(notices.lines.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(g_Data_Folder + "R-20240601100000.KPF"));
 }
 
 TEST_F(Form22FileOps, WithoutACurrentFileNothingIsAskedOrDeleted) {

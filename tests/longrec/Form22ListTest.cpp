@@ -101,14 +101,15 @@ TEST_F(Form22List, ListsEveryKindNewestFirstColouredWithItsCount) {
     EXPECT_NEAR(grid().rowHeight(5), 900, 15);
 }
 
-TEST_F(Form22List, AnEmptyFolderClearsTheGridAndKeepsTheCount) {
+// The folder's last test gone: no row and no count of files that are no longer there.
+TEST_F(Form22List, AnEmptyFolderClearsTheGridAndCountsNone) {
     f22Put(folder(), {"A-20240301093000", "1", "2024/03/01", ""});
     form->listPage().kensa_File_Show22();
     QFile::remove(folder() + "A-20240301093000.KPF");
     form->listPage().kensa_File_Show22();
     EXPECT_EQ(g_List_File_Count, 0);
     EXPECT_EQ(grid().textMatrix(1, 2), "");
-    EXPECT_EQ(form->listPage().Label59[0].caption(), "ファイル数 〔　1  〕");
+    EXPECT_EQ(form->listPage().Label59[0].caption(), "ファイル数 〔　0  〕");
 }
 
 // More files than a 16-bit count holds are still a folder with files.

@@ -169,6 +169,36 @@ TEST_F(StaticControlsTest, OpaqueLabelShowsThePixelsOfAFreshPaint) {
     }
 }
 
+// A caption too large for the raster engine's glyph images is filled as outlines, whose edge
+// pixels depend on where on the window it is drawn: such a label far into its window shows the
+// pixels of a fresh paint there, not a copy of a paint made at another place.
+TEST_F(StaticControlsTest, OpaqueLabelWithOutlinedTextShowsThePixelsOfAFreshPaint) {
+    QFont large(QStringLiteral("ＭＳ Ｐゴシック"));
+    large.setPointSizeF(49.121053);
+    large.setBold(true);
+    const QRect spot(1396, 170, 225, 87);
+    const auto shown = [&](QWidget& window, Label::BackStyle style) {
+        window.resize(1700, 300);
+        window.setFont(large);
+        QPalette ground = window.palette();
+        ground.setColor(QPalette::Window, QColor(0, 0, 0));
+        window.setPalette(ground);
+        window.setAutoFillBackground(true);
+        Label* label = place<Label>(&window);
+        label->setGeometry(spot);
+        label->setCaption("90");
+        label->setAlignment(Label::AlignCenter);
+        label->setForeColor(platform::rgb(192, 192, 255));
+        label->setBackColor(platform::rgb(0, 0, 0));
+        label->setBackStyle(style);
+        window.grab();
+        return window.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(spot);
+    };
+    QWidget kept;
+    QWidget straight;
+    EXPECT_TRUE(shown(kept, Label::Opaque) == shown(straight, Label::Transparent));
+}
+
 // Whatever changes after a paint, the label shows what a label made in its new state shows.
 TEST_F(StaticControlsTest, OpaqueLabelRepaintsEachChangeOfItsLook) {
     struct Change {
