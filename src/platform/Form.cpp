@@ -187,7 +187,8 @@ bool Form::event(QEvent* event) {
         m_warmUpPending = false;
         // Queued, so that the window goes to the screen first.
         QMetaObject::invokeMethod(
-            this, [this] { warmHiddenCaptions(*this, captionsToCome()); }, Qt::QueuedConnection);
+            this, [this] { warmHiddenCaptionsInSteps(*this, captionsToCome()); },
+            Qt::QueuedConnection);
     } else if (event->type() == QEvent::WindowActivate && !m_active) {
         m_active = true;
         const ActivationHandlerRun run;

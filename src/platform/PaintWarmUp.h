@@ -17,4 +17,10 @@ class Label;
 void warmHiddenCaptions(QWidget& window,
                         const std::vector<std::pair<Label*, QString>>& toCome = {});
 
+// The same drawing one control per turn of the event loop, so that a press meanwhile waits for
+// one control at most. A control released meanwhile is passed over; the window's release drops
+// what is left.
+void warmHiddenCaptionsInSteps(QWidget& window,
+                               const std::vector<std::pair<Label*, QString>>& toCome = {});
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -168,6 +169,61 @@ TEST(PaintWarmUpTest, LeavesTheWindowAndItsLaterPicturesAsTheyWere) {
     TwoPages plainPages(plain);
     plain.show();
     EXPECT_EQ(warmedPages.secondPage(warmed), plainPages.secondPage(plain));
+}
+
+// A label that counts the drawings of its look.
+class CountedLabel : public Label {
+public:
+    CountedLabel(QWidget* parent, int& drawings) : Label(parent), m_drawings(drawings) {}
+    void paintLook(QPainter& painter) override {
+        ++m_drawings;
+        Label::paintLook(painter);
+    }
+
+private:
+    int& m_drawings;
+};
+
+// Drawn in steps, one control per turn of the event loop, so a press waits for one control at
+// most; a control released between turns is passed over, and the window's release ends the rest.
+TEST(PaintWarmUpTest, InStepsDrawsOneControlPerTurnAndOutlivesWhatIsReleased) {
+    auto window = std::make_unique<QWidget>();
+    auto* page = new QWidget(window.get());
+    int drawings = 0;
+    std::vector<QPointer<CountedLabel>> labels;
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new CountedLabel(page, drawings);
+        label->setGeometry(0, 20 * i, 200, 18);
+        label->setCaption(QString::fromUtf8("検査日 ：%1").arg(i));
+        labels.emplace_back(label);
+    }
+    page->setVisible(false);
+    window->show();
+
+    platform::warmHiddenCaptionsInSteps(*window);
+    EXPECT_EQ(drawings, 1);
+    delete labels[1];
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(drawings, 2);
+    window.reset();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(drawings, 2);
+
+    QWidget whole;
+    auto* wholePage = new QWidget(&whole);
+    int wholeDrawings = 0;
+    for (int i = 0; i < 3; ++i) {
+        (new CountedLabel(wholePage, wholeDrawings))->setCaption(QStringLiteral("ID"));
+    }
+    wholePage->setVisible(false);
+    whole.show();
+    platform::warmHiddenCaptionsInSteps(whole);
+    for (int turn = 0; turn < 5; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(wholeDrawings, 3);
 }
 
 // A window that counts the warm-ups that ask for its captions to come.
