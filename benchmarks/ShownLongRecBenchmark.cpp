@@ -33,14 +33,14 @@ using benchsupport::paintAndSync;
 using benchsupport::ShownStep;
 using benchsupport::ShownTotals;
 
-// The long-recording window listing the recordings, shown, brought to the front and drawn by the
-// server before anything is measured, and kept shown.
+// The long-recording window listing the recordings, shown, brought to the front, drawn by the
+// server and looked at for a moment before anything is measured, and kept shown.
 Form22& shownWindow() {
     static Form22& form = []() -> Form22& {
         Form22& f = windowShownOnce("BM_ShownLongRecOpenFromListAnotherDay");
         benchsupport::showAndPaint(f, true);
         listRecordings(f);
-        paintAndSync();
+        benchsupport::lookAtTheWindow();
         return f;
     }();
     return form;

@@ -28,12 +28,13 @@ using benchsupport::paintAndSync;
 using benchsupport::ShownStep;
 using benchsupport::ShownTotals;
 
-// The main window listing the tests, shown, brought to the front and drawn by the server before
-// anything is measured, and kept shown.
+// The main window listing the tests, shown, brought to the front, drawn by the server and looked
+// at for a moment before anything is measured, and kept shown.
 Form2& shownWindow() {
     static Form2& form = []() -> Form2& {
         Form2& f = windowShownOnce("BM_ShownOpenFromHistoryAnotherDay");
         benchsupport::showAndPaint(f, true);
+        benchsupport::lookAtTheWindow();
         return f;
     }();
     return form;

@@ -111,6 +111,17 @@ inline bool showAndPaint(QWidget& window, bool active) {
     return shown;
 }
 
+// Outside the figures: the moment a clinician takes to look at a window just shown before the
+// first press, with the events meanwhile handled: what a window does in that idle time is done.
+inline void lookAtTheWindow() {
+    constexpr int kLookMs = 300;
+    QDeadlineTimer deadline(kLookMs);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    paintAndSync();
+}
+
 // The time of one measured step split in the handler's own call, with whatever it painted while
 // pumping events, and the repaint with the round trip that follow it; and the processor time the
 // user interface thread spent on the whole step, which a loaded machine disturbs less.

@@ -51,6 +51,9 @@ Form22::Form22()
     listPage().layoutListPage();
     listPage().layoutListPanels();
     prepareDayTables();
+    // The graph tabs' first showing, at the first opening of a recording, then draws no glyph
+    // anew.
+    warmHiddenCaptionsAtFirstShowing();
 }
 
 void Form22::makeWindowControls() {

@@ -128,6 +128,8 @@ Form2::Form2() {
     connect(SSTab3, &platform::SSTab::Click, this, &Form2::SSTab3_Click);
     connect(Timer5, &platform::Timer::Tick, this, &Form2::Timer5_Timer);
     connect(Timer30, &platform::Timer::Tick, this, &Form2::Timer30_Timer);
+    // The graph page's first showing, at the first opening of a test, then draws no glyph anew.
+    warmHiddenCaptionsAtFirstShowing();
 }
 
 // The panels' handlers may answer their controls' last signals, so the controls go while the

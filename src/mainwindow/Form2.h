@@ -120,6 +120,7 @@ protected:
     void Form_QueryUnload(int& cancel, int mode) override;
     void Form_Resize() override;
     void Form_Activate() override;
+    std::vector<std::pair<platform::Label*, QString>> captionsToCome() override;
 
 private:
     void installKeyPreview();

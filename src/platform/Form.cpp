@@ -4,12 +4,14 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
 #include "platform/EventPumps.h"
+#include "platform/PaintWarmUp.h"
 #include "platform/Twips.h"
 
 namespace platform {
@@ -181,7 +183,13 @@ bool Form::event(QEvent* event) {
     if (m_released) {
         return handled;
     }
-    if (event->type() == QEvent::WindowActivate && !m_active) {
+    if (event->type() == QEvent::Show && m_warmUpPending) {
+        m_warmUpPending = false;
+        // Queued, so that the window goes to the screen first.
+        QMetaObject::invokeMethod(
+            this, [this] { warmHiddenCaptionsInSteps(*this, captionsToCome()); },
+            Qt::QueuedConnection);
+    } else if (event->type() == QEvent::WindowActivate && !m_active) {
         m_active = true;
         const ActivationHandlerRun run;
         Form_Activate();
@@ -191,6 +199,10 @@ bool Form::event(QEvent* event) {
         Form_Deactivate();
     }
     return handled;
+}
+
+void Form::warmHiddenCaptionsAtFirstShowing() {
+    m_warmUpPending = true;
 }
 
 int Form::leftTwips() const {

@@ -3,11 +3,14 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
 
 namespace platform {
+
+class Label;
 
 // A top-level window of the program. It is made and loaded the first time code touches it
 // (through a FormRef), unloaded and released by unload(), after which the next touch makes a
@@ -60,6 +63,9 @@ public:
 
     // Runs the load handler once; FormRef calls it right after making the window.
     void load();
+    // Right after the window's first showing, the captions of its hidden controls are drawn
+    // ahead of their first paints (PaintWarmUp.h).
+    void warmHiddenCaptionsAtFirstShowing();
 
 signals:
     void hidden();
@@ -76,6 +82,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    // Captions the window writes into its labels later whatever it shows, drawn ahead with those
+    // of its hidden controls (warmHiddenCaptionsAtFirstShowing).
+    virtual std::vector<std::pair<Label*, QString>> captionsToCome() { return {}; }
 
 private:
     bool m_released = false;
@@ -84,6 +93,7 @@ private:
     bool m_active = false;
     int m_modalDepth = 0;
     int m_pointer = DefaultPointer;
+    bool m_warmUpPending = false;
 };
 
 // Keeps a window above the others (or not) without hiding it, so a modal show goes on.

@@ -60,7 +60,7 @@ void Frame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_caption.isEmpty()) {
         m_kept.reset();
-        paintLook(painter, false);
+        paintParts(painter, false);
         return;
     }
     if (!m_kept) {
@@ -71,9 +71,9 @@ void Frame::paintEvent(QPaintEvent*) {
         m_kept->area = captionArea();
         m_kept->measured = look;
     }
-    paintLook(painter, false);
+    paintParts(painter, false);
     m_kept->pixels.paint(painter, *this, m_kept->area, look,
-                         [this](QPainter& p) { paintLook(p, true); });
+                         [this](QPainter& p) { paintParts(p, true); });
 }
 
 QRect Frame::captionRect() const {
@@ -96,7 +96,7 @@ QRect Frame::captionArea() const {
 // The border is an etched line (dark, with a light line inside it) at half the caption's
 // height; the caption interrupts it on the left. It is drawn here rather than by the style,
 // whose group-box frame leaves a title's height above the line as well.
-void Frame::paintLook(QPainter& painter, bool withCaption) {
+void Frame::paintParts(QPainter& painter, bool withCaption) {
     painter.fillRect(rect(), toQColor(backColor()));
     const QFontMetrics metrics(font());
     const int top = metrics.height() / 2;
@@ -116,6 +116,10 @@ void Frame::paintLook(QPainter& painter, bool withCaption) {
         isEnabled() ? toQColor(foreColor())
                     : QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
     painter.drawText(strip, Qt::AlignCenter, m_caption);
+}
+
+void Frame::paintLook(QPainter& painter) {
+    paintParts(painter, true);
 }
 
 }  // namespace platform

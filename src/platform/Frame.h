@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/LookPainting.h"
 #include "platform/StaticControl.h"
 
 class QPainter;
@@ -13,7 +14,7 @@ namespace platform {
 // The frame: a container with an etched border (unless switched off) and a caption in its top
 // edge. Its children are placed in twips from its top-left corner; disabling or hiding it does
 // the same to them.
-class Frame : public StaticControl {
+class Frame : public StaticControl, public LookPainting {
     Q_OBJECT
 public:
     enum BorderStyle { NoBorder = 0, FixedSingle = 1 };
@@ -26,6 +27,9 @@ public:
     int borderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style);
 
+    bool showsCaption() const override { return !m_caption.isEmpty(); }
+    void paintLook(QPainter& painter) override;
+
 protected:
     void applyColours() override;
     void paintEvent(QPaintEvent* event) override;
@@ -35,7 +39,7 @@ private:
 
     QRect captionRect() const;
     QRect captionArea() const;
-    void paintLook(QPainter& painter, bool withCaption);
+    void paintParts(QPainter& painter, bool withCaption);
 
     QString m_caption;
     int m_borderStyle = FixedSingle;

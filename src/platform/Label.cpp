@@ -149,6 +149,10 @@ void Label::paintEvent(QPaintEvent*) {
 }
 
 void Label::paintLook(QPainter& painter) {
+    paintLookWith(painter, m_caption);
+}
+
+void Label::paintLookWith(QPainter& painter, const QString& caption) {
     if (m_backStyle == Opaque) {
         painter.fillRect(rect(), toQColor(backColor()));
     }
@@ -167,7 +171,7 @@ void Label::paintLook(QPainter& painter) {
     painter.setPen(isEnabled() || hidden ? toQColor(foreColor())
                                          : QGuiApplication::palette().color(QPalette::Disabled,
                                                                             QPalette::WindowText));
-    painter.drawText(contentsRect(), textFlags(), m_caption);
+    painter.drawText(contentsRect(), textFlags(), caption);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/LookPainting.h"
 #include "platform/StaticControl.h"
 
 class QPainter;
@@ -11,7 +12,7 @@ namespace platform {
 
 // The label: a caption on an opaque or transparent background, with or without a border. A
 // caption ends at its first NUL character: what follows is neither shown nor read back.
-class Label : public StaticControl {
+class Label : public StaticControl, public LookPainting {
     Q_OBJECT
 public:
     enum BackStyle { Transparent = 0, Opaque = 1 };
@@ -35,6 +36,10 @@ public:
     void setWordWrap(bool on);
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
+    bool showsCaption() const override { return !m_caption.isEmpty(); }
+    void paintLook(QPainter& painter) override;
+    // The look with `caption` in place of its own.
+    void paintLookWith(QPainter& painter, const QString& caption);
 
 protected:
     void applyColours() override;
@@ -45,7 +50,6 @@ private:
     struct Kept;
 
     int textFlags() const;
-    void paintLook(QPainter& painter);
     void fitToCaption();
 
     QString m_caption;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/LookPainting.h"
 #include "platform/ThreedButton.h"
 
 class QPainter;
@@ -11,7 +12,7 @@ namespace platform {
 // The 3-D push button. Click comes from the mouse, and from Space or Enter while it has the
 // focus; its face takes the back colour, so hover looks can colour it. The highlight flag holds
 // the button down (a running look, e.g. while a download runs) without raising Click.
-class SSCommand : public ThreedButton {
+class SSCommand : public ThreedButton, public LookPainting {
     Q_OBJECT
 public:
     explicit SSCommand(QWidget* parent = nullptr);
@@ -22,14 +23,15 @@ public:
     bool highlight() const { return m_highlight; }
     void setHighlight(bool on);
 
+    bool showsCaption() const override { return !text().isEmpty(); }
+    void paintLook(QPainter& painter) override;
+
 protected:
     void acceptKey(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Kept;
-
-    void paintLook(QPainter& painter);
 
     int m_bevelWidth = 2;
     bool m_highlight = false;

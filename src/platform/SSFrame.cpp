@@ -21,6 +21,10 @@ void SSFrame::setCaption(const QString& caption) {
 
 void SSFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintLook(painter);
+}
+
+void SSFrame::paintLook(QPainter& painter) {
     painter.fillRect(rect(), toQColor(backColor()));
     painter.setFont(font());
     const QFontMetrics metrics(font());

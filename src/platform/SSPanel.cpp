@@ -86,6 +86,10 @@ void SSPanel::setBackStyle(int style) {
 
 void SSPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintLook(painter);
+}
+
+void SSPanel::paintLook(QPainter& painter) {
     if (m_backStyle != Transparent) {
         painter.fillRect(rect(), toQColor(backColor()));
     }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/LookPainting.h"
 #include "platform/ThreedControl.h"
 #include "platform/ThreedPaint.h"
 
@@ -10,7 +11,7 @@ namespace platform {
 // The 3-D panel: a container with a caption, an outer and an inner bevel and a Boolean
 // highlight flag. The windows use it for panels and for buttons with hover looks (inset bevel
 // while the pointer is over it, raised otherwise). Children are placed in twips relative to it.
-class SSPanel : public ThreedControl {
+class SSPanel : public ThreedControl, public LookPainting {
     Q_OBJECT
 public:
     enum Bevel {
@@ -53,6 +54,9 @@ public:
     enum BackStyle { Transparent = 0, Opaque = 1 };
     int backStyle() const { return m_backStyle; }
     void setBackStyle(int style);
+
+    bool showsCaption() const override { return !m_caption.isEmpty(); }
+    void paintLook(QPainter& painter) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

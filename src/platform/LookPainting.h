@@ -1,0 +1,18 @@
+#pragma once
+
+class QPainter;
+
+namespace platform {
+
+// A control whose paint event draws its whole look through paintLook, onto whichever painter it
+// is given: so its caption can be drawn ahead of its first paint, as that paint will draw it.
+class LookPainting {
+public:
+    virtual bool showsCaption() const = 0;
+    virtual void paintLook(QPainter& painter) = 0;
+
+protected:
+    ~LookPainting() = default;
+};
+
+}  // namespace platform
