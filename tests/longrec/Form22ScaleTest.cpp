@@ -56,6 +56,18 @@ void scaleRecording(QTime start, int count, int interval) {
     g_Hour_Pulse_Min = 70;
 }
 
+// Two hours at 1 s from 10:30 with a decline of 20 s from 11:36:40, drawn as drop bars 10 s wide
+// on a 120 s scale.
+void declineRecording() {
+    scaleRecording(QTime(10, 30), 7200, 1);
+    for (int k = 0; k < 20; ++k) {
+        g_Sample_Spo2[size_t(4000 + k)] = 94 - k;
+    }
+    g_Desat_Width_Sec = 10;
+    g_Desat_Graph_Scale_Max = 120;
+    g_Spo2_Drop_1 = 3;
+}
+
 class Form22Scale : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -322,13 +334,7 @@ std::vector<ShownStrip> shownStrips(longrec::HourlyPage& hours) {
 TEST_F(Form22HourlyPage, StripsShownAgainFollowWhatTheyAreDrawnFrom) {
     const QSize port = f->hourlyPage().VSViewPort1->size();
     const auto day = [] {
-        scaleRecording(QTime(10, 30), 7200, 1);
-        for (int k = 0; k < 20; ++k) {
-            g_Sample_Spo2[size_t(4000 + k)] = 94 - k;
-        }
-        g_Desat_Width_Sec = 10;
-        g_Desat_Graph_Scale_Max = 120;
-        g_Spo2_Drop_1 = 3;
+        declineRecording();
         g_Spo2_Drop_Hidden = 0;
         g_Print_Mono = 0;
         g_Pulse_Upper_Line = 120;
@@ -409,13 +415,7 @@ private:
 // The switch lets the window's events run once, as the page ends: the strips in view hold their
 // curves and the drop bar of a 20 s decline from 11:36:40 by then, so the page paints once.
 TEST_F(Form22HourlyPage, TheSwitchLetsTheEventsRunOnceWithTheStripsDrawn) {
-    scaleRecording(QTime(10, 30), 7200, 1);
-    for (int k = 0; k < 20; ++k) {
-        g_Sample_Spo2[size_t(4000 + k)] = 94 - k;
-    }
-    g_Desat_Width_Sec = 10;
-    g_Desat_Graph_Scale_Max = 120;
-    g_Spo2_Drop_1 = 3;
+    declineRecording();
     longrec::HourlyPage& hours = f->hourlyPage();
     // The run starts at the last sample before the fall, 11:36:39, and stands where that sample
     // is drawn: at the time of the one before it.
