@@ -30,7 +30,6 @@ class LivePanel;
 class RtImportFrame;
 class RtImportPanel;
 }  // namespace live
-
 namespace store {
 struct ShownTestSave;
 struct Test_Record;
