@@ -54,9 +54,7 @@ struct WidgetLook {
 // while the widget looks the same there; `Look` holds everything they depend on, and
 // `paintLook` paints in the widget's coordinates everything that ends up in the area. Kept only
 // on a raster image painted unscaled at whole pixels, in its format: any other target is painted
-// on as ever, and so is text in a font whose glyphs come out differently at another place. An
-// area of fewer than 96 rows is copied on this thread; the raster engine splits
-// a taller one among its thread pool, whose hand-over costs more than drawing a caption afresh.
+// on as ever, and so is text in a font whose glyphs come out differently at another place.
 template <class Look>
 class KeptPixels {
 public:

@@ -76,13 +76,6 @@ void drawNext(QWidget& window, const std::shared_ptr<WarmUp>& warmUp) {
 
 }  // namespace
 
-void warmHiddenCaptions(QWidget& window, const std::vector<std::pair<Label*, QString>>& toCome) {
-    QImage scratch;
-    for (const WarmStep& step : stepsOf(window, toCome)) {
-        draw(step, scratch);
-    }
-}
-
 void warmHiddenCaptionsInSteps(QWidget& window,
                                const std::vector<std::pair<Label*, QString>>& toCome) {
     auto warmUp = std::make_shared<WarmUp>();

@@ -14,12 +14,9 @@ class Label;
 // that the window will write into its labels, onto a scratch image as their first paints will
 // draw them: Qt then has their fonts loaded and their glyphs rasterised and shaped, so the first
 // showing of a page pays for none of it. No control paints and nothing of the window changes.
-void warmHiddenCaptions(QWidget& window,
-                        const std::vector<std::pair<Label*, QString>>& toCome = {});
-
-// The same drawing one control per turn of the event loop, so that a press meanwhile waits for
-// one control at most. A control released meanwhile is passed over; the window's release drops
-// what is left.
+// One control is drawn per turn of the event loop, so that a press meanwhile waits for one
+// control at most. A control released meanwhile is passed over; the window's release drops what
+// is left.
 void warmHiddenCaptionsInSteps(QWidget& window,
                                const std::vector<std::pair<Label*, QString>>& toCome = {});
 

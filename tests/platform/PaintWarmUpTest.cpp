@@ -155,11 +155,17 @@ TEST(PaintWarmUpTest, LeavesTheWindowAndItsLaterPicturesAsTheyWere) {
     QWidget warmed;
     TwoPages warmedPages(warmed);
     warmed.show();
+    // The showing's own paints, before the warm-up's turns.
+    QCoreApplication::processEvents();
     const QStringList before = stateOf(warmed);
     const QImage shown = warmed.grab().toImage();
     {
         const PaintCount count;
-        platform::warmHiddenCaptions(warmed, {{warmedPages.later, QStringLiteral("ID   ：")}});
+        platform::warmHiddenCaptionsInSteps(warmed,
+                                            {{warmedPages.later, QStringLiteral("ID   ：")}});
+        for (int turn = 0; turn < 16; ++turn) {
+            QCoreApplication::processEvents();
+        }
         EXPECT_EQ(count.paints, 0);
     }
     EXPECT_EQ(stateOf(warmed), before);
