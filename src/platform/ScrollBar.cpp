@@ -1,6 +1,5 @@
 #include "platform/ScrollBar.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
@@ -14,12 +13,8 @@ namespace platform {
 struct ScrollBar::Kept {
     // Everything the pixels of a bar that is neither under the pointer nor held depend on.
     struct Look {
-        QRect rect;
+        WidgetLook widget;
         unsigned state = 0;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
-        qint64 palette = 0;
-        QPalette::ColorGroup group = QPalette::Active;
-        qint64 applicationPalette = 0;
         Qt::Orientation orientation = Qt::Vertical;
         int minimum = 0;
         int maximum = 0;
@@ -28,8 +23,6 @@ struct ScrollBar::Kept {
         int singleStep = 0;
         int pageStep = 0;
         bool upsideDown = false;
-        unsigned subControls = 0;
-        const QStyle* style = nullptr;
         QImage::Format format = QImage::Format_Invalid;
         qreal pixelRatio = 1;
 
@@ -58,12 +51,8 @@ void ScrollBar::paintEvent(QPaintEvent* event) {
     initStyleOption(&option);
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
-    const Kept::Look look{option.rect,
+    const Kept::Look look{WidgetLook(*this),
                           option.state.toInt(),
-                          option.direction,
-                          option.palette.cacheKey(),
-                          option.palette.currentColorGroup(),
-                          QGuiApplication::palette().cacheKey(),
                           option.orientation,
                           option.minimum,
                           option.maximum,
@@ -72,8 +61,6 @@ void ScrollBar::paintEvent(QPaintEvent* event) {
                           option.singleStep,
                           option.pageStep,
                           option.upsideDown,
-                          option.subControls.toInt(),
-                          style(),
                           *format,
                           painter.device()->devicePixelRatio()};
     if (!m_kept || !(m_kept->look == look)) {
