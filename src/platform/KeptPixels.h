@@ -27,12 +27,13 @@ bool textDrawnAlikeAnywhere(const QFont& font, qreal pixelRatio);
 QImage widgetSizedImage(const QWidget& widget, const QSize& size, QImage::Format format,
                         qreal pixelRatio);
 
-// What the pixels of any widget's paint depend on besides its own properties.
+// What the pixels of any widget's paint depend on besides its own properties. The palette is
+// compared by its colours: setting the same colours again makes a palette with a new key.
 struct WidgetLook {
     QSize size;
     QFont font;
     bool enabled = false;
-    qint64 palette = 0;
+    QPalette palette;
     QPalette::ColorGroup group = QPalette::Active;
     qint64 applicationPalette = 0;
     const QStyle* style = nullptr;
@@ -42,7 +43,7 @@ struct WidgetLook {
         : size(widget.size()),
           font(widget.font()),
           enabled(widget.isEnabled()),
-          palette(widget.palette().cacheKey()),
+          palette(widget.palette()),
           group(widget.palette().currentColorGroup()),
           applicationPalette(QGuiApplication::palette().cacheKey()),
           style(widget.style()),

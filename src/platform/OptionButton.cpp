@@ -6,17 +6,37 @@
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <cstdint>
 
+#include "platform/KeptPixels.h"
 #include "platform/KeyEvents.h"
 #include "platform/ThreedInput.h"
 
 namespace platform {
+
+struct OptionButton::Kept {
+    // Everything the style's paint of the button depends on besides the widget-wide look.
+    struct Look {
+        WidgetLook widget;
+        std::uint32_t state = 0;
+        QString text;
+        qint64 icon = 0;
+        QSize iconSize;
+        int style = Standard;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    KeptPixels<Look> pixels;
+};
 
 OptionButton::OptionButton(QWidget* parent) : Control<QRadioButton>(parent) {
     setAutoExclusive(false);
     setMouseTracking(true);
     applyColours();
 }
+
+OptionButton::~OptionButton() = default;
 
 void OptionButton::mouseMoveEvent(QMouseEvent* event) {
     emit MouseMove(threed::mouseButtonCode(event->buttons()), threed::shiftCode(event->modifiers()),
@@ -114,18 +134,44 @@ void OptionButton::focusOutEvent(QFocusEvent* event) {
     }
 }
 
-void OptionButton::paintEvent(QPaintEvent* event) {
+void OptionButton::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
     if (m_style == Standard) {
-        QRadioButton::paintEvent(event);
+        initStyleOption(&option);
+    } else {
+        option.initFrom(this);
+        option.text = text();
+        option.state |=
+            (m_value || isDown()) ? QStyle::State_On | QStyle::State_Sunken : QStyle::State_Raised;
+    }
+    QPainter painter(this);
+    // Only a button on its own solid back colour can be copied: elsewhere its edges blend with
+    // what lies beneath.
+    const QBrush back = palette().brush(backgroundRole());
+    if (!autoFillBackground() || back.style() != Qt::SolidPattern || !back.isOpaque()) {
+        m_kept.reset();
+        paintLook(painter, option);
         return;
     }
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.text = text();
-    option.state |=
-        (m_value || isDown()) ? QStyle::State_On | QStyle::State_Sunken : QStyle::State_Raised;
-    painter.drawControl(QStyle::CE_PushButton, option);
+    if (!m_kept) {
+        m_kept = std::make_unique<Kept>();
+    }
+    const Kept::Look look{WidgetLook(*this), std::uint32_t(option.state),
+                          option.text,       option.icon.cacheKey(),
+                          option.iconSize,   m_style};
+    m_kept->pixels.paint(painter, *this, rect(), look, [this, &option, &back](QPainter& p) {
+        p.fillRect(rect(), back);
+        p.setPen(QPen(palette().brush(foregroundRole()), 1));
+        p.setBackground(back);
+        p.setFont(font());
+        paintLook(p, option);
+    });
+}
+
+void OptionButton::paintLook(QPainter& painter, const QStyleOptionButton& option) {
+    QWidget::style()->drawControl(
+        m_style == Standard ? QStyle::CE_RadioButton : QStyle::CE_PushButton, &option, &painter,
+        this);
 }
 
 }  // namespace platform

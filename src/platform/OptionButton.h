@@ -2,9 +2,13 @@
 
 #include <QRadioButton>
 #include <QString>
+#include <memory>
 
 #include "platform/Control.h"
 #include "platform/ThreedInput.h"
+
+class QPainter;
+class QStyleOptionButton;
 
 namespace platform {
 
@@ -18,6 +22,7 @@ public:
     enum Style { Standard = 0, Graphical = 1 };
 
     explicit OptionButton(QWidget* parent = nullptr);
+    ~OptionButton() override;
 
     bool value() const { return m_value; }
     void setValue(bool on);
@@ -49,10 +54,14 @@ protected:
 private:
     // Moves to the next (or previous) option of the group that can take it, and chooses it.
     void moveInGroup(int step);
+    void paintLook(QPainter& painter, const QStyleOptionButton& option);
+
+    struct Kept;
 
     bool m_value = false;
     int m_style = Standard;
     threed::FocusEvents m_focusEvents;
+    std::unique_ptr<Kept> m_kept;
 };
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/SSFrame.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/ShownBack.h"
 #include "platform/ThreedPaint.h"
 
 namespace platform {
@@ -19,13 +21,22 @@ void SSFrame::setCaption(const QString& caption) {
     }
 }
 
-void SSFrame::paintEvent(QPaintEvent*) {
+void SSFrame::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintLook(painter);
+    // Rectangle by rectangle of the region the clip holds, each is filled straight.
+    const QColor back = toQColor(backColor());
+    for (const QRect& part : shownBack(*this, painter, event->region())) {
+        painter.fillRect(part, back);
+    }
+    paintEdge(painter);
 }
 
 void SSFrame::paintLook(QPainter& painter) {
     painter.fillRect(rect(), toQColor(backColor()));
+    paintEdge(painter);
+}
+
+void SSFrame::paintEdge(QPainter& painter) {
     painter.setFont(font());
     const QFontMetrics metrics(font());
     const QString text = threed::displayText(m_caption);

@@ -24,6 +24,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The etched edge and the caption, over the back.
+    void paintEdge(QPainter& painter);
+
     QString m_caption;
 };
 

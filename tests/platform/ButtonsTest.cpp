@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QRadioButton>
 
 #include "ScreenPress.h"
 #include "StandardControlsSupport.h"
@@ -138,6 +139,43 @@ TEST_F(ButtonsTest, GraphicalOptionShowsItsBackColour) {
     EXPECT_GT(face.red(), 200);
     EXPECT_LT(face.green(), 160);
     EXPECT_LT(face.blue(), 160);
+}
+
+// An option button that looks as before is copied from its last paint: in every look, and after
+// each change of look, it shows the pixels the style paints for a plain radio button of the same
+// colours, caption and state.
+TEST_F(ButtonsTest, OptionButtonShowsTheStylesPaintOfItsLook) {
+    struct Look {
+        const char* name;
+        bool value;
+        bool enabled;
+        QString caption;
+    };
+    const Look looks[] = {
+        {"off", false, true, QString::fromUtf8("酸素 有")},
+        {"on", true, true, QString::fromUtf8("酸素 有")},
+        {"on again", true, true, QString::fromUtf8("酸素 有")},
+        {"off again", false, true, QString::fromUtf8("酸素 有")},
+        {"disabled", true, false, QString::fromUtf8("酸素 有")},
+        {"other caption", true, true, QStringLiteral("SpO2")},
+    };
+    showWindow();
+    OptionButton* option = place<OptionButton>(window.get(), 150);
+    option->setBackColor(platform::rgb(255, 255, 192));
+    QRadioButton plain(window.get());
+    plain.setGeometry(option->geometry());
+    plain.setAutoExclusive(false);
+    plain.setAutoFillBackground(true);
+    plain.setPalette(option->palette());
+    for (const Look& look : looks) {
+        option->setValue(look.value);
+        option->setEnabled(look.enabled);
+        option->setCaption(look.caption);
+        plain.setChecked(look.value);
+        plain.setEnabled(look.enabled);
+        plain.setText(look.caption);
+        EXPECT_TRUE(option->grab().toImage() == plain.grab().toImage()) << look.name;
+    }
 }
 
 TEST_F(ButtonsTest, CommandButtonClicksByMouseSpaceAndEnter) {
