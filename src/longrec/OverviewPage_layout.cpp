@@ -53,7 +53,8 @@ void OverviewPage::layoutGraphColumn(int pageWidth, int pageHeight) {
     const int eventTop = kGraphRangeTop + 2 * kGraphRangeHeight + 90;
     VSDraw6[10].setGeometryTwips(kGraphLeft, eventTop, kGraphWidth, kGraphEventHeight);
     // Nine clock marks at the eighths of the range, elapsed time above and clock time below,
-    // each as wide as the room between two marks.
+    // each as wide as the room between two marks; they change together, so the page is painted
+    // whole beneath them.
     const int clockTop = eventTop + kGraphEventHeight + 30;
     const int clockWidth = kGraphWidth / 8 - 30;
     for (int k = 0; k <= 17; ++k) {
@@ -61,6 +62,7 @@ void OverviewPage::layoutGraphColumn(int pageWidth, int pageHeight) {
         f.Label33[k].setGeometryTwips(kGraphLeft + mark * kGraphWidth / 8 - clockWidth / 2,
                                       clockTop + (k / 9) * kGraphClockHeight, clockWidth,
                                       kGraphClockHeight);
+        f.Label33[k].setCoversParent(false);
     }
 
     const char* steps[] = {"◀", "▶"};

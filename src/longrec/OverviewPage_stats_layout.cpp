@@ -39,16 +39,14 @@ void statsHead(platform::Label& label, const char* caption, int left, int top, i
 
 // The frame reads from the top: measuring and valid time with the mask, the mean and extremes
 // table, the threshold table and the longest and deepest runs. Its labels keep their places
-// when the frame is sized; the decline-bar captions sit on the scale strips they name.
+// when the frame is sized; the decline-bar captions sit on the scale strips they name. The frame
+// is painted whole beneath its many labels, which change together.
 void OverviewPage::layoutStatistics() {
-    for (const auto& [index, label] : Label44) {
-        label->setFontSize(9);
-    }
-    for (const auto& [index, label] : Label3) {
-        label->setFontSize(9);
-    }
-    for (const auto& [index, label] : StatisticsHeads) {
-        label->setFontSize(9);
+    for (auto* labels : {&Label44, &Label3, &StatisticsHeads}) {
+        for (const auto& [index, label] : *labels) {
+            label->setFontSize(9);
+            label->setCoversParent(false);
+        }
     }
 
     int top = 300;

@@ -335,7 +335,13 @@ public:
             }
             usePen(s);
             setSmooth(false);
-            m_lines[m_lineCount++] = QLineF(map(s.x1, s.y1), map(s.x2, s.y2));
+            const QLineF line(map(s.x1, s.y1), map(s.x2, s.y2));
+            if (m_lineCount > 0 && s.penStyle == Drawing::Solid &&
+                continuesLevel(m_lines[m_lineCount - 1], line)) {
+                m_lines[m_lineCount - 1].setP2(line.p2());
+                return;
+            }
+            m_lines[m_lineCount++] = line;
             if (m_lineCount == m_lines.size()) {
                 finish();
             }
@@ -392,6 +398,16 @@ private:
     bool gathered(const DrawShape& s) const {
         return m_gathers && s.penStyle != Drawing::Invisible &&
                std::max(1.0, s.penWidth) * m_pixelScale == 1.0;
+    }
+
+    // A level line that goes on from the end of a level line the same way covers the same
+    // pixels as the two: a thin solid line takes the columns from its start's to its end's.
+    // A flat stretch of a trace is then one line instead of one a sample.
+    static bool continuesLevel(const QLineF& before, const QLineF& line) {
+        const bool rightwards = before.x2() > before.x1() && line.x2() > line.x1();
+        const bool leftwards = before.x2() < before.x1() && line.x2() < line.x1();
+        return before.y1() == before.y2() && line.y1() == line.y2() && before.y2() == line.y1() &&
+               before.x2() == line.x1() && (rightwards || leftwards);
     }
 
     bool penIs(const DrawShape& s) const {

@@ -83,7 +83,12 @@ void Label::setAutoSize(bool on) {
 // nor its parent paints there first.
 void Label::applyColours() {
     applyPalette();
-    setAttribute(Qt::WA_OpaquePaintEvent, m_backStyle == Opaque);
+    setAttribute(Qt::WA_OpaquePaintEvent, m_backStyle == Opaque && m_coversParent);
+}
+
+void Label::setCoversParent(bool on) {
+    m_coversParent = on;
+    applyColours();
 }
 
 // Captions wrap at the label's width as long as the label does not size itself on one line.

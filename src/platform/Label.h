@@ -36,6 +36,11 @@ public:
     void setWordWrap(bool on);
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
+    // Whether Qt takes an opaque label as covering its parent, so that the parent is painted
+    // around it. A parent of many labels is cheaper painted whole beneath them: its area less
+    // each label's costs Qt more than the ground. The pixels are the same either way, but an
+    // update of a label that does not cover its parent repaints the parent there too.
+    void setCoversParent(bool on);
     bool showsCaption() const override { return !m_caption.isEmpty(); }
     void paintLook(QPainter& painter) override;
     // The look with `caption` in place of its own.
@@ -58,6 +63,7 @@ private:
     int m_alignment = AlignLeft;
     bool m_wordWrap = false;
     bool m_autoSize = false;
+    bool m_coversParent = true;
     // The pixels of the last paint of an opaque label, while nothing they depend on changed.
     std::unique_ptr<Kept> m_kept;
 };

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
+
+#include "platform/KeptPixels.h"
 
 namespace platform {
 
@@ -28,10 +31,31 @@ int textFlags(int alignment) {
 }
 }  // namespace
 
+struct SSPanel::Kept {
+    struct Look {
+        WidgetLook widget;
+        QString caption;
+        std::uint32_t fore = 0;
+        std::uint32_t back = 0;
+        int bevelOuter = 0;
+        int bevelInner = 0;
+        int bevelWidth = 0;
+        int borderWidth = 0;
+        int alignment = 0;
+        bool highlight = false;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    KeptPixels<Look> pixels;
+};
+
 // An opaque panel paints its whole rectangle, so that what lies under it is not painted first.
 SSPanel::SSPanel(QWidget* parent) : ThreedControl(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
+
+SSPanel::~SSPanel() = default;
 
 void SSPanel::setCaption(const QString& caption) {
     if (caption != m_caption) {
@@ -84,9 +108,21 @@ void SSPanel::setBackStyle(int style) {
     }
 }
 
+// An opaque panel with a caption is laid out and drawn once and then copied while it looks the
+// same, as a page shown again repaints the same panels.
 void SSPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintLook(painter);
+    if (m_backStyle == Transparent || m_caption.isEmpty()) {
+        m_kept.reset();
+        paintLook(painter);
+        return;
+    }
+    if (!m_kept) {
+        m_kept = std::make_unique<Kept>();
+    }
+    const Kept::Look look{WidgetLook(*this), m_caption,    foreColor(),   backColor(), m_bevelOuter,
+                          m_bevelInner,      m_bevelWidth, m_borderWidth, m_alignment, m_highlight};
+    m_kept->pixels.paint(painter, *this, rect(), look, [this](QPainter& p) { paintLook(p); });
 }
 
 void SSPanel::paintLook(QPainter& painter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "platform/LookPainting.h"
 #include "platform/ThreedControl.h"
@@ -33,6 +34,7 @@ public:
     };
 
     explicit SSPanel(QWidget* parent = nullptr);
+    ~SSPanel() override;
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
@@ -62,6 +64,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Kept;
+
     QString m_caption;
     int m_bevelOuter = Raised;
     int m_bevelInner = BevelNone;
@@ -70,6 +74,9 @@ private:
     int m_alignment = CenterMiddle;
     bool m_highlight = false;
     int m_backStyle = Opaque;
+    // The pixels of the last paint of an opaque panel with a caption, while nothing they depend
+    // on changed.
+    std::unique_ptr<Kept> m_kept;
 };
 
 }  // namespace platform

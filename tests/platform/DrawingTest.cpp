@@ -290,6 +290,54 @@ TEST(Drawing, PaintingStaysInsideTheTarget) {
     EXPECT_EQ(countPixels(image, kRed, QRect(20, 30, 40, 50)), 40 * 50);
 }
 
+// Level lines that go on from one another are painted as one; the pixels are those of each line
+// painted by itself, whichever way they run, at fractional places and across the target's edge.
+TEST(Drawing, LevelLinesInARowPaintAsEachLineAlone) {
+    struct Case {
+        const char* name;
+        std::vector<double> xs;
+        double y;
+        QRectF target;
+    };
+    const Case cases[] = {
+        {"rightwards on whole pixels", {0, 10, 20, 30, 95}, 40, {0, 0, 100, 100}},
+        {"leftwards", {95, 60.5, 60.25, 12}, 40, {0, 0, 100, 100}},
+        {"fractional places", {1.3, 2.6, 3.9, 5.2, 6.5, 7.8, 9.1}, 33.7, {0.5, 0.25, 99, 99}},
+        {"across the target's edges", {-40, -1, 30, 99, 140}, 50, {10, 10, 80, 80}},
+        {"back the way it came", {10, 50, 30}, 20, {0, 0, 100, 100}},
+    };
+    const QRect picture(0, 0, 100, 100);
+    for (const Case& c : cases) {
+        Drawing d;
+        d.setScaleWidth(c.target.width());
+        d.setScaleHeight(c.target.height());
+        d.setPenColor(rgb(255, 0, 0));
+        d.drawLine(c.xs[0], c.y, c.xs[0], c.y);
+        for (std::size_t k = 1; k < c.xs.size(); ++k) {
+            d.lineTo(c.xs[k], c.y);
+        }
+        QImage painted(picture.size(), QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        QPainter onPainted(&painted);
+        d.paint(onPainted, c.target, 1.0);
+        onPainted.end();
+
+        QImage alone(picture.size(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        QPainter onAlone(&alone);
+        onAlone.setClipRect(c.target);
+        onAlone.setPen(QPen(QBrush(Qt::red), 1, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        for (std::size_t k = 1; k < c.xs.size(); ++k) {
+            const QPointF from = c.target.topLeft() + QPointF(c.xs[k - 1], c.y);
+            const QPointF to = c.target.topLeft() + QPointF(c.xs[k], c.y);
+            onAlone.drawLine(QLineF(from, to));
+        }
+        onAlone.end();
+        EXPECT_GT(countPixels(alone, kRed), 0) << c.name;
+        EXPECT_TRUE(painted == alone) << c.name;
+    }
+}
+
 TEST(Drawing, PaintsOnlyFromTheGivenShapeOn) {
     Drawing d;
     d.setPenColor(rgb(255, 0, 0));

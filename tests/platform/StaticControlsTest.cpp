@@ -132,7 +132,7 @@ QImage shownAt(QWidget& window, const QWidget& label) {
 
 // An opaque label that looks the same again is copied from its last paint: the pixels are those
 // of the same label painted afresh straight on the window, as a transparent one on a ground of
-// its colour is.
+// its colour is, and so are those of a label that leaves its parent painted beneath it.
 TEST_F(StaticControlsTest, OpaqueLabelShowsThePixelsOfAFreshPaint) {
     const LabelLookCase cases[] = {
         {"left", "Label 12"},
@@ -165,6 +165,11 @@ TEST_F(StaticControlsTest, OpaqueLabelShowsThePixelsOfAFreshPaint) {
         EXPECT_TRUE(shownAt(*window, *kept) == expected) << c.name;
         EXPECT_TRUE(shownAt(*window, *kept) == expected) << c.name << ", painted again";
         delete kept;
+        Label* over = place<Label>(window.get());
+        setLook(*over, c);
+        over->setCoversParent(false);
+        EXPECT_TRUE(shownAt(*window, *over) == expected) << c.name << ", over its parent";
+        delete over;
         delete straight;
     }
 }

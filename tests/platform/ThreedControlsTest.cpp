@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "platform/Colors.h"
 #include "platform/Frame.h"
@@ -337,9 +338,9 @@ TEST_F(ThreedControls, OptionsOfOneParentHoldOneTrueAndClickWhenOneBecomesTrue) 
     EXPECT_FALSE(options[0]->value() || options[1]->value() || options[2]->value());
 }
 
-// A button or a frame with a caption copies its last paint while it looks the same: whatever
-// changes after a paint, it shows what one made in its new state shows.
-TEST_F(ThreedControls, CommandAndFrameRepaintEachChangeOfTheirLook) {
+// A button, a frame or a panel with a caption copies its last paint while it looks the same:
+// whatever changes after a paint, it shows what one made in its new state shows.
+TEST_F(ThreedControls, CommandFrameAndPanelRepaintEachChangeOfTheirLook) {
     struct Change {
         const char* name;
         void (*apply)(QWidget&);
@@ -371,35 +372,67 @@ TEST_F(ThreedControls, CommandAndFrameRepaintEachChangeOfTheirLook) {
         {"size", [](QWidget& w) { w.resize(60, 40); }},
         {"font", [](QWidget& w) { w.setFont(QFont(QStringLiteral("IPAGothic"), 14)); }},
     };
-    const auto made = [this](bool isCommand) -> QWidget* {
-        if (isCommand) {
+    const Change panelChanges[] = {
+        {"caption", [](QWidget& w) { static_cast<SSPanel&>(w).setCaption("終 了"); }},
+        {"caption colour",
+         [](QWidget& w) { static_cast<SSPanel&>(w).setForeColor(platform::rgb(255, 0, 0)); }},
+        {"ground colour",
+         [](QWidget& w) { static_cast<SSPanel&>(w).setBackColor(platform::rgb(0, 255, 255)); }},
+        {"disabled", [](QWidget& w) { w.setEnabled(false); }},
+        {"highlight", [](QWidget& w) { static_cast<SSPanel&>(w).setHighlight(true); }},
+        {"outer bevel", [](QWidget& w) { static_cast<SSPanel&>(w).setBevelOuter(SSPanel::Inset); }},
+        {"inner bevel",
+         [](QWidget& w) { static_cast<SSPanel&>(w).setBevelInner(SSPanel::Raised); }},
+        {"bevel width", [](QWidget& w) { static_cast<SSPanel&>(w).setBevelWidth(4); }},
+        {"border width",
+         [](QWidget& w) {
+             auto& p = static_cast<SSPanel&>(w);
+             p.setBevelInner(SSPanel::Inset);
+             p.setBorderWidth(6);
+         }},
+        {"alignment", [](QWidget& w) { static_cast<SSPanel&>(w).setAlignment(SSPanel::LeftTop); }},
+        {"size", [](QWidget& w) { w.resize(60, 20); }},
+        {"font", [](QWidget& w) { w.setFont(QFont(QStringLiteral("IPAGothic"), 14)); }},
+    };
+    enum Kind { Command, FrameKind, Panel };
+    const auto made = [this](Kind kind) -> QWidget* {
+        QWidget* w = nullptr;
+        if (kind == Command) {
             auto* b = new SSCommand(window.get());
             b->setCaption("開 始");
             b->setGeometry(10, 10, 120, 40);
-            b->show();
-            return b;
+            w = b;
+        } else if (kind == FrameKind) {
+            auto* f = new platform::Frame(window.get());
+            f->setCaption("患者情報");
+            f->setGeometry(10, 10, 150, 90);
+            w = f;
+        } else {
+            auto* p = new SSPanel(window.get());
+            p->setCaption("開 始");
+            p->setGeometry(10, 10, 120, 40);
+            w = p;
         }
-        auto* f = new platform::Frame(window.get());
-        f->setCaption("患者情報");
-        f->setGeometry(10, 10, 150, 90);
-        f->show();
-        return f;
+        w->show();
+        return w;
     };
     const auto shown = [this](const QWidget& w) {
         return window->grab(w.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     };
-    for (const bool isCommand : {true, false}) {
-        for (const Change& change : isCommand ? std::span<const Change>(commandChanges)
-                                              : std::span<const Change>(frameChanges)) {
-            SCOPED_TRACE(std::string(isCommand ? "button, " : "frame, ") + change.name);
-            QWidget* before = made(isCommand);
+    const std::pair<Kind, std::span<const Change>> kinds[] = {
+        {Command, commandChanges}, {FrameKind, frameChanges}, {Panel, panelChanges}};
+    const char* kindNames[] = {"button, ", "frame, ", "panel, "};
+    for (const auto& [kind, changes] : kinds) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(kindNames[kind]) + change.name);
+            QWidget* before = made(kind);
             const QImage first = shown(*before);
             EXPECT_EQ(shown(*before), first) << "painted again alike";
             change.apply(*before);
             const QImage changed = shown(*before);
             EXPECT_NE(changed, first);
             delete before;
-            QWidget* after = made(isCommand);
+            QWidget* after = made(kind);
             change.apply(*after);
             EXPECT_EQ(shown(*after), changed);
             delete after;
