@@ -1,5 +1,7 @@
 #include "platform/PaintWarmUp.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMetaObject>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/GlyphWarmUp.h"
 #include "platform/Label.h"
 #include "platform/LookPainting.h"
 
@@ -16,10 +19,12 @@ namespace platform {
 
 namespace {
 
-// One control to draw: its own look, or a label's with a caption it will be given.
+// One drawing: a control's own look, a label's with a caption it will be given, or the figures
+// in a font the window writes in.
 struct WarmStep {
     QPointer<QWidget> control;
     std::optional<QString> caption;
+    std::optional<QFont> font;
 };
 
 struct WarmUp {
@@ -34,29 +39,40 @@ std::vector<WarmStep> stepsOf(QWidget& window,
     for (QWidget* control : window.findChildren<QWidget*>()) {
         const auto* look = dynamic_cast<LookPainting*>(control);
         if (look != nullptr && !control->isVisible() && look->showsCaption()) {
-            steps.push_back({control, std::nullopt});
+            steps.push_back({control, std::nullopt, std::nullopt});
         }
     }
     for (const auto& [label, caption] : toCome) {
-        steps.push_back({label, caption});
+        steps.push_back({label, caption, std::nullopt});
+    }
+    for (const QFont& font : fontsWrittenIn(window)) {
+        steps.push_back({nullptr, std::nullopt, font});
     }
     return steps;
 }
 
-// Grows `scratch` to hold `control`, in the format of a window's image on a 24-bit screen.
-QImage& scratchFor(QImage& scratch, const QWidget& control) {
-    if (scratch.width() < control.width() || scratch.height() < control.height()) {
-        scratch = QImage(control.size().expandedTo(scratch.size()), QImage::Format_RGB32);
+// Grows `scratch` to hold `size`, in the format of a window's image on a 24-bit screen.
+QImage& scratchFor(QImage& scratch, const QSize& size) {
+    if (scratch.width() < size.width() || scratch.height() < size.height()) {
+        scratch = QImage(size.expandedTo(scratch.size()), QImage::Format_RGB32);
     }
     return scratch;
 }
 
 void draw(const WarmStep& step, QImage& scratch) {
+    if (step.font) {
+        const QString figures = figureCharacters();
+        const QFontMetrics metrics(*step.font);
+        QPainter painter(
+            &scratchFor(scratch, {metrics.horizontalAdvance(figures) + 1, metrics.height()}));
+        drawAtEveryQuarterPixel(painter, *step.font, figures);
+        return;
+    }
     QWidget* control = step.control.data();
     if (control == nullptr || control->size().isEmpty()) {
         return;
     }
-    QPainter painter(&scratchFor(scratch, *control));
+    QPainter painter(&scratchFor(scratch, control->size()));
     if (step.caption) {
         static_cast<Label*>(control)->paintLookWith(painter, *step.caption);
     } else if (auto* look = dynamic_cast<LookPainting*>(control)) {

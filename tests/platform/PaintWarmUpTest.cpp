@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -15,12 +16,15 @@
 
 #include "platform/Form.h"
 #include "platform/Frame.h"
+#include "platform/GlyphWarmUp.h"
 #include "platform/Label.h"
 #include "platform/LookPainting.h"
 #include "platform/PaintWarmUp.h"
 #include "platform/SSCommand.h"
 #include "platform/SSFrame.h"
 #include "platform/SSPanel.h"
+#include "platform/TextBox.h"
+#include "platform/VSDraw.h"
 
 using platform::Label;
 
@@ -163,7 +167,7 @@ TEST(PaintWarmUpTest, LeavesTheWindowAndItsLaterPicturesAsTheyWere) {
         const PaintCount count;
         platform::warmHiddenCaptionsInSteps(warmed,
                                             {{warmedPages.later, QStringLiteral("ID   ：")}});
-        for (int turn = 0; turn < 16; ++turn) {
+        for (int turn = 0; turn < 32; ++turn) {
             QCoreApplication::processEvents();
         }
         EXPECT_EQ(count.paints, 0);
@@ -175,6 +179,30 @@ TEST(PaintWarmUpTest, LeavesTheWindowAndItsLaterPicturesAsTheyWere) {
     TwoPages plainPages(plain);
     plain.show();
     EXPECT_EQ(warmedPages.secondPage(warmed), plainPages.secondPage(plain));
+}
+
+// The fonts to draw figures in ahead: each control's own, and each drawing surface's text font at
+// its present scale, every one once however many controls share it.
+TEST(PaintWarmUpTest, FontsWrittenInAreEachControlsAndEachDrawingsTextFontOnce) {
+    QWidget window;
+    window.setFont(gothic(9));
+    for (int i = 0; i < 2; ++i) {
+        (new Label(&window))->setFont(gothic(11, true));
+        auto* box = new platform::TextBox(&window);
+        box->setFont(gothic(8));
+        auto* drawing = new platform::VSDraw(&window);
+        drawing->resize(300, 200);
+        drawing->setScaleHeight(500);
+        drawing->setFontSize(30);
+    }
+    QFont drawn(QString::fromUtf8("ＭＳ Ｐゴシック"));
+    drawn.setPixelSize(12);
+
+    const std::vector<QFont> fonts = platform::fontsWrittenIn(window);
+    for (const QFont& font : {gothic(9), gothic(11, true), gothic(8), drawn}) {
+        EXPECT_EQ(std::count(fonts.begin(), fonts.end(), font), 1) << font.key().toStdString();
+    }
+    EXPECT_EQ(fonts.size(), 4U);
 }
 
 // A label that counts the drawings of its look.
