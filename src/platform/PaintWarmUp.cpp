@@ -76,7 +76,7 @@ void draw(const WarmStep& step, QImage& scratch) {
     if (step.caption) {
         static_cast<Label*>(control)->paintLookWith(painter, *step.caption);
     } else if (auto* look = dynamic_cast<LookPainting*>(control)) {
-        look->paintLook(painter);
+        look->paintShown(painter);
     }
 }
 

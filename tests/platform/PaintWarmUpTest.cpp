@@ -260,6 +260,34 @@ TEST(PaintWarmUpTest, InStepsDrawsOneControlPerTurnAndOutlivesWhatIsReleased) {
     EXPECT_EQ(wholeDrawings, 3);
 }
 
+// A control drawn ahead keeps the pixels it drew: its first paint, as long as it looks the same,
+// copies them instead of drawing its look again.
+TEST(PaintWarmUpTest, AControlDrawnAheadCopiesItsKeptLookAtItsFirstPaint) {
+    QWidget window;
+    window.resize(240, 80);
+    auto* page = new QWidget(&window);
+    page->setGeometry(0, 0, 240, 80);
+    int drawings = 0;
+    auto* label = new CountedLabel(page, drawings);
+    label->setGeometry(8, 8, 200, 18);
+    label->setCaption(QString::fromUtf8("検査日 ：2020/05/01"));
+    page->setVisible(false);
+    window.show();
+    QCoreApplication::processEvents();
+
+    platform::warmHiddenCaptionsInSteps(window);
+    for (int turn = 0; turn < 8; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(drawings, 1);
+    page->setVisible(true);
+    label->repaint();
+    EXPECT_EQ(drawings, 1);
+    label->setCaption(QString::fromUtf8("検査日 ：2020/05/02"));
+    label->repaint();
+    EXPECT_EQ(drawings, 2);
+}
+
 // A window that counts the warm-ups that ask for its captions to come.
 class CountingForm : public platform::Form {
 public:
