@@ -1,5 +1,6 @@
 #include "platform/PaintWarmUp.h"
 
+#include <QBackingStore>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -33,6 +34,17 @@ struct WarmUp {
     QImage scratch;
 };
 
+// The pixel format of the window's image, once it has one: what controls keep of their looks
+// drawn in it holds for their paints there.
+QImage::Format imageFormatOf(QWidget& window) {
+    QBackingStore* store = window.backingStore();
+    const QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return QImage::Format_RGB32;
+    }
+    return static_cast<const QImage*>(device)->format();
+}
+
 std::vector<WarmStep> stepsOf(QWidget& window,
                               const std::vector<std::pair<Label*, QString>>& toCome) {
     std::vector<WarmStep> steps;
@@ -51,20 +63,23 @@ std::vector<WarmStep> stepsOf(QWidget& window,
     return steps;
 }
 
-// Grows `scratch` to hold `size`, in the format of a window's image on a 24-bit screen.
-QImage& scratchFor(QImage& scratch, const QSize& size) {
-    if (scratch.width() < size.width() || scratch.height() < size.height()) {
-        scratch = QImage(size.expandedTo(scratch.size()), QImage::Format_RGB32);
+// Grows the scratch image to hold `size`, in `format`.
+QImage& scratchFor(QImage& scratch, QImage::Format format, const QSize& size) {
+    if (scratch.width() < size.width() || scratch.height() < size.height() ||
+        scratch.format() != format) {
+        scratch = QImage(size.expandedTo(scratch.size()), format);
     }
     return scratch;
 }
 
-void draw(const WarmStep& step, QImage& scratch) {
+void draw(const WarmStep& step, QWidget& window, QImage& scratch) {
     if (step.font) {
         const QString figures = figureCharacters();
         const QFontMetrics metrics(*step.font);
-        QPainter painter(
-            &scratchFor(scratch, {metrics.horizontalAdvance(figures) + 1, metrics.height()}));
+        // Drawn as ever in the format of a 24-bit screen: figures drawn in an image of the
+        // window's format ahead changed how a large read-out's digits came out later.
+        QPainter painter(&scratchFor(scratch, QImage::Format_RGB32,
+                                     {metrics.horizontalAdvance(figures) + 1, metrics.height()}));
         drawAtEveryQuarterPixel(painter, *step.font, figures);
         return;
     }
@@ -72,7 +87,7 @@ void draw(const WarmStep& step, QImage& scratch) {
     if (control == nullptr || control->size().isEmpty()) {
         return;
     }
-    QPainter painter(&scratchFor(scratch, control->size()));
+    QPainter painter(&scratchFor(scratch, imageFormatOf(window), control->size()));
     if (step.caption) {
         static_cast<Label*>(control)->paintLookWith(painter, *step.caption);
     } else if (auto* look = dynamic_cast<LookPainting*>(control)) {
@@ -85,7 +100,7 @@ void drawNext(QWidget& window, const std::shared_ptr<WarmUp>& warmUp) {
     if (warmUp->next >= warmUp->steps.size()) {
         return;
     }
-    draw(warmUp->steps[warmUp->next++], warmUp->scratch);
+    draw(warmUp->steps[warmUp->next++], window, warmUp->scratch);
     QMetaObject::invokeMethod(
         &window, [&window, warmUp] { drawNext(window, warmUp); }, Qt::QueuedConnection);
 }
