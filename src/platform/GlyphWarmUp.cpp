@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/KeptPixels.h"
-#include "platform/VSDraw.h"
+#include "platform/LookPainting.h"
 
 namespace platform {
 
@@ -16,15 +16,11 @@ QString figureCharacters() {
 
 std::vector<QFont> fontsWrittenIn(const QWidget& window) {
     std::vector<QFont> fonts;
-    const auto add = [&fonts](const QFont& font) {
-        if (std::find(fonts.begin(), fonts.end(), font) == fonts.end()) {
-            fonts.push_back(font);
-        }
-    };
     for (const QWidget* control : window.findChildren<const QWidget*>()) {
-        add(control->font());
-        if (const auto* drawing = qobject_cast<const VSDraw*>(control)) {
-            add(drawing->textFont(drawing->drawingArea().height()));
+        const auto* look = dynamic_cast<const LookPainting*>(control);
+        if (look != nullptr && look->showsCaption() &&
+            std::find(fonts.begin(), fonts.end(), control->font()) == fonts.end()) {
+            fonts.push_back(control->font());
         }
     }
     return fonts;

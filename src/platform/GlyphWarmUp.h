@@ -13,8 +13,9 @@ namespace platform {
 // times. A window writes them anew into its controls whenever it shows other data.
 QString figureCharacters();
 
-// Each font that `window`'s controls write in, once: every
-// control's own font and the font each drawing surface writes its text in at its present scale.
+// Each font that `window`'s controls show a caption in, once. Qt fixes how many subpixel places
+// a font's glyphs are made at from the first glyph it makes in that font, so figures drawn ahead
+// go only where a caption came first: drawn first, they could move that font's text elsewhere.
 std::vector<QFont> fontsWrittenIn(const QWidget& window);
 
 // Draws `characters` in `font` at each of the quarter-pixel offsets that Qt rasterises a glyph

@@ -181,28 +181,26 @@ TEST(PaintWarmUpTest, LeavesTheWindowAndItsLaterPicturesAsTheyWere) {
     EXPECT_EQ(warmedPages.secondPage(warmed), plainPages.secondPage(plain));
 }
 
-// The fonts to draw figures in ahead: each control's own, and each drawing surface's text font at
-// its present scale, every one once however many controls share it.
-TEST(PaintWarmUpTest, FontsWrittenInAreEachControlsAndEachDrawingsTextFontOnce) {
+// The fonts to draw figures in ahead: only those a control shows a caption in, each once however
+// many controls share it; a font nothing has written in yet is left to its first caption.
+TEST(PaintWarmUpTest, FontsWrittenInAreThoseCaptionsShowEachOnce) {
     QWidget window;
     window.setFont(gothic(9));
     for (int i = 0; i < 2; ++i) {
-        (new Label(&window))->setFont(gothic(11, true));
+        auto* label = new Label(&window);
+        label->setFont(gothic(11, true));
+        label->setCaption(QString::fromUtf8("検査日"));
+        (new Label(&window))->setFont(gothic(12));
         auto* box = new platform::TextBox(&window);
         box->setFont(gothic(8));
         auto* drawing = new platform::VSDraw(&window);
         drawing->resize(300, 200);
-        drawing->setScaleHeight(500);
         drawing->setFontSize(30);
     }
-    QFont drawn(QString::fromUtf8("ＭＳ Ｐゴシック"));
-    drawn.setPixelSize(12);
 
     const std::vector<QFont> fonts = platform::fontsWrittenIn(window);
-    for (const QFont& font : {gothic(9), gothic(11, true), gothic(8), drawn}) {
-        EXPECT_EQ(std::count(fonts.begin(), fonts.end(), font), 1) << font.key().toStdString();
-    }
-    EXPECT_EQ(fonts.size(), 4U);
+    ASSERT_EQ(fonts.size(), 1U);
+    EXPECT_EQ(fonts.front(), gothic(11, true));
 }
 
 // A label that counts the drawings of its look.
