@@ -306,6 +306,15 @@ Qt::PenStyle qtPenStyle(int style) {
     }
 }
 
+// The font of a text shape, its size in user units scaled by `pixelsPerUnit`.
+QFont scaledFont(const DrawShape& s, double pixelsPerUnit) {
+    const double pixels = std::clamp(std::abs(s.fontSize * pixelsPerUnit), 1.0, 16384.0);
+    QFont font(s.fontName);
+    font.setPixelSize(static_cast<int>(std::lround(pixels)));
+    font.setBold(s.fontBold);
+    return font;
+}
+
 // Maps user coordinates into the target rectangle and keeps the painter's pen, brush and
 // antialiasing in step with the shapes, setting them only when they change.
 class ShapePainter {
@@ -451,10 +460,7 @@ private:
     }
 
     void paintText(const DrawShape& s) {
-        const double pixels = std::clamp(std::abs(s.fontSize * m_sy), 1.0, 16384.0);
-        QFont font(s.fontName);
-        font.setPixelSize(static_cast<int>(std::lround(pixels)));
-        font.setBold(s.fontBold);
+        const QFont font = scaledFont(s, m_sy);
         m_painter.save();
         m_painter.setFont(font);
         m_painter.setPen(toQColor(s.textColor));
@@ -485,6 +491,11 @@ DrawShape Drawing::initialSettings() {
     settings.fontName = QStringLiteral("ＭＳ Ｐゴシック");
     settings.fontSize = 60;
     return settings;
+}
+
+QFont Drawing::textFont(double pixelsHigh) const {
+    const bool scaled = m_scaleHeight != 0 && std::isfinite(pixelsHigh / m_scaleHeight);
+    return scaledFont(m_pen, scaled ? pixelsHigh / m_scaleHeight : 0);
 }
 
 void Drawing::setScaleWidth(double width) {

@@ -14,6 +14,7 @@
 #include "platform/SeriesTrace.h"
 #include "platform/WideLoops.h"
 
+class QFont;
 class QPainter;
 
 namespace platform {
@@ -107,6 +108,8 @@ public:
     void setTextX(double x) { m_textX = x; }
     double textY() const { return m_textY; }
     void setTextY(double y) { m_textY = y; }
+    // The font that text set now is written in on a surface `pixelsHigh` pixels high.
+    QFont textFont(double pixelsHigh) const;
     // Setting the text draws it at the text position; the position stays where it is.
     QString text() const { return m_text; }
     void setText(const QString& text);

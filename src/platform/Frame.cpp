@@ -58,6 +58,10 @@ void Frame::applyColours() {
 // the whole frame costs more than its ground and border.
 void Frame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintShown(painter);
+}
+
+void Frame::paintShown(QPainter& painter) {
     if (m_caption.isEmpty()) {
         m_kept.reset();
         paintParts(painter, false);

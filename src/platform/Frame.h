@@ -29,6 +29,7 @@ public:
 
     bool showsCaption() const override { return !m_caption.isEmpty(); }
     void paintLook(QPainter& painter) override;
+    void paintShown(QPainter& painter) override;
 
 protected:
     void applyColours() override;

@@ -139,6 +139,10 @@ void Label::changeEvent(QEvent* event) {
 // looks the same, as a page shown again mostly repaints the same captions.
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintShown(painter);
+}
+
+void Label::paintShown(QPainter& painter) {
     if (m_backStyle != Opaque || (m_caption.isEmpty() && frameShape() == NoFrame)) {
         m_kept.reset();
         paintLook(painter);

@@ -43,6 +43,7 @@ public:
     void setCoversParent(bool on);
     bool showsCaption() const override { return !m_caption.isEmpty(); }
     void paintLook(QPainter& painter) override;
+    void paintShown(QPainter& painter) override;
     // The look with `caption` in place of its own.
     void paintLookWith(QPainter& painter, const QString& caption);
 

@@ -10,6 +10,9 @@ class LookPainting {
 public:
     virtual bool showsCaption() const = 0;
     virtual void paintLook(QPainter& painter) = 0;
+    // What the paint event paints, through the pixels the control keeps of its look: drawn ahead
+    // on an image of the window's format, the first paint of an unchanged look copies them.
+    virtual void paintShown(QPainter& painter) { paintLook(painter); }
 
 protected:
     ~LookPainting() = default;

@@ -1,5 +1,8 @@
 #include "platform/PaintWarmUp.h"
 
+#include <QBackingStore>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMetaObject>
 #include <QPainter>
@@ -9,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/GlyphWarmUp.h"
 #include "platform/Label.h"
 #include "platform/LookPainting.h"
 
@@ -16,10 +20,12 @@ namespace platform {
 
 namespace {
 
-// One control to draw: its own look, or a label's with a caption it will be given.
+// One drawing: a control's own look, a label's with a caption it will be given, or the figures
+// in a font the window writes in.
 struct WarmStep {
     QPointer<QWidget> control;
     std::optional<QString> caption;
+    std::optional<QFont> font;
 };
 
 struct WarmUp {
@@ -28,39 +34,64 @@ struct WarmUp {
     QImage scratch;
 };
 
+// The pixel format of the window's image, once it has one: what controls keep of their looks
+// drawn in it holds for their paints there.
+QImage::Format imageFormatOf(QWidget& window) {
+    QBackingStore* store = window.backingStore();
+    const QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return QImage::Format_RGB32;
+    }
+    return static_cast<const QImage*>(device)->format();
+}
+
 std::vector<WarmStep> stepsOf(QWidget& window,
                               const std::vector<std::pair<Label*, QString>>& toCome) {
     std::vector<WarmStep> steps;
     for (QWidget* control : window.findChildren<QWidget*>()) {
         const auto* look = dynamic_cast<LookPainting*>(control);
         if (look != nullptr && !control->isVisible() && look->showsCaption()) {
-            steps.push_back({control, std::nullopt});
+            steps.push_back({control, std::nullopt, std::nullopt});
         }
     }
     for (const auto& [label, caption] : toCome) {
-        steps.push_back({label, caption});
+        steps.push_back({label, caption, std::nullopt});
+    }
+    for (const QFont& font : fontsWrittenIn(window)) {
+        steps.push_back({nullptr, std::nullopt, font});
     }
     return steps;
 }
 
-// Grows `scratch` to hold `control`, in the format of a window's image on a 24-bit screen.
-QImage& scratchFor(QImage& scratch, const QWidget& control) {
-    if (scratch.width() < control.width() || scratch.height() < control.height()) {
-        scratch = QImage(control.size().expandedTo(scratch.size()), QImage::Format_RGB32);
+// Grows the scratch image to hold `size`, in `format`.
+QImage& scratchFor(QImage& scratch, QImage::Format format, const QSize& size) {
+    if (scratch.width() < size.width() || scratch.height() < size.height() ||
+        scratch.format() != format) {
+        scratch = QImage(size.expandedTo(scratch.size()), format);
     }
     return scratch;
 }
 
-void draw(const WarmStep& step, QImage& scratch) {
+void draw(const WarmStep& step, QWidget& window, QImage& scratch) {
+    if (step.font) {
+        const QString figures = figureCharacters();
+        const QFontMetrics metrics(*step.font);
+        // Drawn as ever in the format of a 24-bit screen: figures drawn in an image of the
+        // window's format ahead changed how a large read-out's digits came out later.
+        QPainter painter(&scratchFor(scratch, QImage::Format_RGB32,
+                                     {metrics.horizontalAdvance(figures) + 1, metrics.height()}));
+        drawAtEveryQuarterPixel(painter, *step.font, figures);
+        return;
+    }
     QWidget* control = step.control.data();
     if (control == nullptr || control->size().isEmpty()) {
         return;
     }
-    QPainter painter(&scratchFor(scratch, *control));
+    QPainter painter(&scratchFor(scratch, imageFormatOf(window), control->size()));
     if (step.caption) {
         static_cast<Label*>(control)->paintLookWith(painter, *step.caption);
     } else if (auto* look = dynamic_cast<LookPainting*>(control)) {
-        look->paintLook(painter);
+        look->paintShown(painter);
     }
 }
 
@@ -69,7 +100,7 @@ void drawNext(QWidget& window, const std::shared_ptr<WarmUp>& warmUp) {
     if (warmUp->next >= warmUp->steps.size()) {
         return;
     }
-    draw(warmUp->steps[warmUp->next++], warmUp->scratch);
+    draw(warmUp->steps[warmUp->next++], window, warmUp->scratch);
     QMetaObject::invokeMethod(
         &window, [&window, warmUp] { drawNext(window, warmUp); }, Qt::QueuedConnection);
 }

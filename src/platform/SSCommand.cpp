@@ -60,6 +60,10 @@ void SSCommand::acceptKey(QKeyEvent* event) {
 // a page shown again repaints the same buttons.
 void SSCommand::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintShown(painter);
+}
+
+void SSCommand::paintShown(QPainter& painter) {
     if (text().isEmpty()) {
         m_kept.reset();
         paintLook(painter);

@@ -25,6 +25,7 @@ public:
 
     bool showsCaption() const override { return !text().isEmpty(); }
     void paintLook(QPainter& painter) override;
+    void paintShown(QPainter& painter) override;
 
 protected:
     void acceptKey(QKeyEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -377,6 +379,42 @@ TEST(Drawing, TextStandsBelowAndRightOfItsPositionAtItsScaledHeight) {
     const QImage smaller = render(d, 200, 200);
     EXPECT_EQ(countPixels(smaller, kBlue, QRect(0, 125, 200, 75)), 0);
     EXPECT_GT(countPixels(smaller, kBlue), 10);
+}
+
+// The font given for the text set now is the one the text is painted in: the same pixels come
+// from a plain drawText in it at the text's place.
+TEST(Drawing, TheTextFontIsTheOneItsTextIsPaintedIn) {
+    struct Case {
+        double scaleHeight;
+        double fontSize;
+        bool bold;
+        int pixelSize;
+    };
+    for (const Case c :
+         {Case{1000, 52, false, 10}, Case{500, 60, true, 24}, Case{90, 2, false, 4}}) {
+        Drawing d;
+        d.setScaleHeight(c.scaleHeight);
+        d.setFontSize(c.fontSize);
+        d.setFontBold(c.bold);
+        d.setTextColor(rgb(0, 0, 255));
+        const QFont font = d.textFont(200);
+        EXPECT_EQ(font.pixelSize(), c.pixelSize);
+        EXPECT_EQ(font.bold(), c.bold);
+        EXPECT_EQ(font.family(), d.fontName());
+        d.setTextX(100);
+        d.setTextY(c.scaleHeight / 4);
+        d.setText(QString::fromUtf8("12:30 分"));
+
+        QImage plain(200, 200, QImage::Format_RGB32);
+        plain.fill(Qt::white);
+        {
+            QPainter painter(&plain);
+            painter.setFont(font);
+            painter.setPen(QColor(0, 0, 255));
+            painter.drawText(QPointF(20, 50 + QFontMetricsF(font).ascent()), d.text());
+        }
+        EXPECT_EQ(render(d, 200, 200), plain) << c.pixelSize;
+    }
 }
 
 TEST(Drawing, RoundedCapNarrowerThanItsRadiiIsFilledAndRounded) {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -15,12 +16,15 @@
 
 #include "platform/Form.h"
 #include "platform/Frame.h"
+#include "platform/GlyphWarmUp.h"
 #include "platform/Label.h"
 #include "platform/LookPainting.h"
 #include "platform/PaintWarmUp.h"
 #include "platform/SSCommand.h"
 #include "platform/SSFrame.h"
 #include "platform/SSPanel.h"
+#include "platform/TextBox.h"
+#include "platform/VSDraw.h"
 
 using platform::Label;
 
@@ -163,7 +167,7 @@ TEST(PaintWarmUpTest, LeavesTheWindowAndItsLaterPicturesAsTheyWere) {
         const PaintCount count;
         platform::warmHiddenCaptionsInSteps(warmed,
                                             {{warmedPages.later, QStringLiteral("ID   ：")}});
-        for (int turn = 0; turn < 16; ++turn) {
+        for (int turn = 0; turn < 32; ++turn) {
             QCoreApplication::processEvents();
         }
         EXPECT_EQ(count.paints, 0);
@@ -175,6 +179,28 @@ TEST(PaintWarmUpTest, LeavesTheWindowAndItsLaterPicturesAsTheyWere) {
     TwoPages plainPages(plain);
     plain.show();
     EXPECT_EQ(warmedPages.secondPage(warmed), plainPages.secondPage(plain));
+}
+
+// The fonts to draw figures in ahead: only those a control shows a caption in, each once however
+// many controls share it; a font nothing has written in yet is left to its first caption.
+TEST(PaintWarmUpTest, FontsWrittenInAreThoseCaptionsShowEachOnce) {
+    QWidget window;
+    window.setFont(gothic(9));
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new Label(&window);
+        label->setFont(gothic(11, true));
+        label->setCaption(QString::fromUtf8("検査日"));
+        (new Label(&window))->setFont(gothic(12));
+        auto* box = new platform::TextBox(&window);
+        box->setFont(gothic(8));
+        auto* drawing = new platform::VSDraw(&window);
+        drawing->resize(300, 200);
+        drawing->setFontSize(30);
+    }
+
+    const std::vector<QFont> fonts = platform::fontsWrittenIn(window);
+    ASSERT_EQ(fonts.size(), 1U);
+    EXPECT_EQ(fonts.front(), gothic(11, true));
 }
 
 // A label that counts the drawings of its look.
@@ -230,6 +256,34 @@ TEST(PaintWarmUpTest, InStepsDrawsOneControlPerTurnAndOutlivesWhatIsReleased) {
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(wholeDrawings, 3);
+}
+
+// A control drawn ahead keeps the pixels it drew: its first paint, as long as it looks the same,
+// copies them instead of drawing its look again.
+TEST(PaintWarmUpTest, AControlDrawnAheadCopiesItsKeptLookAtItsFirstPaint) {
+    QWidget window;
+    window.resize(240, 80);
+    auto* page = new QWidget(&window);
+    page->setGeometry(0, 0, 240, 80);
+    int drawings = 0;
+    auto* label = new CountedLabel(page, drawings);
+    label->setGeometry(8, 8, 200, 18);
+    label->setCaption(QString::fromUtf8("検査日 ：2020/05/01"));
+    page->setVisible(false);
+    window.show();
+    QCoreApplication::processEvents();
+
+    platform::warmHiddenCaptionsInSteps(window);
+    for (int turn = 0; turn < 8; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(drawings, 1);
+    page->setVisible(true);
+    label->repaint();
+    EXPECT_EQ(drawings, 1);
+    label->setCaption(QString::fromUtf8("検査日 ：2020/05/02"));
+    label->repaint();
+    EXPECT_EQ(drawings, 2);
 }
 
 // A window that counts the warm-ups that ask for its captions to come.
