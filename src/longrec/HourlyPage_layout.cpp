@@ -60,7 +60,10 @@ struct HourScale {
     }
 };
 
+// An hour panel is painted whole beneath its labels: Qt would otherwise carve each label out of
+// the panel's area on every showing of the page.
 void hourLabelLook(platform::Label& label, const QString& caption, int alignment) {
+    label.setCoversParent(false);
     label.setCaption(caption);
     label.setAlignment(alignment);
 }
