@@ -60,19 +60,19 @@ void HourlyPage::drawAllStrips() {
 }
 
 // The port's height from its scroll position down, in the column's pixels: a panel that reaches
-// into it is drawn before the port paints.
+// into it is drawn before the port paints. Panels outside it take no updates: each showing of the
+// page would otherwise have Qt mark and clip the controls of every hour, seen or not; a panel
+// coming into view takes them again, and repaints, before the port paints.
 void HourlyPage::drawStripsInView() {
-    if (!m_Deferred->any()) {
-        return;
-    }
     const int top = -VSViewPort1->content()->y();
     const int bottom = top + VSViewPort1->height();
     for (int i = 0; i <= kHourPanelLast; ++i) {
-        if (!m_Deferred->pending(i)) {
-            continue;
-        }
         const QRect panel = SSPanel12[i].geometry();
-        if (panel.y() + panel.height() > top && panel.y() < bottom) {
+        const bool inView = panel.y() + panel.height() > top && panel.y() < bottom;
+        if (SSPanel12[i].updatesEnabled() != inView) {
+            SSPanel12[i].setUpdatesEnabled(inView);
+        }
+        if (inView && m_Deferred->pending(i)) {
             drawPanel(i, true);
         }
     }

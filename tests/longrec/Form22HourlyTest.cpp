@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTime>
@@ -409,6 +410,66 @@ TEST_F(Form22Hourly, StripsDrawnAsTheyScrollIntoViewHoldWhatTheyHoldDrawnAtOnce)
                 << d.name << ", panel " << s / 3 << ", strip " << s % 3;
         }
     }
+    f.hide();
+}
+
+// The window shows each strip as its drawing, wherever the wheel leaves the column: over a day of
+// six hours the panels that come into view paint at once, those left above paint again when
+// turned back to, and a strip cut by the port's edge shows its visible part.
+TEST_F(Form22Hourly, EveryStripInTheViewShowsItsDrawingAsTheWheelTurns) {
+    dayOf(QTime(0, 0), 5400, [](int k) {
+        if (k % 900 >= 450 && k % 900 < 456) {
+            g_Sample_Spo2[k] = 95 - 2 * (k % 900 - 450);
+        }
+    });
+    Form22& f = window();
+    f.showForm(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    g_Suppress_Events = 1;
+    f.SSTab1->setTab(1);
+    g_Suppress_Events = 0;
+    f.SSTab2->setTab(0);
+    f.SSTab2->setTab(1);
+    longrec::HourlyPage& hours = f.hourlyPage();
+    QWidget& view = *hours.VSViewPort1->viewport();
+    QScrollBar& bar = *hours.VSViewPort1->verticalScrollBar();
+    const auto checkView = [&](const std::string& where) {
+        QApplication::processEvents();
+        const QImage screen =
+            f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect port(view.mapTo(&f, QPoint(0, 0)), view.size());
+        int seen = 0;
+        for (int i = 0; i <= g_Hour_Panel_Last; ++i) {
+            for (const platform::VSDraw* strip :
+                 {&hours.VSDraw10[i], &hours.VSDraw11[i], &hours.VSDraw12[i]}) {
+                const QRect area = strip->drawingArea();
+                const QRect onWindow(strip->mapTo(&f, area.topLeft()), area.size());
+                const QRect shown = onWindow & port;
+                if (shown.isEmpty()) {
+                    continue;
+                }
+                ++seen;
+                const QImage drawing = strip->picture().copy(shown.translated(-onWindow.topLeft()));
+                EXPECT_EQ(screen.copy(shown), drawing) << where << ", panel " << i;
+            }
+        }
+        EXPECT_GE(seen, 3) << where;
+    };
+    checkView("at the top");
+    int turns = 0;
+    for (; turns < 1000 && bar.value() < bar.maximum(); ++turns) {
+        scrollDownOnce(*hours.VSViewPort1);
+        checkView("down " + std::to_string(turns + 1));
+    }
+    ASSERT_EQ(bar.value(), bar.maximum());
+    for (int back = 0; back < turns; ++back) {
+        QWheelEvent wheel(QPointF(view.rect().center()),
+                          QPointF(view.mapToGlobal(view.rect().center())), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &wheel);
+        checkView("up " + std::to_string(back + 1));
+    }
+    EXPECT_EQ(bar.value(), 0);
     f.hide();
 }
 
