@@ -15,13 +15,14 @@
 #include "platform/GlyphWarmUp.h"
 #include "platform/Label.h"
 #include "platform/LookPainting.h"
+#include "platform/VSDraw.h"
 
 namespace platform {
 
 namespace {
 
-// One drawing: a control's own look, a label's with a caption it will be given, or the figures
-// in a font the window writes in.
+// One drawing: a control's own look, a label's with a caption it will be given, a graph's font,
+// or the figures in a font the window writes in.
 struct WarmStep {
     QPointer<QWidget> control;
     std::optional<QString> caption;
@@ -50,7 +51,8 @@ std::vector<WarmStep> stepsOf(QWidget& window,
     std::vector<WarmStep> steps;
     for (QWidget* control : window.findChildren<QWidget*>()) {
         const auto* look = dynamic_cast<LookPainting*>(control);
-        if (look != nullptr && !control->isVisible() && look->showsCaption()) {
+        if (!control->isVisible() && ((look != nullptr && look->showsCaption()) ||
+                                      qobject_cast<VSDraw*>(control) != nullptr)) {
             steps.push_back({control, std::nullopt, std::nullopt});
         }
     }
@@ -85,6 +87,10 @@ void draw(const WarmStep& step, QWidget& window, QImage& scratch) {
     }
     QWidget* control = step.control.data();
     if (control == nullptr || control->size().isEmpty()) {
+        return;
+    }
+    if (auto* graph = qobject_cast<VSDraw*>(control)) {
+        graph->loadFontAhead();
         return;
     }
     QPainter painter(&scratchFor(scratch, imageFormatOf(window), control->size()));

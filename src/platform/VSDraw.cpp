@@ -1,6 +1,7 @@
 #include "platform/VSDraw.h"
 
 #include <QtWidgets/qdrawutil.h>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -159,6 +160,10 @@ void VSDraw::invalidateCache() {
     m_plainPicture = QImage();
     m_plainShapes.clear();
     update();
+}
+
+void VSDraw::loadFontAhead() const {
+    QFontMetricsF(textFont(drawingArea().height())).ascent();
 }
 
 bool VSDraw::startCache(const QSize& size, qreal ratio, std::size_t lasting) {

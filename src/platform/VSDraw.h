@@ -52,6 +52,9 @@ public:
     void renderTo(QPainter& painter, const QRectF& target) const;
     // Where the drawing lies inside the widget.
     QRect drawingArea() const;
+    // Loads, ahead of the first drawing, the font its text takes under the present scale, so
+    // that the first drawing shown does not wait for it. What is shown does not change.
+    void loadFontAhead() const;
 
 signals:
     // Buttons: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt; x and y in user units.

@@ -100,28 +100,39 @@ TEST(PaintWarmUpTest, ALabelsLookWithACaptionIsWhatItShowsOnceGivenIt) {
 }
 
 // A window of two pages on top of each other, as a tab control keeps them: the first shown, the
-// second hidden with its captioned controls and an empty label that a caption comes to later.
+// second hidden with its captioned controls, an empty label that a caption comes to later and a
+// graph, scaled ahead, that numbers are written on later.
 struct TwoPages {
     explicit TwoPages(QWidget& window) {
-        window.resize(240, 220);
+        window.resize(300, 220);
         for (QWidget*& page : pages) {
             page = new QWidget(&window);
-            page->setGeometry(0, 0, 240, 220);
+            page->setGeometry(0, 0, 300, 220);
         }
         new Label(pages[0]);
         captionedControls(*pages[1]);
         later = new Label(pages[1]);
         later->setGeometry(8, 200, 220, 18);
+        graph = new platform::VSDraw(pages[1]);
+        graph->setGeometry(236, 8, 56, 190);
+        graph->setScaleHeight(1000);
+        graph->setFontSize(37);
         pages[1]->setVisible(false);
     }
     QImage secondPage(QWidget& window) {
         pages[0]->setVisible(false);
         pages[1]->setVisible(true);
         later->setCaption(QString::fromUtf8("ｵｰﾀﾞNo："));
+        for (int i = 0; i < 5; ++i) {
+            graph->setTextX(1.3 * i);
+            graph->setTextY(37.0 + 180.0 * i);
+            graph->setText(QString::number(100 - 10 * i));
+        }
         return window.grab().toImage();
     }
     QWidget* pages[2] = {};
     Label* later = nullptr;
+    platform::VSDraw* graph = nullptr;
 };
 
 // What a clinician or a test could read of the window's controls.
