@@ -79,6 +79,17 @@ protected:
         f.overviewPage().Label10->setCaption(QStringLiteral("L10"));
         return f;
     }
+    // The window on screen with its graph tab taken, as the tab's click takes it, without the
+    // click's events.
+    Form22& shownOnGraphTab() {
+        Form22& f = window();
+        f.showForm(false);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        g_Suppress_Events = 1;
+        f.SSTab1->setTab(1);
+        g_Suppress_Events = 0;
+        return f;
+    }
 
     static std::vector<Shape> shapes(const platform::VSDraw& strip, std::uint32_t colour) {
         std::vector<Shape> found;
@@ -369,12 +380,7 @@ TEST_F(Form22Hourly, StripsDrawnAsTheyScrollIntoViewHoldWhatTheyHoldDrawnAtOnce)
              }
          }},
     };
-    Form22& f = window();
-    f.showForm(false);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    g_Suppress_Events = 1;
-    f.SSTab1->setTab(1);
-    g_Suppress_Events = 0;
+    Form22& f = shownOnGraphTab();
     longrec::HourlyPage& hours = f.hourlyPage();
     // The hours switch draws the strips of the day; the page's reset empties them, so that the
     // drawing compared is made afresh, each panel as it comes into view.
@@ -422,12 +428,7 @@ TEST_F(Form22Hourly, EveryStripInTheViewShowsItsDrawingAsTheWheelTurns) {
             g_Sample_Spo2[k] = 95 - 2 * (k % 900 - 450);
         }
     });
-    Form22& f = window();
-    f.showForm(false);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    g_Suppress_Events = 1;
-    f.SSTab1->setTab(1);
-    g_Suppress_Events = 0;
+    Form22& f = shownOnGraphTab();
     f.SSTab2->setTab(0);
     f.SSTab2->setTab(1);
     longrec::HourlyPage& hours = f.hourlyPage();
