@@ -83,7 +83,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     // Captions the window writes into its labels later whatever it shows, drawn ahead with those
-    // of its hidden controls (warmHiddenCaptionsAtFirstShowing).
+    // of its hidden controls (warmHiddenCaptionsInSteps).
     virtual std::vector<std::pair<Label*, QString>> captionsToCome() { return {}; }
 
 private:
