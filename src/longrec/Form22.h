@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/LongRecWindowSettings.h"
@@ -128,6 +129,7 @@ protected:
     void Form_Unload(int& cancel) override;
     void Form_Resize() override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    std::vector<std::pair<platform::Label*, QString>> captionsToCome() override;
 
 private:
     platform::ControlArray<platform::SSPanel> makeMenuItems();

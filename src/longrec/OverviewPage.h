@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "common/Page.h"
 #include "platform/Controls.h"
@@ -63,6 +66,10 @@ public:
     void F22_Trend_Graph();
     void F22_Threshold_Stats();
     void F22_Drop_Rise_Stats();
+    // The heads of the threshold rows and of the run tables, which those statistics write from
+    // the settings alone, whatever the recording.
+    std::vector<std::pair<platform::Label*, QString>> thresholdCaptions();
+    std::vector<std::pair<platform::Label*, QString>> runHeadCaptions();
     void F22_Time_Axis_Labels();
 
     // The range graphs' selection and zoom, their hover read-out, the cursor with its step

@@ -30,6 +30,16 @@ constexpr std::uint32_t kRunsWarning = 0x00FFFF;
 // The range graphs the bars go on, SpO2 first.
 constexpr int kRunsGraphs[] = {8, 7};
 
+// The labels of each row of the decline and the rise table, the row's head first.
+constexpr int kDeclineCells[][5] = {{2, 38, 39, 40, 47}, {3, 41, 42, 43, 48}, {4, 44, 45, 46, 49}};
+constexpr int kRiseCells[][4] = {{7, 53, 54, 55}, {8, 56, 57, 58}, {9, 59, 60, 61}};
+// The label that repeats the first decline row's head in brackets.
+constexpr int kDeclineHeadAgain = 20;
+
+QString bracketed(const QString& head) {
+    return QStringLiteral("(") + head.trimmed() + QStringLiteral(")");
+}
+
 QString runsSampleTime(int index) {
     // Read as a reader: a write access would give the series a new revision.
     const store::PlotArray<QString>& times = g_Sample_Time;
@@ -204,16 +214,15 @@ void OverviewPage::F22_Drop_Rise_Stats() {
             longrec::countRunRows(rise.runs, range.first, range.last, interval, g_Desat_Width_Sec,
                                   {rises[0], rises[1], rises[2]}, longrec::RunDirection::Rise);
     }
-    const int declineCells[][5] = {{2, 38, 39, 40, 47}, {3, 41, 42, 43, 48}, {4, 44, 45, 46, 49}};
     const std::uint32_t normals[] = {kRunsButtonFace, kRunsButtonFace, kRunsRowThreeFace};
     const std::array<longrec::RunTotals, 3>& declineTotals = counts.decline;
     for (int row = 0; row <= 2; ++row) {
-        const int* cells = declineCells[row];
+        const int* cells = kDeclineCells[row];
         const longrec::RunTotals& totals = declineTotals[size_t(row)];
         const QString caption = longrec::declineCaption(row, drops[row]);
         Label44[cells[0]].setCaption(caption);
         if (row == 0) {
-            Label44[20].setCaption(QStringLiteral("(") + caption.trimmed() + QStringLiteral(")"));
+            Label44[kDeclineHeadAgain].setCaption(bracketed(caption));
         }
         if (!measured) {
             for (int c = 1; c <= 4; ++c) {
@@ -242,10 +251,9 @@ void OverviewPage::F22_Drop_Rise_Stats() {
     Label44[73].setCaption(QString::number(rise.depth));
     Label44[75].setCaption(longrec::shortDuration(qint64(rise.depthLength) * interval));
     Label44[74].setCaption(runsClock(rise.depthIndex));
-    const int riseCells[][4] = {{7, 53, 54, 55}, {8, 56, 57, 58}, {9, 59, 60, 61}};
     const std::array<longrec::RunTotals, 3>& riseTotals = counts.rise;
     for (int row = 0; row <= 2; ++row) {
-        const int* cells = riseCells[row];
+        const int* cells = kRiseCells[row];
         const longrec::RunTotals& totals = riseTotals[size_t(row)];
         Label44[cells[0]].setCaption(longrec::riseCaption(row, rises[row]));
         const qint64 seconds = totals.samples * interval;
@@ -255,4 +263,20 @@ void OverviewPage::F22_Drop_Rise_Stats() {
         }
         Label44[cells[3]].setCaption(QString::number(totals.count));
     }
+}
+
+std::vector<std::pair<platform::Label*, QString>> OverviewPage::runHeadCaptions() {
+    const int drops[] = {g_Spo2_Drop_1, g_Spo2_Drop_2, g_Spo2_Drop_3};
+    const int rises[] = {g_Pulse_Rise_1, g_Pulse_Rise_2, g_Pulse_Rise_3};
+    std::vector<std::pair<platform::Label*, QString>> captions;
+    for (int row = 0; row <= 2; ++row) {
+        const QString decline = longrec::declineCaption(row, drops[row]);
+        captions.emplace_back(Label44.at(kDeclineCells[row][0]), decline);
+        if (row == 0) {
+            captions.emplace_back(Label44.at(kDeclineHeadAgain), bracketed(decline));
+        }
+        captions.emplace_back(Label44.at(kRiseCells[row][0]),
+                              longrec::riseCaption(row, rises[row]));
+    }
+    return captions;
 }

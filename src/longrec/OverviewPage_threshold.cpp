@@ -150,3 +150,12 @@ void OverviewPage::F22_Threshold_Stats() {
             : QStringLiteral(" 0分"));
     f.setMousePointer(platform::Form::DefaultPointer);
 }
+
+std::vector<std::pair<platform::Label*, QString>> OverviewPage::thresholdCaptions() {
+    std::vector<std::pair<platform::Label*, QString>> captions;
+    for (const ThresholdRow& row : thresholdRows(*this)) {
+        captions.emplace_back(
+            &row.caption, longrec::referenceCaption(QString::fromUtf8(row.literal), row.reference));
+    }
+    return captions;
+}

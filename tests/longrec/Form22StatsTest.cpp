@@ -3,6 +3,8 @@
 #include <QTime>
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Form22Screen.h"
 #include "analysis/AnalysisGlobals.h"
@@ -129,6 +131,27 @@ TEST_F(Form22Stats, RefreshShowsTheMeansExtremesAndThresholdRows) {
 // (SpO2 (40 x 97 + 96 + ... + 82 + 84 + ... + 80) / 60 = 5625 / 60, pulse (49 x 70 + 6 x 80 +
 // 90 + ... + 94) / 60 = 4370 / 60), and 55..59 is one block of 5 s at or below 85 (5 of the
 // 59 s analysed) and at or above 80.
+// The heads the window draws ahead at its first showing are, label by label, those a refresh
+// writes there from the settings.
+TEST_F(Form22Stats, TheHeadsDrawnAheadAreThoseARefreshWrites) {
+    longrec::OverviewPage& page = f->overviewPage();
+    std::vector<std::pair<platform::Label*, QString>> ahead = page.thresholdCaptions();
+    for (const auto& caption : page.runHeadCaptions()) {
+        ahead.push_back(caption);
+    }
+    ASSERT_EQ(ahead.size(), 10u);
+    for (const char* head : {"SpO2 ≦  93", "SpO2 ≦  85", "PR ≧  80", "連続下降↓ 4 以上",
+                             "(連続下降↓ 4 以上)", "連続上昇↑ 10 以上", "連続上昇↑   5 以上"}) {
+        EXPECT_TRUE(std::any_of(ahead.begin(), ahead.end(), [&](const auto& caption) {
+            return caption.second == statsU(head);
+        })) << head;
+    }
+    Module1::F22_Analysis_Refresh();
+    for (const auto& [label, caption] : ahead) {
+        EXPECT_EQ(label->caption(), caption);
+    }
+}
+
 TEST_F(Form22Stats, TheRecordingsLastTwoSamplesEnterTheStatistics) {
     g_Sample_Count = 59;
     g_F22_View_Count = 59;
