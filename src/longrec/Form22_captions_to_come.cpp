@@ -5,8 +5,8 @@
 // the same for every recording: their arrows and signs are shaped and drawn ahead.
 std::vector<std::pair<platform::Label*, QString>> Form22::captionsToCome() {
     std::vector<std::pair<platform::Label*, QString>> captions = overviewPage().thresholdCaptions();
-    for (const auto& caption : overviewPage().runHeadCaptions()) {
-        captions.push_back(caption);
-    }
+    const std::vector<std::pair<platform::Label*, QString>> heads =
+        overviewPage().runHeadCaptions();
+    captions.insert(captions.end(), heads.begin(), heads.end());
     return captions;
 }

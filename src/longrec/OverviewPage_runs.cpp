@@ -40,6 +40,14 @@ QString bracketed(const QString& head) {
     return QStringLiteral("(") + head.trimmed() + QStringLiteral(")");
 }
 
+// The settings of the decline rows (SpO2 drops) and of the rise rows (pulse-rate rises).
+std::array<int, 3> dropSettings() {
+    return {g_Spo2_Drop_1, g_Spo2_Drop_2, g_Spo2_Drop_3};
+}
+std::array<int, 3> riseSettings() {
+    return {g_Pulse_Rise_1, g_Pulse_Rise_2, g_Pulse_Rise_3};
+}
+
 QString runsSampleTime(int index) {
     // Read as a reader: a write access would give the series a new revision.
     const store::PlotArray<QString>& times = g_Sample_Time;
@@ -196,8 +204,8 @@ void OverviewPage::F22_Drop_Rise_Stats() {
     Label44[23].setCaption(figure(longrec::shortDuration(qint64(decline.depthLength) * interval)));
     Label44[24].setCaption(figure(runsClock(decline.depthIndex)));
 
-    const int drops[] = {g_Spo2_Drop_1, g_Spo2_Drop_2, g_Spo2_Drop_3};
-    const int rises[] = {g_Pulse_Rise_1, g_Pulse_Rise_2, g_Pulse_Rise_3};
+    const std::array<int, 3> drops = dropSettings();
+    const std::array<int, 3> rises = riseSettings();
     // Tables kept over the same range give the counts of the same settings again: a day's rise
     // table holds a run at nearly every sample.
     longrec::RunRowCounts& counts = Passes.Drop_Counts;
@@ -214,16 +222,16 @@ void OverviewPage::F22_Drop_Rise_Stats() {
             longrec::countRunRows(rise.runs, range.first, range.last, interval, g_Desat_Width_Sec,
                                   {rises[0], rises[1], rises[2]}, longrec::RunDirection::Rise);
     }
+    for (const auto& [label, head] : runHeadCaptions()) {
+        if (label != nullptr) {
+            label->setCaption(head);
+        }
+    }
     const std::uint32_t normals[] = {kRunsButtonFace, kRunsButtonFace, kRunsRowThreeFace};
     const std::array<longrec::RunTotals, 3>& declineTotals = counts.decline;
     for (int row = 0; row <= 2; ++row) {
         const int* cells = kDeclineCells[row];
         const longrec::RunTotals& totals = declineTotals[size_t(row)];
-        const QString caption = longrec::declineCaption(row, drops[row]);
-        Label44[cells[0]].setCaption(caption);
-        if (row == 0) {
-            Label44[kDeclineHeadAgain].setCaption(bracketed(caption));
-        }
         if (!measured) {
             for (int c = 1; c <= 4; ++c) {
                 Label44[cells[c]].setCaption(none);
@@ -255,7 +263,6 @@ void OverviewPage::F22_Drop_Rise_Stats() {
     for (int row = 0; row <= 2; ++row) {
         const int* cells = kRiseCells[row];
         const longrec::RunTotals& totals = riseTotals[size_t(row)];
-        Label44[cells[0]].setCaption(longrec::riseCaption(row, rises[row]));
         const qint64 seconds = totals.samples * interval;
         Label44[cells[1]].setCaption(longrec::longDuration(seconds));
         if (const auto share = longrec::shareText(seconds, range.seconds)) {
@@ -266,17 +273,17 @@ void OverviewPage::F22_Drop_Rise_Stats() {
 }
 
 std::vector<std::pair<platform::Label*, QString>> OverviewPage::runHeadCaptions() {
-    const int drops[] = {g_Spo2_Drop_1, g_Spo2_Drop_2, g_Spo2_Drop_3};
-    const int rises[] = {g_Pulse_Rise_1, g_Pulse_Rise_2, g_Pulse_Rise_3};
+    const std::array<int, 3> drops = dropSettings();
+    const std::array<int, 3> rises = riseSettings();
     std::vector<std::pair<platform::Label*, QString>> captions;
     for (int row = 0; row <= 2; ++row) {
-        const QString decline = longrec::declineCaption(row, drops[row]);
+        const QString decline = longrec::declineCaption(row, drops[size_t(row)]);
         captions.emplace_back(Label44.at(kDeclineCells[row][0]), decline);
         if (row == 0) {
             captions.emplace_back(Label44.at(kDeclineHeadAgain), bracketed(decline));
         }
         captions.emplace_back(Label44.at(kRiseCells[row][0]),
-                              longrec::riseCaption(row, rises[row]));
+                              longrec::riseCaption(row, rises[size_t(row)]));
     }
     return captions;
 }

@@ -37,9 +37,12 @@ std::array<ThresholdRow, 3> thresholdRows(longrec::OverviewPage& f) {
              {"PR ≧ ", g_Pulse_Ref_1, f.Label44[5], f.Label44[50], f.Label44[51]}}};
 }
 
+QString thresholdHead(const ThresholdRow& row) {
+    return longrec::referenceCaption(QString::fromUtf8(row.literal), row.reference);
+}
+
 void thresholdRow(const ThresholdRow& row, const longrec::AnalysedRange& range, int blocks) {
-    row.caption.setCaption(
-        longrec::referenceCaption(QString::fromUtf8(row.literal), row.reference));
+    row.caption.setCaption(thresholdHead(row));
     const qint64 seconds = qint64(g_Desat_Width_Sec) * blocks;
     row.time.setCaption(longrec::longDuration(seconds));
     if (const auto share = longrec::shareText(seconds, range.seconds)) {
@@ -154,8 +157,7 @@ void OverviewPage::F22_Threshold_Stats() {
 std::vector<std::pair<platform::Label*, QString>> OverviewPage::thresholdCaptions() {
     std::vector<std::pair<platform::Label*, QString>> captions;
     for (const ThresholdRow& row : thresholdRows(*this)) {
-        captions.emplace_back(
-            &row.caption, longrec::referenceCaption(QString::fromUtf8(row.literal), row.reference));
+        captions.emplace_back(&row.caption, thresholdHead(row));
     }
     return captions;
 }
