@@ -303,14 +303,18 @@ TEST_F(Form22Hourly, ThePanelsTakeTheRoomTheScaledWindowGives) {
 // The clinician turns the mouse wheel over the column: the turn passes up from the control under
 // the pointer to the port's view, where it is given here (a turn sent to a control is not passed
 // up).
-void scrollDownOnce(platform::ScrollPort& port) {
+void turnWheelOnce(platform::ScrollPort& port, int angle) {
     QWidget& view = *port.viewport();
     const QPoint local = view.rect().center();
     QTest::mouseMove(&view, local);
-    QWheelEvent wheel(QPointF(local), QPointF(view.mapToGlobal(local)), QPoint(), QPoint(0, -120),
+    QWheelEvent wheel(QPointF(local), QPointF(view.mapToGlobal(local)), QPoint(), QPoint(0, angle),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&view, &wheel);
     QCoreApplication::processEvents();
+}
+
+void scrollDownOnce(platform::ScrollPort& port) {
+    turnWheelOnce(port, -120);
 }
 
 struct StripDrawing {
@@ -464,10 +468,7 @@ TEST_F(Form22Hourly, EveryStripInTheViewShowsItsDrawingAsTheWheelTurns) {
     }
     ASSERT_EQ(bar.value(), bar.maximum());
     for (int back = 0; back < turns; ++back) {
-        QWheelEvent wheel(QPointF(view.rect().center()),
-                          QPointF(view.mapToGlobal(view.rect().center())), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&view, &wheel);
+        turnWheelOnce(*hours.VSViewPort1, 120);
         checkView("up " + std::to_string(back + 1));
     }
     EXPECT_EQ(bar.value(), 0);

@@ -125,20 +125,13 @@ TEST_F(Form22Stats, RefreshShowsTheMeansExtremesAndThresholdRows) {
     EXPECT_EQ(label(51), statsU("8.33 %"));
 }
 
-// A recording as its file gives it: samples 0..59, the last numbered 59 (g_Sample_Count), ending
-// in SpO2 84..80 and pulse rates 90..94 at 55..59. Its last two samples enter every statistic:
-// the lowest SpO2 and the highest pulse rate are those of 59, the means are over 60 samples
-// (SpO2 (40 x 97 + 96 + ... + 82 + 84 + ... + 80) / 60 = 5625 / 60, pulse (49 x 70 + 6 x 80 +
-// 90 + ... + 94) / 60 = 4370 / 60), and 55..59 is one block of 5 s at or below 85 (5 of the
-// 59 s analysed) and at or above 80.
 // The heads the window draws ahead at its first showing are, label by label, those a refresh
 // writes there from the settings.
 TEST_F(Form22Stats, TheHeadsDrawnAheadAreThoseARefreshWrites) {
     longrec::OverviewPage& page = f->overviewPage();
     std::vector<std::pair<platform::Label*, QString>> ahead = page.thresholdCaptions();
-    for (const auto& caption : page.runHeadCaptions()) {
-        ahead.push_back(caption);
-    }
+    const std::vector<std::pair<platform::Label*, QString>> heads = page.runHeadCaptions();
+    ahead.insert(ahead.end(), heads.begin(), heads.end());
     ASSERT_EQ(ahead.size(), 10u);
     for (const char* head : {"SpO2 ≦  93", "SpO2 ≦  85", "PR ≧  80", "連続下降↓ 4 以上",
                              "(連続下降↓ 4 以上)", "連続上昇↑ 10 以上", "連続上昇↑   5 以上"}) {
@@ -152,6 +145,12 @@ TEST_F(Form22Stats, TheHeadsDrawnAheadAreThoseARefreshWrites) {
     }
 }
 
+// A recording as its file gives it: samples 0..59, the last numbered 59 (g_Sample_Count), ending
+// in SpO2 84..80 and pulse rates 90..94 at 55..59. Its last two samples enter every statistic:
+// the lowest SpO2 and the highest pulse rate are those of 59, the means are over 60 samples
+// (SpO2 (40 x 97 + 96 + ... + 82 + 84 + ... + 80) / 60 = 5625 / 60, pulse (49 x 70 + 6 x 80 +
+// 90 + ... + 94) / 60 = 4370 / 60), and 55..59 is one block of 5 s at or below 85 (5 of the
+// 59 s analysed) and at or above 80.
 TEST_F(Form22Stats, TheRecordingsLastTwoSamplesEnterTheStatistics) {
     g_Sample_Count = 59;
     g_F22_View_Count = 59;
