@@ -16,11 +16,11 @@
 
 #include "MainWindowFixture.h"
 #include "WrittenApart.h"
+#include "common/MainWindowGlobals.h"
 #include "common/ProgramFolders.h"
 #include "live/LivePanel.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/HistoryPage.h"
-#include "common/MainWindowGlobals.h"
 #include "mainwindow/Module1_TestList.h"
 #include "mainwindow/TestDataPage.h"
 #include "mainwindow/TestOpening.h"
@@ -129,12 +129,13 @@ inline QString dayBase() {
 // it (its first layout lays out the Borg tables for the settings' protocol). The tests are
 // written by a run of `writingCase` (WrittenApart.h), a case that asks for this window first.
 inline Form2& windowShownOnce(const char* writingCase) {
-    static QTemporaryDir dir;
+    // The writing run ends inside, before a folder of its own would be left behind.
     benchsupport::writeIfWritingRun([] {
         writeTest(kDayName, kDayKey, kDaySamples);
         writeTest(kShortName, kShortKey, kShortSamples);
         writeTest(kOtherDayName, kOtherDayKey, kDaySamples, 33);
     });
+    static QTemporaryDir dir;
     // The windows make their data folders in the current one and take theirs from it.
     QDir::setCurrent(dir.path());
     // The launcher's first load resets the sampling interval; it belongs to the start, so it

@@ -175,4 +175,15 @@ void BM_ShownLongRecPlainDayWork(benchmark::State& state) {
 }
 BENCHMARK(BM_ShownLongRecPlainDayWork)->Unit(benchmark::kMillisecond);
 
+// The same least work for the 12-minute recording.
+void BM_ShownLongRecPlainTwelveMinutesWork(benchmark::State& state) {
+    Form22& f = shownWindow();
+    benchsupport::shownPlainDayWork(
+        state,
+        store::sampleFilePath(g_Data_Folder, store::testBaseName(kShortRecName, kShortRecKey)),
+        {f.overviewPage().VSDraw6[8].drawingArea().size(), 50, 50},
+        {f.overviewPage().VSDraw6[7].drawingArea().size(), 40, 160}, kShortRecSamples);
+}
+BENCHMARK(BM_ShownLongRecPlainTwelveMinutesWork)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -147,6 +147,17 @@ void BM_ShownPlainDayWork(benchmark::State& state) {
 }
 BENCHMARK(BM_ShownPlainDayWork)->Unit(benchmark::kMillisecond);
 
+// The same least work for the 12-minute test: what the repaint and the file's opening cost
+// whatever the length, beside the day's.
+void BM_ShownPlainTwelveMinutesWork(benchmark::State& state) {
+    Form2& f = shownWindow();
+    benchsupport::shownPlainDayWork(
+        state, store::sampleFilePath(g_Data_Folder, store::testBaseName(kShortName, kShortKey)),
+        {f.graph().VSDraw1->drawingArea().size(), 50, 50},
+        {f.graph().VSDraw2->drawingArea().size(), 40, 160}, kShortSamples);
+}
+BENCHMARK(BM_ShownPlainTwelveMinutesWork)->Unit(benchmark::kMillisecond);
+
 // The measure's own cost: the quiet pass, a look at the queue and a round trip, that ends every
 // measured step.
 void BM_ShownNothingPending(benchmark::State& state) {
