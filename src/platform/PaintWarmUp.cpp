@@ -36,11 +36,12 @@ struct WarmUp {
 };
 
 // The pixel format of the window's image, once it has one: what controls keep of their looks
-// drawn in it holds for their paints there.
+// drawn in it holds for their paints there. Before that, the format of a 24-bit screen.
 QImage::Format imageFormatOf(QWidget& window) {
     QBackingStore* store = window.backingStore();
     const QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
-    if (device == nullptr || device->devType() != QInternal::Image) {
+    if (device == nullptr || device->devType() != QInternal::Image ||
+        static_cast<const QImage*>(device)->isNull()) {
         return QImage::Format_RGB32;
     }
     return static_cast<const QImage*>(device)->format();

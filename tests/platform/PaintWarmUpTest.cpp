@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QImage>
+#include <QMessageLogContext>
 #include <QPainter>
 #include <QPointer>
 #include <QStringList>
@@ -243,8 +244,16 @@ TEST(PaintWarmUpTest, InStepsDrawsOneControlPerTurnAndOutlivesWhatIsReleased) {
     page->setVisible(false);
     window->show();
 
+    // Right after the show the window has no image yet: the first step draws all the same, and
+    // without a painter's warning.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
     platform::warmHiddenCaptionsInSteps(*window);
+    qInstallMessageHandler(before);
     EXPECT_EQ(drawings, 1);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'|').toStdString();
     delete labels[1];
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
