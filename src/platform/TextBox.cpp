@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QValidator>
 #include <limits>
+#include <utility>
 
 #include "platform/KeyEvents.h"
 #include "platform/ThreedInput.h"
@@ -246,6 +247,15 @@ void TextBox::setText(const QString& text) {
     if (text == this->text()) {
         return;
     }
+    // A hidden line editor takes its text when the box is shown: boxes written again and again on
+    // a page nobody looks at lay out only the text they show in the end.
+    if (m_line && !isVisible()) {
+        m_unplacedText = text;
+        m_lastText = text;
+        emit Change();
+        return;
+    }
+    m_unplacedText.reset();
     m_settingText = true;
     if (m_line) {
         m_line->setText(text);
@@ -266,7 +276,8 @@ void TextBox::setTextAfresh(const QString& text) {
         setText(text);
         return;
     }
-    if (lineIsFresh()) {
+    // Placing a text leaves the fresh state.
+    if (m_unplacedText || lineIsFresh()) {
         return;
     }
     // Setting the same text again drops the caret, the selection and the undo history without a
@@ -295,6 +306,7 @@ void TextBox::setMultiLine(bool on) {
     }
     const QString kept = text();
     m_multiLine = on;
+    m_unplacedText.reset();
     buildEditor();
     m_settingText = true;
     if (m_line) {
@@ -331,7 +343,28 @@ void TextBox::setBorderStyle(int style) {
     configureEditor();
 }
 
+void TextBox::placeUnplacedText() const {
+    if (!m_unplacedText) {
+        return;
+    }
+    const QString text = *std::exchange(m_unplacedText, std::nullopt);
+    // The editor is as fresh as setting the text again would leave it.
+    if (text == m_line->text() && lineIsFresh()) {
+        return;
+    }
+    m_settingText = true;
+    m_line->setText(text);
+    m_line->setCursorPosition(0);
+    m_settingText = false;
+}
+
+void TextBox::showEvent(QShowEvent* event) {
+    placeUnplacedText();
+    Control<QWidget>::showEvent(event);
+}
+
 int TextBox::selStart() const {
+    placeUnplacedText();
     if (m_line) {
         return m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
     }
@@ -343,6 +376,7 @@ void TextBox::setSelStart(int start) {
         return;
     }
     start = qMin(start, length());
+    placeUnplacedText();
     if (m_line) {
         m_line->setCursorPosition(start);
         return;
@@ -362,6 +396,7 @@ void TextBox::setSelLength(int length) {
     }
     const int start = selStart();
     length = qMin(length, this->length() - start);
+    placeUnplacedText();
     if (m_line) {
         m_line->setSelection(start, length);
         return;
@@ -374,10 +409,12 @@ void TextBox::setSelLength(int length) {
 }
 
 QString TextBox::selText() const {
+    placeUnplacedText();
     return m_line ? m_line->selectedText() : fromEditor(m_plain->textCursor().selectedText());
 }
 
 void TextBox::setSelText(const QString& text) {
+    placeUnplacedText();
     if (m_line) {
         m_line->insert(text);
         return;

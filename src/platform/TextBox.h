@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/Control.h"
 #include "platform/ThreedInput.h"
@@ -76,6 +77,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class TextBoxLineEditor;
@@ -83,6 +85,8 @@ private:
 
     void buildEditor();
     void configureEditor();
+    // Gives the line editor the text set while the box was hidden.
+    void placeUnplacedText() const;
     // The line editor already holds what setting its own text again would leave.
     bool lineIsFresh() const;
     void editorChanged();
@@ -103,7 +107,9 @@ private:
     TextBoxPlainEditor* m_plain = nullptr;
     // The text as last reported by Change; an editor's text is never null.
     QString m_lastText = QString::fromLatin1("");
-    bool m_settingText = false;
+    // Text set while the box was hidden, which its line editor has yet to take.
+    mutable std::optional<QString> m_unplacedText;
+    mutable bool m_settingText = false;
     bool m_leftPressed = false;
     int m_maxLength = 0;
     bool m_multiLine = false;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QStringList>
 #include <functional>
 
 #include "StandardControlsSupport.h"
@@ -222,6 +223,88 @@ TEST_F(TextBoxTest, SettingTheSameTextAfreshLeavesTheBoxAsEmptyingAndSettingItWo
         }
         EXPECT_EQ(afresh->text(), held);
         EXPECT_EQ(emptied->text(), held);
+    }
+}
+
+// A box written while its page is hidden holds, reports and, once shown, shows what a box written
+// on a shown page does: its text, its Change events, its caret, selection and undo history.
+TEST_F(TextBoxTest, ABoxWrittenWhileHiddenEndsAsOneWrittenWhileShown) {
+    struct Case {
+        const char* name;
+        std::function<void(TextBox*)> before;  // while both pages are shown
+        std::function<void(TextBox*)> hiddenWrites;
+    };
+    const Case cases[] = {
+        {"written again and again", [](TextBox* b) { b->setText("0"); },
+         [](TextBox* b) {
+             b->setText("");
+             b->setText("0");
+             b->setText("12");
+         }},
+        {"emptied and given its text back", [](TextBox* b) { b->setText("5"); },
+         [](TextBox* b) {
+             b->setText("");
+             b->setText("5");
+         }},
+        {"typed, then given its text back",
+         [](TextBox* b) {
+             b->setText("5");
+             typeInto(b, "1");
+         },
+         [](TextBox* b) {
+             b->setText("");
+             b->setText("15");
+         }},
+        {"set afresh", [](TextBox* b) { b->setText("7"); },
+         [](TextBox* b) {
+             b->setText("8");
+             b->setTextAfresh("8");
+         }},
+        {"its selection asked", [](TextBox* b) { b->setText("abc"); },
+         [](TextBox* b) {
+             b->setText("abcd");
+             b->setSelStart(2);
+             b->setSelLength(1);
+         }},
+    };
+    showWindow();
+    auto* hiddenPage = new QWidget(window.get());
+    hiddenPage->setGeometry(0, 0, 400, 60);
+    hiddenPage->show();
+    TextBox* elsewhere = makeBox();
+    const auto state = [](TextBox* b) {
+        const auto* line = qobject_cast<QLineEdit*>(b->focusProxy());
+        return QStringList{b->text(),
+                           line->text(),
+                           QString::number(b->selStart()),
+                           QString::number(b->selLength()),
+                           QString::number(line->isUndoAvailable()),
+                           QString::number(line->isModified())}
+            .join(u'|')
+            .toStdString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextBox* shown = makeBox();
+        TextBox* hidden = makeBox();
+        hidden->setParent(hiddenPage);
+        hidden->show();
+        for (TextBox* box : {shown, hidden}) {
+            c.before(box);
+        }
+        elsewhere->setFocus();
+        hiddenPage->hide();
+        log.clear();
+        c.hiddenWrites(shown);
+        const std::string shownChanges = log.str();
+        log.clear();
+        c.hiddenWrites(hidden);
+        EXPECT_EQ(log.str(), shownChanges);
+        EXPECT_EQ(hidden->text().toStdString(), shown->text().toStdString());
+        hiddenPage->show();
+        EXPECT_EQ(state(hidden), state(shown));
+        delete shown;
+        delete hidden;
     }
 }
 

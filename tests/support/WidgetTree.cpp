@@ -40,6 +40,10 @@ QString captionOf(const QWidget& w) {
     if (const auto* box = qobject_cast<const QComboBox*>(&w)) {
         return box->currentText();
     }
+    // A text box holds its text whether its editor, hidden, has taken it yet or not.
+    if (const auto* textBox = qobject_cast<const platform::TextBox*>(&w)) {
+        return textBox->text();
+    }
     if (const auto* line = qobject_cast<const QLineEdit*>(&w)) {
         return line->text();
     }
