@@ -94,6 +94,24 @@ public:
     }
 
 protected:
+    // What the operator does to the editor, or a key posted to it, acts on the box's text.
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::FocusIn:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::InputMethod:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                m_box->placeUnplacedText();
+                break;
+            default:
+                break;
+        }
+        return QLineEdit::event(event);
+    }
     void keyPressEvent(QKeyEvent* event) override {
         m_box->routeKeyPress(event, [this](QKeyEvent* key) {
             if (!isEnter(key)) {

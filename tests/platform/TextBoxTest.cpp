@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
 #include <functional>
@@ -259,6 +260,12 @@ TEST_F(TextBoxTest, ABoxWrittenWhileHiddenEndsAsOneWrittenWhileShown) {
          [](TextBox* b) {
              b->setText("8");
              b->setTextAfresh("8");
+         }},
+        {"a key sent to its editor", [](TextBox* b) { b->setText("0"); },
+         [](TextBox* b) {
+             b->setText("12");
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+             QApplication::sendEvent(b->focusProxy(), &press);
          }},
         {"its selection asked", [](TextBox* b) { b->setText("abc"); },
          [](TextBox* b) {
