@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 #include "StandardControlsSupport.h"
 
@@ -31,6 +32,20 @@ protected:
         QObject::connect(box, &TextBox::KeyPress,
                          [this](int& ascii) { log.add(QString("Press %1").arg(ascii)); });
         return box;
+    }
+    // A single-line box's text as it holds it and as its editor shows it, with the caret,
+    // selection and undo state, and what one would read from it.
+    static std::string lineState(TextBox* b) {
+        const auto* line = qobject_cast<QLineEdit*>(b->focusProxy());
+        return QStringList{b->text(),
+                           line->text(),
+                           QString::number(b->selStart()),
+                           QString::number(b->selLength()),
+                           QString::number(line->isUndoAvailable()),
+                           QString::number(line->isRedoAvailable()),
+                           QString::number(line->isModified())}
+            .join(u'|')
+            .toStdString();
     }
     static QWidget* mouseTarget(TextBox* box) {
         QWidget* editor = box->focusProxy();
@@ -187,17 +202,6 @@ TEST_F(TextBoxTest, SettingTheSameTextAfreshLeavesTheBoxAsEmptyingAndSettingItWo
     };
     showWindow();
     TextBox* elsewhere = makeBox();
-    const auto state = [](TextBox* b) {
-        const auto* line = qobject_cast<QLineEdit*>(b->focusProxy());
-        return QStringList{b->text(),
-                           QString::number(b->selStart()),
-                           QString::number(b->selLength()),
-                           QString::number(line->isUndoAvailable()),
-                           QString::number(line->isRedoAvailable()),
-                           QString::number(line->isModified())}
-            .join(u'|')
-            .toStdString();
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TextBox* afresh = makeBox();
@@ -217,7 +221,7 @@ TEST_F(TextBoxTest, SettingTheSameTextAfreshLeavesTheBoxAsEmptyingAndSettingItWo
         for (TextBox* box : {afresh, emptied}) {
             box->setLocked(false);
         }
-        EXPECT_EQ(state(afresh), state(emptied));
+        EXPECT_EQ(lineState(afresh), lineState(emptied));
         // Nothing is left to undo for the user either.
         for (TextBox* box : {afresh, emptied}) {
             pressKey(box, Qt::Key_Z, Qt::ControlModifier);
@@ -279,17 +283,6 @@ TEST_F(TextBoxTest, ABoxWrittenWhileHiddenEndsAsOneWrittenWhileShown) {
     hiddenPage->setGeometry(0, 0, 400, 60);
     hiddenPage->show();
     TextBox* elsewhere = makeBox();
-    const auto state = [](TextBox* b) {
-        const auto* line = qobject_cast<QLineEdit*>(b->focusProxy());
-        return QStringList{b->text(),
-                           line->text(),
-                           QString::number(b->selStart()),
-                           QString::number(b->selLength()),
-                           QString::number(line->isUndoAvailable()),
-                           QString::number(line->isModified())}
-            .join(u'|')
-            .toStdString();
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TextBox* shown = makeBox();
@@ -309,7 +302,7 @@ TEST_F(TextBoxTest, ABoxWrittenWhileHiddenEndsAsOneWrittenWhileShown) {
         EXPECT_EQ(log.str(), shownChanges);
         EXPECT_EQ(hidden->text().toStdString(), shown->text().toStdString());
         hiddenPage->show();
-        EXPECT_EQ(state(hidden), state(shown));
+        EXPECT_EQ(lineState(hidden), lineState(shown));
         delete shown;
         delete hidden;
     }
