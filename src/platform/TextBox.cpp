@@ -94,7 +94,7 @@ public:
     }
 
 protected:
-    // What the operator does to the editor, or a key posted to it, acts on the box's text.
+    // Shown, or reached by the operator or by a posted key, the editor holds the box's text.
     bool event(QEvent* event) override {
         switch (event->type()) {
             case QEvent::Show:
@@ -274,6 +274,11 @@ void TextBox::setText(const QString& text) {
         return;
     }
     m_unplacedText.reset();
+    putInEditor(text);
+}
+
+// The text in the editor as code sets it: a line editor's caret at the start.
+void TextBox::putInEditor(const QString& text) const {
     m_settingText = true;
     if (m_line) {
         m_line->setText(text);
@@ -300,10 +305,7 @@ void TextBox::setTextAfresh(const QString& text) {
     }
     // Setting the same text again drops the caret, the selection and the undo history without a
     // new layout.
-    m_settingText = true;
-    m_line->setText(text);
-    m_line->setCursorPosition(0);
-    m_settingText = false;
+    putInEditor(text);
 }
 
 // The undo queries answer only for an editable editor; a focused one may hold an input method's
@@ -326,14 +328,7 @@ void TextBox::setMultiLine(bool on) {
     m_multiLine = on;
     m_unplacedText.reset();
     buildEditor();
-    m_settingText = true;
-    if (m_line) {
-        m_line->setText(kept);
-        m_line->setCursorPosition(0);
-    } else {
-        m_plain->setPlainText(toEditor(kept));
-    }
-    m_settingText = false;
+    putInEditor(kept);
 }
 
 void TextBox::setScrollBars(int bars) {
@@ -370,15 +365,7 @@ void TextBox::placeUnplacedText() const {
     if (text == m_line->text() && lineIsFresh()) {
         return;
     }
-    m_settingText = true;
-    m_line->setText(text);
-    m_line->setCursorPosition(0);
-    m_settingText = false;
-}
-
-void TextBox::showEvent(QShowEvent* event) {
-    placeUnplacedText();
-    Control<QWidget>::showEvent(event);
+    putInEditor(text);
 }
 
 int TextBox::selStart() const {
@@ -414,7 +401,6 @@ void TextBox::setSelLength(int length) {
     }
     const int start = selStart();
     length = qMin(length, this->length() - start);
-    placeUnplacedText();
     if (m_line) {
         m_line->setSelection(start, length);
         return;

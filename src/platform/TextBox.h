@@ -77,7 +77,6 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     friend class TextBoxLineEditor;
@@ -85,6 +84,7 @@ private:
 
     void buildEditor();
     void configureEditor();
+    void putInEditor(const QString& text) const;
     // Gives the line editor the text set while the box was hidden.
     void placeUnplacedText() const;
     // The line editor already holds what setting its own text again would leave.
