@@ -215,12 +215,11 @@ void OverviewPage::F22_Drop_Rise_Stats() {
     if (!tablesHeld || !counts.made || counts.key != countKey) {
         counts.key = countKey;
         counts.made = true;
-        counts.decline = longrec::countRunRows(decline.runs, range.first, range.last, interval,
-                                               g_Desat_Width_Sec, {drops[0], drops[1], drops[2]},
-                                               longrec::RunDirection::Decline);
-        counts.rise =
-            longrec::countRunRows(rise.runs, range.first, range.last, interval, g_Desat_Width_Sec,
-                                  {rises[0], rises[1], rises[2]}, longrec::RunDirection::Rise);
+        counts.decline =
+            longrec::countRunRows(decline.runs, range.first, range.last, interval,
+                                  g_Desat_Width_Sec, drops, longrec::RunDirection::Decline);
+        counts.rise = longrec::countRunRows(rise.runs, range.first, range.last, interval,
+                                            g_Desat_Width_Sec, rises, longrec::RunDirection::Rise);
     }
     for (const auto& [label, head] : runHeadCaptions()) {
         if (label != nullptr) {
