@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "OwnProgramFolder.h"
 #include "platform/Fonts.h"
 #include "platform/HeapPolicy.h"
 #include "platform/Translations.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     platform::installFontSubstitutions();
     platform::installJapaneseTranslation();
     QApplication::setApplicationName(QStringLiteral("ペディオン"));
+    const benchsupport::OwnProgramFolder folder;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/SingleInstance.h"
 #include "platform/EventPumps.h"
 #include "platform/Fonts.h"
 #include "platform/HeapPolicy.h"
@@ -149,6 +150,8 @@ void BM_StartupToUsableLauncher(benchmark::State& state) {
         state.SetIterationTime(milestones[2] / 1000);
     }
     QFile::remove(figurePath);
+    // Each fresh run ends without giving its copy's lock on the folder back.
+    QFile::remove(shell::instanceLockPath(folder.path()));
     QDir::setCurrent(previous);
     if (totals.empty()) {
         return;

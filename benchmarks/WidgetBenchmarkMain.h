@@ -7,12 +7,14 @@
 
 #include <QApplication>
 
+#include "OwnProgramFolder.h"
 #include "platform/HeapPolicy.h"
 
 int main(int argc, char** argv) {
     platform::setHeapPolicy();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const benchsupport::OwnProgramFolder folder;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
