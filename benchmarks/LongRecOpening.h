@@ -26,8 +26,9 @@
 namespace benchsupport::longrec {
 
 inline constexpr int kLongRecSamples = 86400;
-// The window's pages: the list of recordings, and the graphs an opening shows.
-inline constexpr int kListPage = 0;
+// The window's pages: the list of recordings (the data page is page 0), and the graphs an
+// opening shows.
+inline constexpr int kListPage = 2;
 inline constexpr int kGraphPage = 1;
 inline const QString kLongRecName = QStringLiteral("終日");
 inline const QString kLongRecKey = QStringLiteral("20200501000000");
