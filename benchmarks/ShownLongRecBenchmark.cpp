@@ -1,11 +1,13 @@
 // The openings from the long-recording window's list (LongRecOpening.h) on a window that stays
-// shown on an X server, each counted until the window has repainted and the server has drawn it
-// (ShownWindow.h): one day opened again and again, a day after another day, a 12-minute recording
-// and the first opening in a process, against the least work of showing the day with the repaint
-// of its two graphs (ShownPlainWork.h). Then, on the opened day, the whole day redrawn by "Reset"
-// and the hourly page, both painted. Beside the time, each case gives the handler's own part
-// (handler_ms, with what it paints while it pumps events), the repaint and round trip after it
-// (paint_ms) and the widgets' paint events (paints), per step.
+// shown on an X server, each started by the second click of a double click on the recording's
+// row as the window system reports it (PointerDoubleClick.h) and counted until the window has
+// repainted and the server has drawn it (ShownWindow.h): one day opened again and again, a day
+// after another day, a 12-minute recording and the first opening in a process, against the least
+// work of showing the day with the repaint of its two graphs (ShownPlainWork.h). Then, on the
+// opened day, the whole day redrawn by "Reset" and the hourly page, both painted. Beside the
+// time, each case gives the step's own handling (handler_ms, with what it paints while it pumps
+// events), the repaint and round trip after it (paint_ms) and the widgets' paint events (paints),
+// per step.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -13,6 +15,7 @@
 
 #include "FreshProcess.h"
 #include "LongRecOpening.h"
+#include "PointerDoubleClick.h"
 #include "ShownBenchmarkMain.h"
 #include "ShownPlainWork.h"
 #include "ShownWindow.h"
@@ -30,6 +33,7 @@ namespace {
 using namespace benchsupport::longrec;
 using benchsupport::measureShown;
 using benchsupport::paintAndSync;
+using benchsupport::PointerDoubleClick;
 using benchsupport::ShownStep;
 using benchsupport::ShownTotals;
 
@@ -46,13 +50,19 @@ Form22& shownWindow() {
     return form;
 }
 
+// The patient's name, where a clinician aims at a row.
+constexpr int kNameColumn = 2;
+
 // The list's page brought to the front and drawn, as a clinician's press on its tab leaves it,
-// outside the figures.
-void backToList(benchmark::State& state, Form22& f) {
+// and the first click of the double click on `row`, outside the figures; false when the row is
+// not where the pointer can reach it.
+bool backToList(benchmark::State& state, Form22& f, int row, PointerDoubleClick& click) {
     state.PauseTiming();
     f.SSTab1->setTab(kListPage);
     paintAndSync();
+    const bool aimed = click.firstClickOn(*f.listPage().vsFlexGrid2, row, kNameColumn);
     state.ResumeTiming();
+    return aimed;
 }
 
 // Opens the rows in turn as often as the state asks; false when it did not show a recording of
@@ -65,10 +75,14 @@ bool openRows(benchmark::State& state, const std::vector<int>& rows, int samples
     }
     LongRecBoxCloser boxes;
     ShownTotals totals;
+    PointerDoubleClick click;
     std::size_t next = 0;
     for (auto _ : state) {
-        backToList(state, f);
-        last = measureShown([&] { openRow(f, rows[next]); });
+        if (!backToList(state, f, rows[next], click)) {
+            state.SkipWithError("the row is not under the pointer");
+            return false;
+        }
+        last = measureShown([&] { click.secondClick(); });
         totals.add(last);
         next = (next + 1) % rows.size();
     }

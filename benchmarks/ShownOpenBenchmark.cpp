@@ -1,10 +1,12 @@
 // The openings from the main window's history list (HistoryOpening.h) on a window that stays
-// shown on an X server, each counted until the window has repainted and the server has drawn it
-// (ShownWindow.h): one day opened again and again, a day after another day, a 12-minute test and
-// the first opening in a process, against the least work of showing the day with the repaint of
-// its two graphs (ShownPlainWork.h), and the measure's own cost. Beside the time, each case gives
-// the opening handler's own part (handler_ms, with what it paints while it pumps events), the
-// repaint and round trip after it (paint_ms) and the widgets' paint events (paints), per opening.
+// shown on an X server, each started by the second click of a double click on the test's row as
+// the window system reports it (PointerDoubleClick.h) and counted until the window has repainted
+// and the server has drawn it (ShownWindow.h): one day opened again and again, a day after another
+// day, a 12-minute test and the first opening in a process, against the least work of showing the
+// day with the repaint of its two graphs (ShownPlainWork.h), and the measure's own cost. Beside the
+// time, each case gives the click's own handling (handler_ms, with what it paints while it pumps
+// events), the repaint and round trip after it (paint_ms) and the widgets' paint events (paints),
+// per opening.
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -12,6 +14,7 @@
 
 #include "FreshProcess.h"
 #include "HistoryOpening.h"
+#include "PointerDoubleClick.h"
 #include "ShownBenchmarkMain.h"
 #include "ShownPlainWork.h"
 #include "ShownWindow.h"
@@ -25,6 +28,7 @@ namespace {
 using namespace benchsupport::history;
 using benchsupport::measureShown;
 using benchsupport::paintAndSync;
+using benchsupport::PointerDoubleClick;
 using benchsupport::ShownStep;
 using benchsupport::ShownTotals;
 
@@ -40,13 +44,19 @@ Form2& shownWindow() {
     return form;
 }
 
+// The patient's name, where a clinician aims at a row.
+constexpr int kNameColumn = 2;
+
 // The history list's page brought to the front and drawn, as a clinician's press on its tab
-// leaves it, outside the figures.
-void backToHistory(benchmark::State& state, Form2& f) {
+// leaves it, and the first click of the double click on `row`, outside the figures; false when
+// the row is not where the pointer can reach it.
+bool backToHistory(benchmark::State& state, Form2& f, int row, PointerDoubleClick& click) {
     state.PauseTiming();
     f.SSTab1->setTab(kHistoryPage);
     paintAndSync();
+    const bool aimed = click.firstClickOn(*f.history().vsFlexGrid2, row, kNameColumn);
     state.ResumeTiming();
+    return aimed;
 }
 
 // Opens the rows in turn as often as the state asks; false when the window never showed or a
@@ -63,10 +73,14 @@ bool openRows(benchmark::State& state, Form2& f, const std::vector<int>& rows, S
         }
     }
     ShownTotals totals;
+    PointerDoubleClick click;
     std::size_t next = 0;
     for (auto _ : state) {
-        backToHistory(state, f);
-        last = measureShown([&] { openRow(f, rows[next]); });
+        if (!backToHistory(state, f, rows[next], click)) {
+            state.SkipWithError("the row is not under the pointer");
+            return false;
+        }
+        last = measureShown([&] { click.secondClick(); });
         totals.add(last);
         next = (next + 1) % rows.size();
     }
