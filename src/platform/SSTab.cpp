@@ -1,5 +1,6 @@
 #include "platform/SSTab.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -133,6 +134,14 @@ void SSTab::setTab(int index) {
     }
     const int previous = m_current;
     m_current = index;
+    // A page that hides with the focus on one of its controls hands the focus to the tabs, as
+    // a click on a tab does; left to Qt, the hide would search the window's whole focus chain
+    // for the next control still shown.
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && m_tabs[previous].page->isAncestorOf(focused) && isVisible() &&
+        isEnabled()) {
+        setFocus(Qt::TabFocusReason);
+    }
     m_tabs[previous].page->hide();
     m_tabs[index].page->show();
     layoutPages();

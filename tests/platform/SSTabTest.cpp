@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCursor>
 #include <QFont>
 #include <QImage>
@@ -190,6 +191,29 @@ TEST_F(SSTabTest, FocusEventsAndFewerTabs) {
     EXPECT_EQ(takeClicks(), "2>1") << "the current tab moves to the last one left";
     EXPECT_EQ(tab->tabs(), 2);
     EXPECT_TRUE(tab->page(1)->isVisible());
+}
+
+// A control after the tabs in the focus order would be the next to show; the focus still goes
+// to the tabs, as a click on one of them takes it.
+TEST_F(SSTabTest, APageThatHidesWithTheFocusHandsItToTheTabs) {
+    auto* onPage = new SSCommand(tab->page(0));
+    onPage->setGeometry(10, 40, 80, 30);
+    auto* after = new SSCommand(window.get());
+    after->setGeometry(0, 440, 80, 30);
+    showWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    onPage->setFocus(Qt::TabFocusReason);
+    int got = 0;
+    QObject::connect(tab, &SSTab::GotFocus, [&got] { ++got; });
+
+    tab->setTab(1);
+    EXPECT_EQ(QApplication::focusWidget(), tab);
+    EXPECT_EQ(got, 1);
+
+    after->setFocus(Qt::TabFocusReason);
+    tab->setTab(2);
+    EXPECT_EQ(QApplication::focusWidget(), after) << "a focus elsewhere stays where it is";
 }
 
 // The tab row copies its captions' last paint while they look the same: after any change it
