@@ -37,6 +37,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QTest::mouseMove(window.get(), QPoint(635, 475));
     }
+    // A command below the tabs, after them in the focus order, in the window shown and active.
+    SSCommand* activeWindowWithCommandBelow() {
+        auto* below = new SSCommand(window.get());
+        below->setGeometry(0, 440, 80, 30);
+        showWindow();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get()) ? below : nullptr;
+    }
     // Clicks the middle of a tab as drawn in a row of `perRow` equal tabs.
     void clickTab(int column, int row, int perRow) {
         const int width = tab->width() / perRow;
@@ -172,11 +180,8 @@ TEST_F(SSTabTest, MouseOverTheTabRowOrAnEmptyPageIsTheControls) {
 }
 
 TEST_F(SSTabTest, FocusEventsAndFewerTabs) {
-    auto* other = new SSCommand(window.get());
-    other->setGeometry(0, 440, 80, 30);
-    showWindow();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    SSCommand* other = activeWindowWithCommandBelow();
+    ASSERT_NE(other, nullptr);
     other->setFocus(Qt::TabFocusReason);
     QString focus;
     QObject::connect(tab, &SSTab::GotFocus, [&focus] { focus += "got "; });
@@ -198,11 +203,8 @@ TEST_F(SSTabTest, FocusEventsAndFewerTabs) {
 TEST_F(SSTabTest, APageThatHidesWithTheFocusHandsItToTheTabs) {
     auto* onPage = new SSCommand(tab->page(0));
     onPage->setGeometry(10, 40, 80, 30);
-    auto* after = new SSCommand(window.get());
-    after->setGeometry(0, 440, 80, 30);
-    showWindow();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    SSCommand* after = activeWindowWithCommandBelow();
+    ASSERT_NE(after, nullptr);
     onPage->setFocus(Qt::TabFocusReason);
     int got = 0;
     QObject::connect(tab, &SSTab::GotFocus, [&got] { ++got; });
