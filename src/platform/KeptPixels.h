@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/ShownBack.h"
+
 class QStyle;
 
 namespace platform {
@@ -56,6 +58,9 @@ struct WidgetLook {
 // `paintLook` paints in the widget's coordinates everything that ends up in the area. Kept only
 // on a raster image painted unscaled at whole pixels, in its format: any other target is painted
 // on as ever, and so is text in a font whose glyphs come out differently at another place.
+// On its window, a look is kept only when it is painted a second time: a read-out whose figures
+// change at every opening would pay for an image it never copies. A paint ahead, off the window,
+// keeps at once, so that the first showing copies.
 template <class Look>
 class KeptPixels {
 public:
@@ -66,11 +71,21 @@ public:
         const qreal ratio = painter.device()->devicePixelRatio();
         if (!format || area.isEmpty() || !textDrawnAlikeAnywhere(widget.font(), ratio)) {
             m_kept.reset();
+            m_seen.reset();
             paintLook(painter);
             return;
         }
-        if (!m_kept || !(m_kept->look == look) || m_kept->area != area ||
-            m_kept->format != *format || m_kept->ratio != ratio) {
+        const Seen seen{look, area, *format, ratio};
+        if (!m_kept || m_kept->seen != seen) {
+            m_kept.reset();
+            if (paintsOnWindow(widget, painter) && (!m_seen || *m_seen != seen)) {
+                m_seen.emplace(seen);
+                painter.save();
+                painter.setClipRect(area, Qt::IntersectClip);
+                paintLook(painter);
+                painter.restore();
+                return;
+            }
             QImage pixels = widgetSizedImage(widget, area.size(), *format, ratio);
             {
                 QPainter onPixels(&pixels);
@@ -78,21 +93,29 @@ public:
                 onPixels.translate(-area.topLeft());
                 paintLook(onPixels);
             }
-            m_kept.emplace(Kept{look, area, *format, ratio, std::move(pixels)});
+            m_kept.emplace(Kept{seen, std::move(pixels)});
         }
         painter.drawImage(area.topLeft(), m_kept->pixels);
     }
-    void reset() { m_kept.reset(); }
+    void reset() {
+        m_kept.reset();
+        m_seen.reset();
+    }
 
 private:
-    struct Kept {
+    struct Seen {
         Look look;
         QRect area;
         QImage::Format format;
         qreal ratio;
+        bool operator==(const Seen&) const = default;
+    };
+    struct Kept {
+        Seen seen;
         QImage pixels;
     };
     std::optional<Kept> m_kept;
+    std::optional<Seen> m_seen;
 };
 
 }  // namespace platform

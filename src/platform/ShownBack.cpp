@@ -42,17 +42,17 @@ QRegion opaquePart(const QWidget& w) {
     return part & w.rect();
 }
 
-bool paintsOnBackingStore(const QWidget& widget, const QPainter& painter) {
+}  // namespace
+
+bool paintsOnWindow(const QWidget& widget, const QPainter& painter) {
     const QPaintEngine* engine = painter.paintEngine();
     QBackingStore* store = widget.window()->backingStore();
     return engine != nullptr && store != nullptr && engine->paintDevice() == store->paintDevice();
 }
 
-}  // namespace
-
 QRegion shownBack(const QWidget& widget, const QPainter& painter, const QRegion& area) {
     const QWidget* parent = widget.parentWidget();
-    if (parent == nullptr || widget.isWindow() || !paintsOnBackingStore(widget, painter)) {
+    if (parent == nullptr || widget.isWindow() || !paintsOnWindow(widget, painter)) {
         return area;
     }
     const QObjectList& siblings = parent->children();

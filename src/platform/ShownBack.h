@@ -15,4 +15,7 @@ namespace platform {
 // picture) shows the whole area.
 QRegion shownBack(const QWidget& widget, const QPainter& painter, const QRegion& area);
 
+// Whether `painter` paints on the backing store of `widget`'s window.
+bool paintsOnWindow(const QWidget& widget, const QPainter& painter);
+
 }  // namespace platform

@@ -7,7 +7,10 @@
 #include <QMessageLogContext>
 #include <QPainter>
 #include <QPointer>
+#include <QRect>
+#include <QScreen>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -304,6 +307,49 @@ TEST(PaintWarmUpTest, AControlDrawnAheadCopiesItsKeptLookAtItsFirstPaint) {
     label->setCaption(QString::fromUtf8("検査日 ：2020/05/02"));
     label->repaint();
     EXPECT_EQ(drawings, 2);
+}
+
+// On its window a look is drawn straight at its first paint and kept only when painted again: a
+// read-out whose figures change at every opening pays for no image that is never copied. At each
+// step the window shows what a label made with that caption shows.
+TEST(PaintWarmUpTest, OnItsWindowAControlKeepsOnlyALookPaintedTwice) {
+    const QString first = QString::fromUtf8("検査日 ：2020/05/01");
+    const QString second = QString::fromUtf8("検査日 ：2020/05/02");
+    const QRect place(8, 8, 200, 18);
+    QWidget window;
+    window.resize(240, 80);
+    int drawings = 0;
+    auto* label = new CountedLabel(&window, drawings);
+    label->setGeometry(place);
+    label->setCaption(second);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const auto fresh = [&](const QString& caption) {
+        QWidget other;
+        other.resize(window.size());
+        auto* made = new Label(&other);
+        made->setGeometry(place);
+        made->setCaption(caption);
+        return opaque(other.grab(place).toImage());
+    };
+    struct Step {
+        const QString& caption;
+        int drawn;
+    };
+    const Step steps[] = {{first, 1}, {first, 1}, {first, 0}, {second, 1},
+                          {first, 1}, {first, 1}, {first, 0}};
+    int index = 0;
+    for (const Step& step : steps) {
+        label->setCaption(step.caption);
+        const int before = drawings;
+        label->repaint();
+        EXPECT_EQ(drawings - before, step.drawn) << "step " << index;
+        EXPECT_TRUE(opaque(window.screen()->grabWindow(window.winId()).toImage()).copy(place) ==
+                    fresh(step.caption))
+            << "step " << index;
+        ++index;
+    }
 }
 
 // A window that counts the warm-ups that ask for its captions to come.
