@@ -70,52 +70,46 @@ public:
         const std::optional<QImage::Format> format = wholePixelRasterFormat(painter);
         const qreal ratio = painter.device()->devicePixelRatio();
         if (!format || area.isEmpty() || !textDrawnAlikeAnywhere(widget.font(), ratio)) {
-            m_kept.reset();
-            m_seen.reset();
+            reset();
             paintLook(painter);
             return;
         }
-        const Seen seen{look, area, *format, ratio};
-        if (!m_kept || m_kept->seen != seen) {
-            m_kept.reset();
-            if (paintsOnWindow(widget, painter) && (!m_seen || *m_seen != seen)) {
-                m_seen.emplace(seen);
+        const Painted painted{look, area, *format, ratio};
+        const bool again = m_last && *m_last == painted;
+        if (!again || m_pixels.isNull()) {
+            m_last.emplace(painted);
+            if (!again && paintsOnWindow(widget, painter)) {
+                m_pixels = QImage();
                 painter.save();
                 painter.setClipRect(area, Qt::IntersectClip);
                 paintLook(painter);
                 painter.restore();
                 return;
             }
-            QImage pixels = widgetSizedImage(widget, area.size(), *format, ratio);
-            {
-                QPainter onPixels(&pixels);
-                onPixels.setLayoutDirection(widget.layoutDirection());
-                onPixels.translate(-area.topLeft());
-                paintLook(onPixels);
-            }
-            m_kept.emplace(Kept{seen, std::move(pixels)});
+            m_pixels = widgetSizedImage(widget, area.size(), *format, ratio);
+            QPainter onPixels(&m_pixels);
+            onPixels.setLayoutDirection(widget.layoutDirection());
+            onPixels.translate(-area.topLeft());
+            paintLook(onPixels);
         }
-        painter.drawImage(area.topLeft(), m_kept->pixels);
+        painter.drawImage(area.topLeft(), m_pixels);
     }
     void reset() {
-        m_kept.reset();
-        m_seen.reset();
+        m_last.reset();
+        m_pixels = QImage();
     }
 
 private:
-    struct Seen {
+    struct Painted {
         Look look;
         QRect area;
         QImage::Format format;
         qreal ratio;
-        bool operator==(const Seen&) const = default;
+        bool operator==(const Painted&) const = default;
     };
-    struct Kept {
-        Seen seen;
-        QImage pixels;
-    };
-    std::optional<Kept> m_kept;
-    std::optional<Seen> m_seen;
+    // The look of the last paint, and its pixels once it is kept.
+    std::optional<Painted> m_last;
+    QImage m_pixels;
 };
 
 }  // namespace platform
