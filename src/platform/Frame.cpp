@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/KeptPixels.h"
+#include "platform/StraightFill.h"
 #include "platform/ThreedPaint.h"
 
 namespace platform {
@@ -101,7 +102,7 @@ QRect Frame::captionArea() const {
 // height; the caption interrupts it on the left. It is drawn here rather than by the style,
 // whose group-box frame leaves a title's height above the line as well.
 void Frame::paintParts(QPainter& painter, bool withCaption) {
-    painter.fillRect(rect(), toQColor(backColor()));
+    fillStraight(painter, rect(), toQColor(backColor()));
     const QFontMetrics metrics(font());
     const int top = metrics.height() / 2;
     if (m_borderStyle == FixedSingle) {
@@ -114,7 +115,7 @@ void Frame::paintParts(QPainter& painter, bool withCaption) {
         return;
     }
     const QRect strip = captionRect();
-    painter.fillRect(strip, toQColor(backColor()));
+    fillStraight(painter, strip, toQColor(backColor()));
     painter.setFont(font());
     painter.setPen(
         isEnabled() ? toQColor(foreColor())

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/ShownBack.h"
+#include "platform/StraightFill.h"
 #include "platform/ThreedPaint.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ void SSFrame::paintEvent(QPaintEvent* event) {
     // Rectangle by rectangle of the region the clip holds, each is filled straight.
     const QColor back = toQColor(backColor());
     for (const QRect& part : shownBack(*this, painter, event->region())) {
-        painter.fillRect(part, back);
+        fillStraight(painter, part, back);
     }
     paintEdge(painter);
 }
@@ -51,7 +52,7 @@ void SSFrame::paintEdge(QPainter& painter) {
     const int margin = metrics.averageCharWidth();
     QRect captionRect(margin, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
     captionRect = captionRect.intersected(rect().adjusted(margin, 0, -margin, 0));
-    painter.fillRect(captionRect, toQColor(backColor()));
+    fillStraight(painter, captionRect, toQColor(backColor()));
     threed::drawCaption(painter, captionRect.adjusted(2, 0, 0, 0),
                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_caption,
                         toQColor(foreColor()), isEnabled());

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/KeptPixels.h"
+#include "platform/StraightFill.h"
 
 namespace platform {
 
@@ -127,7 +128,7 @@ void SSPanel::paintEvent(QPaintEvent*) {
 
 void SSPanel::paintLook(QPainter& painter) {
     if (m_backStyle != Transparent) {
-        painter.fillRect(rect(), toQColor(backColor()));
+        fillStraight(painter, rect(), toQColor(backColor()));
     }
     QRect inside = rect();
     if (m_highlight) {

@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "platform/Colors.h"
+#include "platform/StraightFill.h"
 
 namespace platform::threed {
 
@@ -24,10 +25,10 @@ QRect drawBevel(QPainter& painter, const QRect& rect, int style, int width) {
     QRect r = rect;
     for (int i = 0; i < width && r.width() > 1 && r.height() > 1; ++i) {
         if (strips) {
-            painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
-            painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
-            painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-            painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+            fillStraight(painter, QRect(r.left(), r.top(), r.width(), 1), topLeft);
+            fillStraight(painter, QRect(r.left(), r.top(), 1, r.height()), topLeft);
+            fillStraight(painter, QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+            fillStraight(painter, QRect(r.right(), r.top(), 1, r.height()), bottomRight);
             // The pen the lines leave, for whatever the caller draws next.
             painter.setPen(bottomRight);
         } else {
@@ -53,10 +54,10 @@ void drawOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
     }
     const int w = rect.width() + 1;
     const int h = rect.height() + 1;
-    painter.fillRect(QRect(rect.left(), rect.top(), w, 1), colour);
-    painter.fillRect(QRect(rect.left(), rect.top() + h - 1, w, 1), colour);
-    painter.fillRect(QRect(rect.left(), rect.top(), 1, h), colour);
-    painter.fillRect(QRect(rect.left() + w - 1, rect.top(), 1, h), colour);
+    fillStraight(painter, QRect(rect.left(), rect.top(), w, 1), colour);
+    fillStraight(painter, QRect(rect.left(), rect.top() + h - 1, w, 1), colour);
+    fillStraight(painter, QRect(rect.left(), rect.top(), 1, h), colour);
+    fillStraight(painter, QRect(rect.left() + w - 1, rect.top(), 1, h), colour);
 }
 
 QString displayText(const QString& caption) {
