@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -328,11 +329,32 @@ public:
           m_pixelScale(pixelScale),
           m_gathers(painter.paintEngine() != nullptr &&
                     painter.paintEngine()->type() == QPaintEngine::Raster &&
-                    painter.deviceTransform().type() <= QTransform::TxTranslate) {}
+                    painter.deviceTransform().type() <= QTransform::TxTranslate),
+          m_onGrid(m_gathers && wholePixels(painter.deviceTransform().dx() + target.left()) &&
+                   wholePixels(painter.deviceTransform().dy() + target.top())) {}
 
     QPointF map(double x, double y) const {
         return {m_target.left() + x * m_sx, m_target.top() + y * m_sy};
     }
+    static bool wholePixels(double v) { return std::floor(v) == v; }
+
+    // The end of a thin line on the grid of 64ths of a pixel that the raster engine's line
+    // drawing cuts it to (toward zero), counted from the target's corner. A level or upright line
+    // so placed falls on the same pixels wherever the target lies on the device at whole pixels:
+    // added to the device's offset, an end a rounding error short of a pixel edge was carried over
+    // it, and the same drawing painted on its window lost a column that its picture shows.
+    QPointF mapOnGrid(double x, double y) const {
+        return {m_target.left() + onGrid(x * m_sx), m_target.top() + onGrid(y * m_sy)};
+    }
+    // Cut by a conversion to a whole number, which costs an instruction where std::trunc costs
+    // a call; from 2^52 sixty-fourths on, every double is a whole number of them already.
+    static double onGrid(double v) {
+        const double sixtyFourths = v * 64;
+        return (std::abs(sixtyFourths) < 0x1p52 ? double(std::int64_t(sixtyFourths))
+                                                : sixtyFourths) /
+               64;
+    }
+
     QRectF box(const DrawShape& s) const {
         return QRectF(map(s.x1, s.y1), map(s.x2, s.y2)).normalized();
     }
@@ -344,7 +366,10 @@ public:
             }
             usePen(s);
             setSmooth(false);
-            const QLineF line(map(s.x1, s.y1), map(s.x2, s.y2));
+            // A slanting line is stepped from its ends at a finer grain, which no grid keeps.
+            const bool square = m_onGrid && (s.x1 == s.x2 || s.y1 == s.y2);
+            const QLineF line = square ? QLineF(mapOnGrid(s.x1, s.y1), mapOnGrid(s.x2, s.y2))
+                                       : QLineF(map(s.x1, s.y1), map(s.x2, s.y2));
             if (m_lineCount > 0 && s.penStyle == Drawing::Solid &&
                 continuesLevel(m_lines[m_lineCount - 1], line)) {
                 m_lines[m_lineCount - 1].setP2(line.p2());
@@ -480,6 +505,7 @@ private:
     bool m_brushSet = false;
     bool m_smooth = false;
     bool m_gathers;
+    bool m_onGrid;
     std::array<QLineF, 256> m_lines;
     std::size_t m_lineCount = 0;
 };

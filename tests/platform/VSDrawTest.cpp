@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cstdint>
@@ -477,6 +478,73 @@ TEST(VSDraw, TraceOverAKeptFrameShowsTheSameOnEveryPaintInsideAWindow) {
     surface->drawLine(100, 10, 19000, 190);
     QApplication::processEvents();
     EXPECT_EQ(shownInWindow(), surface->picture()) << "one more line";
+}
+
+namespace {
+
+// Division lines an eighth of the width apart, drawn after a trace of level steps, so that a
+// drawing started from the kept picture of its frame paints them over that picture on the window.
+// The last lies on the right edge, where 8 x (5400 / 8) x (921 / 5400) falls short of 921 by a
+// rounding error: inside the drawing at its own origin, it shows in the last column.
+void drawDivided(VSDraw& surface, int dip) {
+    surface.setAction(1);
+    surface.setScaleWidth(5400);
+    surface.setScaleHeight(100);
+    surface.setPenColor(rgb(128, 128, 128));
+    for (int i = 1; i <= 9; ++i) {
+        surface.drawLine(0, 10.0 * i, 5400, 10.0 * i);
+    }
+    std::vector<QPointF> trace;
+    for (int i = 0; i < 100; ++i) {
+        const double level = i % 10 < dip ? 80 : 40;
+        trace.emplace_back(i * 54.0, level);
+        trace.emplace_back(i * 54.0 + 54, level);
+    }
+    surface.setPenColor(rgb(0, 0, 255));
+    surface.drawTrace(trace);
+    surface.setAction(2);
+    const double eighth = surface.scaleWidth() / 8;
+    double x = 0;
+    for (int k = 0; k <= 8; ++k) {
+        surface.setPenColor(rgb(128, 128, 0));
+        surface.drawLine(x, surface.scaleHeight(), x, 0);
+        x += eighth;
+    }
+}
+
+}  // namespace
+
+// Wherever the surface lies in its window, a drawing shows on the screen as its picture does,
+// the line on its right edge too: drawn afresh, painted over the kept picture of its frame, and
+// again once that paint keeps it.
+TEST(VSDraw, LinesOverAKeptFrameFallOnThePictureColumnsWhereverTheSurfaceLies) {
+    for (const int left : {0, 127, 118}) {
+        SCOPED_TRACE(left);
+        QWidget window;
+        window.resize(1100, 260);
+        auto* surface = new VSDraw(&window);
+        surface->setGeometry(left, 23, 921, 207);
+        surface->setBackColor(rgb(255, 255, 255));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const auto shown = [&] {
+            QApplication::processEvents();
+            return window.screen()
+                ->grabWindow(window.winId())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32)
+                .copy(surface->geometry());
+        };
+        for (const int dip : {2, 5}) {
+            SCOPED_TRACE(dip);
+            drawDivided(*surface, dip);
+            const QImage picture = surface->picture();
+            ASSERT_EQ(picture.pixel(920, 50), qRgb(128, 128, 0));
+            EXPECT_EQ(shown(), picture);
+            surface->repaint();
+            EXPECT_EQ(shown(), picture) << "the paint that keeps it";
+        }
+    }
 }
 
 namespace {
