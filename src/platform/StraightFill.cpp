@@ -15,7 +15,7 @@ void fillStraight(QPainter& painter, const QRect& rect, const QColor& colour) {
         return;
     }
     painter.save();
-    painter.setClipRect(rect, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.setClipRect(rect, Qt::IntersectClip);
     painter.fillRect(rect, colour);
     painter.restore();
 }
