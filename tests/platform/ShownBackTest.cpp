@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
+#include "ShownPixels.h"
 #include "platform/Colors.h"
 #include "platform/Label.h"
 #include "platform/SSFrame.h"
@@ -14,14 +13,6 @@
 namespace {
 
 using platform::Label;
-
-QImage shownOnScreen(QWidget& window) {
-    QApplication::processEvents();
-    return window.screen()
-        ->grabWindow(window.winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 // A frame under a panel without a back of its own leaves to the panel's opaque controls only
 // what they paint: the window shows what a fresh paint of the whole window shows, after the

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
+#include "ShownPixels.h"
 #include "platform/StraightFill.h"
 
 namespace {
@@ -45,8 +44,7 @@ TEST(StraightFillTest, KeepsToThePaintersClipUnderControlsOverIt) {
     }
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QApplication::processEvents();
-    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    const QImage shown = shownOnScreen(window);
     ASSERT_EQ(shown.size(), window.size());
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +15,8 @@
 #include <limits>
 #include <tuple>
 #include <vector>
+
+#include "ShownPixels.h"
 
 using platform::rgb;
 using platform::VSDraw;
@@ -527,14 +528,7 @@ TEST(VSDraw, LinesOverAKeptFrameFallOnThePictureColumnsWhereverTheSurfaceLies) {
         surface->setBackColor(rgb(255, 255, 255));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const auto shown = [&] {
-            QApplication::processEvents();
-            return window.screen()
-                ->grabWindow(window.winId())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32)
-                .copy(surface->geometry());
-        };
+        const auto shown = [&] { return shownOnScreen(window).copy(surface->geometry()); };
         for (const int dip : {2, 5}) {
             SCOPED_TRACE(dip);
             drawDivided(*surface, dip);
